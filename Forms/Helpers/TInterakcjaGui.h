@@ -1,0 +1,16 @@
+#pragma once
+// Questions and messages of the logic shown as modal message boxes.
+#include "Helpers/TInterakcja.h"
+
+class QWidget;
+
+class TInterakcjaGui : public TInterakcja {
+public:
+    explicit TInterakcjaGui(QWidget* Rodzic = nullptr) : FRodzic(Rodzic) {}
+    void UstawRodzica(QWidget* Rodzic) { FRodzic = Rodzic; }
+    void Komunikat(const QString& Tekst, const QString& Tytul, TIkona Ikona) override;
+    bool PytanieTakNie(const QString& Tekst, const QString& Tytul) override;
+
+private:
+    QWidget* FRodzic;
+};

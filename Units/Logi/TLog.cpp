@@ -1,0 +1,123 @@
+#include "Logi/TLog.h"
+
+#include "Platforma/Wyjatek.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+
+namespace {
+TLog* gLog = nullptr;
+
+QString znacznikCzasu() {
+    const QDateTime t = QDateTime::currentDateTime();
+    // "yyyymmdd hh:nn ss.zzz" with the locale's time separator between hour and minute.
+    QString sep = QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('.')) ? QStringLiteral(".")
+                                                                                        : QStringLiteral(":");
+    return t.toString(QStringLiteral("yyyyMMdd hh")) + sep + t.toString(QStringLiteral("mm ss.zzz"));
+}
+}  // namespace
+
+TLog& Log() {
+    static TLog nieaktywny;
+    return gLog != nullptr ? *gLog : nieaktywny;
+}
+
+TLog::TLog() {
+    if (gLog == nullptr) gLog = this;
+}
+
+TLog::~TLog() {
+    if (gLog == this) gLog = nullptr;
+    Stop();
+}
+
+QString TLog::RozwinSciezke(const QString& Path) {
+    QString p = Path;
+    return p.replace(QStringLiteral("%data%"), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
+}
+
+void TLog::Start(const QString& Path) {
+    FActive = false;
+    try {
+        FSciezka = RozwinSciezke(Path);
+        QFile f(FSciezka);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        f.close();
+        FActive = true;
+        const QDateTime teraz = QDateTime::currentDateTime();
+        const QLocale loc;
+        Add(QStringLiteral("*** Log: Sarvo - Kamzar, ") + loc.toString(teraz.date(), QLocale::ShortFormat) +
+            QLatin1Char(' ') + loc.toString(teraz.time(), QLocale::LongFormat) + QStringLiteral(", ") + FSciezka +
+            QStringLiteral(" ***"));
+        Add(QStringLiteral("***"));
+        Add(QStringLiteral("Wersja programu: ") + FWersja);
+        if (!FActive) return;
+    } catch (...) {
+        FActive = false;
+    }
+}
+
+void TLog::Stop() {
+    if (!FActive) return;
+    Add(QStringLiteral("*** Zamykanie logu"));
+    FActive = false;
+}
+
+bool TLog::Dopisz(const QString& Linia) {
+    QFile f(FSciezka);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QByteArray dane = (QLatin1Char('[') + znacznikCzasu() + QStringLiteral("] ") + Linia + QStringLiteral("\r\n")).toUtf8();
+    return f.write(dane) == dane.size();
+}
+
+void TLog::Add(const QString& AMessage) {
+    if (!FActive) return;
+    // A record that cannot be written is dropped: the log never stops the user's work.
+    Dopisz(AMessage);
+}
+
+void TLog::AddInt(const QString& AMessage) { Add(QStringLiteral("[Int]") + AMessage); }
+void TLog::AddError(const QString& ANapis) { Add(QStringLiteral("[ERR]:[") + ANapis + QLatin1Char(']')); }
+void TLog::AddIntError(const QString& ANapis) { Add(QStringLiteral("[ERRInt]:[") + ANapis + QLatin1Char(']')); }
+void TLog::AddDBError(const QString& ANapis) { Add(QStringLiteral("[ERRBD]:[") + ANapis + QLatin1Char(']')); }
+
+void TLog::AddDBError(const std::exception& E) {
+    QString tekst;
+    QString slad;
+    if (const auto* k = dynamic_cast<const Exception*>(&E)) {
+        tekst = k->Message();
+        slad = k->StackTrace();
+    } else {
+        tekst = QString::fromUtf8(E.what());
+    }
+    AddDBError(QStringLiteral("Błąd bazy : ") + tekst + QStringLiteral(" | ") + slad);
+}
+
+void TLog::AddOperation(const QString& NazwaKomponentu, const QString& ANapis) {
+    Add(QStringLiteral("[OPER]:") + NazwaKomponentu + QStringLiteral(" : ") + ANapis);
+}
+
+QString TLog::Tozsamosc(const void* Obiekt) {
+    return QString::number(static_cast<qint64>(reinterpret_cast<intptr_t>(Obiekt)));
+}
+
+void TLog::AddCreateComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
+    if (!FActive) return;
+    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>Tworzenie komponentu: ") + NazwaKlasy + QLatin1Char(':') + Nazwa);
+}
+
+void TLog::AddDeleteComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
+    if (!FActive) return;
+    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>Niszczenie komponentu: ") + NazwaKlasy + QLatin1Char(':') + Nazwa);
+}
+
+void TLog::AddSetNazwaComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
+    if (!FActive) return;
+    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>Nadanie nazwy dla komponentu: ") + NazwaKlasy + QLatin1Char(':') + Nazwa);
+}
+
+void TLog::AddElementInfo(const void* Obiekt, const QString& Opis) {
+    if (!FActive) return;
+    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>Informacja o elemencie: ") + Opis);
+}

@@ -1,0 +1,218 @@
+#include "StartProgramu/TStartProgramu.h"
+
+#include "Helpers/TInterakcja.h"
+#include "Helpers/TSystemHelpers.h"
+#include "Logi/TLog.h"
+#include "Platforma/Foldery.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
+#include "Wyjatki/TExceptionHandler.h"
+#include "Wyjatki/Wyjatki.h"
+
+#include <QThread>
+
+const QString TStartProgramu::TekstPomocy = QStringLiteral(
+    "Uruchomienie :\n"
+    "Kamzar.exe [Parametry programu][ścieżka projektu .prjx]\n"
+    "Parametry programu: \n"
+    " /s - pokazanie tego okna\n"
+    " /wyczysc (/w) - wyczyszczenie całości danych lokalnych\n"
+    " /wc - wyczyszczenie całości danych lokalnych bez potwierdzenia\n"
+    " /wd - wyczyszczenie całości danych lokalnych z zapytaniem bez potwierdzenia (proces deinstalacji) ");
+
+const QString TStartProgramu::TekstOdmowyUsuniecia = QStringLiteral(
+    "Danych lokalnych nie usunięto: nazwa folderu lokalnego programu (FOLDER_LOKALNY_PROGRAMU w pliku "
+    "Kamzar.Stale.ini) jest pusta lub wskazuje poza folder danych użytkownika.");
+
+namespace {
+constexpr int KodOdmowy = 3;
+const QString kTytulProgramu = QStringLiteral("ZAMB Sarvo");
+}  // namespace
+
+TStartProgramu::TStartProgramu(TInterakcja& Interakcja, const QString& SciezkaProgramu, const QStringList& Argumenty)
+    : FInterakcja(Interakcja), FSciezkaProgramu(SciezkaProgramu) {
+    if (Argumenty.isEmpty()) return;
+    // Only the first argument counts, compared exactly.
+    const QString p = Argumenty.first();
+    if (p == QLatin1String("/?")) {
+        FInterakcja.Komunikat(TekstPomocy, kTytulProgramu, TIkona::Informacja);
+        FKodWyjscia = 0;
+    } else if (p == QLatin1String("/wyczysc") || p == QLatin1String("/w") || p == QLatin1String("/wc") ||
+               p == QLatin1String("/wd")) {
+        FKodWyjscia = WyczyscDaneLokalne(p);
+    } else {
+        FPierwszyParametr = p;
+    }
+}
+
+TStartProgramu::~TStartProgramu() {
+    if (FLog) FLog->Stop();
+}
+
+int TStartProgramu::WyczyscDaneLokalne(const QString& Przelacznik) {
+    TUstawieniaStale tymczasowe(FSciezkaProgramu, QString());
+    tymczasowe.CzytajIniParametry();
+    if (!tymczasowe.FolderUzytkownikaBezpieczny()) {
+        FInterakcja.Komunikat(TekstOdmowyUsuniecia, kTytulProgramu, TIkona::Ostrzezenie);
+        return KodOdmowy;
+    }
+    if (Przelacznik == QLatin1String("/wd") &&
+        !FInterakcja.PytanieTakNie(QStringLiteral("Czy usunąć wszystkie lokalne ustawienia programu ?"),
+                                   QStringLiteral("Deinstalacja progamu ZAMB")))
+        return 0;
+    const bool usunieto = TSystemHelpers::RemoveFolder(tymczasowe.FolderUzytkownika);
+    if (Przelacznik == QLatin1String("/wyczysc") || Przelacznik == QLatin1String("/w")) {
+        if (usunieto)
+            FInterakcja.Komunikat(QStringLiteral("Foldery lokalne usunięte"), kTytulProgramu, TIkona::Informacja);
+        else
+            FInterakcja.Komunikat(QStringLiteral("Nie udało się usunąć lokalnych folderów"), kTytulProgramu,
+                                  TIkona::Ostrzezenie);
+    }
+    return 0;
+}
+
+void TStartProgramu::Status(const QString& Tekst) {
+    if (OnStatusChange) OnStatusChange(this, Tekst);
+}
+
+void TStartProgramu::Pauza(int ms) const {
+    if (Pauzy) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void TStartProgramu::StartUstawieniaStale() {
+    Status(QStringLiteral("Otwieranie pliku ini"));
+    FUstawienia = std::make_unique<TUstawieniaStale>(FSciezkaProgramu, FPierwszyParametr);
+    FUstawienia->Inicjalizacja();
+    UstawUstawieniaStale(FUstawienia.get());
+}
+
+void TStartProgramu::StartLogi() {
+    Status(QStringLiteral("Tworzenie logu"));
+    try {
+        FLog = std::make_unique<TLog>();
+        if (FUstawienia) {
+            FLog->UstawWersje(FUstawienia->DajWersjeProgramuStr());
+            if (FUstawienia->TworzycLogi) FLog->Start(FUstawienia->SciezkaLogu);
+        }
+    } catch (...) {
+        // The program runs without a log.
+    }
+}
+
+void TStartProgramu::SprawdzProgram1() {
+    Pauza(500);
+    Log().Add(QStringLiteral("=== Sprawdzanie programu"));
+    Status(QStringLiteral("Sprawdzanie plików i katalogów"));
+    SprawdzProgarm1PlikiInstalacyjne();
+    SprawdzProgram1PlikiLokalne();
+    Status(QStringLiteral("Sprawdzanie czy baza była aktualizowana"));
+    if (SprawdzProgram1SprawdzBazy()) {
+        Log().Add(QStringLiteral("Daty baz identyczne"));
+    }
+}
+
+void TStartProgramu::SprawdzProgarm1PlikiInstalacyjne() {
+    Log().Add(QStringLiteral("== Sprawdzanie plików / folderów instalacyjnych"));
+    const TUstawieniaStale& u = *FUstawienia;
+    if (!Foldery::IstniejeFolder(u.FolderProgramuObrazki) || !Foldery::IstniejeFolder(u.FolderProgramuStart)) {
+        Log().AddError(QStringLiteral("Błąd wyszukiwania folderów"));
+        Log().AddError(QStringLiteral("Obrazki : ") + u.FolderProgramuObrazki);
+        Log().AddError(QStringLiteral("Start : ") + u.FolderProgramuStart);
+        throw ECanNotRefreshLocalDataException(QStringLiteral(
+            "Nie można odnaleźć wszystkich plików programu. Prawdopodobnie program został źle zainstalowany / "
+            "rozpakowany."));
+    }
+}
+
+void TStartProgramu::SprawdzProgram1PlikiLokalne() {
+    const TUstawieniaStale& u = *FUstawienia;
+    Log().Add(QStringLiteral("== Sprawdzanie plików lokalnych"));
+    Log().Add(QStringLiteral("=Parametr: FolderUzytkownika : ") + u.FolderUzytkownika);
+    Log().Add(QStringLiteral("=Parametr: FolderUzytkownikaBazy : ") + u.FolderUzytkownikaBazy);
+    Log().Add(QStringLiteral("=Parametr: FolderUzytkownikaArchiwum : ") + u.FolderUzytkownikaArchiwum);
+    Log().Add(QStringLiteral("=Parametr: SciezkaBazySQL : ") + u.SciezkaBazySQL);
+    Log().Add(QStringLiteral("=Parametr: SciezkaPlikuZmienneIni : ") + u.SciezkaPlikuZmienneIni);
+
+    bool wszystko = true;
+    const auto sprawdz = [&](const QString& sciezka, bool folder) {
+        const bool jest = folder ? Foldery::IstniejeFolder(sciezka) : Foldery::Istnieje(sciezka);
+        if (!jest) {
+            Log().AddError(QStringLiteral("Sprawdzanie plików i katalogów") + QLatin1Char('|') + sciezka);
+            wszystko = false;
+        }
+    };
+    sprawdz(u.FolderUzytkownika, true);
+    sprawdz(u.FolderUzytkownikaBazy, true);
+    sprawdz(u.FolderUzytkownikaArchiwum, true);
+    sprawdz(u.SciezkaBazySQL, false);
+    sprawdz(u.SciezkaPlikuZmienneIni, false);
+    if (wszystko) return;
+    try {
+        PierwszeUruchomienie();
+    } catch (...) {
+        throw ECanNotRefreshLocalDataException(QStringLiteral("Nie można odświeżyć lokalnych ustawień"));
+    }
+}
+
+void TStartProgramu::PierwszeUruchomienie() {
+    const TUstawieniaStale& u = *FUstawienia;
+    Log().Add(QStringLiteral("=== Pierwsze uruchomienie progrmu"));
+    Status(QStringLiteral("Przygotowanie do pierwszego uruchomienia"));
+    // An empty or escaping local folder name would spread the program's files over the
+    // user's own data folder.
+    if (!u.FolderUzytkownikaBezpieczny())
+        throw ECanNotCreateLocalFolderException(QStringLiteral(
+            "Nie można wygenerować ustawień lokalnych dla programu. Program nie może działać. Proszę skotaktować "
+            "się z producentem"));
+    Log().Add(QStringLiteral("Tworzenie folderów"));
+    for (const QString& f : {u.FolderUzytkownika, u.FolderUzytkownikaBazy, u.FolderUzytkownikaArchiwum}) {
+        if (!Foldery::IstniejeFolder(f) && !Foldery::UtworzFolder(f))
+            throw ECanNotCreateLocalFolderException(QStringLiteral(
+                "Nie można wygenerować ustawień lokalnych dla programu. Program nie może działać. Proszę "
+                "skotaktować się z producentem"));
+    }
+    Log().Add(QStringLiteral("Kopiowanie pliku bazy"));
+    const QString bazaCel = Foldery::ZSeparatorem(u.FolderUzytkownikaBazy) + u.NazwaPlikuBazySQL;
+    if (!Foldery::Istnieje(bazaCel))
+        Foldery::KopiujPlik(Foldery::ZSeparatorem(u.FolderProgramuStart) + u.NazwaPlikuBazySQL, bazaCel);
+    Log().Add(QStringLiteral("Kopiowanie pliku ini zmienne"));
+    const QString iniCel = Foldery::ZSeparatorem(u.FolderUzytkownika) + u.NazwaPlikuZmienneIni;
+    if (!Foldery::Istnieje(iniCel))
+        Foldery::KopiujPlik(Foldery::ZSeparatorem(u.FolderProgramuStart) + u.NazwaPlikuZmienneIni, iniCel);
+}
+
+// Database stages: filled in as the database, settings, update and catalogue units arrive.
+bool TStartProgramu::SprawdzProgram1SprawdzBazy() { return true; }
+void TStartProgramu::SprawdzProgram1WgrajNowaBaze(bool) {}
+void TStartProgramu::StartUstawieniaZmienne() {}
+void TStartProgramu::SprawdzProgram2Bazy() {
+    Pauza(1000);
+    Log().Add(QStringLiteral("=== Sprawdzanie baz"));
+    Log().Add(QStringLiteral("***"));
+    Log().Add(QStringLiteral("=== URUCHOMIENIE PROGRAMU"));
+    Status(QStringLiteral("Uruchamianie programu"));
+}
+void TStartProgramu::SprawdzProgram3Internet() {
+    Log().AddInt(QStringLiteral("=== Sprawdzanie aktualizacji w internecie"));
+    Status(QStringLiteral("Sprawdzanie aktualizacji w internecie"));
+}
+void TStartProgramu::SprawdzProgram3AktualizujZInternetu() {}
+void TStartProgramu::StartDane() { Status(QStringLiteral("Wczytywanie danych z bazy")); }
+void TStartProgramu::StartGlobalne() { Status(QStringLiteral("Wczytywanie danych do pamięci pordęcznej")); }
+
+std::optional<int> TStartProgramu::UruchomBlokChroniony(const std::function<void()>& UtworzOkna) {
+    try {
+        SprawdzProgram1();
+        // The program-wide database object is made here on SciezkaBazySQL.
+        StartUstawieniaZmienne();
+        SprawdzProgram2Bazy();
+        if (UtworzOkna) UtworzOkna();
+        SprawdzProgram3Internet();
+        StartDane();
+        StartGlobalne();
+    } catch (const std::exception& e) {
+        return TExceptionHandler::ShowMessageAndCloseApplication(e, FInterakcja);
+    } catch (...) {
+        return TExceptionHandler::ShowMessageAndCloseApplication(Exception(QString()), FInterakcja);
+    }
+    return std::nullopt;
+}
