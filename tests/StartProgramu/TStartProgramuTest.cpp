@@ -4,6 +4,7 @@
 #include "Platforma/Foldery.h"
 #include "StartProgramu/TStartProgramu.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,9 @@ TEST(StartProgramu, FirstStartPreparesTheLocalFolderAndReportsEachStage) {
     EXPECT_TRUE(QDir(lok + QStringLiteral("/Archiwum")).exists());
     EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")), "baza");
     EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Kamzar.Zmienne.ini")), "[Domyslne]\n");
+    EXPECT_EQ(QFile::permissions(lok + QStringLiteral("/Kamzar.Zmienne.ini")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    ASSERT_NE(start.UstawieniaUzytkownika(), nullptr);
+    EXPECT_EQ(start.UstawieniaUzytkownika()->Domysle.DefStudTypStud, QStringLiteral("R1000NG"));
     EXPECT_EQ(statusy.mid(0, 5), (QStringList{QStringLiteral("Otwieranie pliku ini"), QStringLiteral("Tworzenie logu"),
                                              QStringLiteral("Sprawdzanie plików i katalogów"),
                                              QStringLiteral("Przygotowanie do pierwszego uruchomienia"),

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace {
 
 class UstawieniaZmienne : public ::testing::Test {
@@ -112,25 +114,39 @@ TEST_F(UstawieniaZmienne, SavedGroupsReadBackFromAnOwnerOnlyFileAndKeepTheRest) 
               QStringLiteral("wartość"));
 }
 
-TEST_F(UstawieniaZmienne, UnreadableFileIsLoggedAndReadsAsDefaultsAndThePasswordStaysOutOfTheLog) {
+TEST_F(UstawieniaZmienne, UnreadableFileIsLoggedAndReadsAsDefaults) {
+    const QString sciezkaLogu = tmp.path() + QStringLiteral("/test.log");
+    TLog log;
+    log.Start(sciezkaLogu);
+    ASSERT_TRUE(Log().Active());
+    ASSERT_TRUE(QDir().mkpath(Plik()));  // a folder where the file should be cannot be read
+    TUstawieniaZmienne u(Plik(), 10);
+    EXPECT_EQ(u.Komunikaty, TUstKomunikaty{});
+    EXPECT_EQ(u.Domysle, TUstDomyslne{});
+    log.Stop();
+    const QString tekstLogu = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(sciezkaLogu));
+    EXPECT_TRUE(tekstLogu.contains(QStringLiteral("[ERR]:[Otwieranie pliku ini]"))) << tekstLogu.toStdString();
+}
+
+TEST_F(UstawieniaZmienne, OldAnsiFileKeepsItsValuesAndThePasswordStaysOutOfTheLog) {
     const QString sciezkaLogu = tmp.path() + QStringLiteral("/test.log");
     TLog log;
     log.Start(sciezkaLogu);
     ASSERT_TRUE(Log().Active());
 
-    Zapisz("[Komunikaty]\ncbPytKasStud=0\nDefProjNazwa=\xff\xfe\n");
+    Zapisz("[Komunikaty]\ncbPytKasStud=0\n[Domyslne]\nDefProjNazwa=Osiedle \xa3\xb9ka\n");  // "Łąka" in cp1250
     TUstawieniaZmienne u(Plik(), 10);
-    EXPECT_EQ(u.Komunikaty, TUstKomunikaty{});
-    EXPECT_EQ(u.Domysle, TUstDomyslne{});
+    EXPECT_FALSE(u.Komunikaty.PytKasStud);
+    EXPECT_EQ(u.Domysle.DefProjNazwa, QStringLiteral("Osiedle Łąka"));
 
     u.Internet.ProxyHaslo = QStringLiteral("SuperTajne123");
     ASSERT_TRUE(u.ZapiszUstawieniaInternetu());
     const TUstawieniaZmienne ponownie(Plik(), 10);
     EXPECT_EQ(ponownie.Internet.ProxyHaslo, QStringLiteral("SuperTajne123"));
+    EXPECT_EQ(ponownie.Domysle.DefProjNazwa, QStringLiteral("Osiedle Łąka"));
     log.Stop();
 
     const QString tekstLogu = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(sciezkaLogu));
-    EXPECT_TRUE(tekstLogu.contains(QStringLiteral("[ERR]:[Otwieranie pliku ini]"))) << tekstLogu.toStdString();
     EXPECT_FALSE(tekstLogu.contains(QStringLiteral("SuperTajne123")));
 }
 
