@@ -5,6 +5,8 @@
 #include "Logi/TLog.h"
 #include "Platforma/Wyjatek.h"
 
+#include <bit>
+
 namespace {
 TRelacje::TTablica& TablicaG() {
     static TRelacje::TTablica t{};
@@ -72,8 +74,7 @@ int TRelacje::Odleglosc(TTypStudni t, int g, bool AWGore, TRelTyp X, TRelTyp Y) 
     std::uint64_t front = odwiedzone;
     for (int d = 0; d < MaksGlebokosc && front != 0; ++d) {
         std::uint64_t sasiedzi = 0;
-        for (int z = 0; z < LiczbaRelTypow; ++z)
-            if (front & (std::uint64_t{1} << z)) sasiedzi |= komorki[z].Bity();
+        for (std::uint64_t f = front; f != 0; f &= f - 1) sasiedzi |= komorki[std::countr_zero(f)].Bity();
         if (TRelTypy::ZBitow(sasiedzi).Zawiera(Y)) return d;
         front = sasiedzi & ~odwiedzone;
         odwiedzone |= sasiedzi;
