@@ -132,6 +132,17 @@ TEST(TStudnia, SnapshotRestoresLevelsListAndCustomOrderElements) {
     rk->UstawTypFormularza(tfRury);
     EXPECT_DOUBLE_EQ(rk->Hmax(), 1800);
     EXPECT_DOUBLE_EQ(rk->CenaJednostkowaBezUpustu(), 100);
+
+    // A well list carries each well as a stream of its own.
+    TStudList lista(nullptr);
+    lista.Add(r.release());
+    lista.Add(new TStudnia(nullptr));
+    TOwned<TStudList> rl(dynamic_cast<TStudList*>(CzytajKomponent(ZapiszKomponent(&lista), nullptr)));
+    ASSERT_TRUE(rl);
+    ASSERT_EQ(rl->Count(), 2);
+    EXPECT_EQ(rl->Items(0)->Nazwa(), QStringLiteral("S7"));
+    EXPECT_EQ(rl->Items(0)->Elementy()->Count(), 2);
+    EXPECT_DOUBLE_EQ(rl->Items(1)->RzTerenuM(), 2);
 }
 
 TEST(TStudnia, AssignCopiesTheWellAndAlwaysRunsTheCheck) {
