@@ -1,5 +1,6 @@
 #include "StartProgramu/TStartProgramu.h"
 
+#include "Encje/TDomyslneModelu.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
@@ -47,7 +48,10 @@ TStartProgramu::TStartProgramu(TInterakcja& Interakcja, const QString& SciezkaPr
 }
 
 TStartProgramu::~TStartProgramu() {
-    if (UstawieniaZmienne() == FUstawieniaZmienne.get()) UstawUstawieniaZmienne(nullptr);
+    if (UstawieniaZmienne() == FUstawieniaZmienne.get()) {
+        UstawUstawieniaZmienne(nullptr);
+        UstawZrodloDomyslnychModelu({});
+    }
     FUstawieniaZmienne.reset();
     if (UstawieniaStale() == FUstawienia.get()) UstawUstawieniaStale(nullptr);
     if (FLog) FLog->Stop();
@@ -192,6 +196,18 @@ void TStartProgramu::SprawdzProgram1WgrajNowaBaze(bool) {}
 void TStartProgramu::StartUstawieniaZmienne() {
     FUstawieniaZmienne = std::make_unique<TUstawieniaZmienne>(*FUstawienia);
     UstawUstawieniaZmienne(FUstawieniaZmienne.get());
+    // New wells and projects take their defaults from the user's settings from now on.
+    UstawZrodloDomyslnychModelu([] {
+        TDomyslneModelu d;
+        if (const TUstawieniaZmienne* u = UstawieniaZmienne()) {
+            d.DefStudRzDna = u->Domysle.DefStudRzDna;
+            d.DefStudRzTerenu = u->Domysle.DefStudRzTerenu;
+            d.DefStudTypStud = u->Domysle.DefStudTypStud;
+            d.DefStudKlasaZwie = u->Domysle.DefStudKlasaZwie;
+            d.DefNazwaProjektu = u->Domysle.DefProjNazwa;
+        }
+        return d;
+    });
 }
 void TStartProgramu::SprawdzProgram2Bazy() {
     Pauza(1000);

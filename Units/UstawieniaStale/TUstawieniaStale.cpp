@@ -1,5 +1,6 @@
 #include "UstawieniaStale/TUstawieniaStale.h"
 
+#include "Encje/TStudnia.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Platforma/Foldery.h"
 #include "Platforma/Wyjatek.h"
@@ -95,4 +96,13 @@ QString TUstawieniaStale::DajOstrzezenie(const QString& klucz) const {
 
 QString TUstawieniaStale::DajStatusStudni(const QString& klucz) const {
     return IniFileStale.ReadString(QStringLiteral("Status studni"), klucz);
+}
+
+void TUstawieniaStale::KopiujDoSchowka(const TComponent* Studnia) {
+    FSchowek.reset();
+    const auto* s = dynamic_cast<const TStudnia*>(Studnia);
+    if (s == nullptr) return;
+    TOwned<TStudnia> kopia(new TStudnia(nullptr));
+    kopia->Assign(s);
+    FSchowek = std::move(kopia);
 }

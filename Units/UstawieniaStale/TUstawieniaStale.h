@@ -2,11 +2,14 @@
 // Installation settings: the read-only Kamzar.Stale.ini beside the executable, every folder and
 // path the program uses, the version string, the remark texts and the well clipboard.
 #include "Platforma/IniFile.h"
+#include "Platforma/TComponent.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+
+class TStudnia;
 
 class TUstawieniaStale {
 public:
@@ -16,10 +19,14 @@ public:
     // "Brak pliku ini : Kamzar.Stale.ini".
     TUstawieniaStale(const QString& sciezkaProgramu, const QString& pierwszyParametr);
     virtual ~TUstawieniaStale();
+    TUstawieniaStale(TUstawieniaStale&&) = default;
 
     void Inicjalizacja();
     void CzytajIniParametry();
     QString DajWersjeProgramuStr();
+    // Replaces the clipboard with a copy of a well; anything else leaves it empty.
+    void KopiujDoSchowka(const TComponent* Studnia);
+    TStudnia* Schowek() const { return FSchowek.get(); }
 
     // Message texts of "Ostrzezenia" and "Status studni", looked up when needed.
     QString DajOstrzezenie(const QString& klucz) const;
@@ -62,6 +69,7 @@ protected:
 
 private:
     QString FWersja;
+    TOwned<TStudnia> FSchowek;
 };
 
 // The program-wide installation settings; null until start-up has made them.

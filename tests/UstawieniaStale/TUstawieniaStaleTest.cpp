@@ -2,6 +2,7 @@
 #include "Instalacja.h"
 #include "Platforma/Wyjatek.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
+#include "Encje/TStudnia.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +158,23 @@ TEST(SystemHelpers, DatesAreReadOnlyAsYearMonthDay) {
     EXPECT_EQ(TSystemHelpers::StrToDate(QStringLiteral("2024-01-31")), QDate(2024, 1, 31));
     for (const char* zla : {"", "31-01-2024", "2024-02-30", "2024/01/31", "abc"})
         EXPECT_THROW(TSystemHelpers::StrToDate(QString::fromUtf8(zla)), EConvertError) << zla;
+}
+
+TEST(UstawieniaStale, ClipboardHoldsACopyOfAWellOrNothing) {
+    TInstalacjaTestowa inst;
+    TUstawieniaStale u = zrob(inst);
+    EXPECT_EQ(u.Schowek(), nullptr);
+    TOwned<TStudnia> studnia(new TStudnia(nullptr));
+    studnia->SetNazwa(QStringLiteral("S1"));
+    studnia->SetLiczbaSztuk(3);
+    u.KopiujDoSchowka(studnia.get());
+    ASSERT_NE(u.Schowek(), nullptr);
+    EXPECT_NE(u.Schowek(), studnia.get());
+    EXPECT_EQ(u.Schowek()->Nazwa(), QStringLiteral("S1"));
+    EXPECT_EQ(u.Schowek()->LiczbaSztuk(), 3);
+    studnia.reset();  // the copy outlives its source
+    EXPECT_EQ(u.Schowek()->Nazwa(), QStringLiteral("S1"));
+    TOwned<TComponent> inny(new TComponent(nullptr));
+    u.KopiujDoSchowka(inny.get());
+    EXPECT_EQ(u.Schowek(), nullptr);
 }
