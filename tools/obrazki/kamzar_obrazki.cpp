@@ -34,7 +34,7 @@ struct Zadanie {
 
 QString Tekst(sqlite3_stmt* st, int kol) {
     const auto* t = sqlite3_column_text(st, kol);
-    return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)).trimmed() : QString();
+    return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
 }
 
 bool Zapytanie(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& wiersz) {
