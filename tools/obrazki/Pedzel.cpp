@@ -89,23 +89,22 @@ void Bryla(QPainter& p, double cxD, double wD, double cxG, double wG, double yG,
 void Krociec(QPainter& p, double x1, double x2, double yc, double d, const Material& m,
              double kielich, int opaski) {
     const double lewy = std::min(x1, x2), prawy = std::max(x1, x2);
-    QLinearGradient g(0, yc - d / 2, 0, yc + d / 2);
-    g.setColorAt(0.0, m.wypelnienie.darker(110));
-    g.setColorAt(0.3, m.wypelnienie.lighter(130));
-    g.setColorAt(1.0, m.wypelnienie.darker(140));
+    const auto cien = [&](double srednica) {
+        QLinearGradient g(0, yc - srednica / 2, 0, yc + srednica / 2);
+        g.setColorAt(0.0, m.wypelnienie.darker(110));
+        g.setColorAt(0.3, m.wypelnienie.lighter(130));
+        g.setColorAt(1.0, m.wypelnienie.darker(140));
+        return g;
+    };
     const double kontur = Kontur(d * 2);
     p.setPen(QPen(m.kontur, kontur));
-    p.setBrush(g);
+    p.setBrush(cien(d));
     p.drawRect(QRectF(lewy, yc - d / 2, prawy - lewy, d));
     const double kier = x2 > x1 ? 1 : -1;
     double dk = d;
     if (kielich > 0) {
         dk = d * 1.3;
-        QLinearGradient gk(0, yc - dk / 2, 0, yc + dk / 2);
-        gk.setColorAt(0.0, m.wypelnienie.darker(110));
-        gk.setColorAt(0.3, m.wypelnienie.lighter(130));
-        gk.setColorAt(1.0, m.wypelnienie.darker(140));
-        p.setBrush(gk);
+        p.setBrush(cien(dk));
         const double xs = x2 - kier * kielich;
         p.drawRect(QRectF(std::min(xs, x2), yc - dk / 2, kielich, dk));
     }
