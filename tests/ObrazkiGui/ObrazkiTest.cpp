@@ -1,0 +1,240 @@
+// The installation's pictures: everything the catalogue names is drawn and loads, the program's
+// own pictures are there, and the drawing tool copes with what a catalogue may hold.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// CTest's environment does not always reach the suite (only the first of the variables it lists
+// survives test discovery), so the folders also follow from where the suite is built.
+QString FolderBudowy() {
+    const QString env = qEnvironmentVariable("KAMZAR_BUILD_DIR");
+    return !env.isEmpty() ? env : QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath();
+}
+
+QString FolderZrodel() {
+    const QString env = qEnvironmentVariable("KAMZAR_SOURCE_DIR");
+    if (!env.isEmpty()) return env;
+    QFile cache(FolderBudowy() + "/CMakeCache.txt");
+    if (!cache.open(QIODevice::ReadOnly)) return QString();
+    static const QByteArray klucz = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+    while (!cache.atEnd()) {
+        const QByteArray linia = cache.readLine().trimmed();
+        if (linia.startsWith(klucz)) return QString::fromUtf8(linia.mid(klucz.size()));
+    }
+    return QString();
+}
+
+using Baza = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+Baza Otworz(const QString& sciezka, int flagi) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(sciezka.toUtf8().constData(), &db, flagi, nullptr);
+    Baza b(db, &sqlite3_close);
+    EXPECT_EQ(rc, SQLITE_OK) << sciezka.toStdString() << ": " << sqlite3_errmsg(db);
+    return b;
+}
+
+// Non-empty values of the first column, as the start-up picture check reads them.
+QStringList Nazwy(sqlite3* db, const char* sql) {
+    QStringList wynik;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
+        return wynik;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* t = sqlite3_column_text(st, 0);
+        const QString nazwa = t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
+        if (!nazwa.isEmpty()) wynik << nazwa;
+    }
+    sqlite3_finalize(st);
+    return wynik;
+}
+
+const char* const kZapytaniaObrazkow[] = {
+    "SELECT DISTINCT Rysunek FROM V_Elementy",
+    "SELECT DISTINCT IdObrazek FROM Int_RysunkiStudniKlasyZwienczen",
+    "SELECT DISTINCT RysunekFormularza FROM Elementy",
+};
+
+QStringList WszystkieNazwy(sqlite3* db) {
+    QStringList wynik;
+    for (const char* sql : kZapytaniaObrazkow) wynik << Nazwy(db, sql);
+    return wynik;
+}
+
+// Share of pixels that differ clearly from the corner: a blank picture has next to none.
+double Rysunek(const QImage& obraz) {
+    const QImage img = obraz.convertToFormat(QImage::Format_RGB32);
+    const QRgb tlo = img.pixel(0, 0);
+    qint64 inne = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qAbs(qRed(c) - qRed(tlo)) + qAbs(qGreen(c) - qGreen(tlo)) + qAbs(qBlue(c) - qBlue(tlo)) > 60)
+                ++inne;
+        }
+    return double(inne) / (img.width() * img.height());
+}
+
+void SprawdzObrazki(const QDir& folder, const QStringList& nazwy) {
+    for (const QString& nazwa : nazwy) {
+        SCOPED_TRACE(nazwa.toStdString());
+        const QString plik = folder.filePath(nazwa);
+        ASSERT_TRUE(QFileInfo::exists(plik));
+        const QImage obraz(plik);
+        ASSERT_FALSE(obraz.isNull());
+        EXPECT_GT(Rysunek(obraz), 0.05);
+    }
+}
+
+TEST(ObrazkiInstalacji, KazdyObrazekNazwanyWBazieJestNarysowany) {
+    const QString baza = FolderBudowy() + "/Start/ZAMB_Sarvo.db";
+    ASSERT_TRUE(QFileInfo::exists(baza)) << baza.toStdString();
+    const Baza db = Otworz(baza, SQLITE_OPEN_READONLY);
+    ASSERT_TRUE(db);
+    for (const char* sql : kZapytaniaObrazkow) EXPECT_FALSE(Nazwy(db.get(), sql).isEmpty()) << sql;
+    SprawdzObrazki(QDir(FolderBudowy() + "/Obrazki"), WszystkieNazwy(db.get()));
+}
+
+TEST(ObrazkiInstalacji, ObrazkiProgramuIFormularzy) {
+    const QDir folder(FolderBudowy() + "/Obrazki");
+    const struct { const char* nazwa; QSize rozmiar; } stale[] = {
+        {"ekran_powitalny.png", {350, 350}},
+        {"tlo_okna_glownego.jpg", {1600, 1000}},
+        {"tlo_aktualizacja.jpg", {400, 300}},
+        {"pic_sw_zielone.png", {36, 90}},
+        {"pic_sw_zolte.png", {36, 90}},
+        {"pic_sw_czerwone.png", {36, 90}},
+        {"ZAMB_KR600-RK.wmf", {600, 600}},
+        {"ZAMB_KR425-RK.wmf", {600, 600}},
+        {"ZAMB_R425-SW_QT-KR.wmf", {600, 600}},
+        {"ZAMB_R400-SW_QT-KR.wmf", {600, 600}},
+        {"ZAMB_R600-SW_QT-KR.wmf", {600, 600}},
+        {"ZAMB_StudniaRivol600rozpr.wmf", {600, 600}},
+        {"ZAMB_RIVOL1000-ROZPR-01.wmf", {600, 600}},
+    };
+    for (const auto& s : stale) {
+        SCOPED_TRACE(s.nazwa);
+        const QImage obraz(folder.filePath(s.nazwa));
+        ASSERT_FALSE(obraz.isNull());
+        EXPECT_EQ(obraz.size(), s.rozmiar);
+    }
+    for (const int numer : {3, 23, 24, 25, 38, 39, 44})
+        for (const int rozmiar : {16, 24, 32}) {
+            const QString nazwa = QStringLiteral("ikona%1_%2.png").arg(rozmiar).arg(numer, 2, 10, QChar('0'));
+            SCOPED_TRACE(nazwa.toStdString());
+            const QImage obraz(folder.filePath(nazwa));
+            ASSERT_FALSE(obraz.isNull());
+            EXPECT_EQ(obraz.size(), QSize(rozmiar, rozmiar));
+            EXPECT_TRUE(obraz.hasAlphaChannel());
+        }
+    // The three lights must tell apart even when shrunk.
+    const QImage z(folder.filePath("pic_sw_zielone.png")), y(folder.filePath("pic_sw_zolte.png")),
+        c(folder.filePath("pic_sw_czerwone.png"));
+    EXPECT_NE(z, y);
+    EXPECT_NE(y, c);
+    EXPECT_NE(z, c);
+}
+
+// The tool run by hand on a catalogue of our own.
+class NarzedzieObrazkow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FTmp.isValid());
+        FBaza = FTmp.filePath("katalog.db");
+        FWyjscie = FTmp.filePath("Obrazki");
+        QFile schemat(FolderZrodel() + "/data/sql/00_schema.sql");
+        ASSERT_TRUE(schemat.open(QIODevice::ReadOnly));
+        Wykonaj(schemat.readAll());
+    }
+
+    void Wykonaj(const QByteArray& sql) {
+        const Baza db = Otworz(FBaza, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        char* blad = nullptr;
+        ASSERT_EQ(sqlite3_exec(db.get(), sql.constData(), nullptr, nullptr, &blad), SQLITE_OK) << blad;
+    }
+
+    void Element(const char* indeks, const char* typ, const char* relTyp, const char* formularz,
+                 int hMax, const char* rysunek, const char* rysunekFormularza, const char* typStudni) {
+        const auto tekst = [](const char* t) {
+            return t ? QStringLiteral("'%1'").arg(QString::fromUtf8(t).replace('\'', "''")) : QStringLiteral("NULL");
+        };
+        QString sql = QStringLiteral(
+            "INSERT INTO Elementy (Indeks, Nazwa, IdTypElementu, IdRelTyp, IdTypFormularza, HMin, HMax, "
+            "Rysunek, RysunekFormularza) VALUES (%1, %1, %2, %3, %4, 0, %5, %6, %7);")
+            .arg(tekst(indeks), tekst(typ), tekst(relTyp), tekst(formularz)).arg(hMax)
+            .arg(tekst(rysunek), tekst(rysunekFormularza));
+        if (typStudni)
+            sql += QStringLiteral("INSERT INTO Elementy_TypyStudni VALUES (%1, %2);").arg(tekst(indeks), tekst(typStudni));
+        Wykonaj(sql.toUtf8());
+    }
+
+    int Uruchom() {
+        QProcess p;
+        p.start(FolderBudowy() + "/narzedzia/kamzar_obrazki", {FBaza, FWyjscie});
+        if (!p.waitForFinished(60000)) return -1;
+        FBledy = QString::fromLocal8Bit(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    QTemporaryDir FTmp;
+    QString FBaza, FWyjscie, FBledy;
+};
+
+TEST_F(NarzedzieObrazkow, RysujeKazdaNazweWFormacieZNazwy) {
+    Element("A-QUARTEL", "D", "Quartel", nullptr, 300, "quartel.jpg", nullptr, "J315");
+    Element("B-BEZREL", "D", nullptr, nullptr, 0, "dodatek.PNG", nullptr, nullptr);
+    Element("C-KINETA", "KQT", "Kineta", "Krocce", 700, "kinety/kineta.bmp", "schemat_krocce", "R425");
+    Element("D-NIEAKTYWNY", "T", "Rura", nullptr, 2000, "rura.jpeg", nullptr, "J400");
+    Element("E-TASAMA", "Z", "WlazZel", nullptr, 110, "quartel.jpg", "rura.jpeg", "R1000");
+    Wykonaj("UPDATE Elementy SET Aktywny = 0 WHERE Indeks = 'D-NIEAKTYWNY';"
+            "INSERT INTO Int_RysunkiStudniKlasyZwienczen VALUES ('J315', 'D400', 1, 'Przekrój', 'rys j315.jpg');");
+    ASSERT_EQ(Uruchom(), 0) << FBledy.toStdString();
+
+    const QDir folder(FWyjscie);
+    const struct { const char* nazwa; QByteArray format; } oczekiwane[] = {
+        {"quartel.jpg", "jpeg"}, {"dodatek.PNG", "png"}, {"kinety/kineta.bmp", "bmp"},
+        {"schemat_krocce", "png"}, {"rura.jpeg", "jpeg"}, {"rys j315.jpg", "jpeg"},
+        {"pic_sw_zielone.png", "png"},
+    };
+    for (const auto& o : oczekiwane) {
+        SCOPED_TRACE(o.nazwa);
+        QImageReader czytnik(folder.filePath(o.nazwa));
+        czytnik.setDecideFormatFromContent(true);
+        EXPECT_EQ(czytnik.format(), o.format);
+        EXPECT_GT(Rysunek(czytnik.read()), 0.05);
+    }
+    const Baza db = Otworz(FBaza, SQLITE_OPEN_READONLY);
+    SprawdzObrazki(folder, WszystkieNazwy(db.get()));
+}
+
+TEST_F(NarzedzieObrazkow, NazwaPozaFolderemZatrzymujeBudowe) {
+    const char* const zle[] = {"../poza.jpg", "a/../../poza.jpg", "/tmp/kamzar_poza_folderem.jpg", ".."};
+    for (const char* nazwa : zle) {
+        SCOPED_TRACE(nazwa);
+        Wykonaj("DELETE FROM Elementy;");
+        Element("ZLY", "D", "Filtr", nullptr, 0, nazwa, nullptr, nullptr);
+        EXPECT_EQ(Uruchom(), 1);
+        EXPECT_TRUE(FBledy.contains(QString::fromUtf8(nazwa))) << FBledy.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(FTmp.filePath("poza.jpg")));
+        EXPECT_FALSE(QFileInfo::exists("/tmp/kamzar_poza_folderem.jpg"));
+        EXPECT_FALSE(QFileInfo::exists(FWyjscie));
+    }
+}
+
+}  // namespace

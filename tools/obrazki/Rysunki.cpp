@@ -1,0 +1,596 @@
+#include "Rysunki.h"
+
+#include "Pedzel.h"
+
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace Obrazki {
+
+int SrednicaStudni(const QString& typStudni) {
+    static const QRegularExpression cyfry(QStringLiteral("(\\d+)"));
+    const auto m = cyfry.match(typStudni);
+    const int dn = m.hasMatch() ? m.captured(1).toInt() : 0;
+    return dn >= 100 && dn <= 2000 ? dn : 1000;
+}
+
+namespace {
+
+// Logical canvas of element pictures: 400 x 400, labels in the top and bottom bands.
+constexpr double B = 400;
+constexpr double Dol = 318;
+constexpr double Cx = 200;
+
+int Liczba(const QString& t) {
+    bool ok = false;
+    const int n = t.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+int DnZNazwy(const QString& nazwa) {
+    static const QRegularExpression dn(QStringLiteral("DN\\s*(\\d{2,4})"));
+    const auto m = dn.match(nazwa);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+double Szer(int dn) { return std::clamp(40 + dn * 0.24, 70.0, 290.0); }
+
+enum class Rodzaj {
+    Kineta, KinetaRura, Rura, RuraKiel, RuraTel, Uszczelka, Zlaczka, Stozek, Adapter, Pierscien,
+    PierscienOdc, Pokrywa, Wlaz, Wpust, WpustSfe, WpustKraw, WpustAdapter, Drabinka, Obejma,
+    Wiaderko, Filtr, StudniaMala, Inny
+};
+
+Rodzaj RodzajElementu(const OpisElementu& e) {
+    static const QHash<QString, Rodzaj> rel = {
+        {"Kineta", Rodzaj::Kineta}, {"KinetaRura", Rodzaj::KinetaRura},
+        {"Rura", Rodzaj::Rura}, {"RuraKiel", Rodzaj::RuraKiel}, {"RuraTel", Rodzaj::RuraTel},
+        {"Uszczelka", Rodzaj::Uszczelka}, {"Uszczelka640", Rodzaj::Uszczelka},
+        {"UszczelkaAdapt", Rodzaj::Uszczelka}, {"UszczelkaMansz", Rodzaj::Uszczelka},
+        {"RuraTelUszcz", Rodzaj::Uszczelka}, {"Zlaczka", Rodzaj::Zlaczka},
+        {"ZlaczkaUszcz", Rodzaj::Zlaczka}, {"Stozek", Rodzaj::Stozek},
+        {"StozekTAR", Rodzaj::Stozek}, {"StozekZelBet", Rodzaj::Stozek},
+        {"Adapter", Rodzaj::Adapter}, {"StozekTARAdapt", Rodzaj::Adapter},
+        {"Pierscien", Rodzaj::Pierscien}, {"PierscienOdcZel", Rodzaj::PierscienOdc},
+        {"Pokrywa", Rodzaj::Pokrywa}, {"PokrywaTAR", Rodzaj::Pokrywa},
+        {"PokrywaZelBet", Rodzaj::Pokrywa}, {"Wlaz", Rodzaj::Wlaz}, {"WlazPP", Rodzaj::Wlaz},
+        {"WlazZel", Rodzaj::Wlaz}, {"WpustZel", Rodzaj::Wpust}, {"WpustZelSfe", Rodzaj::WpustSfe},
+        {"WpustKraw", Rodzaj::WpustKraw}, {"WpustKrawAdapt", Rodzaj::WpustAdapter},
+        {"WpustZelAdapt", Rodzaj::WpustAdapter}, {"WpustZelSfeAdpt", Rodzaj::WpustAdapter},
+        {"Drabinka", Rodzaj::Drabinka}, {"ObejmaDrab", Rodzaj::Obejma},
+        {"Wiaderko", Rodzaj::Wiaderko}, {"Filtr", Rodzaj::Filtr},
+        {"StudOs", Rodzaj::StudniaMala}, {"Studzienka", Rodzaj::StudniaMala},
+    };
+    const auto it = rel.find(e.relTyp);
+    if (it != rel.end()) return *it;
+    if (e.typElementu.startsWith('K')) return Rodzaj::Kineta;
+    return Rodzaj::Inny;
+}
+
+Material MaterialElementu(const OpisElementu& e) {
+    const QString& r = e.relTyp;
+    if (r == "WlazZel" || r.startsWith("WpustZel")) return Materialy::Zeliwo;
+    if (r.endsWith("ZelBet") || r == "PierscienOdcZel" || r == "Pierscien" || r == "InSitu")
+        return Materialy::Beton;
+    if (r.endsWith("TAR") || r == "WlazPP" || r == "Wlaz" || r == "WpustKraw")
+        return Materialy::TworzywoCzarne;
+    if (r == "Drabinka" || r == "ObejmaDrab") return Materialy::Stal;
+    return Materialy::Tworzywo;
+}
+
+// Top view of a channel: outlet to the right, inlet turned by the angle; monolithic bases
+// have no through channel.
+void WstawkaKata(QPainter& p, const QString& kat) {
+    const QPointF c(350, 46);
+    const double r = 36;
+    p.setPen(QPen(QColor(0x5E, 0x6B, 0x78), 3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, r, r);
+    if (kat.compare(QStringLiteral("MON"), Qt::CaseInsensitive) == 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Materialy::Tworzywo.wypelnienie);
+        p.drawEllipse(c, r * 0.55, r * 0.55);
+        return;
+    }
+    const double a = qDegreesToRadians(180.0 - Liczba(kat));
+    p.setPen(QPen(Materialy::Tworzywo.kontur, 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(r - 4, 0));
+    p.drawLine(c, c + QPointF(std::cos(a) * (r - 4), -std::sin(a) * (r - 4)));
+}
+
+void RysujKinete(QPainter& p, const OpisElementu& e, double yDol, double wysokosc) {
+    const double w = Szer(SrednicaStudni(e.typStudni));
+    int dn = Liczba(e.naglowekKolumny);
+    if (dn <= 0) dn = DnZNazwy(e.nazwa);
+    if (dn <= 0) dn = 200;
+    const double d = std::clamp(dn * 0.2, 26.0, 80.0);
+    const double yc = yDol - d / 2 - 6;
+    const double dl = std::min(58.0, (B - 16 - w) / 2);
+    const double kielich = e.typElementu == "KSW" ? 20 : 0;
+    const int opaski = e.typElementu == "KQT" ? 2 : 0;
+    Krociec(p, Cx - w / 2 + 10, Cx - w / 2 - dl, yc, d, Materialy::Tworzywo, kielich, opaski);
+    Krociec(p, Cx + w / 2 - 10, Cx + w / 2 + dl, yc, d, Materialy::Tworzywo, kielich, opaski);
+    Walec(p, Cx, w, yDol - wysokosc, yDol, Materialy::Tworzywo, Gora::Otwarta);
+    // socket collar for the shaft pipe
+    Walec(p, Cx, w * 0.9, yDol - wysokosc - 16, yDol - wysokosc + 4, Materialy::Tworzywo,
+          Gora::Otwarta);
+}
+
+// A base with its shaft pipe welded on: the "Rury" custom order and the base-with-pipe kind.
+void RysujKineteZRura(QPainter& p, int srednica) {
+    OpisElementu k;
+    k.typStudni = QString::number(srednica);
+    RysujKinete(p, k, Dol, 80);
+    const double w = Szer(srednica) * 0.9;
+    Walec(p, Cx, w, 124, Dol - 90, Materialy::Tworzywo, Gora::Otwarta, 13);
+    // height of the extension
+    p.setPen(QPen(Kolory::Tekst, 3));
+    const double x = Cx + w / 2 + 26;
+    p.drawLine(QPointF(x, 126), QPointF(x, Dol - 92));
+    p.drawLine(QPointF(x - 8, 126), QPointF(x + 8, 126));
+    p.drawLine(QPointF(x - 8, Dol - 92), QPointF(x + 8, Dol - 92));
+    Napis(p, QRectF(x + 4, 180, 60, 50), QStringLiteral("H"), 40, Qt::AlignCenter);
+}
+
+void RysujKrocce(QPainter& p, int srednica) {
+    const double w = Szer(srednica);
+    OpisElementu k;
+    k.typStudni = QString::number(srednica);
+    RysujKinete(p, k, Dol, 150);
+    // extra stubs at other heights, coloured to stand out from the standard outlets
+    const Material dodatkowe{QColor(0x2E, 0x7D, 0xC4), QColor(0x12, 0x3A, 0x60)};
+    Krociec(p, Cx + w / 2 - 8, std::min(B - 8, Cx + w / 2 + 52), Dol - 115, 34, dodatkowe, 0, 0);
+    Krociec(p, Cx - w / 2 + 8, std::max(8.0, Cx - w / 2 - 52), Dol - 95, 30, dodatkowe, 0, 0);
+    // a stub facing the viewer
+    p.setPen(QPen(dodatkowe.kontur, 3));
+    p.setBrush(dodatkowe.wypelnienie);
+    p.drawEllipse(QPointF(Cx + 20, Dol - 62), 19, 19);
+    p.setBrush(Kolory::Wnetrze);
+    p.drawEllipse(QPointF(Cx + 20, Dol - 62), 12, 12);
+}
+
+void RysujRozprezna(QPainter& p, int srednica) {
+    const double w = Szer(srednica);
+    OpisElementu k;
+    k.typStudni = QString::number(srednica);
+    k.naglowekKolumny = QStringLiteral("160");
+    RysujKinete(p, k, Dol, 170);
+    // pressure inlet from the side, high up, with its breaker plate inside
+    const Material cisnieniowa{QColor(0x3C, 0x9D, 0x5A), QColor(0x16, 0x4A, 0x28)};
+    Krociec(p, Cx - w / 2 + 10, 10, Dol - 140, 36, cisnieniowa, 0, 1);
+    p.setPen(QPen(Kolory::Tekst, 4, Qt::DashLine));
+    p.drawLine(QPointF(Cx - w / 2 + 14, Dol - 140), QPointF(Cx - 10, Dol - 140));
+    p.setPen(QPen(Materialy::Stal.kontur, 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(Cx, Dol - 165), QPointF(Cx, Dol - 105));
+    p.setPen(QPen(cisnieniowa.kontur, 4));
+    for (int i = 0; i < 3; ++i) {
+        const double y = Dol - 125 + i * 14;
+        p.drawLine(QPointF(Cx + 8, y), QPointF(Cx + 36, y + 10));
+    }
+}
+
+void RysujSchemat(QPainter& p, const QString& rodzaj, int srednica) {
+    if (rodzaj == QLatin1String("Rury")) RysujKineteZRura(p, srednica);
+    else if (rodzaj == QLatin1String("Krocce")) RysujKrocce(p, srednica);
+    else if (rodzaj == QLatin1String("Rozpr")) RysujRozprezna(p, srednica);
+    else {
+        OpisElementu k;
+        k.typStudni = QString::number(srednica);
+        RysujKinete(p, k, Dol, 130);
+    }
+}
+
+void RysujWlaz(QPainter& p, double w, const Material& m) {
+    const double y = 240, h = 40;
+    Walec(p, Cx, w, y, y + h, m, Gora::Zamknieta);
+    const double e = w * 0.22;
+    const QRectF lid(Cx - w * 0.43, y - e * 0.43, w * 0.86, e * 0.86);
+    p.setPen(QPen(m.kontur, 2.5));
+    p.setBrush(m.wypelnienie.lighter(135));
+    p.drawEllipse(lid);
+    QPainterPath klip;
+    klip.addEllipse(lid);
+    p.save();
+    p.setClipPath(klip);
+    p.setPen(QPen(m.wypelnienie.darker(135), 3));
+    for (double x = lid.left() - lid.height(); x < lid.right(); x += 16) {
+        p.drawLine(QPointF(x, lid.bottom()), QPointF(x + lid.height(), lid.top()));
+        p.drawLine(QPointF(x, lid.top()), QPointF(x + lid.height(), lid.bottom()));
+    }
+    p.restore();
+    // a perspective lid looks flat; a view from above on the left makes the silhouette clear
+    const QPointF c(Cx, 165);
+    p.setPen(QPen(m.kontur, 4));
+    p.setBrush(m.wypelnienie);
+    p.drawEllipse(c, 68, 50);
+    p.setBrush(m.wypelnienie.lighter(135));
+    p.drawEllipse(c, 56, 40);
+    p.setPen(QPen(m.wypelnienie.darker(140), 3));
+    for (int i = -2; i <= 2; ++i) p.drawLine(c + QPointF(i * 20 - 14, -30), c + QPointF(i * 20 + 14, 30));
+}
+
+void RysujKrate(QPainter& p, double x, double y, double w, double h, double g, const Material& m,
+                bool sferyczna) {
+    Skrzynka(p, x, y, w, h, g, m);
+    p.setPen(QPen(Kolory::Wnetrze, 6, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 1; i < 7; ++i) {
+        const double t = i / 7.0;
+        p.drawLine(QPointF(x + w * t + 6, y + g - 6), QPointF(x + w * t + g - 6, y + 6));
+    }
+    if (sferyczna) {
+        p.setPen(QPen(m.kontur, 3));
+        p.setBrush(m.wypelnienie.lighter(115));
+        const QRectF kopula(x + w * 0.22, y - 70 + g, w * 0.6, 90);
+        p.drawChord(kopula, 0, 180 * 16);
+        p.setPen(QPen(Kolory::Wnetrze, 5, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 1; i < 5; ++i) {
+            const double xx = kopula.left() + kopula.width() * i / 5.0;
+            p.drawLine(QPointF(xx, kopula.center().y() - 4), QPointF(xx, kopula.top() + 18));
+        }
+    }
+}
+
+void RysujDrabinke(QPainter& p, int hMax) {
+    const double h = std::clamp(90 + hMax * 0.03, 130.0, 200.0);
+    const double yG = Dol - h;
+    const Material& m = Materialy::Stal;
+    p.setPen(QPen(m.kontur, 3));
+    p.setBrush(m.wypelnienie);
+    for (const double x : {160.0, 240.0}) p.drawRect(QRectF(x - 7, yG, 14, h));
+    p.setPen(QPen(m.kontur, 8, Qt::SolidLine, Qt::RoundCap));
+    for (double y = yG + 22; y < Dol - 8; y += 28) p.drawLine(QPointF(160, y), QPointF(240, y));
+    p.setPen(QPen(m.kontur, 6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (const double x : {160.0, 240.0}) p.drawArc(QRectF(x - 2, yG - 18, 24, 28), 0, 180 * 16);
+}
+
+void RysujObejme(QPainter& p) {
+    const Material& m = Materialy::Stal;
+    QPainterPath luk;
+    luk.arcMoveTo(QRectF(90, 120, 220, 220), 180);
+    luk.arcTo(QRectF(90, 120, 220, 220), 180, -180);
+    p.setPen(QPen(m.kontur, 26, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(luk);
+    p.setPen(QPen(m.wypelnienie, 18, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(luk);
+    p.setPen(QPen(m.kontur, 3));
+    p.setBrush(m.wypelnienie);
+    for (const double x : {48.0, 302.0}) {
+        p.drawRect(QRectF(x, 222, 50, 34));
+        p.setBrush(Kolory::Tlo);
+        p.drawEllipse(QPointF(x + 25, 239), 7, 7);
+        p.setBrush(m.wypelnienie);
+    }
+}
+
+void RysujWiaderko(QPainter& p) {
+    Bryla(p, Cx, 160, Cx, 220, 170, Dol - 10, Materialy::TworzywoCzarne, Gora::Otwarta, 0, 0.9);
+    p.setPen(QPen(Materialy::Stal.kontur, 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(Cx - 110, 96, 220, 150), 0, 180 * 16);
+}
+
+void RysujFiltr(QPainter& p) {
+    Walec(p, Cx, 170, 130, Dol - 10, Materialy::Tworzywo, Gora::Zamknieta);
+    QPainterPath obszar;
+    obszar.addRect(QRectF(Cx - 70, 160, 140, Dol - 200));
+    p.save();
+    p.setClipPath(obszar);
+    p.setPen(QPen(Materialy::Tworzywo.kontur, 2.5));
+    for (double x = Cx - 210; x < Cx + 210; x += 14) {
+        p.drawLine(QPointF(x, 160), QPointF(x + 140, Dol - 40));
+        p.drawLine(QPointF(x + 140, 160), QPointF(x, Dol - 40));
+    }
+    p.restore();
+}
+
+void RysujInny(QPainter& p, const OpisElementu& e) {
+    const Material& m = MaterialElementu(e);
+    Skrzynka(p, 80, 150, 220, 170, 30, m.wypelnienie == Materialy::Tworzywo.wypelnienie
+                                           ? Materialy::Neutralny : m);
+    const QString kod = !e.relTyp.isEmpty() ? e.relTyp : e.typElementu;
+    Napis(p, QRectF(90, 190, 200, 110), kod.isEmpty() ? QStringLiteral("?") : kod, 46,
+          Qt::AlignCenter, Qt::white);
+}
+
+// Whole well in section, drawn into the area (logical units of the caller).
+void RysujPrzekroj(QPainter& p, const QRectF& a, int dn, const QString& klasa, bool zGruntem) {
+    const double s = a.width() / 560.0;
+    p.save();
+    p.translate(a.topLeft());
+    p.scale(s, a.height() / 740.0);
+    const double teren = 170, cx = 280;
+    const double w = 60 + std::clamp(dn, 300, 1000) * 0.22;
+    if (zGruntem) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Kolory::Grunt);
+        p.drawRect(QRectF(0, teren, 560, 740 - teren));
+        p.setBrush(QBrush(Kolory::Grunt.darker(112), Qt::BDiagPattern));
+        p.drawRect(QRectF(0, teren, 560, 740 - teren));
+        p.setPen(QPen(QColor(0x6B, 0x5A, 0x3E), 4));
+        p.drawLine(QPointF(0, teren), QPointF(560, teren));
+    }
+    const bool ciezka = klasa == QLatin1String("D400") || klasa == QLatin1String("B125");
+    // base with the outlets
+    Krociec(p, cx - w / 2 + 10, 18, 655, 56, Materialy::Tworzywo);
+    Krociec(p, cx + w / 2 - 10, 542, 655, 56, Materialy::Tworzywo);
+    Walec(p, cx, w + 16, 590, 690, Materialy::Tworzywo, Gora::Otwarta);
+    double wLaz;
+    if (dn >= 800) {
+        Walec(p, cx, w, 330, 600, Materialy::Tworzywo, Gora::Otwarta, 16);
+        wLaz = w * 0.6;
+        const double cxG = cx - w / 2 + wLaz / 2;
+        Bryla(p, cx, w, cxG, wLaz, 215, 338, Materialy::Tworzywo, Gora::Otwarta);
+        if (ciezka) Walec(p, cxG, wLaz + 110, 192, 222, Materialy::Beton, Gora::Pierscien, 0, 0.55);
+        Walec(p, cxG, wLaz + 20, teren - 6, teren + 22, Materialy::Zeliwo, Gora::Zamknieta);
+    } else {
+        Walec(p, cx, w, 300, 600, Materialy::Tworzywo, Gora::Otwarta, 16);
+        wLaz = w * 0.72;
+        Walec(p, cx, wLaz, 195, 330, Materialy::TworzywoCzarne, Gora::Otwarta);
+        if (ciezka) Walec(p, cx, wLaz + 120, 192, 222, Materialy::Beton, Gora::Pierscien, 0, 0.5);
+        Walec(p, cx, wLaz + 24, teren - 6, teren + 22, Materialy::Zeliwo, Gora::Zamknieta);
+    }
+    p.restore();
+}
+
+}  // namespace
+
+QImage RysujElement(const OpisElementu& e, int bok) {
+    return Maluj(bok, bok, B, B, false, [&](QPainter& p) {
+        const Rodzaj r = RodzajElementu(e);
+        const int dnStudni = SrednicaStudni(e.typStudni);
+        const int dnNazwy = DnZNazwy(e.nazwa);
+        const int dn = dnNazwy > 0 ? dnNazwy : dnStudni;
+        const Material m = MaterialElementu(e);
+        const double w = Szer(dn);
+        QString etykieta = QStringLiteral("DN%1").arg(dn);
+        bool wysokosc = e.hMax > 0;
+        switch (r) {
+        case Rodzaj::Kineta: {
+            const int wylot = Liczba(e.naglowekKolumny);
+            if (wylot > 0) etykieta = QStringLiteral("DN%1").arg(wylot);
+            RysujKinete(p, e, Dol, std::clamp(e.hMax * 0.18, 90.0, 170.0));
+            if (!e.naglowekWiersza.isEmpty()) WstawkaKata(p, e.naglowekWiersza);
+            break;
+        }
+        case Rodzaj::KinetaRura: RysujKineteZRura(p, dnStudni); break;
+        case Rodzaj::StudniaMala:
+            RysujPrzekroj(p, QRectF(115, 92, 170, 225), dnStudni, QString(), false);
+            break;
+        case Rodzaj::Rura:
+        case Rodzaj::RuraKiel: {
+            const double h = std::clamp(60 + e.hMax * 0.05, 80.0, 200.0);
+            Walec(p, Cx, w, Dol - h, Dol, m, Gora::Otwarta, 13);
+            if (r == Rodzaj::RuraKiel) Walec(p, Cx, w * 1.08, Dol - h - 6, Dol - h + 26, m, Gora::Otwarta);
+            break;
+        }
+        case Rodzaj::RuraTel: {
+            const double h = std::clamp(e.hMax * 0.5, 120.0, 200.0);
+            Walec(p, Cx, w * 0.9, Dol - h, Dol, m, Gora::Otwarta);
+            Walec(p, Cx, w * 0.96, Dol - 34, Dol - 18, Materialy::Guma, Gora::Otwarta, 0, 0.9);
+            break;
+        }
+        case Rodzaj::Uszczelka:
+            Walec(p, Cx, w, 210, 250, Materialy::Guma, Gora::Pierscien, 0, 0.8);
+            wysokosc = false;
+            break;
+        case Rodzaj::Zlaczka: {
+            const double h = std::clamp(e.hMax * 0.7, 70.0, 130.0);
+            Walec(p, Cx, w * 1.06, 260 - h / 2, 260 + h / 2, m, Gora::Otwarta, h / 3);
+            break;
+        }
+        case Rodzaj::Stozek: {
+            const double h = std::clamp(e.hMax * 0.28, 110.0, 185.0);
+            const double wG = std::max(w * 0.6, 110.0);
+            Bryla(p, Cx, w, Cx - w / 2 + wG / 2, wG, Dol - h, Dol, m, Gora::Otwarta);
+            break;
+        }
+        case Rodzaj::Adapter:
+            Bryla(p, Cx, w, Cx, w * 0.72, 230, Dol - 20, m, Gora::Otwarta);
+            Walec(p, Cx, w * 0.72, 190, 236, m, Gora::Otwarta);
+            break;
+        case Rodzaj::Pierscien:
+            Walec(p, Cx, std::max(w, 200.0), 220, 270, m, Gora::Pierscien, 0, 0.7);
+            break;
+        case Rodzaj::PierscienOdc:
+            Walec(p, Cx, 340, 200, 270, m, Gora::Pierscien, 0, 0.5);
+            break;
+        case Rodzaj::Pokrywa: {
+            Walec(p, Cx, 330, 215, 265, m, Gora::Zamknieta);
+            p.setPen(QPen(m.kontur, 3));
+            p.setBrush(Kolory::Wnetrze);
+            p.drawEllipse(QPointF(Cx - 50, 215), 70, 15);
+            break;
+        }
+        case Rodzaj::Wlaz: RysujWlaz(p, std::min(Szer(dn) * 1.2, 330.0), m); break;
+        case Rodzaj::Wpust: RysujKrate(p, 70, 170, 230, 100, 50, m, false); break;
+        case Rodzaj::WpustSfe: RysujKrate(p, 70, 200, 230, 90, 40, m, true); break;
+        case Rodzaj::WpustKraw:
+            Skrzynka(p, 70, 120, 240, 90, 30, m);
+            RysujKrate(p, 70, 220, 240, 80, 40, Materialy::Zeliwo, false);
+            break;
+        case Rodzaj::WpustAdapter:
+            Bryla(p, Cx, w, Cx, w * 0.7, 250, Dol - 10, m, Gora::Otwarta);
+            RysujKrate(p, 120, 150, 140, 60, 30, Materialy::Zeliwo, false);
+            break;
+        case Rodzaj::Drabinka:
+            RysujDrabinke(p, e.hMax);
+            etykieta.clear();
+            break;
+        case Rodzaj::Obejma: RysujObejme(p); etykieta.clear(); wysokosc = false; break;
+        case Rodzaj::Wiaderko: RysujWiaderko(p); etykieta.clear(); break;
+        case Rodzaj::Filtr: RysujFiltr(p); break;
+        case Rodzaj::Inny: RysujInny(p, e); break;
+        }
+        Napis(p, QRectF(12, 6, r == Rodzaj::Kineta ? 290 : 376, 80), etykieta, 60,
+              Qt::AlignLeft | Qt::AlignVCenter);
+        if (wysokosc)
+            Napis(p, QRectF(12, Dol + 32, 376, 48), QStringLiteral("H %1").arg(e.hMax), 46,
+                  Qt::AlignRight | Qt::AlignVCenter);
+    });
+}
+
+QImage RysujSchematZamowienia(const QString& rodzaj, int srednica, int bok) {
+    return Maluj(bok, bok, B, B, false, [&](QPainter& p) {
+        RysujSchemat(p, rodzaj, srednica);
+        Napis(p, QRectF(12, 6, 376, 80), QStringLiteral("DN%1").arg(srednica), 60,
+              Qt::AlignLeft | Qt::AlignVCenter);
+    });
+}
+
+QImage RysujStudnie(const OpisStudni& s) {
+    return Maluj(560, 740, 560, 740, false, [&](QPainter& p) {
+        const int dn = SrednicaStudni(s.typStudni);
+        RysujPrzekroj(p, QRectF(0, 0, 560, 740), dn, s.klasa, true);
+        Napis(p, QRectF(16, 6, 528, 70), s.typStudni + QStringLiteral(" · ") + s.klasa, 60,
+              Qt::AlignLeft | Qt::AlignVCenter);
+        const QString podpis = s.nazwaTypu.isEmpty() ? s.nazwa : s.nazwaTypu + QStringLiteral(" — ") + s.nazwa;
+        Napis(p, QRectF(16, 78, 528, 40), podpis, 26, Qt::AlignLeft | Qt::AlignVCenter,
+              Kolory::Tekst, false);
+        // depth of the well
+        p.setPen(QPen(Kolory::Tekst, 3));
+        const double x = 530;
+        p.drawLine(QPointF(x, 172), QPointF(x, 688));
+        p.drawLine(QPointF(x - 10, 172), QPointF(x + 10, 172));
+        p.drawLine(QPointF(x - 10, 688), QPointF(x + 10, 688));
+        Napis(p, QRectF(x - 40, 380, 38, 60), QStringLiteral("H"), 40, Qt::AlignCenter);
+    });
+}
+
+namespace {
+
+void RysujTloWnetrze(QPainter& p, double w, double h, bool zNapisem) {
+    QLinearGradient g(0, 0, w * 0.3, h);
+    g.setColorAt(0, QColor(0xF3, 0xF6, 0xF9));
+    g.setColorAt(1, QColor(0xD5, 0xDE, 0xE8));
+    p.fillRect(QRectF(0, 0, w, h), g);
+    p.setOpacity(0.14);
+    const double hs = h * 0.9;
+    RysujPrzekroj(p, QRectF(w - hs * 0.76 - h * 0.04, h * 0.06, hs * 0.76, hs), 1000, "D400", false);
+    p.setOpacity(zNapisem ? 0.16 : 0);
+    Napis(p, QRectF(w * 0.05, h * 0.06, w * 0.6, h * 0.16), QStringLiteral("ZAMB SARVO"), h * 0.12,
+          Qt::AlignLeft | Qt::AlignVCenter, QColor(0x1F, 0x4E, 0x79));
+    p.setOpacity(1);
+}
+
+}  // namespace
+
+QImage RysujTloOkna(int szer, int wys, bool zNapisem) {
+    return Maluj(szer, wys, szer, wys, false,
+                 [&](QPainter& p) { RysujTloWnetrze(p, szer, wys, zNapisem); });
+}
+
+QImage RysujEkranPowitalny() {
+    return Maluj(350, 350, 350, 350, false, [](QPainter& p) {
+        QLinearGradient g(0, 0, 0, 350);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, QColor(0xD8, 0xE4, 0xF0));
+        p.fillRect(QRectF(0, 0, 350, 350), g);
+        RysujPrzekroj(p, QRectF(18, 96, 160, 211), 1000, "D400", false);
+        Napis(p, QRectF(16, 14, 318, 48), QStringLiteral("ZAMB SARVO"), 40,
+              Qt::AlignLeft | Qt::AlignVCenter, QColor(0x1F, 0x4E, 0x79));
+        Napis(p, QRectF(16, 60, 318, 26), QStringLiteral("Konfigurator studzienek kanalizacyjnych"), 15,
+              Qt::AlignLeft | Qt::AlignVCenter, QColor(0x3B, 0x51, 0x66), false);
+        p.setPen(QPen(QColor(0x1F, 0x4E, 0x79), 3));
+        p.drawLine(QPointF(16, 90), QPointF(334, 90));
+    });
+}
+
+QImage RysujSygnal(Swiatlo s) {
+    return Maluj(36, 90, 36, 90, true, [s](QPainter& p) {
+        p.setPen(QPen(QColor(0x15, 0x17, 0x1A), 1.5));
+        p.setBrush(QColor(0x2E, 0x33, 0x38));
+        p.drawRoundedRect(QRectF(1, 1, 34, 88), 8, 8);
+        const struct { Swiatlo s; QColor c; double y; } lampy[] = {
+            {Swiatlo::Czerwone, QColor(0xE5, 0x39, 0x35), 17},
+            {Swiatlo::Zolte, QColor(0xFD, 0xD8, 0x35), 45},
+            {Swiatlo::Zielone, QColor(0x43, 0xC0, 0x4A), 73},
+        };
+        for (const auto& l : lampy) {
+            const QPointF c(18, l.y);
+            if (l.s == s) {
+                QRadialGradient g(c - QPointF(3, 3), 12);
+                g.setColorAt(0, l.c.lighter(160));
+                g.setColorAt(1, l.c);
+                p.setBrush(g);
+            } else {
+                p.setBrush(QColor(l.c.red() / 4 + 40, l.c.green() / 4 + 40, l.c.blue() / 4 + 40));
+            }
+            p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1.2));
+            p.drawEllipse(c, 11, 11);
+        }
+    });
+}
+
+QImage RysujIkone(int numer, int rozmiar) {
+    return Maluj(rozmiar, rozmiar, 32, 32, true, [numer](QPainter& p) {
+        const auto kolo = [&p](const QColor& c) {
+            p.setPen(QPen(c.darker(140), 1.5));
+            p.setBrush(c);
+            p.drawEllipse(QPointF(16, 16), 14, 14);
+        };
+        const QPen bialy(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        switch (numer) {
+        case 3:  // well correct
+            kolo(QColor(0x2E, 0x9E, 0x44));
+            p.setPen(bialy);
+            p.drawPolyline(QPolygonF({QPointF(9, 16.5), QPointF(14, 21.5), QPointF(23, 11)}));
+            break;
+        case 25:  // error
+            kolo(QColor(0xD9, 0x30, 0x25));
+            p.setPen(bialy);
+            p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
+            p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+            break;
+        case 24: {  // warning
+            p.setPen(QPen(QColor(0x8A, 0x66, 0x00), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(0xF6, 0xBE, 0x00));
+            p.drawPolygon(QPolygonF({QPointF(16, 2.5), QPointF(30, 28.5), QPointF(2, 28.5)}));
+            p.setPen(QPen(QColor(0x20, 0x20, 0x20), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(16, 11), QPointF(16, 19));
+            p.drawPoint(QPointF(16, 24.5));
+            break;
+        }
+        case 23:  // information, wrong order
+            kolo(QColor(0x1A, 0x73, 0xE8));
+            p.setPen(bialy);
+            p.drawLine(QPointF(16, 14.5), QPointF(16, 23));
+            p.drawPoint(QPointF(16, 9));
+            break;
+        case 38: {  // custom order: a form with a pencil
+            p.setPen(QPen(QColor(0x4A, 0x55, 0x60), 1.5));
+            p.setBrush(Qt::white);
+            p.drawPolygon(QPolygonF({QPointF(5, 2), QPointF(20, 2), QPointF(26, 8), QPointF(26, 30),
+                                     QPointF(5, 30)}));
+            p.setPen(QPen(QColor(0x8A, 0x95, 0xA0), 2));
+            for (const double y : {10.0, 15.0, 20.0}) p.drawLine(QPointF(9, y), QPointF(21, y));
+            p.setPen(QPen(QColor(0xE5, 0x84, 0x2A), 5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(14, 27), QPointF(29, 12));
+            break;
+        }
+        case 39: {  // virtual element: a cut piece
+            p.setPen(QPen(QColor(0x00, 0x79, 0x7A), 2.5, Qt::DashLine));
+            p.setBrush(QColor(0xB2, 0xE5, 0xE3));
+            p.drawRect(QRectF(4, 8, 24, 16));
+            p.setPen(QPen(QColor(0x00, 0x4D, 0x4E), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(18, 3), QPointF(14, 29));
+            break;
+        }
+        case 44:  // left out of the optimisation
+            p.setPen(QPen(QColor(0x6B, 0x74, 0x7C), 3.5));
+            p.setBrush(QColor(0xEC, 0xEF, 0xF1));
+            p.drawEllipse(QPointF(16, 16), 13, 13);
+            p.drawLine(QPointF(7, 25), QPointF(25, 7));
+            break;
+        default:
+            kolo(QColor(0x9A, 0xA5, 0xB1));
+            break;
+        }
+    });
+}
+
+}  // namespace Obrazki
