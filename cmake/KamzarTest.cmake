@@ -15,7 +15,7 @@ function(kamzar_add_test)
   gtest_discover_tests(${KT_NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAMZAR_BUILD_DIR=${CMAKE_BINARY_DIR};KAMZAR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # Each folder under tests/ (but Support) is one suite made of all its *.cpp files;
