@@ -94,6 +94,13 @@ bool CzytajFlage(const QString& Tekst) {
            t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
+// Every column of the current row as text.
+QStringList Wiersz(const TZapytanie& Q) {
+    QStringList wiersz;
+    for (int i = 0; i < Q.LiczbaKolumn(); ++i) wiersz.append(Q.Tekst(i));
+    return wiersz;
+}
+
 QStringList Kolumna(TZapytanie& Q, const QString& Nazwa, bool TylkoNiepuste) {
     QStringList wynik;
     while (Q.Nastepny()) {
@@ -270,9 +277,11 @@ QList<QMap<QString, QString>> TDane::DajListeElementowNaForme() {
     TOtwarcie o(*this);
     TZapytanie q(FDb, QStringLiteral("SELECT * FROM V_F_ElementyNaForme"));
     QList<QMap<QString, QString>> wynik;
+    const QStringList nazwy = q.NazwyKolumn();
     while (q.Nastepny()) {
+        const QStringList wartosci = Wiersz(q);
         QMap<QString, QString> wiersz;
-        for (int i = 0; i < q.LiczbaKolumn(); ++i) wiersz.insert(q.NazwaKolumny(i), q.Tekst(i));
+        for (int i = 0; i < nazwy.size(); ++i) wiersz.insert(nazwy[i], wartosci[i]);
         wynik.append(wiersz);
     }
     return wynik;
@@ -282,11 +291,7 @@ QList<QStringList> TDane::DajListeElementowDoEksportu() {
     TOtwarcie o(*this);
     TZapytanie q(FDb, QStringLiteral("SELECT * FROM V_z_eksport_Elementy;"));
     QList<QStringList> wynik{q.NazwyKolumn()};
-    while (q.Nastepny()) {
-        QStringList wiersz;
-        for (int i = 0; i < q.LiczbaKolumn(); ++i) wiersz.append(q.Tekst(i));
-        wynik.append(wiersz);
-    }
+    while (q.Nastepny()) wynik.append(Wiersz(q));
     return wynik;
 }
 
