@@ -1,5 +1,6 @@
 // Program entry: the start-up sequence, the main window and the message loop.
 #include "EkranPowitalny/TFormEkranPowitalny.h"
+#include "Helpers/Aplikacja.h"
 #include "Helpers/TInterakcjaGui.h"
 #include "Logi/TLog.h"
 #include "Main/TFormMain.h"
@@ -8,40 +9,15 @@
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QTranslator>
 
 #include <memory>
 
-namespace {
-void wczytajTlumaczenia(QApplication& app) {
-    auto* qt = new QTranslator(&app);
-    if (qt->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qt);
-}
-
-// A light grey Fusion look stands in for the original "Silver" style.
-void ustawStyl(QApplication& app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette p = app.style()->standardPalette();
-    p.setColor(QPalette::Window, QColor(0xE8, 0xEA, 0xED));
-    p.setColor(QPalette::Button, QColor(0xDD, 0xE1, 0xE6));
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::AlternateBase, QColor(0xF3, 0xF4, 0xF6));
-    p.setColor(QPalette::Highlight, QColor(0x7A, 0x94, 0xB0));
-    app.setPalette(p);
-}
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    wczytajTlumaczenia(app);
+    WczytajTlumaczenia(app);
     TInterakcjaGui interakcja;
 
     std::unique_ptr<TStartProgramu> start;
@@ -75,7 +51,7 @@ int main(int argc, char* argv[]) {
     if (kod) return *kod;
     splash.reset();
 
-    ustawStyl(app);
+    UstawStyl(app);
     oknoGlowne->show();
     const int wynik = QApplication::exec();
     oknoGlowne.reset();

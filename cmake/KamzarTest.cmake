@@ -21,7 +21,7 @@ endfunction()
 # Each folder under tests/ (but Support) is one suite made of all its *.cpp files;
 # a folder whose name ends in "Gui" gets the widget application.
 function(kamzar_add_test_folders)
-  file(GLOB KT_DIRS LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  file(GLOB KT_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(dir ${KT_DIRS})
     if(IS_DIRECTORY ${dir})
       get_filename_component(name ${dir} NAME)

@@ -19,8 +19,13 @@ bool TIniFile::Load(const QString& fileName) {
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray raw = f.readAll();
     QStringDecoder dec(QStringConverter::Utf8);
-    const QString text = dec.decode(raw);
-    if (dec.hasError()) return false;
+    QString text = dec.decode(raw);
+    if (dec.hasError()) {
+        // Files written by older Windows versions are in the Polish ANSI code page; reading them
+        // as empty would lose the user's settings at the next save.
+        QStringDecoder ansi("windows-1250");
+        text = ansi.isValid() ? ansi.decode(raw) : QString::fromLatin1(raw);
+    }
     LoadFromText(text);
     return true;
 }

@@ -10,8 +10,8 @@ public:
     TIniFile() = default;
     explicit TIniFile(const QString& fileName);
 
-    // Reads the file; a missing file gives an empty INI. False when it exists but cannot be read
-    // or is not valid UTF-8 text; the content is then empty.
+    // Reads the file; a missing file gives an empty INI. Text that is not UTF-8 is read in the
+    // Polish ANSI code page. False when it exists but cannot be read; the content is then empty.
     bool Load(const QString& fileName);
     void LoadFromText(const QString& text);
     QString ToText() const;

@@ -5,9 +5,11 @@
 #include "Logi/TLog.h"
 #include "Platforma/Foldery.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wyjatki/TExceptionHandler.h"
 #include "Wyjatki/Wyjatki.h"
 
+#include <QFile>
 #include <QThread>
 
 const QString TStartProgramu::TekstPomocy = QStringLiteral(
@@ -45,6 +47,9 @@ TStartProgramu::TStartProgramu(TInterakcja& Interakcja, const QString& SciezkaPr
 }
 
 TStartProgramu::~TStartProgramu() {
+    if (UstawieniaZmienne() == FUstawieniaZmienne.get()) UstawUstawieniaZmienne(nullptr);
+    FUstawieniaZmienne.reset();
+    if (UstawieniaStale() == FUstawienia.get()) UstawUstawieniaStale(nullptr);
     if (FLog) FLog->Stop();
 }
 
@@ -176,14 +181,18 @@ void TStartProgramu::PierwszeUruchomienie() {
         Foldery::KopiujPlik(Foldery::ZSeparatorem(u.FolderProgramuStart) + u.NazwaPlikuBazySQL, bazaCel);
     Log().Add(QStringLiteral("Kopiowanie pliku ini zmienne"));
     const QString iniCel = Foldery::ZSeparatorem(u.FolderUzytkownika) + u.NazwaPlikuZmienneIni;
-    if (!Foldery::Istnieje(iniCel))
-        Foldery::KopiujPlik(Foldery::ZSeparatorem(u.FolderProgramuStart) + u.NazwaPlikuZmienneIni, iniCel);
+    if (!Foldery::Istnieje(iniCel) &&
+        Foldery::KopiujPlik(Foldery::ZSeparatorem(u.FolderProgramuStart) + u.NazwaPlikuZmienneIni, iniCel))
+        QFile::setPermissions(iniCel, QFileDevice::ReadOwner | QFileDevice::WriteOwner);  // holds the proxy password
 }
 
 // Database stages: filled in as the database, settings, update and catalogue units arrive.
 bool TStartProgramu::SprawdzProgram1SprawdzBazy() { return true; }
 void TStartProgramu::SprawdzProgram1WgrajNowaBaze(bool) {}
-void TStartProgramu::StartUstawieniaZmienne() {}
+void TStartProgramu::StartUstawieniaZmienne() {
+    FUstawieniaZmienne = std::make_unique<TUstawieniaZmienne>(*FUstawienia);
+    UstawUstawieniaZmienne(FUstawieniaZmienne.get());
+}
 void TStartProgramu::SprawdzProgram2Bazy() {
     Pauza(1000);
     Log().Add(QStringLiteral("=== Sprawdzanie baz"));

@@ -11,6 +11,7 @@
 class TInterakcja;
 class TLog;
 class TUstawieniaStale;
+class TUstawieniaZmienne;
 
 class TStartProgramu {
 public:
@@ -51,6 +52,7 @@ public:
 
     TUstawieniaStale* Ustawienia() const { return FUstawienia.get(); }
     TLog* LogProgramu() const { return FLog.get(); }
+    TUstawieniaZmienne* UstawieniaUzytkownika() const { return FUstawieniaZmienne.get(); }
 
     static const QString TekstPomocy;
     static const QString TekstOdmowyUsuniecia;
@@ -67,4 +69,5 @@ private:
     std::optional<int> FKodWyjscia;
     std::unique_ptr<TUstawieniaStale> FUstawienia;
     std::unique_ptr<TLog> FLog;
+    std::unique_ptr<TUstawieniaZmienne> FUstawieniaZmienne;
 };

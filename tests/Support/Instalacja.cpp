@@ -10,12 +10,21 @@ TInstalacjaTestowa::TInstalacjaTestowa(const QString& Ini) {
     QDir(FTmp.path()).mkpath(QStringLiteral("inst/Start"));
     QDir(FTmp.path()).mkpath(QStringLiteral("inst/Obrazki"));
     QDir(FTmp.path()).mkpath(QStringLiteral("dane"));
+    QDir(FTmp.path()).mkpath(QStringLiteral("temp"));
     qputenv("XDG_DATA_HOME", FolderDanych().toUtf8());
+    // Logs of parallel test processes must not meet in one file.
+    FPoprzedniTemp = qgetenv("TEMP");
+    FByloTemp = qEnvironmentVariableIsSet("TEMP");
+    qputenv("TEMP", (FTmp.path() + QStringLiteral("/temp")).toUtf8());
     ZapiszPlik(QStringLiteral("Kamzar.Stale.ini"),
                Ini.isEmpty() ? CzytajPlik(ZrodlaDanych() + QStringLiteral("/Kamzar.Stale.ini")) : Ini.toUtf8());
 }
 
 TInstalacjaTestowa::~TInstalacjaTestowa() {
+    if (FByloTemp)
+        qputenv("TEMP", FPoprzedniTemp);
+    else
+        qunsetenv("TEMP");
     if (FByloXdg)
         qputenv("XDG_DATA_HOME", FPoprzedniXdg);
     else

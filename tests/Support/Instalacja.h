@@ -1,6 +1,6 @@
 #pragma once
 // A throw-away installation for tests: a temporary folder with Kamzar.Stale.ini, Start/ and
-// Obrazki/, and XDG_DATA_HOME pointed at a private data folder so nothing touches the real one.
+// Obrazki/, with XDG_DATA_HOME and TEMP pointed at private folders so nothing touches the real ones.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,4 +24,6 @@ private:
     QTemporaryDir FTmp;
     QByteArray FPoprzedniXdg;
     bool FByloXdg;
+    QByteArray FPoprzedniTemp;
+    bool FByloTemp;
 };

@@ -1,0 +1,19 @@
+#pragma once
+// Process-wide settings of the undo history. Every history reads them at each change, so the
+// switch flipped in the options window acts at once; the length applies to histories made later.
+
+class THistoriaUstawienia {
+public:
+    THistoriaUstawienia() = delete;
+
+    static constexpr int DomyslnaDlugoscKolejki = 1000;
+
+    static inline int DlugoscKolejki = DomyslnaDlugoscKolejki;
+    // Off at every start until the user switches it on in the options window.
+    static inline bool Wlaczona = false;
+
+    static void UstawDomyslne() {
+        DlugoscKolejki = DomyslnaDlugoscKolejki;
+        Wlaczona = true;
+    }
+};

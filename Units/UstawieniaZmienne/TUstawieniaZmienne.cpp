@@ -1,0 +1,241 @@
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
+
+#include "Logi/TLog.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
+#include "UstawieniaZmienne/THistoriaUstawienia.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+TUstawieniaZmienne* gUstawienia = nullptr;
+
+const QString kKomunikaty = QStringLiteral("Komunikaty");
+const QString kDomyslne = QStringLiteral("Domyslne");
+const QString kHistoria = QStringLiteral("Historia");
+const QString kInternet = QStringLiteral("Internet");
+const QString kOstatnio = QStringLiteral("Ostatnio uzywane");
+const QString kProjekt = QStringLiteral("Projekt");
+const QString kHaslo = QStringLiteral("ProxyHaslo");
+
+// One list of keys per group serves both reading and writing.
+const auto polaKomunikatow = [](auto& g, auto&& f) {
+    f("cbPytZamkProgr", g.PytZamkProgr);
+    f("cbPytZapStudDoProj", g.PytZapStudDoProj);
+    f("cbPytZapisPrzyZamk", g.PytZapisPrzyZamk);
+    f("cbPytKasStud", g.PytKasStud);
+    f("cbPytKasElem", g.PytKasElem);
+    f("cbInfoZapDoProj", g.InfoZapDoProj);
+};
+
+const auto polaDomyslnych = [](auto& g, auto&& f) {
+    f("DefStudRzDna", g.DefStudRzDna);
+    f("DefStudRzTerenu", g.DefStudRzTerenu);
+    f("DefStudTypStud", g.DefStudTypStud);
+    f("DefStudKlasaZwie", g.DefStudKlasaZwie);
+    f("DefProjNazwa", g.DefProjNazwa);
+};
+
+// The password is stored scrambled and is handled apart.
+const auto polaInternetu = [](auto& g, auto&& f) {
+    f("Aktywny", g.Aktywny);
+    f("Proxy", g.Proxy);
+    f("ProxySerwer", g.ProxySerwer);
+    f("ProxyPort", g.ProxyPort);
+    f("ProxyAutentykacja", g.ProxyAutentykacja);
+    f("ProxyUzytkownik", g.ProxyUzytkownik);
+};
+
+bool czytaj(const TIniFile& ini, const QString& s, const QString& k, bool d) { return ini.ReadBool(s, k, d); }
+int czytaj(const TIniFile& ini, const QString& s, const QString& k, int d) { return ini.ReadInteger(s, k, d); }
+double czytaj(const TIniFile& ini, const QString& s, const QString& k, double d) { return ini.ReadFloat(s, k, d); }
+QString czytaj(const TIniFile& ini, const QString& s, const QString& k, const QString& d) {
+    return ini.ReadString(s, k, d);
+}
+
+void zapisz(TIniFile& ini, const QString& s, const QString& k, bool v) { ini.WriteBool(s, k, v); }
+void zapisz(TIniFile& ini, const QString& s, const QString& k, int v) { ini.WriteInteger(s, k, v); }
+void zapisz(TIniFile& ini, const QString& s, const QString& k, const QString& v) { ini.WriteString(s, k, v); }
+
+// Read only at creation, while every field still holds its value for a missing key.
+template <class G, class P>
+void czytajGrupe(const TIniFile& ini, const QString& sekcja, G& grupa, P pola) {
+    pola(grupa, [&](const char* klucz, auto& pole) { pole = czytaj(ini, sekcja, QLatin1String(klucz), pole); });
+}
+
+template <class G, class P>
+void zapiszGrupe(TIniFile& ini, const QString& sekcja, const G& grupa, P pola) {
+    pola(grupa, [&](const char* klucz, const auto& pole) { zapisz(ini, sekcja, QLatin1String(klucz), pole); });
+}
+
+// The INI reader splits lines and trims values, so a stored value must hold no control
+// characters and no white space at either end.
+bool miesciSieWLinii(const QString& s) {
+    for (const QChar c : s)
+        if (c.unicode() < 0x20) return false;
+    return s == s.trimmed();
+}
+
+bool ponizej256(const QString& s) {
+    for (const QChar c : s)
+        if (c.unicode() > 0xFF) return false;
+    return true;
+}
+}  // namespace
+
+// Old stored values are scrambled to characters below 256 only, so they never start with it.
+QString TUstawieniaZmienne::ZnacznikHasla() { return QStringLiteral("\u2022B64:"); }
+
+TUstawieniaZmienne* UstawieniaZmienne() { return gUstawienia; }
+void UstawUstawieniaZmienne(TUstawieniaZmienne* u) { gUstawienia = u; }
+
+void TUstKomunikaty::Domyslne() {
+    PytZamkProgr = true;
+    PytZapStudDoProj = false;
+    PytZapisPrzyZamk = true;
+    PytKasStud = false;
+    PytKasElem = false;
+    InfoZapDoProj = false;
+}
+
+void TUstInternet::Domyslne() {
+    Aktywny = true;
+    Proxy = false;
+    ProxySerwer.clear();
+    ProxyPort = 0;
+    ProxyAutentykacja = false;
+    ProxyUzytkownik.clear();
+    ProxyHaslo.clear();
+}
+
+TUstawieniaZmienne::TUstawieniaZmienne(const QString& SciezkaPliku, int OstatnioOtwieraneMax, uint16_t KluczSzyfru)
+    : FOstatnioOtwieraneMax(OstatnioOtwieraneMax), FKluczSzyfru(KluczSzyfru) {
+    IniFileZmienne.SetFileName(SciezkaPliku);
+    OtworzIniFileZmienne();
+    CzytajKomunikaty();
+    CzytajDomyslne();
+    CzytajIniOstatnioUzyw();
+    CzytajInternet();
+    CzytajWzorce();
+    CzytajHistorie();
+}
+
+TUstawieniaZmienne::TUstawieniaZmienne(const TUstawieniaStale& Stale)
+    : TUstawieniaZmienne(Stale.SciezkaPlikuZmienneIni, Stale.OstationOtwieraneMax, Stale.KluczSzyfru) {}
+
+TUstawieniaZmienne::~TUstawieniaZmienne() {
+    if (gUstawienia == this) gUstawienia = nullptr;
+}
+
+bool TUstawieniaZmienne::OtworzIniFileZmienne() {
+    if (IniFileZmienne.Load(IniFileZmienne.FileName())) return true;
+    Log().AddError(QStringLiteral("Otwieranie pliku ini"));
+    return false;
+}
+
+void TUstawieniaZmienne::CzytajKomunikaty() { czytajGrupe(IniFileZmienne, kKomunikaty, Komunikaty, polaKomunikatow); }
+
+void TUstawieniaZmienne::CzytajDomyslne() { czytajGrupe(IniFileZmienne, kDomyslne, Domysle, polaDomyslnych); }
+
+void TUstawieniaZmienne::CzytajInternet() {
+    czytajGrupe(IniFileZmienne, kInternet, Internet, polaInternetu);
+    Internet.ProxyHaslo = OdszyfrujHaslo(IniFileZmienne.ReadString(kInternet, kHaslo), FKluczSzyfru);
+}
+
+void TUstawieniaZmienne::CzytajHistorie() {
+    THistoriaUstawienia::DlugoscKolejki = IniFileZmienne.ReadInteger(kHistoria, QStringLiteral("DlugoscKolejki"),
+                                                                     THistoriaUstawienia::DomyslnaDlugoscKolejki);
+    // Undo starts off whatever the file says; "Wlaczona" is only written.
+    THistoriaUstawienia::Wlaczona = false;
+}
+
+bool TUstawieniaZmienne::ZapiszPlik() {
+    QSaveFile f(IniFileZmienne.FileName());
+    // The file holds the proxy password: only its owner may read it.
+    bool ok = !IniFileZmienne.FileName().isEmpty() && f.open(QIODevice::WriteOnly) &&
+              f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (ok) ok = f.write(IniFileZmienne.ToText().toUtf8()) >= 0 && f.commit();
+    if (!ok) Log().AddError(QStringLiteral("Zapis pliku ini : ") + IniFileZmienne.FileName());
+    return ok;
+}
+
+bool TUstawieniaZmienne::ZapiszKomunikaty() {
+    zapiszGrupe(IniFileZmienne, kKomunikaty, Komunikaty, polaKomunikatow);
+    return ZapiszPlik();
+}
+
+bool TUstawieniaZmienne::ZapiszUstawieniaInternetu() {
+    zapiszGrupe(IniFileZmienne, kInternet, Internet, polaInternetu);
+    IniFileZmienne.WriteString(kInternet, kHaslo, SzyfrujHaslo(Internet.ProxyHaslo, FKluczSzyfru));
+    return ZapiszPlik();
+}
+
+bool TUstawieniaZmienne::ZapiszIniUstawieniaHistorii() {
+    IniFileZmienne.WriteInteger(kHistoria, QStringLiteral("DlugoscKolejki"), THistoriaUstawienia::DlugoscKolejki);
+    IniFileZmienne.WriteBool(kHistoria, QStringLiteral("Wlaczona"), THistoriaUstawienia::Wlaczona);
+    return ZapiszPlik();
+}
+
+void TUstawieniaZmienne::CzytajIniOstatnioUzyw() {
+    OstatnioUzywane.clear();
+    for (int i = 1; i <= FOstatnioOtwieraneMax; ++i) {
+        const QString s = IniFileZmienne.ReadString(kOstatnio, kProjekt + QString::number(i));
+        if (s.isEmpty()) break;
+        OstatnioUzywane.append(s);
+    }
+}
+
+bool TUstawieniaZmienne::ZapiszIniOstatnioUzyw() {
+    // Keys beyond the list would come back as stale entries after the gap is filled.
+    static const QRegularExpression kluczProjektu(QStringLiteral("^Projekt\\d+$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    for (const QString& k : IniFileZmienne.ReadSection(kOstatnio))
+        if (kluczProjektu.match(k).hasMatch()) IniFileZmienne.DeleteKey(kOstatnio, k);
+    for (int i = 0; i < OstatnioUzywane.size(); ++i)
+        IniFileZmienne.WriteString(kOstatnio, kProjekt + QString::number(i + 1), OstatnioUzywane.at(i));
+    return ZapiszPlik();
+}
+
+int TUstawieniaZmienne::SzukajIniScOstatnioUzyw(const QString& Sciezka) const {
+    return static_cast<int>(OstatnioUzywane.lastIndexOf(Sciezka));
+}
+
+void TUstawieniaZmienne::DodajIniOstatnioUzyw(const QString& Sciezka) {
+    if (FOstatnioOtwieraneMax < 1) {
+        OstatnioUzywane.clear();
+        return;
+    }
+    const int k = SzukajIniScOstatnioUzyw(Sciezka);
+    if (k >= 0) {
+        OstatnioUzywane.move(k, 0);
+        return;
+    }
+    OstatnioUzywane.prepend(Sciezka);
+    while (OstatnioUzywane.size() > FOstatnioOtwieraneMax) OstatnioUzywane.removeLast();
+}
+
+QString TUstawieniaZmienne::SzyfrujHaslo(const QString& Haslo, uint16_t Klucz) {
+    if (ponizej256(Haslo)) {
+        const QString stara = TSystemHelpers::EncryptStr(Haslo, Klucz);
+        if (miesciSieWLinii(stara)) return stara;
+    }
+    const QString bajty = QString::fromLatin1(Haslo.toUtf8());
+    const QByteArray zaszyfrowane = TSystemHelpers::EncryptStr(bajty, Klucz).toLatin1();
+    return ZnacznikHasla() + QString::fromLatin1(zaszyfrowane.toBase64());
+}
+
+QString TUstawieniaZmienne::OdszyfrujHaslo(const QString& Zapis, uint16_t Klucz) {
+    const QString znacznik = ZnacznikHasla();
+    if (!Zapis.startsWith(znacznik)) return TSystemHelpers::DecryptStr(Zapis, Klucz);
+    const auto b64 = QByteArray::fromBase64Encoding(Zapis.mid(znacznik.size()).toLatin1(),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString haslo;
+    if (b64) haslo = utf8.decode(TSystemHelpers::DecryptStr(QString::fromLatin1(*b64), Klucz).toLatin1());
+    if (!b64 || utf8.hasError()) {
+        Log().AddError(QStringLiteral("Nieczytelne hasło proxy w ustawieniach"));
+        return {};
+    }
+    return haslo;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// User settings: the questions and notices shown, the data of a new well and project, the undo
+// history settings, the update check and proxy, and the recently used projects. Read from the
+// user settings file at creation; each group is written back only by its own save.
+#include "Helpers/TSystemHelpers.h"
+#include "Platforma/IniFile.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class TUstawieniaStale;
+
+class TUstKomunikaty {
+public:
+    // Member values are the ones used when a key is missing; Domyslne gives the factory values.
+    bool PytZamkProgr = true;
+    bool PytZapStudDoProj = false;
+    bool PytZapisPrzyZamk = true;
+    bool PytKasStud = true;
+    bool PytKasElem = true;
+    bool InfoZapDoProj = true;
+
+    void Domyslne();
+    bool operator==(const TUstKomunikaty&) const = default;
+};
+
+class TUstDomyslne {
+public:
+    double DefStudRzDna = 0.0;
+    double DefStudRzTerenu = 2.0;
+    QString DefStudTypStud = QStringLiteral("R1000NG");
+    QString DefStudKlasaZwie = QStringLiteral("A15");
+    QString DefProjNazwa = QStringLiteral("Bez Nazw");
+
+    bool operator==(const TUstDomyslne&) const = default;
+};
+
+class TUstInternet {
+public:
+    bool Aktywny = false;
+    bool Proxy = false;
+    QString ProxySerwer;
+    int ProxyPort = 8080;
+    bool ProxyAutentykacja = false;
+    QString ProxyUzytkownik;
+    QString ProxyHaslo;  // plain text in memory only
+
+    void Domyslne();
+    bool operator==(const TUstInternet&) const = default;
+};
+
+class TUstawieniaZmienne {
+public:
+    // Path of the user settings file, the longest recently used list and the scrambler key of
+    // the stored proxy password.
+    TUstawieniaZmienne(const QString& SciezkaPliku, int OstatnioOtwieraneMax,
+                       uint16_t KluczSzyfru = TSystemHelpers::DomyslnyKlucz);
+    ~TUstawieniaZmienne();
+    TUstawieniaZmienne(const TUstawieniaZmienne&) = delete;
+    TUstawieniaZmienne& operator=(const TUstawieniaZmienne&) = delete;
+
+    // The file, list length and key named by the installation settings.
+    explicit TUstawieniaZmienne(const TUstawieniaStale& Stale);
+
+    // False (and "Otwieranie pliku ini" in the log) when the file exists but cannot be read.
+    bool OtworzIniFileZmienne();
+
+    // Each writes its keys and then the whole file; false when the file could not be written.
+    bool ZapiszKomunikaty();
+    bool ZapiszUstawieniaInternetu();
+    bool ZapiszIniUstawieniaHistorii();
+    bool ZapiszIniOstatnioUzyw();
+
+    void CzytajIniOstatnioUzyw();
+    int SzukajIniScOstatnioUzyw(const QString& Sciezka) const;
+    void DodajIniOstatnioUzyw(const QString& Sciezka);
+
+    int OstatnioOtwieraneMax() const { return FOstatnioOtwieraneMax; }
+
+    // Stored form of the proxy password. Texts below code 256 keep the old scrambled form
+    // whenever it fits on one INI line; anything else is the scrambled UTF-8 behind a marker.
+    static QString SzyfrujHaslo(const QString& Haslo, uint16_t Klucz);
+    static QString OdszyfrujHaslo(const QString& Zapis, uint16_t Klucz);
+    static QString ZnacznikHasla();
+
+    TIniFile IniFileZmienne;
+    QStringList OstatnioUzywane;
+    TUstKomunikaty Komunikaty;
+    TUstDomyslne Domysle;
+    TUstInternet Internet;
+
+private:
+    void CzytajKomunikaty();
+    void CzytajDomyslne();
+    void CzytajInternet();
+    // The discount templates live in the database; their list is read here once it exists.
+    void CzytajWzorce() {}
+    void CzytajHistorie();
+    bool ZapiszPlik();
+
+    int FOstatnioOtwieraneMax;
+    uint16_t FKluczSzyfru;
+};
+
+// The program-wide user settings; null until start-up has made them.
+TUstawieniaZmienne* UstawieniaZmienne();
+void UstawUstawieniaZmienne(TUstawieniaZmienne* u);

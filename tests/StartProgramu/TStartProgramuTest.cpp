@@ -1,0 +1,206 @@
+#include "Helpers/TInterakcja.h"
+#include "Instalacja.h"
+#include "Logi/TLog.h"
+#include "Platforma/Foldery.h"
+#include "StartProgramu/TStartProgramu.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+namespace {
+
+const QString kIni = QStringLiteral(
+    "[Sciezki]\nFOLDER_LOKALNY_PROGRAMU=ZAMB_Sarvo\nPLIK_ZMIENNE_INI=Kamzar.Zmienne.ini\n"
+    "[Logi]\nTWORZ_LOGI=1\nPLIK_LOGOWANIA=start.log\n");
+
+QString lokalny(const TInstalacjaTestowa& inst) { return inst.FolderDanych() + QStringLiteral("/ZAMB_Sarvo"); }
+
+void zrobInstalacje(const TInstalacjaTestowa& inst) {
+    inst.ZapiszPlik(QStringLiteral("Start/ZAMB_Sarvo.db"), "baza");
+    inst.ZapiszPlik(QStringLiteral("Start/Kamzar.Zmienne.ini"), "[Domyslne]\n");
+}
+
+struct Przelacznik {
+    QStringList argumenty;
+    std::optional<int> kod;
+    bool usuniete;
+    QStringList teksty;  // what the user was shown or asked, in order
+    std::vector<bool> odpowiedzi;
+};
+
+class Przelaczniki : public ::testing::TestWithParam<Przelacznik> {};
+
+}  // namespace
+
+TEST_P(Przelaczniki, OnlyTheExactFirstArgumentCounts) {
+    const Przelacznik& p = GetParam();
+    TInstalacjaTestowa inst(kIni);
+    QDir().mkpath(lokalny(inst) + QStringLiteral("/Bazy"));
+    TInterakcjaSkryptowa odp;
+    for (bool b : p.odpowiedzi) odp.DodajOdpowiedz(b);
+    TStartProgramu start(odp, inst.SciezkaProgramu(), p.argumenty);
+    EXPECT_EQ(start.KodWyjscia(), p.kod);
+    EXPECT_EQ(!QDir(lokalny(inst)).exists(), p.usuniete);
+    QStringList pokazane;
+    for (const auto& w : odp.Wpisy) pokazane << w.Tekst;
+    EXPECT_EQ(pokazane, p.teksty);
+    if (!p.kod) {
+        start.StartUstawieniaStale();
+        EXPECT_EQ(start.Ustawienia()->ParamProjektDoOtwarcia, p.argumenty.value(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, Przelaczniki,
+    ::testing::Values(
+        Przelacznik{{}, std::nullopt, false, {}, {}},
+        Przelacznik{{QStringLiteral("/?")}, 0, false, {TStartProgramu::TekstPomocy}, {}},
+        Przelacznik{{QStringLiteral("/W")}, std::nullopt, false, {}, {}},
+        Przelacznik{{QStringLiteral("/s")}, std::nullopt, false, {}, {}},
+        Przelacznik{{QStringLiteral("a.prjx"), QStringLiteral("/w")}, std::nullopt, false, {}, {}},
+        Przelacznik{{QStringLiteral("/w")}, 0, true, {QStringLiteral("Foldery lokalne usunięte")}, {}},
+        Przelacznik{{QStringLiteral("/wyczysc")}, 0, true, {QStringLiteral("Foldery lokalne usunięte")}, {}},
+        Przelacznik{{QStringLiteral("/wc")}, 0, true, {}, {}},
+        Przelacznik{{QStringLiteral("/wd")}, 0, false,
+                    {QStringLiteral("Czy usunąć wszystkie lokalne ustawienia programu ?")}, {false}},
+        Przelacznik{{QStringLiteral("/wd")}, 0, true,
+                    {QStringLiteral("Czy usunąć wszystkie lokalne ustawienia programu ?")}, {true}}));
+
+TEST(StartProgramu, ClearingReportsAFolderThatCannotBeRemoved) {
+    TInstalacjaTestowa inst(kIni);
+    TInterakcjaSkryptowa odp;
+    TStartProgramu start(odp, inst.SciezkaProgramu(), {QStringLiteral("/w")});
+    EXPECT_EQ(start.KodWyjscia(), 0);
+    ASSERT_EQ(odp.Wpisy.size(), 1u);
+    EXPECT_EQ(odp.Wpisy[0].Tekst, QStringLiteral("Nie udało się usunąć lokalnych folderów"));
+    EXPECT_EQ(odp.Wpisy[0].Ikona, TIkona::Ostrzezenie);
+}
+
+TEST(StartProgramu, ClearingRefusesAnEmptyOrEscapingLocalFolder) {
+    for (const char* nazwa : {"", "..", "../dane"}) {
+        for (const char* przel : {"/w", "/wc", "/wd"}) {
+            TInstalacjaTestowa inst(QStringLiteral("[Sciezki]\nFOLDER_LOKALNY_PROGRAMU=") + QString::fromUtf8(nazwa));
+            inst.ZapiszPlik(QStringLiteral("../dane/moje.txt"), "dane użytkownika");
+            TInterakcjaSkryptowa odp(true);
+            TStartProgramu start(odp, inst.SciezkaProgramu(), {QString::fromUtf8(przel)});
+            EXPECT_NE(start.KodWyjscia().value_or(0), 0) << nazwa << przel;
+            ASSERT_EQ(odp.Wpisy.size(), 1u);
+            EXPECT_EQ(odp.Wpisy[0].Tekst, TStartProgramu::TekstOdmowyUsuniecia);
+            EXPECT_TRUE(QFile::exists(inst.FolderDanych() + QStringLiteral("/moje.txt")));
+        }
+    }
+}
+
+TEST(StartProgramu, FirstStartPreparesTheLocalFolderAndReportsEachStage) {
+    TInstalacjaTestowa inst(kIni);
+    zrobInstalacje(inst);
+    TInterakcjaSkryptowa odp;
+    TStartProgramu start(odp, inst.SciezkaProgramu(), {});
+    start.Pauzy = false;
+    QStringList statusy;
+    start.OnStatusChange = [&](TStartProgramu*, const QString& s) { statusy << s; };
+    start.StartUstawieniaStale();
+    start.StartLogi();
+    bool okna = false;
+    EXPECT_EQ(start.UruchomBlokChroniony([&] { okna = true; }), std::nullopt);
+    EXPECT_TRUE(okna);
+    EXPECT_TRUE(odp.Wpisy.empty());
+
+    const QString lok = lokalny(inst);
+    EXPECT_TRUE(QDir(lok + QStringLiteral("/Bazy")).exists());
+    EXPECT_TRUE(QDir(lok + QStringLiteral("/Archiwum")).exists());
+    EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")), "baza");
+    EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Kamzar.Zmienne.ini")), "[Domyslne]\n");
+    EXPECT_EQ(QFile::permissions(lok + QStringLiteral("/Kamzar.Zmienne.ini")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    ASSERT_NE(start.UstawieniaUzytkownika(), nullptr);
+    EXPECT_EQ(start.UstawieniaUzytkownika()->Domysle.DefStudTypStud, QStringLiteral("R1000NG"));
+    EXPECT_EQ(statusy.mid(0, 5), (QStringList{QStringLiteral("Otwieranie pliku ini"), QStringLiteral("Tworzenie logu"),
+                                             QStringLiteral("Sprawdzanie plików i katalogów"),
+                                             QStringLiteral("Przygotowanie do pierwszego uruchomienia"),
+                                             QStringLiteral("Sprawdzanie czy baza była aktualizowana")}));
+    const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(start.LogProgramu()->Sciezka()));
+    EXPECT_TRUE(log.contains(QStringLiteral("=== Pierwsze uruchomienie progrmu")));
+    EXPECT_TRUE(log.contains(QStringLiteral("=Parametr: SciezkaBazySQL : ") + lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Sprawdzanie plików i katalogów|") + lok + QStringLiteral("]")));
+}
+
+TEST(StartProgramu, FirstStartCopiesOnlyWhatIsMissing) {
+    TInstalacjaTestowa inst(kIni);
+    zrobInstalacje(inst);
+    const QString lok = lokalny(inst);
+    QDir().mkpath(lok + QStringLiteral("/Bazy"));
+    QDir().mkpath(lok + QStringLiteral("/Archiwum"));
+    QFile f(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("moja baza");
+    f.close();
+    TInterakcjaSkryptowa odp;
+    TStartProgramu start(odp, inst.SciezkaProgramu(), {});
+    start.Pauzy = false;
+    start.StartUstawieniaStale();
+    EXPECT_EQ(start.UruchomBlokChroniony({}), std::nullopt);
+    EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")), "moja baza");
+    EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Kamzar.Zmienne.ini")), "[Domyslne]\n");
+}
+
+TEST(StartProgramu, FailuresEndTheRunWithTheirMessage) {
+    struct Przypadek {
+        const char* nazwa;
+        QString ini;
+        bool bezObrazkow;
+        bool oknaRzucaja;
+        QString komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {"bez Obrazki", kIni, true, false,
+         QStringLiteral("Nie można odnaleźć wszystkich plików programu. Prawdopodobnie program został źle "
+                        "zainstalowany / rozpakowany.\n")},
+        // Two levels that do not exist: the one-level folder creation fails.
+        {"folder nie do utworzenia", QStringLiteral("[Sciezki]\nFOLDER_LOKALNY_PROGRAMU=a/b\n[Logi]\nTWORZ_LOGI=1\n"), false, false,
+         QStringLiteral("Nie można odświeżyć lokalnych ustawień\n")},
+        {"pusta nazwa folderu", QStringLiteral("[Sciezki]\nFOLDER_LOKALNY_PROGRAMU=\n[Logi]\nTWORZ_LOGI=1\n"), false, false,
+         QStringLiteral("Nie można odświeżyć lokalnych ustawień\n")},
+        {"nieznany błąd", kIni, false, true, QStringLiteral("Nieznany błąd")},
+    };
+    for (const auto& p : przypadki) {
+        TInstalacjaTestowa inst(p.ini);
+        zrobInstalacje(inst);
+        if (p.bezObrazkow) QDir(inst.Folder() + QStringLiteral("Obrazki")).removeRecursively();
+        TInterakcjaSkryptowa odp;
+        TStartProgramu start(odp, inst.SciezkaProgramu(), {});
+        start.Pauzy = false;
+        start.StartUstawieniaStale();
+        start.StartLogi();
+        const auto kod = start.UruchomBlokChroniony([&] {
+            if (p.oknaRzucaja) throw std::runtime_error("okno");
+        });
+        EXPECT_EQ(kod, 1) << p.nazwa;
+        ASSERT_EQ(odp.Wpisy.size(), 1u) << p.nazwa;
+        EXPECT_EQ(odp.Wpisy[0].Tekst, p.komunikat) << p.nazwa;
+        EXPECT_EQ(odp.Wpisy[0].Tytul, QStringLiteral("Błąd"));
+        EXPECT_EQ(odp.Wpisy[0].Ikona, TIkona::Blad);
+        const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(start.LogProgramu()->Sciezka()));
+        EXPECT_TRUE(log.contains(p.oknaRzucaja ? QStringLiteral("[ERR]:[Nieznany błąd: okno]")
+                                               : QStringLiteral("] ERR:") + p.komunikat.chopped(1)))
+            << p.nazwa;
+    }
+}
+
+TEST(StartProgramu, MissingInstallationFolderIsLoggedByName) {
+    TInstalacjaTestowa inst(kIni);
+    QDir(inst.Folder() + QStringLiteral("Obrazki")).removeRecursively();
+    TInterakcjaSkryptowa odp;
+    TStartProgramu start(odp, inst.SciezkaProgramu(), {});
+    start.Pauzy = false;
+    start.StartUstawieniaStale();
+    start.StartLogi();
+    start.UruchomBlokChroniony({});
+    const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(start.LogProgramu()->Sciezka()));
+    EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Błąd wyszukiwania folderów]")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Obrazki : ") + inst.Folder() + QStringLiteral("Obrazki]")));
+}
