@@ -1,0 +1,17 @@
+#pragma once
+// Defaults for new wells and projects. The user settings install their own source; until then
+// the built-in values apply.
+#include <QString>
+#include <functional>
+
+struct TDomyslneModelu {
+    double DefStudRzDna = 0;
+    double DefStudRzTerenu = 2;
+    QString DefStudTypStud = QStringLiteral("R1000NG");
+    QString DefStudKlasaZwie = QStringLiteral("A15");
+    QString DefNazwaProjektu = QStringLiteral("Bez Nazw");
+};
+
+TDomyslneModelu DomyslneModelu();
+// An empty function brings back the built-in values.
+void UstawZrodloDomyslnychModelu(std::function<TDomyslneModelu()> AZrodlo);

@@ -1,0 +1,53 @@
+#include "Encje/TKamzarComponent.h"
+
+#include "Logi/TLog.h"
+#include "Platforma/Strumien.h"
+
+#include <QLocale>
+
+TKamzarComponent::TKamzarComponent(TComponent* AOwner, bool AZapisywalny, const char* AClassName)
+    : TComponent(AOwner, AClassName), FZapisywalny(AZapisywalny) {
+    TKamzarComponent::Zmieniono();
+    Log().AddCreateComponent(this, ClassName(), FNazwa);
+}
+
+TKamzarComponent::~TKamzarComponent() { Log().AddDeleteComponent(this, ClassName(), FNazwa); }
+
+void TKamzarComponent::Zmieniono() {
+    if (FZapisywalny) FZmieniono = true;
+}
+
+void TKamzarComponent::NadajNazwe(const QString& Value) {
+    FNazwa = Value;
+    Zmieniono();
+    Log().AddSetNazwaComponent(this, ClassName(), FNazwa);
+}
+
+void TKamzarComponent::PowiadomOZmianie() {
+    if (FOnZmieniono) FOnZmieniono(this);
+}
+
+QString TKamzarComponent::FormatujCene(double val) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(val, 'f', 2);
+}
+
+QString TKamzarComponent::AsString() const {
+    QString s = ClassName() + QLatin1Char(':') + Name() + QStringLiteral("(FNazwa:") + FNazwa + QLatin1Char(')');
+    if (const TComponent* o = Owner()) {
+        s += QStringLiteral(" :: ") + o->ClassName() + QLatin1Char(':') + o->Name();
+        if (const auto* k = dynamic_cast<const TKamzarComponent*>(o)) s += QStringLiteral("(FNazwa: ") + k->FNazwa + QStringLiteral(") | ");
+    }
+    return s;
+}
+
+void TKamzarComponent::WriteProperties(TWriter& W) const { W.WriteStringProp("SNazwa", FNazwa); }
+
+bool TKamzarComponent::ReadProperty(const QString& APropName, TReader& R) {
+    if (APropName == QLatin1String("SNazwa")) {
+        FNazwa = R.ReadString();
+        return true;
+    }
+    return TComponent::ReadProperty(APropName, R);
+}

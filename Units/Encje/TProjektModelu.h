@@ -1,0 +1,16 @@
+#pragma once
+// What the model needs from the project that owns its wells. The project class implements it;
+// elements find it by walking up their owners, lists and wells pass their notices to it.
+#include "Encje/TypyProste.h"
+
+class TProjektModelu {
+public:
+    virtual ~TProjektModelu() = default;
+    virtual TTypyElementow TypyLiczonychCen() const = 0;
+    virtual bool UpustyDzialaja() const = 0;
+    // Discount percentage (0..100) of a discount category.
+    virtual double DajUpust(const QString& KategoriaUpustu) const = 0;
+    virtual void Zmieniono() = 0;
+    virtual void OZmieniono() = 0;
+    virtual void OPoliczOptymalizacje(bool Wymuszona) = 0;
+};

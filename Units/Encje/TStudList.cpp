@@ -1,0 +1,56 @@
+#include "Encje/TStudList.h"
+
+#include "Encje/TProjektModelu.h"
+
+#include <QRegularExpression>
+#include <limits>
+
+namespace {
+TRejestracjaKlasy<TStudList> rejestracja("TStudList");
+}
+
+TStudList::TStudList(TComponent* AOwner, bool AZapisywalna) : TListaPamietana(AOwner, AZapisywalna, "TStudList") {}
+
+void TStudList::UstawItems(int AIndex, TStudnia* AStudnia) {
+    TListaPamietana::UstawItems(AIndex, AStudnia);
+}
+
+int TStudList::Add(TStudnia* AStudnia) {
+    const int i = TListaPamietana::Add(AStudnia);
+    FOstatnioDodanaNazwaStudzienki = AStudnia->Nazwa();
+    OZmieniono();
+    return i;
+}
+
+void TStudList::OZmieniono() {
+    if (auto* p = dynamic_cast<TProjektModelu*>(Owner())) p->OZmieniono();
+}
+
+TAutoNazwa& TStudList::DajNazweNastepnejStudzienki() {
+    const QString& ostatnia = FOstatnioDodanaNazwaStudzienki;
+    if (Count() == 0 && ostatnia.isEmpty()) {
+        if (FAutoNazwa.Prefix.isEmpty()) FAutoNazwa.Prefix = QStringLiteral("S");
+        FAutoNazwa.Numer = 1;
+        return FAutoNazwa;
+    }
+    static const QRegularExpression cyfry(QStringLiteral("(\\d+)"));
+    const QRegularExpressionMatch m = cyfry.match(ostatnia);
+    if (!m.hasMatch()) {
+        FAutoNazwa.Numer = 1;
+        FAutoNazwa.Prefix = ostatnia;
+        FAutoNazwa.Sufix.clear();
+        return FAutoNazwa;
+    }
+    bool ok = false;
+    const qint64 wartosc = m.captured(1).toLongLong(&ok);
+    if (ok && wartosc < std::numeric_limits<qint64>::max()) {
+        FAutoNazwa.Numer = wartosc + 1;
+        FAutoNazwa.Prefix = ostatnia.left(m.capturedStart(1));
+    } else {
+        // Digits beyond any counter: keep them as text and start a new counter after them.
+        FAutoNazwa.Numer = 1;
+        FAutoNazwa.Prefix = ostatnia.left(m.capturedEnd(1));
+    }
+    FAutoNazwa.Sufix = ostatnia.mid(m.capturedEnd(1));
+    return FAutoNazwa;
+}

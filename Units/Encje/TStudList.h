@@ -1,0 +1,22 @@
+#pragma once
+// The project's list of wells; it also proposes the name of the next well.
+#include "Encje/TAutoNazwa.h"
+#include "Encje/TListaPamietana.h"
+#include "Encje/TStudnia.h"
+
+class TStudList : public TListaPamietana {
+public:
+    explicit TStudList(TComponent* AOwner, bool AZapisywalna = true);
+
+    TStudnia* Items(int AIndex) const { return static_cast<TStudnia*>(TListaPamietana::Items(AIndex)); }
+    void UstawItems(int AIndex, TStudnia* AStudnia);
+    int Add(TStudnia* AStudnia);
+    void OZmieniono();
+    // Fills the name record from the name of the well added last; DajNazwe gives the name.
+    TAutoNazwa& DajNazweNastepnejStudzienki();
+    const QString& OstatnioDodanaNazwaStudzienki() const { return FOstatnioDodanaNazwaStudzienki; }
+
+private:
+    TAutoNazwa FAutoNazwa;
+    QString FOstatnioDodanaNazwaStudzienki;
+};

@@ -1,0 +1,266 @@
+#include "Encje/TStudnia.h"
+
+#include "Encje/TDomyslneModelu.h"
+#include "Encje/TProjektModelu.h"
+#include "Encje/TStudList.h"
+#include "Logi/TLog.h"
+#include "Platforma/Strumien.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+TRejestracjaKlasy<TStudnia> rejestracja("TStudnia");
+
+constexpr double HRurNieznane = -10000;
+constexpr double MaksHStudniM = 10;
+constexpr int DlugoscDrabinyPonadTrzon = 386;
+}  // namespace
+
+TStudnia::THooki& TStudnia::Hooki() {
+    static THooki hooki;
+    return hooki;
+}
+
+TStudnia::TStudnia(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TStudnia") {
+    FElementy = new TElemList(this, true);
+    FDodatki = new TElemList(this, true);
+    FOElementy = new TElemList(this, false);
+    FODodatki = new TElemList(this, false);
+    SetLiczbaSztuk(1);
+    Rysunki = new TRysunekList(this);
+    const TDomyslneModelu d = DomyslneModelu();
+    SetRzDnaM(d.DefStudRzDna);
+    SetRzTerenuM(d.DefStudRzTerenu);
+    // A damaged settings file must not stop wells from being created: keep the first values.
+    try {
+        UstawTypStudniStr(d.DefStudTypStud);
+        UstawKlasaZwienczeniaStr(d.DefStudKlasaZwie);
+    } catch (const Exception& E) {
+        Log().AddError(QStringLiteral("Domyślne ustawienia studni: ") + E.Message());
+    }
+}
+
+TStudnia::~TStudnia() {
+    Rysunki->Free();
+    FElementy->Free();
+    FDodatki->Free();
+    FOElementy->Free();
+    FODodatki->Free();
+}
+
+void TStudnia::SetNazwa(const QString& Value) { NadajNazwe(Value); }
+
+void TStudnia::Zmieniono() {
+    FHRur = HRurNieznane;
+    if (!FZapisywalny) return;
+    FZmieniono = true;
+    if (auto* l = dynamic_cast<TStudList*>(Owner())) l->Zmieniono();
+    PowiadomOZmianie();
+}
+
+void TStudnia::OZmieniono() {
+    if (auto* l = dynamic_cast<TStudList*>(Owner()))
+        l->OZmieniono();
+    else if (auto* p = dynamic_cast<TProjektModelu*>(Owner()))
+        p->OPoliczOptymalizacje(false);
+    FHRur = HRurNieznane;
+}
+
+void TStudnia::SetLiczbaSztuk(int v) {
+    FLiczbaSztuk = std::clamp(v, 0, 20000);
+    Zmieniono();
+}
+
+void TStudnia::SetRzTerenuM(double x) {
+    if (x - FRzDnaM > MaksHStudniM) FRzDnaM = x - MaksHStudniM;
+    FRzTerenuM = x;
+    Zmieniono();
+}
+
+void TStudnia::SetRzDnaM(double x) {
+    if (FRzTerenuM - x > MaksHStudniM) FRzTerenuM = x + MaksHStudniM;
+    FRzDnaM = x;
+    Zmieniono();
+}
+
+void TStudnia::SetHStudniM(double x) { FRzDnaM = FRzTerenuM - std::min(x, MaksHStudniM); }
+
+int TStudnia::GetHStudni() const {
+    if (FRzTerenuM <= FRzDnaM) return 0;
+    return static_cast<int>(std::lround((FRzTerenuM - FRzDnaM) * 1000.0));
+}
+
+double TStudnia::GetHStudniM() const { return FRzTerenuM > FRzDnaM ? FRzTerenuM - FRzDnaM : 0.0; }
+
+double TStudnia::GetHRur() const {
+    if (FHRur == HRurNieznane) {
+        const double a = Hmax(TTypyElementow{elKineta, elZwienczenie});
+        const double b = Hmax(TRelTypy{rtInnyPrZwie});
+        FHRur = GetHStudni() - a - b;
+    }
+    return FHRur;
+}
+
+double TStudnia::Hmin() const { return FElementy->Hmin(TTypyElementow{elKineta, elZwienczenie, elTrzon}); }
+
+double TStudnia::Hmax() const { return FElementy->Hmax(TTypyElementow{elKineta, elZwienczenie, elTrzon}); }
+
+double TStudnia::Hmax(TRelTypy RelTypy) const {
+    double s = 0;
+    for (int i = 0; i < FElementy->Count(); ++i)
+        if (RelTypy.Zawiera(FElementy->Items(i)->RelTyp())) s += FElementy->Items(i)->DajHMax();
+    return s;
+}
+
+TElement* TStudnia::DajElementAlboDodatek(int Indeks) const {
+    const int n = FElementy->Count();
+    return Indeks < n ? FElementy->Items(Indeks) : FDodatki->Items(Indeks - n);
+}
+
+TElement* TStudnia::DajOElementAlboDodatek(int Indeks) const {
+    const int n = FOElementy->Count();
+    return Indeks < n ? FOElementy->Items(Indeks) : FODodatki->Items(Indeks - n);
+}
+
+void TStudnia::AddElementAlboDodatek(TElement* AElement) {
+    (AElement->TypElementu() == elDodatek ? FDodatki : FElementy)->Add(AElement);
+}
+
+void TStudnia::AddInteligetnieElementAlboDodatek(TElement* AElement) {
+    (AElement->TypElementu() == elDodatek ? FDodatki : FElementy)->AddInteligetnie(AElement);
+}
+
+void TStudnia::ClearElementyIDodatki() {
+    FElementy->Clear();
+    FDodatki->Clear();
+}
+
+void TStudnia::OdseparujDodatkiOdElementow() {
+    for (int i = 0; i < FElementy->Count();) {
+        TElement* e = FElementy->Items(i);
+        if (e->TypElementu() != elDodatek) {
+            ++i;
+            continue;
+        }
+        FElementy->Extract(e);
+        FDodatki->InsertComponent(e);
+        FDodatki->Add(e);
+    }
+}
+
+void TStudnia::UpdateOwners() {
+    for (TElemList* l : {FElementy, FDodatki})
+        for (int i = 0; i < l->Count(); ++i) {
+            TElement* e = l->Items(i);
+            InsertComponent(e);
+            if (TElement* k = e->KinetaNaZamowienie()) e->InsertComponent(k);
+        }
+}
+
+TStatystykaStudni TStudnia::DajStatystyke() const {
+    TStatystykaStudni s;
+    for (const TElemList* l : {FElementy, FDodatki})
+        for (int i = 0; i < l->Count(); ++i) {
+            const TElement* e = l->Items(i);
+            ++s.RelTypy[e->RelTyp()];
+            ++s.Typy[e->TypElementu()];
+            if (e->TypElementu() == elZwienczenie) ++s.TypyZwie[e->TypZwienczenia()];
+        }
+    return s;
+}
+
+std::unique_ptr<TComponentList> TStudnia::ListaKopii(const TElemList* AZrodlo) {
+    auto wynik = std::make_unique<TComponentList>(true);
+    for (int n = 0; n < FLiczbaSztuk; ++n) {
+        // A view only: untracked, so building it never marks the well or the project changed.
+        auto* l = new TElemList(this, false);
+        l->UstawOwnObjects(false);
+        wynik->Add(l);
+        for (int i = 0; i < AZrodlo->Count(); ++i) {
+            TElement* e = AZrodlo->Items(i);
+            if (e->NumTag() == -1 || e->NumTag() == n) l->AddInteligetnie(e);
+        }
+    }
+    return wynik;
+}
+
+std::unique_ptr<TComponentList> TStudnia::DajListeElementowStudniOptymalizowanych() { return ListaKopii(FOElementy); }
+
+std::unique_ptr<TComponentList> TStudnia::DajListeDodatkowStudniOptymalizowanych() { return ListaKopii(FODodatki); }
+
+void TStudnia::RobRysunki() {
+    if (Hooki().RobRysunki) Hooki().RobRysunki(*this);
+}
+
+void TStudnia::ZapiszStudniePredefiniowana() const {
+    if (Hooki().ZapiszStudniePredefiniowana) Hooki().ZapiszStudniePredefiniowana(*this);
+}
+
+void TStudnia::GenerujStudniePredef() {
+    if (Hooki().GenerujStudniePredef) Hooki().GenerujStudniePredef(*this);
+}
+
+void TStudnia::Assign(const TComponent* Source) {
+    if (const auto* z = dynamic_cast<const TStudnia*>(Source); z && z != this) {
+        SetNazwa(z->Nazwa());
+        SetRzTerenuM(z->FRzTerenuM);
+        SetRzDnaM(z->FRzDnaM);
+        FTypStudni = z->FTypStudni;
+        FKlasaZwienczenia = z->FKlasaZwienczenia;
+        SetLiczbaSztuk(z->FLiczbaSztuk);
+        ClearElementyIDodatki();
+        FElementy->Assign(z->FElementy);
+        FDodatki->Assign(z->FDodatki);
+        FOElementy->Assign(z->FOElementy);
+        FODodatki->Assign(z->FODodatki);
+    }
+    if (Hooki().PelneSprawdzenie) Hooki().PelneSprawdzenie(*this);
+    Zmieniono();
+}
+
+QString TStudnia::AsString() const {
+    const QLocale l;
+    return TKamzarComponent::AsString() + QStringLiteral(" ( ") + QStringLiteral(" FRzTerenu: ") + l.toString(FRzTerenuM, 'g', 15) +
+           QStringLiteral(" FRzDna: ") + l.toString(FRzDnaM, 'g', 15) + QStringLiteral(" ) ") + QLatin1Char('\n') +
+           QStringLiteral("FElementy:") + QLatin1Char('\n') + FElementy->AsString() + QLatin1Char('\n') + QStringLiteral(" FDodatki: ") +
+           QLatin1Char('\n') + FDodatki->AsString();
+}
+
+TTypStudni TStudnia::DajTypStudniId(const QString& AKod) { return TypyProste::ZKodu<TTypStudni>(AKod); }
+QString TStudnia::DajTypStudniStr(TTypStudni AValue) { return TypyProste::Kod(AValue); }
+TTypStudni TStudnia::DajTypStudniRTTIId(const QString& AId) { return TypyProste::ZIdentyfikatora<TTypStudni>(AId); }
+QString TStudnia::DajTypStudniRTTIStr(TTypStudni AValue) { return TypyProste::Identyfikator(AValue); }
+TKlasaZwienczenia TStudnia::DajKlaseZwieId(const QString& AKod) { return TypyProste::ZKodu<TKlasaZwienczenia>(AKod); }
+QString TStudnia::DajKlaseZwieStr(TKlasaZwienczenia AValue) { return TypyProste::Kod(AValue); }
+TKlasaZwienczenia TStudnia::DajKlaseZwieRTTIId(const QString& AId) { return TypyProste::ZIdentyfikatora<TKlasaZwienczenia>(AId); }
+QString TStudnia::DajKlaseZwieRTTIStr(TKlasaZwienczenia AValue) { return TypyProste::Identyfikator(AValue); }
+
+void TStudnia::WriteProperties(TWriter& W) const {
+    TKamzarComponent::WriteProperties(W);
+    W.WriteEnumProp("STypStudni", FTypStudni);
+    W.WriteEnumProp("SKlasaZwienczenia", FKlasaZwienczenia);
+    W.WriteIntegerProp("SLiczbaSztuk", FLiczbaSztuk);
+    // Levels are always written: 0 is a real level, and a new well starts from the user's defaults.
+    W.WriteDefined("SRzTerenuM", [this](TWriter& P) { P.WriteFloat(FRzTerenuM); });
+    W.WriteDefined("SRzDnaM", [this](TWriter& P) { P.WriteFloat(FRzDnaM); });
+    W.WriteDefined("SElementy", [this](TWriter& P) { P.WriteComponent(FElementy); });
+}
+
+bool TStudnia::ReadProperty(const QString& APropName, TReader& R) {
+    if (APropName == QLatin1String("STypStudni"))
+        FTypStudni = static_cast<TTypStudni>(R.ReadEnum());
+    else if (APropName == QLatin1String("SKlasaZwienczenia"))
+        FKlasaZwienczenia = static_cast<TKlasaZwienczenia>(R.ReadEnum());
+    else if (APropName == QLatin1String("SLiczbaSztuk"))
+        FLiczbaSztuk = static_cast<int>(R.ReadInteger());
+    else if (APropName == QLatin1String("SRzTerenuM"))
+        R.ReadDefined([this](TReader& P) { FRzTerenuM = P.ReadFloat(); });
+    else if (APropName == QLatin1String("SRzDnaM"))
+        R.ReadDefined([this](TReader& P) { FRzDnaM = P.ReadFloat(); });
+    else if (APropName == QLatin1String("SElementy"))
+        R.ReadDefined([this](TReader& P) { P.ReadComponent(FElementy, this); });
+    else
+        return TKamzarComponent::ReadProperty(APropName, R);
+    return true;
+}

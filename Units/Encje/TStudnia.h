@@ -1,0 +1,153 @@
+#pragma once
+// One well of a project: levels, type, closure class, count, its stack of elements, accessories,
+// their optimised copies and the results of its last check.
+#include "Encje/TElemList.h"
+#include "Encje/TKamzarComponent.h"
+#include "Encje/TRysunek.h"
+
+#include <memory>
+
+class TStudnia : public TKamzarComponent {
+public:
+    explicit TStudnia(TComponent* AOwner, bool AZapisywalny = true);
+    ~TStudnia() override;
+
+    // Operations filled in by the units that come later (checks, catalogue, generator).
+    struct THooki {
+        std::function<void(TStudnia&)> PelneSprawdzenie;
+        std::function<void(TStudnia&)> RobRysunki;
+        std::function<void(const TStudnia&)> ZapiszStudniePredefiniowana;
+        std::function<void(TStudnia&)> GenerujStudniePredef;
+    };
+    static THooki& Hooki();
+
+    void SetNazwa(const QString& Value) override;
+    void Zmieniono() override;
+    void OZmieniono();
+    // Copy of another well, then in every case the full check and a change mark.
+    void Assign(const TComponent* Source);
+    QString AsString() const override;
+
+    TTypStudni TypStudni() const { return FTypStudni; }
+    void UstawTypStudni(TTypStudni Value) { FTypStudni = Value; }
+    TKlasaZwienczenia KlasaZwienczenia() const { return FKlasaZwienczenia; }
+    void UstawKlasaZwienczenia(TKlasaZwienczenia Value) { FKlasaZwienczenia = Value; }
+    QString TypStudniStr() const { return DajTypStudniStr(FTypStudni); }
+    void UstawTypStudniStr(const QString& Value) { FTypStudni = DajTypStudniId(Value); }
+    QString KlasaZwienczeniaStr() const { return DajKlaseZwieStr(FKlasaZwienczenia); }
+    void UstawKlasaZwienczeniaStr(const QString& Value) { FKlasaZwienczenia = DajKlaseZwieId(Value); }
+    int LiczbaSztuk() const { return FLiczbaSztuk; }
+    // Bounded to 0..20000.
+    void SetLiczbaSztuk(int v);
+
+    // Levels in metres; the bottom is kept at most 10 m below the ground.
+    double RzTerenuM() const { return FRzTerenuM; }
+    double RzDnaM() const { return FRzDnaM; }
+    void SetRzTerenuM(double x);
+    void SetRzDnaM(double x);
+    int HStudni() const { return GetHStudni(); }
+    double HStudniM() const { return GetHStudniM(); }
+    int GetHStudni() const;
+    double GetHStudniM() const;
+    void SetHStudniM(double x);
+    // Shaft length still to be filled (mm, may be negative), cached until the next change.
+    double HRur() const { return GetHRur(); }
+    double HRurM() const { return GetHRur() / 1000.0; }
+    double HDrab() const { return GetHRur() + 386; }
+    double GetHRur() const;
+    int IloscKinet() const { return stat.Typy[elKineta]; }
+    int IloscZwienczen() const { return stat.Typy[elZwienczenie]; }
+
+    TElemList* Elementy() const { return FElementy; }
+    TElemList* Dodatki() const { return FDodatki; }
+    TElemList* OElementy() const { return FOElementy; }
+    TElemList* ODodatki() const { return FODodatki; }
+
+    double Hmin() const;
+    double Hmax() const;
+    double Hmax(TTypyElementow Typy) const { return FElementy->Hmax(Typy); }
+    double Hmax(TRelTypy RelTypy) const;
+
+    int CountElementyIDodatki() const { return FElementy->Count() + FDodatki->Count(); }
+    int CountOElementyIODodatki() const { return FOElementy->Count() + FODodatki->Count(); }
+    TElement* DajElementAlboDodatek(int Indeks) const;
+    TElement* DajOElementAlboDodatek(int Indeks) const;
+    void AddElementAlboDodatek(TElement* AElement);
+    void AddInteligetnieElementAlboDodatek(TElement* AElement);
+    void ClearElementyIDodatki();
+    void OdseparujDodatkiOdElementow();
+    void UpdateOwners();
+    TStatystykaStudni DajStatystyke() const;
+
+    double DajCeneJedn() const { return FElementy->Cena() + FDodatki->Cena(); }
+    double DajCene() const { return DajCeneJedn() * FLiczbaSztuk; }
+    double DajCeneJednBezUpustu() const { return FElementy->CenaBezUpustu() + FDodatki->CenaBezUpustu(); }
+    double DajCeneBezUpustu() const { return DajCeneJednBezUpustu() * FLiczbaSztuk; }
+    double DajOCeneJedn() const { return FOElementy->Cena() + FODodatki->Cena(); }
+    double DajOCene() const { return DajOCeneJedn() * FLiczbaSztuk; }
+    double DajOCeneJednBezUpustu() const { return FOElementy->CenaBezUpustu() + FODodatki->CenaBezUpustu(); }
+    double DajOCeneBezUpustu() const { return DajOCeneJednBezUpustu() * FLiczbaSztuk; }
+    QString DajCeneJednStr() const { return FormatujCene(DajCeneJedn()); }
+    QString DajCeneStr() const { return FormatujCene(DajCene()); }
+    QString DajCeneJednBezUpustuStr() const { return FormatujCene(DajCeneJednBezUpustu()); }
+    QString DajCeneBezUpustuStr() const { return FormatujCene(DajCeneBezUpustu()); }
+    QString DajOCeneJednStr() const { return FormatujCene(DajOCeneJedn()); }
+    QString DajOCeneStr() const { return FormatujCene(DajOCene()); }
+    QString DajOCeneJednBezUpustuStr() const { return FormatujCene(DajOCeneJednBezUpustu()); }
+    QString DajOCeneBezUpustuStr() const { return FormatujCene(DajOCeneBezUpustu()); }
+    double CenaJednostkowa() const { return DajCeneJedn(); }
+    double CenaJednostkowaBezUpustu() const { return DajCeneJednBezUpustu(); }
+    double Cena() const { return DajCene(); }
+    double CenaBezUpustu() const { return DajCeneBezUpustu(); }
+    double OCenaJednostkowa() const { return DajOCeneJedn(); }
+    double OCenaJednostkowaBezUpustu() const { return DajOCeneJednBezUpustu(); }
+    double OCena() const { return DajOCene(); }
+    double OCenaBezUpustu() const { return DajOCeneBezUpustu(); }
+    QString CenaJednostkowaStr() const { return DajCeneJednStr(); }
+    QString CenaJednostkowaBezUpustuStr() const { return DajCeneJednBezUpustuStr(); }
+    QString CenaStr() const { return DajCeneStr(); }
+    QString CenaBezUpustuStr() const { return DajCeneBezUpustuStr(); }
+    QString OCenaJednostkowaStr() const { return DajOCeneJednStr(); }
+    QString OCenaJednostkowaBezUpustuStr() const { return DajOCeneJednBezUpustuStr(); }
+    QString OCenaStr() const { return DajOCeneStr(); }
+    QString OCenaBezUpustuStr() const { return DajOCeneBezUpustuStr(); }
+
+    // One view list per copy of the well (LiczbaSztuk of them), each in relation order, referring
+    // to the optimised elements tagged for every copy (-1) or for that copy.
+    std::unique_ptr<TComponentList> DajListeElementowStudniOptymalizowanych();
+    std::unique_ptr<TComponentList> DajListeDodatkowStudniOptymalizowanych();
+
+    void RobRysunki();
+    void ZapiszStudniePredefiniowana() const;
+    void GenerujStudniePredef();
+
+    static TTypStudni DajTypStudniId(const QString& AKod);
+    static QString DajTypStudniStr(TTypStudni AValue);
+    static TTypStudni DajTypStudniRTTIId(const QString& AId);
+    static QString DajTypStudniRTTIStr(TTypStudni AValue);
+    static TKlasaZwienczenia DajKlaseZwieId(const QString& AKod);
+    static QString DajKlaseZwieStr(TKlasaZwienczenia AValue);
+    static TKlasaZwienczenia DajKlaseZwieRTTIId(const QString& AId);
+    static QString DajKlaseZwieRTTIStr(TKlasaZwienczenia AValue);
+
+    void WriteProperties(TWriter& W) const override;
+    bool ReadProperty(const QString& APropName, TReader& R) override;
+
+    TStatystykaStudni stat;
+    TRysunekList* Rysunki = nullptr;
+    bool StudniaOK = false;
+
+private:
+    std::unique_ptr<TComponentList> ListaKopii(const TElemList* AZrodlo);
+
+    double FRzTerenuM = 0;
+    double FRzDnaM = 0;
+    TTypStudni FTypStudni = stR1000NG;
+    int FLiczbaSztuk = 1;
+    TKlasaZwienczenia FKlasaZwienczenia = kzA15;
+    TElemList* FElementy = nullptr;
+    TElemList* FDodatki = nullptr;
+    TElemList* FOElementy = nullptr;
+    TElemList* FODodatki = nullptr;
+    mutable double FHRur = -10000;
+};

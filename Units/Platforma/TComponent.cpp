@@ -1,0 +1,160 @@
+#include "Platforma/TComponent.h"
+
+#include "Platforma/Strumien.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace {
+template <typename T>
+void UsunZ(std::vector<T*>& AWektor, const T* AWartosc) {
+    AWektor.erase(std::remove(AWektor.begin(), AWektor.end(), AWartosc), AWektor.end());
+}
+}  // namespace
+
+TFreeObserver::~TFreeObserver() {
+    for (TComponent* c : FWatched) UsunZ(c->FObservers, this);
+    FWatched.clear();
+}
+
+void TFreeObserver::Watch(TComponent* AComponent) {
+    if (!AComponent || std::find(FWatched.begin(), FWatched.end(), AComponent) != FWatched.end()) return;
+    FWatched.push_back(AComponent);
+    AComponent->FObservers.push_back(this);
+}
+
+void TFreeObserver::Unwatch(TComponent* AComponent) {
+    if (!AComponent) return;
+    UsunZ(FWatched, AComponent);
+    UsunZ(AComponent->FObservers, this);
+}
+
+TComponent::TComponent(TComponent* AOwner, const char* AClassName) : FClassName(QString::fromLatin1(AClassName)) {
+    if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    // Watchers first, while the owner tree is still whole.
+    std::vector<TFreeObserver*> obserwatorzy;
+    obserwatorzy.swap(FObservers);
+    for (TFreeObserver* o : obserwatorzy) {
+        UsunZ(o->FWatched, this);
+        o->ComponentFreed(this);
+    }
+    while (!FComponents.empty()) {
+        TComponent* c = FComponents.back();
+        FComponents.pop_back();
+        c->FOwner = nullptr;
+        delete c;
+    }
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+    if (!AComponent || AComponent->FOwner == this) return;
+    if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+    AComponent->FOwner = this;
+    FComponents.push_back(AComponent);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+    if (!AComponent || AComponent->FOwner != this) return;
+    AComponent->FOwner = nullptr;
+    UsunZ(FComponents, AComponent);
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (AComponent && AComponent != this) AComponent->Watch(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (AComponent) AComponent->Unwatch(this);
+}
+
+void TComponent::WriteProperties(TWriter&) const {}
+
+bool TComponent::ReadProperty(const QString&, TReader&) { return false; }
+
+// --- TComponentList ---
+
+TComponentList::~TComponentList() { Clear(); }
+
+void TComponentList::Porzuc(TComponent* AComponent) {
+    if (AComponent && !FItems.contains(AComponent)) Unwatch(AComponent);
+}
+
+void TComponentList::Zwolnij(TComponent* AComponent) {
+    Porzuc(AComponent);
+    if (FOwnsObjects && AComponent && !FItems.contains(AComponent)) AComponent->Free();
+}
+
+void TComponentList::SetItems(int AIndex, TComponent* AComponent) {
+    TComponent* stary = FItems.at(AIndex);
+    if (stary == AComponent) return;
+    FItems[AIndex] = AComponent;
+    Watch(AComponent);
+    Zwolnij(stary);
+}
+
+int TComponentList::Add(TComponent* AComponent) {
+    FItems.append(AComponent);
+    Watch(AComponent);
+    return Count() - 1;
+}
+
+void TComponentList::Insert(int AIndex, TComponent* AComponent) {
+    FItems.insert(AIndex, AComponent);
+    Watch(AComponent);
+}
+
+void TComponentList::Move(int ACurIndex, int ANewIndex) {
+    if (ACurIndex != ANewIndex) FItems.move(ACurIndex, ANewIndex);
+}
+
+int TComponentList::Remove(TComponent* AComponent) {
+    const int i = IndexOf(AComponent);
+    if (i >= 0) Delete(i);
+    return i;
+}
+
+void TComponentList::Delete(int AIndex) {
+    TComponent* c = FItems.takeAt(AIndex);
+    Zwolnij(c);
+}
+
+TComponent* TComponentList::Extract(TComponent* AComponent) {
+    const int i = IndexOf(AComponent);
+    if (i < 0) return nullptr;
+    FItems.removeAt(i);
+    Porzuc(AComponent);
+    return AComponent;
+}
+
+void TComponentList::Clear() {
+    while (!FItems.isEmpty()) Delete(Count() - 1);
+}
+
+int TComponentList::IndexOf(const TComponent* AComponent) const {
+    return static_cast<int>(FItems.indexOf(const_cast<TComponent*>(AComponent)));
+}
+
+void TComponentList::ComponentFreed(TComponent* AComponent) { FItems.removeAll(AComponent); }
+
+// --- TClassRegistry ---
+
+namespace {
+QHash<QString, TClassRegistry::TFabryka>& Rejestr() {
+    static QHash<QString, TClassRegistry::TFabryka> rejestr;
+    return rejestr;
+}
+}  // namespace
+
+void TClassRegistry::Register(const QString& AClassName, TFabryka AFabryka) { Rejestr().insert(AClassName, std::move(AFabryka)); }
+
+bool TClassRegistry::IsRegistered(const QString& AClassName) { return Rejestr().contains(AClassName); }
+
+TComponent* TClassRegistry::Create(const QString& AClassName, TComponent* AOwner) {
+    const auto it = Rejestr().constFind(AClassName);
+    if (it == Rejestr().constEnd()) throw EReadError(QStringLiteral("Klasa %1 nie została zarejestrowana").arg(AClassName));
+    return (*it)(AOwner);
+}

@@ -1,0 +1,235 @@
+#include "Encje/TDomyslneModelu.h"
+#include "Encje/TStudList.h"
+#include "Encje/TStudnia.h"
+#include "ModelTestowy.h"
+#include "Platforma/Strumien.h"
+
+#include <gtest/gtest.h>
+
+TEST(TStudnia, NewWellTakesTheDefaults) {
+    TStudnia s(nullptr);
+    EXPECT_DOUBLE_EQ(s.RzDnaM(), 0);
+    EXPECT_DOUBLE_EQ(s.RzTerenuM(), 2);
+    EXPECT_EQ(s.TypStudni(), stR1000NG);
+    EXPECT_EQ(s.KlasaZwienczenia(), kzA15);
+    EXPECT_EQ(s.LiczbaSztuk(), 1);
+    EXPECT_TRUE(s.CzyZmieniono());
+
+    UstawZrodloDomyslnychModelu([] { return TDomyslneModelu{-3, 1.5, QStringLiteral("J315"), QStringLiteral("D400"), {}}; });
+    TStudnia t(nullptr);
+    EXPECT_DOUBLE_EQ(t.RzDnaM(), -3);
+    EXPECT_DOUBLE_EQ(t.RzTerenuM(), 1.5);
+    EXPECT_EQ(t.TypStudni(), stJ315);
+    EXPECT_EQ(t.KlasaZwienczenia(), kzD400);
+    UstawZrodloDomyslnychModelu({});
+}
+
+struct PrzypadekPoziomow {
+    double Teren, Dno;
+    char Operacja;  // 'T' ground, 'D' bottom, 'H' height
+    double Wartosc;
+    double OczTeren, OczDno;
+    int OczH;
+};
+
+TEST(TStudnia, LevelSettersKeepTheBottomWithin10Metres) {
+    const PrzypadekPoziomow przypadki[] = {
+        {100.00, 97.55, 'T', 100.00, 100.00, 97.55, 2450},
+        {97.00, 97.55, 'T', 97.00, 97.00, 97.55, 0},
+        {100, 100, 'T', 120, 120, 110, 10000},
+        {100, 95, 'D', 85, 95, 85, 10000},
+        {100, 95, 'H', 12, 100, 90, 10000},
+        {100, 95, 'H', 3.5, 100, 96.5, 3500},
+        {100, 95, 'T', 104.9999, 104.9999, 95, 10000},
+    };
+    for (const auto& c : przypadki) {
+        TStudnia s(nullptr);
+        s.SetRzDnaM(c.Dno);
+        s.SetRzTerenuM(c.Teren);
+        s.SetRzDnaM(c.Dno);
+        if (c.Operacja == 'T') s.SetRzTerenuM(c.Wartosc);
+        if (c.Operacja == 'D') s.SetRzDnaM(c.Wartosc);
+        if (c.Operacja == 'H') s.SetHStudniM(c.Wartosc);
+        EXPECT_DOUBLE_EQ(s.RzTerenuM(), c.OczTeren) << c.Operacja << c.Wartosc;
+        EXPECT_DOUBLE_EQ(s.RzDnaM(), c.OczDno) << c.Operacja << c.Wartosc;
+        EXPECT_EQ(s.HStudni(), c.OczH) << c.Operacja << c.Wartosc;
+        EXPECT_NEAR(s.HStudniM() * 1000, c.OczH, 0.5);
+    }
+    TStudnia s(nullptr);
+    for (auto [v, w] : {std::pair{25000, 20000}, {-1, 0}, {3, 3}}) {
+        s.SetLiczbaSztuk(v);
+        EXPECT_EQ(s.LiczbaSztuk(), w);
+    }
+}
+
+TEST(TStudnia, HeightsShaftLengthAndStatistics) {
+    TStudnia s(nullptr);
+    s.SetRzDnaM(97.55);
+    s.SetRzTerenuM(100);
+    auto* stozek = NowyElement(nullptr, QStringLiteral("Stożek"), rtStozek, elZwienczenie, 300, 300);
+    stozek->UstawTypZwienczenia(tzStozek);
+    s.Elementy()->Add(stozek);
+    auto* rura = NowyElement(nullptr, QStringLiteral("Rura"), rtRura, elTrzon, 1000, 2000);
+    rura->UstawLSztuk(2);
+    s.Elementy()->Add(rura);
+    s.Elementy()->Add(NowyElement(nullptr, QStringLiteral("Kineta"), rtKineta, elKineta, 500, 600));
+    s.Elementy()->Add(NowyElement(nullptr, QStringLiteral("Drabinka"), rtDrabinka, elDodatek, 800, 800));
+    EXPECT_DOUBLE_EQ(s.Hmin(), 1800);
+    EXPECT_DOUBLE_EQ(s.Hmax(), 2900);
+    EXPECT_DOUBLE_EQ(s.HRur(), 1550);
+    EXPECT_DOUBLE_EQ(s.HDrab(), 1936);
+    // The cache follows every change.
+    s.SetRzTerenuM(101);
+    EXPECT_DOUBLE_EQ(s.HRur(), 2550);
+    s.Elementy()->Items(2)->UstawHmax(700);
+    EXPECT_DOUBLE_EQ(s.HRur(), 2450);
+
+    s.OdseparujDodatkiOdElementow();
+    EXPECT_EQ(s.Elementy()->Count(), 3);
+    ASSERT_EQ(s.Dodatki()->Count(), 1);
+    EXPECT_EQ(s.Dodatki()->Items(0)->Owner(), s.Dodatki());
+    EXPECT_EQ(s.DajElementAlboDodatek(3)->Nazwa(), QStringLiteral("Drabinka"));
+    const TStatystykaStudni st = s.DajStatystyke();
+    EXPECT_EQ(st.RelTypy[rtRura], 1);
+    EXPECT_EQ(st.Typy[elDodatek], 1);
+    EXPECT_EQ(st.TypyZwie[tzStozek], 1);
+    EXPECT_EQ(st.TypyZwie[tzAdapter], 0);
+}
+
+TEST(TStudnia, SnapshotRestoresLevelsListAndCustomOrderElements) {
+    TStudnia s(nullptr);
+    s.SetNazwa(QStringLiteral("S7"));
+    s.SetRzDnaM(-4);
+    s.SetRzTerenuM(0);  // a level of 0 must survive although the defaults say 2
+    s.UstawTypStudni(stR600);
+    s.UstawKlasaZwienczenia(kzB125);
+    s.SetLiczbaSztuk(0);
+    auto* k = NowyElement(nullptr, QStringLiteral("KinetaRura"), rtKinetaRura, elKineta, 0, 0, 100);
+    k->UstawTypFormularza(tfRury);
+    k->ParamNaZamowienie = {1200, 63, QStringLiteral("PE (zgrzewane doczołowo)"), 15, 200, QStringLiteral("kielichowe strukturalne (QT)"), -2,
+                            QStringLiteral("uwagi"), {160, 110}};
+    k->UstawKinetaNaZamowienie(NowyElement(nullptr, QStringLiteral("Baza"), rtKineta, elKineta, 500, 600));
+    s.Elementy()->Add(NowyElement(nullptr, QStringLiteral("Właz"), rtWlaz, elZwienczenie, 100, 100));
+    s.Elementy()->Add(k);
+    s.Dodatki()->Add(NowyElement(nullptr, QStringLiteral("Drabinka"), rtDrabinka, elDodatek, 1, 1));
+
+    TOwned<TStudnia> r(dynamic_cast<TStudnia*>(CzytajKomponent(ZapiszKomponent(&s), nullptr)));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Nazwa(), QStringLiteral("S7"));
+    EXPECT_DOUBLE_EQ(r->RzTerenuM(), 0);
+    EXPECT_DOUBLE_EQ(r->RzDnaM(), -4);
+    EXPECT_EQ(r->TypStudni(), stR600);
+    EXPECT_EQ(r->KlasaZwienczenia(), kzB125);
+    EXPECT_EQ(r->LiczbaSztuk(), 0);
+    EXPECT_EQ(r->Dodatki()->Count(), 0);  // accessories are not carried
+    ASSERT_EQ(r->Elementy()->Count(), 2);
+    r->UpdateOwners();
+    TElement* rk = r->Elementy()->Items(1);
+    EXPECT_EQ(rk->Owner(), r.get());
+    EXPECT_EQ(rk->ParamNaZamowienie, k->ParamNaZamowienie);
+    ASSERT_NE(rk->KinetaNaZamowienie(), nullptr);
+    EXPECT_EQ(rk->KinetaNaZamowienie()->Owner(), rk);
+    rk->UstawTypFormularza(tfRury);
+    EXPECT_DOUBLE_EQ(rk->Hmax(), 1800);
+    EXPECT_DOUBLE_EQ(rk->CenaJednostkowaBezUpustu(), 100);
+
+    // A well list carries each well as a stream of its own.
+    TStudList lista(nullptr);
+    lista.Add(r.release());
+    lista.Add(new TStudnia(nullptr));
+    TOwned<TStudList> rl(dynamic_cast<TStudList*>(CzytajKomponent(ZapiszKomponent(&lista), nullptr)));
+    ASSERT_TRUE(rl);
+    ASSERT_EQ(rl->Count(), 2);
+    EXPECT_EQ(rl->Items(0)->Nazwa(), QStringLiteral("S7"));
+    EXPECT_EQ(rl->Items(0)->Elementy()->Count(), 2);
+    EXPECT_DOUBLE_EQ(rl->Items(1)->RzTerenuM(), 2);
+}
+
+TEST(TStudnia, AssignCopiesTheWellAndAlwaysRunsTheCheck) {
+    int sprawdzenia = 0;
+    TStudnia::Hooki().PelneSprawdzenie = [&](TStudnia&) { ++sprawdzenia; };
+    TStudnia z(nullptr);
+    z.SetRzDnaM(95);
+    z.SetRzTerenuM(100);
+    z.Elementy()->Add(NowyElement(nullptr, QStringLiteral("K"), rtKineta, elKineta, 500, 600));
+    z.OElementy()->Add(NowyElement(nullptr, QStringLiteral("O"), rtRura, elTrzon, 1, 1));
+    TStudnia s(nullptr);
+    s.Elementy()->Add(NowyElement(nullptr, QStringLiteral("stary"), rtRura, elTrzon, 1, 1));
+    s.Assign(&z);
+    EXPECT_DOUBLE_EQ(s.RzTerenuM(), 100);
+    EXPECT_DOUBLE_EQ(s.RzDnaM(), 95);
+    ASSERT_EQ(s.Elementy()->Count(), 1);
+    EXPECT_EQ(s.Elementy()->Items(0)->Nazwa(), QStringLiteral("K"));
+    EXPECT_EQ(s.Elementy()->Items(0)->Owner(), s.Elementy());
+    EXPECT_EQ(s.OElementy()->Count(), 1);
+    EXPECT_EQ(sprawdzenia, 1);
+
+    s.Zapisano();
+    TElemList nieStudnia(nullptr);
+    s.Assign(&nieStudnia);
+    EXPECT_EQ(sprawdzenia, 2);
+    EXPECT_TRUE(s.CzyZmieniono());
+    TStudnia::Hooki().PelneSprawdzenie = nullptr;
+}
+
+TEST(TStudnia, OptimisedViewsPerCopyReferToTheOptimisedElements) {
+    TProjektTestowy p;
+    auto* s = new TStudnia(p.Studnie);
+    p.Studnie->Add(s);
+    s->SetLiczbaSztuk(2);
+    for (int tag : {-1, 0, 1, 1}) {
+        auto* e = NowyElement(nullptr, QStringLiteral("E%1").arg(tag), rtRura, elTrzon, 1, 1);
+        e->UstawNumTag(tag);
+        s->OElementy()->Add(e);
+    }
+    p.Zapisano();
+    s->Zapisano();
+    p.LiczbaZmian = 0;
+    auto widoki = s->DajListeElementowStudniOptymalizowanych();
+    ASSERT_EQ(widoki->Count(), 2);
+    EXPECT_EQ(static_cast<TElemList*>(widoki->Items(0))->Count(), 2);
+    EXPECT_EQ(static_cast<TElemList*>(widoki->Items(1))->Count(), 3);
+    EXPECT_EQ(p.LiczbaZmian, 0);
+    EXPECT_FALSE(s->CzyZmieniono());
+    // The views only refer: freeing them leaves the optimised elements in place.
+    widoki.reset();
+    EXPECT_EQ(s->OElementy()->Count(), 4);
+}
+
+struct PrzypadekNazwy {
+    const char* Ostatnia;
+    const char* Nastepna;
+};
+
+class NastepnaNazwa : public ::testing::TestWithParam<PrzypadekNazwy> {};
+
+TEST_P(NastepnaNazwa, FollowsTheFirstRunOfDigits) {
+    TStudList l(nullptr);
+    auto* s = new TStudnia(nullptr);
+    s->SetNazwa(QString::fromUtf8(GetParam().Ostatnia));
+    l.Add(s);
+    EXPECT_EQ(l.DajNazweNastepnejStudzienki().DajNazwe(), QString::fromUtf8(GetParam().Nastepna));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TStudList, NastepnaNazwa,
+    ::testing::Values(PrzypadekNazwy{"S12", "S13"}, PrzypadekNazwy{"K-9/a", "K-10/a"}, PrzypadekNazwy{"Zbiornik", "Zbiornik1"},
+                      PrzypadekNazwy{"S007", "S8"}, PrzypadekNazwy{"", "1"}, PrzypadekNazwy{"Ś1ą2", "Ś2ą2"},
+                      PrzypadekNazwy{"S2147483647", "S2147483648"}, PrzypadekNazwy{"S9223372036854775806", "S9223372036854775807"},
+                      PrzypadekNazwy{"S9223372036854775807x", "S92233720368547758071x"},
+                      PrzypadekNazwy{"A99999999999999999999999-b", "A999999999999999999999991-b"}),
+    [](const ::testing::TestParamInfo<PrzypadekNazwy>& i) { return "Przypadek" + std::to_string(i.index); });
+
+TEST(TStudList, FirstNameAndLastAddedName) {
+    TStudList l(nullptr);
+    EXPECT_EQ(l.DajNazweNastepnejStudzienki().DajNazwe(), QStringLiteral("S1"));
+    l.DajNazweNastepnejStudzienki().Prefix = QStringLiteral("W");
+    EXPECT_EQ(l.DajNazweNastepnejStudzienki().DajNazwe(), QStringLiteral("W1"));
+    for (const char* n : {"S5", "S1"}) {
+        auto* s = new TStudnia(nullptr);
+        s->SetNazwa(QString::fromLatin1(n));
+        l.Add(s);
+    }
+    EXPECT_EQ(l.DajNazweNastepnejStudzienki().DajNazwe(), QStringLiteral("S2"));
+    EXPECT_EQ(l.OstatnioDodanaNazwaStudzienki(), QStringLiteral("S1"));
+}
