@@ -2,6 +2,7 @@
 
 #include "Dane/TTransakcjaBazy.h"
 #include "Dane/TZapytanie.h"
+#include "Encje/TStudnia.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
@@ -113,7 +114,18 @@ QStringList Kolumna(TZapytanie& Q, const QString& Nazwa, bool TylkoNiepuste) {
 }  // namespace
 
 TDane* Dane() { return gDane; }
-void UstawDane(TDane* ADane) { gDane = ADane; }
+
+void UstawDane(TDane* ADane) {
+    gDane = ADane;
+    // Wells reach the catalogue through the program-wide object, whichever it is when they ask.
+    auto& hooki = TStudnia::Hooki();
+    hooki.RobRysunki = [](TStudnia& S) {
+        if (TDane* d = Dane()) d->CzytajRysunki(&S, S.TypStudniStr(), S.KlasaZwienczeniaStr());
+    };
+    hooki.ZapiszStudniePredefiniowana = [](const TStudnia& S) {
+        if (TDane* d = Dane()) d->ZapiszStudniePredef(&S);
+    };
+}
 
 TDane::TOtwarcie::TOtwarcie(TDane& Dane) : FDane(Dane), FOtworzyl(!Dane.Connected()) {
     if (FOtworzyl) FDane.Connect();
@@ -123,7 +135,15 @@ TDane::TOtwarcie::~TOtwarcie() {
     if (FOtworzyl) FDane.Disconnect();
 }
 
-TDane::TDane(const QString& Database) : FDatabase(Database) {
+TDane::TPartia::~TPartia() {
+    try {
+        FDane.EndTransaction();
+    } catch (...) {
+        // Reads only: a failed end changes nothing, and the read's own error is on its way.
+    }
+}
+
+TDane::TDane(const QString& Database, TComponent* AOwner) : TComponent(AOwner, "TDane"), FDatabase(Database) {
     if (FDatabase.isEmpty() && UstawieniaStale()) FDatabase = UstawieniaStale()->SciezkaBazySQL;
 }
 
@@ -295,19 +315,21 @@ QList<QStringList> TDane::DajListeElementowDoEksportu() {
     return wynik;
 }
 
-QVector<TWierszRelacji> TDane::DajWierszeRelacji() {
+std::vector<TWierszRelacji> TDane::DajWierszeRelacji() {
     TOtwarcie o(*this);
     TZapytanie q(FDb, QStringLiteral("SELECT * FROM Relacje"));
-    QVector<TWierszRelacji> wynik;
+    std::vector<TWierszRelacji> wynik;
     while (q.Nastepny()) {
         bool ok = false;
         const int g = q.Tekst(QStringLiteral("Glebokosc")).toInt(&ok);
         if (!ok) throw EConvertError(QStringLiteral("'%1' nie jest liczbą całkowitą").arg(q.Tekst(QStringLiteral("Glebokosc"))));
-        wynik.append({q.Tekst(QStringLiteral("IdTypStudni")), q.Tekst(QStringLiteral("IdRelTypElement")),
-                      q.Tekst(QStringLiteral("IdRelTypRelacja")), g});
+        wynik.push_back({q.Tekst(QStringLiteral("IdTypStudni")), q.Tekst(QStringLiteral("IdRelTypElement")),
+                         q.Tekst(QStringLiteral("IdRelTypRelacja")), g});
     }
     return wynik;
 }
+
+void TDane::WczytajTabliceRelacji() { TRelacje::WczytajTabliceRelacji(DajWierszeRelacji()); }
 
 double TDane::CzytajLiczbe(const QString& Tekst) {
     bool ok = false;
@@ -493,7 +515,7 @@ void TDane::ZapiszListeElementowStudniPredef(const TElementyStudzienkiPredefList
 // ---------------------------------------------------------------------------------------------
 // Catalogue updates
 
-void TDane::ZapiszAktualizacjeElementow(const QVector<TWierszAktualizacji>& ALista) {
+void TDane::ZapiszAktualizacjeElementow(const QList<TAktualizacjaElementu>& ALista) {
     try {
         TOtwarcie o(*this);
         TTransakcjaBazy t(FDb);

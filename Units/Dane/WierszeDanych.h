@@ -1,6 +1,6 @@
 #pragma once
-// Plain rows the database object reads and writes for the discount, predefined-well, relation
-// and update callers; the model classes convert to and from them.
+// Plain rows the database object reads and writes for the discount and predefined-well callers;
+// the discount classes convert to and from them.
 #include <QString>
 #include <QVector>
 
@@ -27,19 +27,3 @@ struct TStudzienkaPredefiniowana {
     QString UstawieniaFabryczne;
 };
 using TElementyStudzienkiPredefList = QVector<TStudzienkaPredefiniowana>;
-
-// One row of the relation table, codes as stored.
-struct TWierszRelacji {
-    QString TypStudni;
-    QString RelTypElement;
-    QString RelTypRelacja;
-    int Glebokosc = 0;
-};
-
-// One field update of a catalogue element.
-struct TWierszAktualizacji {
-    QString Indeks;
-    QString SAP;
-    QString Pole;
-    QString Wartosc;
-};

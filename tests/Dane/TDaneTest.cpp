@@ -2,6 +2,7 @@
 
 #include "Dane/TDane.h"
 #include "Dane/TTransakcjaBazy.h"
+#include "Encje/TRelacje.h"
 #include "Logi/TLog.h"
 
 #include <QDir>
@@ -14,18 +15,22 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-// The program-wide log on a temporary file, for the lines the database writes.
+// The program-wide log of this test program: made before anything asks for Log(), since the
+// inactive stand-in would otherwise take that place for good. Started on a temporary file while a
+// test reads the lines the database writes.
+TLog gLogTestowy;
+
 class TLogTestowy {
 public:
-    TLogTestowy() { FLog.Start(FTmp.path() + QStringLiteral("/test.log")); }
+    TLogTestowy() { gLogTestowy.Start(FTmp.path() + QStringLiteral("/test.log")); }
+    ~TLogTestowy() { gLogTestowy.Stop(); }
     QString Tresc() const {
-        QFile f(FLog.Sciezka());
+        QFile f(gLogTestowy.Sciezka());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
 private:
     QTemporaryDir FTmp;
-    TLog FLog;
 };
 
 class TDaneOdkryte : public TDane {
@@ -200,12 +205,24 @@ TEST(DaneListy, HeadersPicturesAndRelationRows) {
     EXPECT_EQ(rysunki, (QStringList{S("k.jpg"), S("r.jpg")}));
     EXPECT_EQ(d.DajListeWszystkichRysunkowTechnicznych(), QStringList{S("t1.jpg")});
 
-    const auto relacje = d.DajWierszeRelacji();
-    ASSERT_EQ(relacje.size(), 2);
-    EXPECT_EQ(relacje[1].TypStudni, S("R1000"));
-    EXPECT_EQ(relacje[1].RelTypElement, S("Uszczelka"));
-    EXPECT_EQ(relacje[1].RelTypRelacja, S("Rura"));
-    EXPECT_EQ(relacje[1].Glebokosc, 1);
+}
+
+TEST(DaneListy, RelationTableLoadedFromRows) {
+    TBazaTestowa b(TBazaTestowa::TrescPodstawowa() +
+                   S("INSERT INTO Relacje VALUES ('R1000', 'Uszczelka', 'Rura', 0), ('J315', 'Kineta', 'RuraTel', 0);"));
+    TDane d(b.Sciezka());
+    d.WczytajTabliceRelacji();
+    const auto& g = TRelacje::TablicaRelacjiG();
+    const auto& dol = TRelacje::TablicaRelacjiD();
+    EXPECT_EQ(g[stR1000][0][rtKineta], TRelTypy{rtUszczelka});
+    EXPECT_EQ(dol[stR1000][0][rtUszczelka], TRelTypy{rtKineta});
+    // The same contact in both layers counts in both.
+    EXPECT_EQ(g[stR1000][1][rtUszczelka], TRelTypy{rtRura});
+    EXPECT_EQ(g[stR1000][0][rtUszczelka], TRelTypy{rtRura});
+    EXPECT_EQ(dol[stR1000][1][rtRura], TRelTypy{rtUszczelka});
+    EXPECT_EQ(g[stJ315][0][rtKineta], TRelTypy{rtRuraTel});
+    EXPECT_TRUE(g[stR600][0][rtKineta].Pusty());
+    TRelacje::Wyczysc();
 }
 
 TEST(DaneListy, CatalogueBrowserViews) {
@@ -373,7 +390,7 @@ TEST(DaneStudniePredef, CarriedOverToAnotherDatabaseAsRead) {
 namespace {
 struct TPrzypadekAktualizacji {
     const char* Opis;
-    TWierszAktualizacji Wiersz;
+    TAktualizacjaElementu Wiersz;
     const char* Zapytanie;
     const char* Wynik;
 };
@@ -410,7 +427,7 @@ TEST(DaneAktualizacjeBledy, OneFailingStatementChangesNothing) {
     TDane d(b.Sciezka());
     const char* stan = "SELECT group_concat(Indeks || Cena || HMax || IdTypElementu) FROM Elementy";
     const QString przed = b.Wartosc(S(stan));
-    const TWierszAktualizacji dobra{S("R1"), {}, S("Cena"), S("1")};
+    const TAktualizacjaElementu dobra{S("R1"), {}, S("Cena"), S("1")};
 
     EXPECT_THROW(d.ZapiszAktualizacjeElementow({dobra, {S("R2"), {}, S("HMax"), S("dużo")}}), EConvertError);
     EXPECT_THROW(d.ZapiszAktualizacjeElementow({dobra, {S("R2"), {}, S("Cena"), S("12,5")}}), EConvertError);
