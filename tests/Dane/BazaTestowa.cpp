@@ -28,7 +28,8 @@ void Exec(sqlite3* db, const QString& Sql) {
 
 TBazaTestowa::TBazaTestowa(TBezSchematu, const QString& Sql) : FSciezka(FTmp.path() + QStringLiteral("/baza.db")) {
     Polaczenie p(FSciezka);
-    Exec(p.db, Sql);
+    // One transaction: a fixture is built in a moment instead of a write per statement.
+    Exec(p.db, QStringLiteral("BEGIN;\n") + Sql + QStringLiteral("\nCOMMIT;"));
 }
 
 TBazaTestowa::TBazaTestowa(const QString& Tresc) : TBazaTestowa(TBezSchematu{}, Schemat() + QLatin1Char('\n') + Tresc) {}
