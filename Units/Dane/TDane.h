@@ -1,0 +1,183 @@
+#pragma once
+// The element database: the only code that talks to the catalogue. Between operations the
+// connection is normally closed; an operation opens it when needed and closes it again only
+// when it opened it, so batch readers keep one connection (and transaction) open around many
+// reads. Every write runs in one transaction that rolls back as a whole.
+#include "Dane/WierszeDanych.h"
+#include "Dane/WyjatkiDanych.h"
+#include "Encje/TRelacje.h"
+#include "Encje/TypyProste.h"
+#include "Platforma/TComponent.h"
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <functional>
+#include <optional>
+
+struct sqlite3;
+class TElement;
+class TElemList;
+class TStudnia;
+class TStudList;
+class TZapytanie;
+
+class TDane : public TComponent {
+public:
+    // The catalogue of the installation settings (SciezkaBazySQL) unless another file is given.
+    explicit TDane(const QString& Database = {}, TComponent* AOwner = nullptr);
+    ~TDane() override;
+    TDane(const TDane&) = delete;
+    TDane& operator=(const TDane&) = delete;
+
+    // The file; another one may be set before the first use (closes an open connection).
+    const QString& Database() const { return FDatabase; }
+    void UstawDatabase(const QString& Database);
+
+    // Connection and transaction. Connect raises EBladBazy when the file cannot be opened.
+    void Connect();
+    void Disconnect();
+    bool Connected() const { return FDb != nullptr; }
+    // Opens the connection when needed; EndTransaction commits and closes what it opened.
+    void BeginTransaction();
+    void EndTransaction();
+    bool InTransaction() const;
+
+    // Configuration.
+    QDate GetDataBazy();
+    QDate GetDataCennika();
+    QDate GetDataProgramu();
+    QDate DataBazy() { return GetDataBazy(); }
+    QDate DataCennika() { return GetDataCennika(); }
+    QDate DataProgramu() { return GetDataProgramu(); }
+    QString GetWersjaProgramuStr();
+    QString WersjaProgramuStr() { return GetWersjaProgramuStr(); }
+    void ResetujDaty();
+    // Failures are rolled back and logged, never raised.
+    void ZapiszDateKonfiguracjiBaza(const QDate& AData);
+    void ZapiszDateKonfiguracjiCennik(const QDate& AData);
+
+    // Pictures and grid headers.
+    QStringList DajListeWszystkichRysunkow();
+    QStringList DajListeWszystkichRysunkowTechnicznych();
+    QStringList DajListeNaglowkowKolumn();
+    QStringList DajListeNaglowkowWierszy();
+
+    // Whole views for the catalogue browser.
+    QList<QMap<QString, QString>> DajListeElementowNaForme();
+    QList<QStringList> DajListeElementowDoEksportu();
+
+    // The stored relation rows, in table order, and the relation table loaded from them.
+    std::vector<TWierszRelacji> DajWierszeRelacji();
+    void WczytajTabliceRelacji();
+
+    // Elements. Every element read from a row gets the catalogue's fields; ElementWirtualny keeps
+    // a cut piece's heights, name and flag; CzytajCeny false keeps the price.
+    // Fills Element (a new one owned by this object when none is given) and returns it;
+    // EBrakElementu for an index the catalogue does not hold.
+    TElement* CzytajElement(TElement* Element, const QString& Indeks, bool ElementWirtualny = false,
+                            bool CzytajCeny = true);
+    // Every element and accessory of every well (and each custom order's base channel) again.
+    void CzytajElementyProjektu(const TStudList* Studnie, bool CzytajCeny);
+    void CzytajElementyStudni(TStudnia* Studnia, bool CzytajCeny);
+    double DajCeneElementu(const QString& Indeks);
+    // An empty class code reads without the class filter.
+    void CzytajListeWszystkichElementow(TElemList* ListaElementow, const QString& TypStudni,
+                                        const QString& KlasaZwienczenia, const QString& TypElementu);
+    void CzytajListeWszystkichElementow(TElemList* ListaElementow, const QString& TypStudni, const QString& TypElementu);
+    void CzytajListeElementowFormularza(TElemList* Lista, const QString& AIndeksFormularza);
+    // The first element of the type and relation (a new one owned by this object), or none.
+    TElement* DajElement(TTypStudni TypStudni, TRelTyp RelTyp, bool FormularzDomyslny = false);
+    // The first predefined shaft that fits the height (a new one owned by AOwner), or none.
+    TElement* CzytajTrzonPredef(TComponent* AOwner, double Wysokosc, const QString& TypStudni);
+    TOwned<TElemList> DajListeElementowOptyGrup(TTypStudni TypStudni, TRelTyp RelTyp);
+    TOwned<TElemList> DajListeElementowPredefDyn(TTypStudni TypStudni, TKlasaZwienczenia KlasaZwie);
+    TOwned<TElemList> DajListeElementowPredefGrup(const TElement* AElement, TTypStudni TypStudni);
+    void CzytajStudPredefElStale(TStudnia* AStudnia, const QString& TypStudni, const QString& KlasaZwienczenia);
+    void CzytajRysunki(TStudnia* AStudnia, const QString& TypStudni, const QString& KlasaZwienczenia);
+
+    // Discount categories and templates.
+    void CzytajUpustyPuste(QVector<TWierszUpustu>& Upusty);
+    void CzytajWzorzecPusty(TWierszWzorca& WzorzecUpustow);
+    QVector<TWierszWzorca> DajListeWzorcow();
+    QVector<TWierszWzorca> DajListeWzorcowFabrycznych();
+    void KasujWzorce();
+    void KasujWzorzec(const QString& Nazwa);
+    // Raises EUniqueConstraint "Unique constaint" and keeps the stored list on any failure.
+    void ZapiszListeWzorcow(const QVector<TWierszWzorca>& ListaWzorcow);
+
+    // Predefined wells.
+    TElementyStudzienkiPredefList DajListeStudniPredef();
+    void KasujStudniePredef();
+    void KasujStudniePredef(const QString& IdTypStudni, const QString& IdKlasaZwienczenia);
+    // Replaces the rows of one type and class by the given indexes, in order.
+    void ZapiszStudniePredef(const QString& TypStudni, const QString& KlasaZwienczenia, const QStringList& Indeksy);
+    // The well's elements, then its accessories, for its type and class.
+    void ZapiszStudniePredef(const TStudnia* AStudnia);
+    void ZapiszListeElementowStudniPredef(const TElementyStudzienkiPredefList& AListaStudzienek);
+
+    // Catalogue updates, all or nothing; a failure is logged and raised again.
+    void ZapiszAktualizacjeElementow(const QList<TAktualizacjaElementu>& ALista);
+
+    // Element prices: "," or "." as the decimal separator; anything else raises EConvertError.
+    static double CzytajLiczbe(const QString& Tekst);
+
+    // Fills an element from the current row of an element query.
+    static void WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny);
+
+protected:
+    sqlite3* Polaczenie() const { return FDb; }
+
+    // Opens the connection for one operation when it is closed, and closes it again at the end.
+    // A batch of reads: connection and transaction around them, ended also on failure.
+    class TPartia {
+    public:
+        explicit TPartia(TDane& Dane) : FDane(Dane) { FDane.BeginTransaction(); }
+        ~TPartia();
+        TPartia(const TPartia&) = delete;
+        TPartia& operator=(const TPartia&) = delete;
+
+    private:
+        TDane& FDane;
+    };
+
+    class TOtwarcie {
+    public:
+        explicit TOtwarcie(TDane& Dane);
+        ~TOtwarcie();
+        TOtwarcie(const TOtwarcie&) = delete;
+        TOtwarcie& operator=(const TOtwarcie&) = delete;
+
+    private:
+        TDane& FDane;
+        bool FOtworzyl;
+    };
+
+private:
+    enum TPoleDaty { pdDataBazy, pdDataCennika, pdDataProgramu };
+    QDate DajDate(TPoleDaty Pole);
+    void ZapiszDateKonfiguracji(TPoleDaty Pole, const QDate& AData);
+    QVector<TWierszWzorca> CzytajWzorce(const QString& SqlWzorce, const QString& SqlUpusty);
+    void KasujWzorceBezOtwarcia();
+    // Reads one element by index with a statement prepared by the caller.
+    void CzytajElement(TZapytanie& Q, TElement* Element, const QString& Indeks, bool ElementWirtualny, bool CzytajCeny);
+    void CzytajElementyStudni(TZapytanie& Q, const TStudnia* Studnia, bool CzytajCeny);
+    // A new element per row of the query, appended to the list.
+    void DodajElementy(TZapytanie& Q, TElemList* Lista);
+    // A new list without owner, one element per row of the statement.
+    TOwned<TElemList> NowaLista(const QString& Sql, const std::function<void(TZapytanie&)>& Parametry);
+
+    QString FDatabase;
+    sqlite3* FDb = nullptr;
+    // Nested BeginTransaction calls share the outermost transaction.
+    int FGlebokoscTransakcji = 0;
+    bool FTransakcjaOtworzyla = false;
+    std::array<std::optional<QDate>, 3> FDaty;
+};
+
+// The program-wide database object; null until start-up (or a test) installs one.
+TDane* Dane();
+void UstawDane(TDane* ADane);

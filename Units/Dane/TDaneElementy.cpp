@@ -1,0 +1,247 @@
+// The element readers of TDane: rows of the element views turned into model objects.
+#include "Dane/TDane.h"
+
+#include "Dane/TTransakcjaBazy.h"
+#include "Dane/TZapytanie.h"
+#include "Encje/TElemList.h"
+#include "Encje/TElement.h"
+#include "Encje/TStudList.h"
+#include "Encje/TStudnia.h"
+#include "Logi/TLog.h"
+
+namespace {
+
+const QString kElementWgIndeksu = QStringLiteral("SELECT * FROM V_Elementy WHERE Indeks = :Indeks");
+
+// Numbers other than prices: "." is the only decimal separator.
+double Liczba(const QString& Tekst) {
+    bool ok = false;
+    const double v = Tekst.trimmed().toDouble(&ok);
+    if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(Tekst));
+    return v;
+}
+
+// Columns filled only when not empty may be absent from a view altogether.
+QString Opcjonalna(const TZapytanie& Q, const QString& Kolumna) {
+    return Q.JestKolumna(Kolumna) ? Q.Tekst(Kolumna) : QString();
+}
+
+QString BrakElementu(const QString& Indeks) { return QStringLiteral("Element nie istnieje w bazie: ") + Indeks; }
+
+}  // namespace
+
+void TDane::WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny) {
+    const QString indeks = Q.Tekst(QStringLiteral("Indeks"));
+    Element->UstawIndeks(indeks);
+    Log().Add(QStringLiteral("DEBUG Indeks: ") + indeks);
+
+    const QString sap = Opcjonalna(Q, QStringLiteral("SAP"));
+    if (!sap.isEmpty()) Element->UstawSAP(sap);
+    if (CzytajCeny) Element->UstawCenaJednostkowaBezUpustu(CzytajLiczbe(Q.Tekst(QStringLiteral("Cena"))));
+    const double hMax = Liczba(Q.Tekst(QStringLiteral("HMax")));
+    Element->UstawHOrig(hMax);
+    if (!ElementWirtualny) {
+        Element->UstawHmax(hMax);
+        Element->UstawHmin(Liczba(Q.Tekst(QStringLiteral("HMin"))));
+        Element->SetNazwa(Q.Tekst(QStringLiteral("Nazwa")));
+        Element->UstawWirtualny(false);
+    }
+    const QString hZlacz = Opcjonalna(Q, QStringLiteral("HZlacz"));
+    if (!hZlacz.isEmpty()) Element->UstawHZlaczki(Liczba(hZlacz));
+    const QString kolumna = Opcjonalna(Q, QStringLiteral("NaglowekKolumny"));
+    if (!kolumna.isEmpty()) Element->UstawNaglowekKolumny(kolumna);
+    const QString wiersz = Opcjonalna(Q, QStringLiteral("NaglowekWiersza"));
+    if (!wiersz.isEmpty()) Element->UstawNaglowekWiersza(wiersz);
+    Element->UstawPredefiniowany(Opcjonalna(Q, QStringLiteral("Predef")) == QLatin1String("1"));
+    Element->UstawOptymalizowany(Opcjonalna(Q, QStringLiteral("Optymalizowany")) == QLatin1String("1"));
+    Element->UstawKategoriaUpustu(Q.Tekst(QStringLiteral("KategoriaUpustu")));
+    Element->UstawPicId(Q.Tekst(QStringLiteral("Rysunek")));
+    Element->UstawRysunekFormularza(Q.Tekst(QStringLiteral("RysunekFormularza")));
+    Element->UstawTypElementu(TElement::DajTypElementuId(Q.Tekst(QStringLiteral("TypElementu"))));
+    const QString relTyp = Opcjonalna(Q, QStringLiteral("RelTyp"));
+    if (!relTyp.isEmpty()) Element->UstawRelTyp(TElement::DajRelTypId(relTyp));
+    const QString zwienczenie = Opcjonalna(Q, QStringLiteral("TypZwienczenia"));
+    if (!zwienczenie.isEmpty()) Element->UstawTypZwienczenia(TElement::DajTypZwienczeniaId(zwienczenie));
+    const QString krociec = Opcjonalna(Q, QStringLiteral("RodzajKroccaKinety"));
+    if (!krociec.isEmpty()) Element->UstawRodzajKroccaKinety(krociec);
+    const QString srednica = Opcjonalna(Q, QStringLiteral("SrednicaKinety"));
+    if (!srednica.isEmpty()) Element->UstawSrednicaKinety(srednica);
+    const QString typKinety = Opcjonalna(Q, QStringLiteral("TypKinety"));
+    if (!typKinety.isEmpty()) Element->UstawTypKinety(typKinety);
+    Element->UstawTypFormularza(TElement::DajTypFormularzaId(Q.Tekst(QStringLiteral("TypFormularza"))));
+}
+
+void TDane::CzytajElement(TZapytanie& Q, TElement* Element, const QString& Indeks, bool ElementWirtualny,
+                          bool CzytajCeny) {
+    Q.Reset();
+    Q.Bind(":Indeks", Indeks);
+    if (!Q.Nastepny()) throw EBrakElementu(BrakElementu(Indeks));
+    WypelnijElement(Element, Q, ElementWirtualny, CzytajCeny);
+    Q.Reset();
+}
+
+TElement* TDane::CzytajElement(TElement* Element, const QString& Indeks, bool ElementWirtualny, bool CzytajCeny) {
+    TOtwarcie o(*this);
+    TZapytanie q(Polaczenie(), kElementWgIndeksu);
+    TOwned<TElement> nowy;
+    if (!Element) {
+        nowy.reset(new TElement(nullptr));
+        Element = nowy.get();
+    }
+    CzytajElement(q, Element, Indeks, ElementWirtualny, CzytajCeny);
+    if (nowy) InsertComponent(nowy.release());
+    return Element;
+}
+
+void TDane::CzytajElementyStudni(TZapytanie& Q, const TStudnia* Studnia, bool CzytajCeny) {
+    for (int i = 0; i < Studnia->CountElementyIDodatki(); ++i) {
+        TElement* e = Studnia->DajElementAlboDodatek(i);
+        if (e->Indeks().isEmpty()) continue;
+        CzytajElement(Q, e, e->Indeks(), e->Wirtualny(), CzytajCeny);
+        TElement* kineta = e->KinetaNaZamowienie();
+        if (kineta && !kineta->Indeks().isEmpty()) CzytajElement(Q, kineta, kineta->Indeks(), false, true);
+    }
+}
+
+void TDane::CzytajElementyStudni(TStudnia* Studnia, bool CzytajCeny) {
+    TPartia p(*this);
+    TZapytanie q(Polaczenie(), kElementWgIndeksu);
+    CzytajElementyStudni(q, Studnia, CzytajCeny);
+}
+
+void TDane::CzytajElementyProjektu(const TStudList* Studnie, bool CzytajCeny) {
+    TPartia p(*this);
+    TZapytanie q(Polaczenie(), kElementWgIndeksu);
+    for (int i = 0; i < Studnie->Count(); ++i) CzytajElementyStudni(q, Studnie->Items(i), CzytajCeny);
+}
+
+double TDane::DajCeneElementu(const QString& Indeks) {
+    TOtwarcie o(*this);
+    TZapytanie q(Polaczenie(), QStringLiteral("SELECT Cena FROM V_Elementy WHERE Indeks = :Indeks"));
+    q.Bind(":Indeks", Indeks);
+    if (!q.Nastepny()) throw EBrakElementu(BrakElementu(Indeks));
+    return CzytajLiczbe(q.Tekst(0));
+}
+
+void TDane::DodajElementy(TZapytanie& Q, TElemList* Lista) {
+    while (Q.Nastepny()) {
+        TOwned<TElement> e(new TElement(nullptr));
+        WypelnijElement(e.get(), Q, false, true);
+        Lista->Add(e.release());
+    }
+}
+
+TOwned<TElemList> TDane::NowaLista(const QString& Sql, const std::function<void(TZapytanie&)>& Parametry) {
+    TOtwarcie o(*this);
+    TZapytanie q(Polaczenie(), Sql);
+    Parametry(q);
+    TOwned<TElemList> lista(new TElemList(nullptr));
+    DodajElementy(q, lista.get());
+    return lista;
+}
+
+void TDane::CzytajListeWszystkichElementow(TElemList* ListaElementow, const QString& TypStudni,
+                                           const QString& KlasaZwienczenia, const QString& TypElementu) {
+    TOtwarcie o(*this);
+    const bool zKlasa = !KlasaZwienczenia.isEmpty();
+    TZapytanie q(Polaczenie(),
+                 zKlasa ? QStringLiteral("SELECT * FROM V_ElementyKlasyZwienczen WHERE TypStudni = :TypStudni AND "
+                                         "KlasaZwienczenia = :KlasaZwienczenia AND TypElementu = :TypElementu")
+                        : QStringLiteral("SELECT * FROM V_Elementy WHERE TypStudni = :TypStudni AND TypElementu = :TypElementu"));
+    q.Bind(":TypStudni", TypStudni).Bind(":TypElementu", TypElementu);
+    if (zKlasa) q.Bind(":KlasaZwienczenia", KlasaZwienczenia);
+    ListaElementow->Clear();
+    DodajElementy(q, ListaElementow);
+}
+
+void TDane::CzytajListeWszystkichElementow(TElemList* ListaElementow, const QString& TypStudni, const QString& TypElementu) {
+    CzytajListeWszystkichElementow(ListaElementow, TypStudni, QString(), TypElementu);
+}
+
+void TDane::CzytajListeElementowFormularza(TElemList* Lista, const QString& AIndeksFormularza) {
+    TOtwarcie o(*this);
+    TZapytanie q(Polaczenie(), QStringLiteral("SELECT * FROM V_ElementyKinetyBazowe WHERE IndeksFormularza = :IndeksFormularza"));
+    q.Bind(":IndeksFormularza", AIndeksFormularza);
+    Lista->Clear();
+    DodajElementy(q, Lista);
+}
+
+TElement* TDane::DajElement(TTypStudni TypStudni, TRelTyp RelTyp, bool FormularzDomyslny) {
+    TOtwarcie o(*this);
+    TZapytanie q(Polaczenie(),
+                 FormularzDomyslny ? QStringLiteral("SELECT * FROM V_Elementy WHERE TypStudni = :TypStudni AND RelTyp = "
+                                                    ":RelTyp AND TypFormularza = 'Rury'")
+                                   : QStringLiteral("SELECT * FROM V_Elementy WHERE TypStudni = :TypStudni AND RelTyp = :RelTyp"));
+    q.Bind(":TypStudni", TypyProste::Kod(TypStudni)).Bind(":RelTyp", TypyProste::Kod(RelTyp));
+    if (!q.Nastepny()) return nullptr;
+    TOwned<TElement> e(new TElement(nullptr));
+    WypelnijElement(e.get(), q, false, true);
+    InsertComponent(e.get());
+    return e.release();
+}
+
+TElement* TDane::CzytajTrzonPredef(TComponent* AOwner, double Wysokosc, const QString& TypStudni) {
+    TOtwarcie o(*this);
+    TZapytanie q(Polaczenie(), QStringLiteral("SELECT * FROM V_Elementy_TrzonyPredef WHERE ([HMax] <= :Wysokosc OR ([HMax] "
+                                              ">= :Wysokosc AND [HMin] <= :Wysokosc) )AND [TypStudni] = :TypStudni LIMIT 1"));
+    q.Bind(":Wysokosc", Wysokosc).Bind(":TypStudni", TypStudni);
+    if (!q.Nastepny()) return nullptr;
+    TOwned<TElement> e(new TElement(nullptr));
+    WypelnijElement(e.get(), q, false, true);
+    if (AOwner) AOwner->InsertComponent(e.get());
+    return e.release();
+}
+
+TOwned<TElemList> TDane::DajListeElementowOptyGrup(TTypStudni TypStudni, TRelTyp RelTyp) {
+    return NowaLista(QStringLiteral("SELECT * FROM V_Elementy WHERE TypStudni = :TypStudni AND RelTyp = :RelTyp AND "
+                                    "Optymalizowany = 1 AND PredefGrupa IS NOT NULL ORDER BY TypElementu, HMax ASC;"),
+                     [&](TZapytanie& q) {
+                         q.Bind(":TypStudni", TypyProste::Kod(TypStudni)).Bind(":RelTyp", TypyProste::Kod(RelTyp));
+                     });
+}
+
+TOwned<TElemList> TDane::DajListeElementowPredefDyn(TTypStudni TypStudni, TKlasaZwienczenia KlasaZwie) {
+    return NowaLista(QStringLiteral("SELECT * FROM V_StudniePredefiniowaneElDynamiczne WHERE [TypStudni] = :TypStudni AND "
+                                    "[KlasaZwienczenia] = :KlasaZwienczenia"),
+                     [&](TZapytanie& q) {
+                         q.Bind(":TypStudni", TypyProste::Kod(TypStudni)).Bind(":KlasaZwienczenia", TypyProste::Kod(KlasaZwie));
+                     });
+}
+
+TOwned<TElemList> TDane::DajListeElementowPredefGrup(const TElement* AElement, TTypStudni TypStudni) {
+    // The order names its table: both sides of the self-join have a "HMax".
+    return NowaLista(QStringLiteral("SELECT T2.* FROM V_Elementy T1, V_Elementy T2 WHERE T1.[PredefGrupa] = T2.[PredefGrupa] "
+                                    "AND T1.[TypStudni] = T2.[TypStudni] AND T1.[Indeks] = :Indeks AND T2.[TypStudni] = "
+                                    ":TypStudni ORDER BY T2.HMax ASC;"),
+                     [&](TZapytanie& q) { q.Bind(":Indeks", AElement->Indeks()).Bind(":TypStudni", TypyProste::Kod(TypStudni)); });
+}
+
+void TDane::CzytajStudPredefElStale(TStudnia* AStudnia, const QString& TypStudni, const QString& KlasaZwienczenia) {
+    TOtwarcie o(*this);
+    TZapytanie q(Polaczenie(), QStringLiteral("SELECT * FROM V_StudniePredefiniowaneElStale WHERE TypStudni = :TypStudni AND "
+                                              "KlasaZwienczenia = :KlasaZwienczenia"));
+    q.Bind(":TypStudni", TypStudni).Bind(":KlasaZwienczenia", KlasaZwienczenia);
+    AStudnia->ClearElementyIDodatki();
+    while (q.Nastepny()) {
+        TOwned<TElement> e(new TElement(nullptr));
+        WypelnijElement(e.get(), q, false, true);
+        TElement* dodany = e.release();
+        AStudnia->AddInteligetnieElementAlboDodatek(dodany);
+        Log().Add(dodany->AsString());
+    }
+}
+
+void TDane::CzytajRysunki(TStudnia* AStudnia, const QString& TypStudni, const QString& KlasaZwienczenia) {
+    TOtwarcie o(*this);
+    TZapytanie q(Polaczenie(), QStringLiteral("SELECT * FROM V_RysunkiStudni WHERE TypStudni = :TypStudni AND "
+                                              "KlasaZwienczenia = :KlasaZwienczenia;"));
+    q.Bind(":TypStudni", TypStudni).Bind(":KlasaZwienczenia", KlasaZwienczenia);
+    AStudnia->Rysunki->Clear();
+    while (q.Nastepny()) AStudnia->Rysunki->Dodaj(q.Tekst(QStringLiteral("Nazwa")), q.Tekst(QStringLiteral("Obrazek")));
+}
+
+void TDane::ZapiszStudniePredef(const TStudnia* AStudnia) {
+    QStringList indeksy;
+    for (int i = 0; i < AStudnia->CountElementyIDodatki(); ++i) indeksy.append(AStudnia->DajElementAlboDodatek(i)->Indeks());
+    ZapiszStudniePredef(AStudnia->TypStudniStr(), AStudnia->KlasaZwienczeniaStr(), indeksy);
+}

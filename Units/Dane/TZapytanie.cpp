@@ -1,0 +1,102 @@
+#include "Dane/TZapytanie.h"
+
+#include "Dane/WyjatkiDanych.h"
+
+#include <sqlite3.h>
+
+TZapytanie::TZapytanie(sqlite3* Polaczenie, const QString& Sql) : FDb(Polaczenie) {
+    if (!FDb) throw EBladBazy(QStringLiteral("Brak połączenia z bazą danych"));
+    const QByteArray tekst = Sql.toUtf8();
+    if (sqlite3_prepare_v2(FDb, tekst.constData(), static_cast<int>(tekst.size()), &FStmt, nullptr) != SQLITE_OK) {
+        const QString blad = QString::fromUtf8(sqlite3_errmsg(FDb));
+        sqlite3_finalize(FStmt);
+        FStmt = nullptr;
+        throw EBladBazy(blad);
+    }
+    const int n = sqlite3_column_count(FStmt);
+    FKolumny.reserve(n);
+    for (int i = 0; i < n; ++i) FKolumny.append(QString::fromUtf8(sqlite3_column_name(FStmt, i)));
+}
+
+TZapytanie::~TZapytanie() { sqlite3_finalize(FStmt); }
+
+void TZapytanie::Blad() const { throw EBladBazy(QString::fromUtf8(sqlite3_errmsg(FDb))); }
+
+int TZapytanie::IndeksParametru(const char* Nazwa) const {
+    const int i = sqlite3_bind_parameter_index(FStmt, Nazwa);
+    if (i == 0) throw EBladBazy(QStringLiteral("Nieznany parametr zapytania: ") + QString::fromUtf8(Nazwa));
+    return i;
+}
+
+TZapytanie& TZapytanie::Bind(const char* Nazwa, const QString& Wartosc) {
+    const QByteArray t = Wartosc.toUtf8();
+    if (sqlite3_bind_text(FStmt, IndeksParametru(Nazwa), t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        Blad();
+    return *this;
+}
+
+TZapytanie& TZapytanie::Bind(const char* Nazwa, qint64 Wartosc) {
+    if (sqlite3_bind_int64(FStmt, IndeksParametru(Nazwa), Wartosc) != SQLITE_OK) Blad();
+    return *this;
+}
+
+TZapytanie& TZapytanie::Bind(const char* Nazwa, double Wartosc) {
+    if (sqlite3_bind_double(FStmt, IndeksParametru(Nazwa), Wartosc) != SQLITE_OK) Blad();
+    return *this;
+}
+
+TZapytanie& TZapytanie::BindNull(const char* Nazwa) {
+    if (sqlite3_bind_null(FStmt, IndeksParametru(Nazwa)) != SQLITE_OK) Blad();
+    return *this;
+}
+
+bool TZapytanie::Nastepny() {
+    const int rc = sqlite3_step(FStmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    // The statement must be usable again after a failed step (a caller may carry on).
+    const QString blad = QString::fromUtf8(sqlite3_errmsg(FDb));
+    sqlite3_reset(FStmt);
+    throw EBladBazy(blad);
+}
+
+int TZapytanie::Wykonaj() {
+    while (Nastepny()) {
+    }
+    return sqlite3_changes(FDb);
+}
+
+void TZapytanie::Reset() {
+    sqlite3_reset(FStmt);
+    sqlite3_clear_bindings(FStmt);
+}
+
+int TZapytanie::LiczbaKolumn() const { return static_cast<int>(FKolumny.size()); }
+
+QString TZapytanie::NazwaKolumny(int i) const { return FKolumny.value(i); }
+
+QStringList TZapytanie::NazwyKolumn() const { return QStringList(FKolumny.begin(), FKolumny.end()); }
+
+int TZapytanie::Kolumna(const QString& Nazwa) const {
+    for (int i = 0; i < FKolumny.size(); ++i)
+        if (FKolumny[i].compare(Nazwa, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int TZapytanie::WymaganaKolumna(const QString& Nazwa) const {
+    const int i = Kolumna(Nazwa);
+    if (i < 0) throw EBladBazy(QStringLiteral("Brak kolumny: ") + Nazwa);
+    return i;
+}
+
+QString TZapytanie::Tekst(int i) const {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(FStmt, i));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(FStmt, i)) : QString();
+}
+
+QString TZapytanie::Tekst(const QString& Nazwa) const { return Tekst(WymaganaKolumna(Nazwa)); }
+
+bool TZapytanie::JestNull(const QString& Nazwa) const {
+    return sqlite3_column_type(FStmt, WymaganaKolumna(Nazwa)) == SQLITE_NULL;
+}
