@@ -19,7 +19,7 @@ QString znacznikCzasu() {
 }  // namespace
 
 TLog& Log() {
-    static TLog nieaktywny;
+    static TLog nieaktywny{TLog::TZastepczy{}};
     return gLog != nullptr ? *gLog : nieaktywny;
 }
 

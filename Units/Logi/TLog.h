@@ -39,6 +39,9 @@ public:
     static QString RozwinSciezke(const QString& Path);
 
 private:
+    struct TZastepczy {};
+    explicit TLog(TZastepczy) {}  // the inactive stand-in of Log(), never registered
+    friend TLog& Log();
     static QString Tozsamosc(const void* Obiekt);
     bool Dopisz(const QString& Linia);
 

@@ -100,3 +100,13 @@ TEST(Log, FailuresNeverReachTheWriter) {
     EXPECT_NO_THROW(log.Add(QStringLiteral("po usunięciu")));
     EXPECT_NO_THROW(log.Stop());
 }
+
+TEST(Log, TheStandInNeverTakesThePlaceOfARealLog) {
+    Log().Add(QStringLiteral("nic"));  // before any log exists
+    QTemporaryDir d;
+    TLog log;
+    log.Start(d.path() + QStringLiteral("/p.log"));
+    EXPECT_EQ(&Log(), &log);
+    Log().Add(QStringLiteral("przez Log()"));
+    EXPECT_TRUE(linie(log.Sciezka()).last().endsWith(QStringLiteral("przez Log()")));
+}
