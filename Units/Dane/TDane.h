@@ -128,10 +128,6 @@ public:
     // Fills an element from the current row of an element query.
     static void WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny);
 
-protected:
-    sqlite3* Polaczenie() const { return FDb; }
-
-    // Opens the connection for one operation when it is closed, and closes it again at the end.
     // A batch of reads: connection and transaction around them, ended also on failure.
     class TPartia {
     public:
@@ -144,6 +140,10 @@ protected:
         TDane& FDane;
     };
 
+protected:
+    sqlite3* Polaczenie() const { return FDb; }
+
+    // Opens the connection for one operation when it is closed, and closes it again at the end.
     class TOtwarcie {
     public:
         explicit TOtwarcie(TDane& Dane);

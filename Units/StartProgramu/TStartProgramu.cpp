@@ -1,6 +1,8 @@
 #include "StartProgramu/TStartProgramu.h"
 
+#include "Dane/TDane.h"
 #include "Encje/TDomyslneModelu.h"
+#include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
@@ -11,6 +13,7 @@
 #include "Wyjatki/Wyjatki.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QThread>
 
 const QString TStartProgramu::TekstPomocy = QStringLiteral(
@@ -48,11 +51,15 @@ TStartProgramu::TStartProgramu(TInterakcja& Interakcja, const QString& SciezkaPr
 }
 
 TStartProgramu::~TStartProgramu() {
+    if (Globalne() == FGlobalne.get()) UstawGlobalne(nullptr);
+    FGlobalne.reset();
     if (UstawieniaZmienne() == FUstawieniaZmienne.get()) {
         UstawUstawieniaZmienne(nullptr);
         UstawZrodloDomyslnychModelu({});
     }
     FUstawieniaZmienne.reset();
+    if (Dane() == FDane.get()) UstawDane(nullptr);
+    FDane.reset();
     if (UstawieniaStale() == FUstawienia.get()) UstawUstawieniaStale(nullptr);
     if (FLog) FLog->Stop();
 }
@@ -116,7 +123,14 @@ void TStartProgramu::SprawdzProgram1() {
     Status(QStringLiteral("Sprawdzanie czy baza była aktualizowana"));
     if (SprawdzProgram1SprawdzBazy()) {
         Log().Add(QStringLiteral("Daty baz identyczne"));
+        return;
     }
+    const bool zachowaj = FInterakcja.PytanieTakNie(
+        QStringLiteral("W twoim systemie są ustawienia ze starszych wersji programu ZAMB. Czy chcesz zachować stare "
+                       "ustawienia ?\n (Wybranie \" NIE \" spowoduje wpisanie ustawień fabrycznych)"),
+        QStringLiteral("Uwaga"));
+    Status(QStringLiteral("Aktualizacja nowej bazy danych i ustawień"));
+    SprawdzProgram1WgrajNowaBaze(zachowaj);
 }
 
 void TStartProgramu::SprawdzProgarm1PlikiInstalacyjne() {
@@ -190,9 +204,83 @@ void TStartProgramu::PierwszeUruchomienie() {
         QFile::setPermissions(iniCel, QFileDevice::ReadOwner | QFileDevice::WriteOwner);  // holds the proxy password
 }
 
-// Database stages: filled in as the database, settings, update and catalogue units arrive.
-bool TStartProgramu::SprawdzProgram1SprawdzBazy() { return true; }
-void TStartProgramu::SprawdzProgram1WgrajNowaBaze(bool) {}
+namespace {
+struct TDatyBazy {
+    QDate Cennik, Program, Baza;
+    QString Wersja;
+};
+
+TDatyBazy czytajDaty(const QString& Sciezka) {
+    TDane d(Sciezka);
+    return {d.GetDataCennika(), d.GetDataProgramu(), d.GetDataBazy(), d.GetWersjaProgramuStr()};
+}
+
+void logujDaty(const QString& Ktora, const TDatyBazy& D) {
+    const QLocale l;
+    Log().Add(QStringLiteral("Baza %1 data cennika: ").arg(Ktora) + l.toString(D.Cennik, QLocale::ShortFormat));
+    Log().Add(QStringLiteral("Baza %1 data programu: ").arg(Ktora) + l.toString(D.Program, QLocale::ShortFormat));
+    Log().Add(QStringLiteral("Baza %1 data bazy: ").arg(Ktora) + l.toString(D.Baza, QLocale::ShortFormat));
+    Log().Add(QStringLiteral("Baza %1 wersja programu: ").arg(Ktora) + D.Wersja);
+}
+
+const QString kBladArchiwizacji = QStringLiteral("Błąd archiwizacji starej bazy danych");
+const QString kBladKopiowania = QStringLiteral("Błąd kopiowania danych lokalnych");
+}  // namespace
+
+bool TStartProgramu::SprawdzProgram1SprawdzBazy() {
+    const TUstawieniaStale& u = *FUstawienia;
+    Log().Add(QStringLiteral("=== Sprawdzanie dat baz"));
+    const TDatyBazy lokalna = czytajDaty(Foldery::ZSeparatorem(u.FolderUzytkownikaBazy) + u.NazwaPlikuBazySQL);
+    const TDatyBazy instalacyjna = czytajDaty(Foldery::ZSeparatorem(u.FolderProgramuStart) + u.NazwaPlikuBazySQL);
+    Log().Add(QStringLiteral("=== Informacje o bazach"));
+    logujDaty(QStringLiteral("Lokalna"), lokalna);
+    logujDaty(QStringLiteral("Instalacyjna"), instalacyjna);
+    return lokalna.Baza >= instalacyjna.Baza && lokalna.Cennik >= instalacyjna.Cennik &&
+           lokalna.Program >= instalacyjna.Program;
+}
+
+void TStartProgramu::SprawdzProgram1WgrajNowaBaze(bool KopiujUstawienia) {
+    const TUstawieniaStale& u = *FUstawienia;
+    Log().Add(QStringLiteral("=== Archiwizacja bazy"));
+    const QString archiwum = Foldery::ZSeparatorem(u.FolderUzytkownikaArchiwum) + QStringLiteral("ArcDB.") +
+                             Zegar().toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QString kopia = Foldery::ZSeparatorem(archiwum) + u.NazwaPlikuBazySQL;
+    const QString nowa = Foldery::ZSeparatorem(u.FolderProgramuStart) + u.NazwaPlikuBazySQL;
+    if (Foldery::IstniejeFolder(archiwum) || !Foldery::UtworzFolder(archiwum))
+        throw EDatabaseBackupFailure(kBladArchiwizacji);
+    // The user's catalogue is only ever moved aside: a failed copy puts it back.
+    if (!Foldery::PrzeniesPlik(u.SciezkaBazySQL, kopia)) throw EDatabaseBackupFailure(kBladArchiwizacji);
+    if (!Foldery::KopiujPlik(nowa, u.SciezkaBazySQL)) {
+        Foldery::PrzeniesPlik(kopia, u.SciezkaBazySQL);
+        throw EDatabaseBackupFailure(kBladArchiwizacji);
+    }
+    Log().Add(QStringLiteral("Kopia bazy danych: ") + kopia);
+    try {
+        PrzeniesUstawieniaDoNowejBazy(kopia, KopiujUstawienia);
+    } catch (...) {
+        Log().AddError(kBladKopiowania);
+        throw EDatabaseBackupFailure(kBladKopiowania);
+    }
+}
+
+void TStartProgramu::PrzeniesUstawieniaDoNowejBazy(const QString& StaraBaza, bool KopiujUstawienia) {
+    Log().Add(QStringLiteral("=== Wgranie nowej bazy"));
+    TDane nowa(FUstawienia->SciezkaBazySQL);
+    TDane stara(StaraBaza);
+    if (KopiujUstawienia) {
+        Log().Add(QStringLiteral("Kopiowanie listy wzorców upustów"));
+        nowa.ZapiszListeWzorcow(stara.DajListeWzorcow());
+        if (stara.GetWersjaProgramuStr() != QLatin1String("3.0.5")) {
+            Log().Add(QStringLiteral("Kopiowanie studnie predefiniowanych"));
+            const TElementyStudzienkiPredefList predef = stara.DajListeStudniPredef();
+            nowa.KasujStudniePredef();
+            nowa.ZapiszListeElementowStudniPredef(predef);
+        }
+    }
+    WyczyszczoneStdPredefiniowane = !KopiujUstawienia;
+    UruchomionoNowaWersjaProgramu = true;
+}
+
 void TStartProgramu::StartUstawieniaZmienne() {
     FUstawieniaZmienne = std::make_unique<TUstawieniaZmienne>(*FUstawienia);
     UstawUstawieniaZmienne(FUstawieniaZmienne.get());
@@ -209,25 +297,52 @@ void TStartProgramu::StartUstawieniaZmienne() {
         return d;
     });
 }
+
+void TStartProgramu::StartDaneProgramu() {
+    FDane.reset(new TDane(FUstawienia->SciezkaBazySQL));
+    UstawDane(FDane.get());
+}
+
 void TStartProgramu::SprawdzProgram2Bazy() {
     Pauza(1000);
     Log().Add(QStringLiteral("=== Sprawdzanie baz"));
+    if (TDane* d = Dane()) {
+        const QString folder = Foldery::ZSeparatorem(FUstawienia->FolderProgramuObrazki);
+        for (const QString& n : d->DajListeWszystkichRysunkow())
+            if (!Foldery::Istnieje(folder + n)) Log().AddError(QStringLiteral("Brak obrazka : ") + n);
+        for (const QString& n : d->DajListeWszystkichRysunkowTechnicznych())
+            if (!Foldery::Istnieje(folder + n)) Log().AddError(QStringLiteral("Brak obrazka techn: ") + n);
+    }
     Log().Add(QStringLiteral("***"));
     Log().Add(QStringLiteral("=== URUCHOMIENIE PROGRAMU"));
     Status(QStringLiteral("Uruchamianie programu"));
 }
+
 void TStartProgramu::SprawdzProgram3Internet() {
     Log().AddInt(QStringLiteral("=== Sprawdzanie aktualizacji w internecie"));
     Status(QStringLiteral("Sprawdzanie aktualizacji w internecie"));
+    // The update client plugs in here; until then there is nothing to check.
 }
+
 void TStartProgramu::SprawdzProgram3AktualizujZInternetu() {}
-void TStartProgramu::StartDane() { Status(QStringLiteral("Wczytywanie danych z bazy")); }
-void TStartProgramu::StartGlobalne() { Status(QStringLiteral("Wczytywanie danych do pamięci pordęcznej")); }
+
+void TStartProgramu::StartDane() {
+    Status(QStringLiteral("Wczytywanie danych z bazy"));
+    Dane()->WczytajTabliceRelacji();
+}
+
+void TStartProgramu::StartGlobalne() {
+    Status(QStringLiteral("Wczytywanie danych do pamięci pordęcznej"));
+    FGlobalne.reset(new TGlobalne(nullptr, *Dane()));
+    FGlobalne->NaglowkiKolumn = Dane()->DajListeNaglowkowKolumn();
+    FGlobalne->NaglowkiWierszy = Dane()->DajListeNaglowkowWierszy();
+    UstawGlobalne(FGlobalne.get());
+}
 
 std::optional<int> TStartProgramu::UruchomBlokChroniony(const std::function<void()>& UtworzOkna) {
     try {
         SprawdzProgram1();
-        // The program-wide database object is made here on SciezkaBazySQL.
+        StartDaneProgramu();
         StartUstawieniaZmienne();
         SprawdzProgram2Bazy();
         if (UtworzOkna) UtworzOkna();

@@ -2,12 +2,17 @@
 // The start-up sequence from the process entry to the running main window: command-line
 // switches, installation settings, log, installation and local folder checks with the
 // first-run preparation, and the database and catalogue stages.
+#include "Platforma/TComponent.h"
+
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class TDane;
+class TGlobalne;
 class TInterakcja;
 class TLog;
 class TUstawieniaStale;
@@ -49,10 +54,14 @@ public:
     bool UruchomionoNowaWersjaProgramu = false;
     // The pauses only let the splash be read; tests switch them off.
     bool Pauzy = true;
+    // The moment that names an archive folder; tests fix it.
+    std::function<QDateTime()> Zegar = [] { return QDateTime::currentDateTime(); };
 
     TUstawieniaStale* Ustawienia() const { return FUstawienia.get(); }
     TLog* LogProgramu() const { return FLog.get(); }
     TUstawieniaZmienne* UstawieniaUzytkownika() const { return FUstawieniaZmienne.get(); }
+    TDane* DaneProgramu() const { return FDane.get(); }
+    TGlobalne* GlobalneProgramu() const { return FGlobalne.get(); }
 
     static const QString TekstPomocy;
     static const QString TekstOdmowyUsuniecia;
@@ -62,6 +71,8 @@ private:
     void Pauza(int ms) const;
     int WyczyscDaneLokalne(const QString& Przelacznik);
     void PierwszeUruchomienie();
+    void StartDaneProgramu();
+    void PrzeniesUstawieniaDoNowejBazy(const QString& StaraBaza, bool KopiujUstawienia);
 
     TInterakcja& FInterakcja;
     QString FSciezkaProgramu;
@@ -70,4 +81,6 @@ private:
     std::unique_ptr<TUstawieniaStale> FUstawienia;
     std::unique_ptr<TLog> FLog;
     std::unique_ptr<TUstawieniaZmienne> FUstawieniaZmienne;
+    TOwned<TDane> FDane;
+    TOwned<TGlobalne> FGlobalne;
 };

@@ -1,3 +1,4 @@
+#include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
 #include "Instalacja.h"
 #include "Logi/TLog.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <sqlite3.h>
 #include <QFile>
 #include <stdexcept>
 
@@ -20,8 +22,33 @@ const QString kIni = QStringLiteral(
 
 QString lokalny(const TInstalacjaTestowa& inst) { return inst.FolderDanych() + QStringLiteral("/ZAMB_Sarvo"); }
 
+QByteArray bazaZbudowana() {
+    return TInstalacjaTestowa::CzytajPlik(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Start/ZAMB_Sarvo.db"));
+}
+
+void sql(const QString& Plik, const QString& Polecenie) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Plik.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, Polecenie.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+QString sqlTekst(const QString& Plik, const QString& Zapytanie) {
+    sqlite3* db = nullptr;
+    QString wynik;
+    if (sqlite3_open_v2(Plik.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, Zapytanie.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            wynik = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return wynik;
+}
+
 void zrobInstalacje(const TInstalacjaTestowa& inst) {
-    inst.ZapiszPlik(QStringLiteral("Start/ZAMB_Sarvo.db"), "baza");
+    inst.ZapiszPlik(QStringLiteral("Start/ZAMB_Sarvo.db"), bazaZbudowana());
     inst.ZapiszPlik(QStringLiteral("Start/Kamzar.Zmienne.ini"), "[Domyslne]\n");
 }
 
@@ -114,7 +141,7 @@ TEST(StartProgramu, FirstStartPreparesTheLocalFolderAndReportsEachStage) {
     const QString lok = lokalny(inst);
     EXPECT_TRUE(QDir(lok + QStringLiteral("/Bazy")).exists());
     EXPECT_TRUE(QDir(lok + QStringLiteral("/Archiwum")).exists());
-    EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")), "baza");
+    EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")), bazaZbudowana());
     EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Kamzar.Zmienne.ini")), "[Domyslne]\n");
     EXPECT_EQ(QFile::permissions(lok + QStringLiteral("/Kamzar.Zmienne.ini")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
     ASSERT_NE(start.UstawieniaUzytkownika(), nullptr);
@@ -135,16 +162,15 @@ TEST(StartProgramu, FirstStartCopiesOnlyWhatIsMissing) {
     const QString lok = lokalny(inst);
     QDir().mkpath(lok + QStringLiteral("/Bazy"));
     QDir().mkpath(lok + QStringLiteral("/Archiwum"));
-    QFile f(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("moja baza");
-    f.close();
+    const QString moja = lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db");
+    inst.ZapiszPlik(QStringLiteral("../dane/ZAMB_Sarvo/Bazy/ZAMB_Sarvo.db"), bazaZbudowana());
+    sql(moja, QStringLiteral("UPDATE WzorceUpustow SET Opis = 'moja baza'"));
     TInterakcjaSkryptowa odp;
     TStartProgramu start(odp, inst.SciezkaProgramu(), {});
     start.Pauzy = false;
     start.StartUstawieniaStale();
     EXPECT_EQ(start.UruchomBlokChroniony({}), std::nullopt);
-    EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")), "moja baza");
+    EXPECT_EQ(sqlTekst(moja, QStringLiteral("SELECT Opis FROM WzorceUpustow")), QStringLiteral("moja baza"));
     EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Kamzar.Zmienne.ini")), "[Domyslne]\n");
 }
 
@@ -203,4 +229,97 @@ TEST(StartProgramu, MissingInstallationFolderIsLoggedByName) {
     const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(start.LogProgramu()->Sciezka()));
     EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Błąd wyszukiwania folderów]")));
     EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Obrazki : ") + inst.Folder() + QStringLiteral("Obrazki]")));
+}
+
+namespace {
+// A started program whose local catalogue is the shipped one with its dates changed.
+struct StartZBaza {
+    TInstalacjaTestowa inst{kIni};
+    TInterakcjaSkryptowa odp;
+    std::unique_ptr<TStartProgramu> start;
+    QString lokalna;
+
+    StartZBaza(const QString& DatyLokalne, const QString& Wersja, std::vector<bool> Odpowiedzi) {
+        zrobInstalacje(inst);
+        const QString lok = lokalny(inst);
+        QDir().mkpath(lok + QStringLiteral("/Archiwum"));
+        inst.ZapiszPlik(QStringLiteral("../dane/ZAMB_Sarvo/Kamzar.Zmienne.ini"), "");
+        inst.ZapiszPlik(QStringLiteral("../dane/ZAMB_Sarvo/Bazy/ZAMB_Sarvo.db"), bazaZbudowana());
+        lokalna = lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db");
+        sql(lokalna, QStringLiteral("UPDATE Konfiguracja SET ") + DatyLokalne + QStringLiteral(", WersjaProgramu = '") +
+                         Wersja + QStringLiteral("';"
+                                                 "INSERT INTO WzorceUpustow (Nazwa, UstawienieFabryczne) VALUES ('Mój wzorzec', '0');"
+                                                 "DELETE FROM StudniePredefiniowane WHERE rowid NOT IN (SELECT min(rowid) FROM StudniePredefiniowane);"));
+        for (bool b : Odpowiedzi) odp.DodajOdpowiedz(b);
+        start = std::make_unique<TStartProgramu>(odp, inst.SciezkaProgramu(), QStringList{});
+        start->Pauzy = false;
+        start->Zegar = [] { return QDateTime(QDate(2026, 12, 13), QTime(10, 11, 12)); };
+        start->StartUstawieniaStale();
+    }
+    QStringList archiwa() const {
+        return QDir(lokalny(inst) + QStringLiteral("/Archiwum")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    int wiersze(const QString& Tabela) const {
+        return sqlTekst(lokalna, QStringLiteral("SELECT count(*) FROM ") + Tabela).toInt();
+    }
+};
+const QString kNowsze = QStringLiteral("DataBazy = '2099-01-01', DataCennika = '2099-01-01', DataProgramu = '2099-01-01'");
+const QString kCennikStarszy = QStringLiteral(
+    "DataBazy = '2099-01-01', DataProgramu = '2099-01-01', DataCennika = date((SELECT DataCennika FROM Konfiguracja), '-1 day')");
+}  // namespace
+
+TEST(StartProgramuBazy, NewerLocalCatalogueIsKeptWithoutAQuestion) {
+    StartZBaza s(kNowsze, QStringLiteral("3.1.22"), {});
+    EXPECT_EQ(s.start->UruchomBlokChroniony({}), std::nullopt);
+    EXPECT_TRUE(s.odp.Wpisy.empty());
+    EXPECT_TRUE(s.archiwa().isEmpty());
+    EXPECT_FALSE(s.start->UruchomionoNowaWersjaProgramu);
+    EXPECT_EQ(s.wiersze(QStringLiteral("WzorceUpustow WHERE Nazwa = 'Mój wzorzec'")), 1);
+    // The catalogue is loaded for the windows.
+    ASSERT_NE(s.start->GlobalneProgramu(), nullptr);
+    EXPECT_FALSE(s.start->GlobalneProgramu()->NaglowkiKolumn.isEmpty());
+}
+
+TEST(StartProgramuBazy, OlderCatalogueIsArchivedAndReplacedCarryingWhatTheUserChose) {
+    struct Przypadek {
+        const char* wersja;
+        bool odpowiedz;
+        bool wzorzecZostaje;
+        bool predefZostaja;
+    };
+    for (const Przypadek& p : {Przypadek{"3.1.22", true, true, true}, Przypadek{"3.0.5", true, true, false},
+                               Przypadek{"3.1.22", false, false, false}}) {
+        StartZBaza s(kCennikStarszy, QString::fromLatin1(p.wersja), {p.odpowiedz});
+        const int predefWzorcowych = sqlTekst(s.inst.Folder() + QStringLiteral("Start/ZAMB_Sarvo.db"),
+                                              QStringLiteral("SELECT count(*) FROM StudniePredefiniowane")).toInt();
+        EXPECT_EQ(s.start->UruchomBlokChroniony({}), std::nullopt);
+        ASSERT_EQ(s.odp.Wpisy.size(), 1u);
+        EXPECT_EQ(s.odp.Wpisy[0].Tytul, QStringLiteral("Uwaga"));
+        EXPECT_TRUE(s.odp.Wpisy[0].Tekst.endsWith(
+            QStringLiteral("\n (Wybranie \" NIE \" spowoduje wpisanie ustawień fabrycznych)")));
+        EXPECT_EQ(s.archiwa(), QStringList{QStringLiteral("ArcDB.20261213101112")});
+        EXPECT_TRUE(QFile::exists(lokalny(s.inst) + QStringLiteral("/Archiwum/ArcDB.20261213101112/ZAMB_Sarvo.db")));
+        EXPECT_EQ(s.wiersze(QStringLiteral("WzorceUpustow WHERE Nazwa = 'Mój wzorzec'")), p.wzorzecZostaje ? 1 : 0);
+        EXPECT_EQ(s.wiersze(QStringLiteral("StudniePredefiniowane")), p.predefZostaja ? 1 : predefWzorcowych) << p.wersja;
+        EXPECT_TRUE(s.start->UruchomionoNowaWersjaProgramu);
+        EXPECT_EQ(s.start->WyczyszczoneStdPredefiniowane, !p.odpowiedz);
+    }
+}
+
+TEST(StartProgramuBazy, ASecondInstallationInTheSameSecondFailsAndKeepsTheCatalogue) {
+    StartZBaza s(kCennikStarszy, QStringLiteral("3.1.22"), {true});
+    QDir().mkpath(lokalny(s.inst) + QStringLiteral("/Archiwum/ArcDB.20261213101112"));
+    EXPECT_EQ(s.start->UruchomBlokChroniony({}), 1);
+    ASSERT_EQ(s.odp.Wpisy.size(), 2u);
+    EXPECT_EQ(s.odp.Wpisy[1].Tekst, QStringLiteral("Błąd archiwizacji starej bazy danych\n"));
+    EXPECT_EQ(s.wiersze(QStringLiteral("WzorceUpustow WHERE Nazwa = 'Mój wzorzec'")), 1);
+}
+
+TEST(StartProgramuBazy, MissingPicturesAreOnlyLogged) {
+    StartZBaza s(kNowsze, QStringLiteral("3.1.22"), {});
+    s.start->StartLogi();
+    EXPECT_EQ(s.start->UruchomBlokChroniony({}), std::nullopt);
+    const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(s.start->LogProgramu()->Sciezka()));
+    EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Brak obrazka : "))) << "the test installation has no pictures";
+    EXPECT_TRUE(log.contains(QStringLiteral("=== URUCHOMIENIE PROGRAMU")));
 }
