@@ -1,4 +1,4 @@
--- Shipped catalogue, part 1: configuration, discount categories, channel-base grid headers and
+-- Shipped catalogue: configuration, discount categories, channel-base grid headers and
 -- the discount templates. The product lines follow in 61_*.sql to 68_*.sql, one file each, and
 -- 89_numery.sql derives the SAP and EAN numbers and the record dates of every element.
 --
