@@ -1,0 +1,11 @@
+-- Technical drawings of every well type and closure class: the section of the whole well and
+-- the detail of its closure.
+
+INSERT INTO Int_RysunkiStudniKlasyZwienczen (IdTypStudni, IdKlasaZwienczenia, Lp, Nazwa, IdObrazek)
+WITH rysunki (lp, nazwa, przedrostek) AS (VALUES
+    (1, 'Przekrój studni', 'rys_'),
+    (2, 'Zwieńczenie studni', 'rys_zw_'))
+SELECT t.Id, k.Id, r.lp, r.nazwa || ' ' || t.Id || ' ' || k.Id,
+       r.przedrostek || lower(t.Id) || '_' || lower(k.Id) || '.jpg'
+FROM Slown_TypyStudni t CROSS JOIN Slown_KlasyZwienczen k CROSS JOIN rysunki r
+ORDER BY t.Lp, k.Lp, r.lp;
