@@ -3,6 +3,7 @@
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TProjektModelu.h"
 #include "Encje/TStudList.h"
+#include "Encje/TStudnia/GeneracjaPredef.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 
@@ -198,7 +199,7 @@ void TStudnia::ZapiszStudniePredefiniowana() const {
 }
 
 void TStudnia::GenerujStudniePredef() {
-    if (Hooki().GenerujStudniePredef) Hooki().GenerujStudniePredef(*this);
+    if (Hooki().GenerujStudniePredef) Hooki().GenerujStudniePredef(*this); else TGeneratorStudniPredef(this).GenerujStudniePredefiniwana();
 }
 
 void TStudnia::Assign(const TComponent* Source) {

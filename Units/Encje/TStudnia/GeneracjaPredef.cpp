@@ -1,0 +1,281 @@
+#include "Encje/TStudnia/GeneracjaPredef.h"
+
+#include "Dane/TDane.h"
+#include "Encje/TElemList.h"
+#include "Encje/TStudnia.h"
+#include "Logi/TLog.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+// The ladder reaches 140 mm above the shaft it is chosen for.
+constexpr double DrabinkaPonadTrzon = 140;
+constexpr double MaksTrzonDrabinkiM = 5;
+constexpr double MinStudniaDrabinkiM = 0.4;
+
+const TElement& Wymagaj(const TElement* AElement) {
+    if (!AElement) throw EZlaDefinicjaPredef();
+    return *AElement;
+}
+
+const TElement& Pierwszy(const TElemList* ALista) {
+    if (!ALista || ALista->Count() == 0) throw EZlaDefinicjaPredef();
+    return *ALista->Items(0);
+}
+
+// Any failure of a step that needs the definition means the definition cannot make the height.
+template <typename F>
+auto WedlugDefinicji(F AKrok) -> decltype(AKrok()) {
+    try {
+        return AKrok();
+    } catch (const EZlaDefinicjaPredef&) {
+        throw;
+    } catch (const std::exception& E) {
+        Log().AddError(QString::fromUtf8(E.what()));
+        throw EZlaDefinicjaPredef();
+    }
+}
+
+// Takes members of a family (ascending maximum heights) until the rest drops below zero: each
+// time the first member longer than the rest, or the longest. Returns how many were taken.
+int UlozRodzine(const TElemList* ARodzina, double AReszta, bool AJedenRaz, const std::function<void(const TElement&)>& ADodaj) {
+    int n = 0;
+    do {
+        const TElement* wybrany = &Pierwszy(ARodzina);
+        for (int i = 0; i < ARodzina->Count(); ++i) {
+            wybrany = ARodzina->Items(i);
+            if (wybrany->Hmax() > AReszta) break;
+        }
+        // A longest member of no height would never use the rest up.
+        if (AReszta >= 0 && wybrany->Hmax() <= 0) throw EZlaDefinicjaPredef();
+        ADodaj(*wybrany);
+        AReszta -= wybrany->Hmax();
+        ++n;
+    } while (!(AReszta < 0 || AJedenRaz));
+    return n;
+}
+
+TOwned<TElement> Kopia(const TElement& AWzorzec) {
+    TOwned<TElement> k(new TElement(nullptr));
+    k->Assign(&AWzorzec);
+    return k;
+}
+
+double SumaMin(std::initializer_list<const TElement*> AElementy) {
+    double s = 0;
+    for (const TElement* e : AElementy) s += Wymagaj(e).Hmin();
+    return s;
+}
+
+double SumaMax(std::initializer_list<const TElement*> AElementy) {
+    double s = 0;
+    for (const TElement* e : AElementy) s += Wymagaj(e).Hmax();
+    return s;
+}
+}  // namespace
+
+EStudzienkaZaNiska::EStudzienkaZaNiska() : Exception(QStringLiteral("Studzienka za niska. Nie można nic wygenerować")) {}
+
+EZlaDefinicjaPredef::EZlaDefinicjaPredef()
+    : Exception(QStringLiteral("Błędna definicja studzienki predefiniowanej. Nie można wygenerować takiej wysokości")) {}
+
+TGeneratorStudniPredef::TGeneratorStudniPredef(TStudnia* AStudnia, TDane* ADane)
+    : TComponent(AStudnia, "TGeneratorStudniPredef"), Studnia(AStudnia), FDane(ADane) {}
+
+TGeneratorStudniPredef::~TGeneratorStudniPredef() {
+    // The lists are owned components; the roles point into the first of them.
+    for (TElemList* l : {ListaStudzienek, ListaRur, ListaDrabinek, ListaElementowPredefDyn})
+        if (l) l->Free();
+}
+
+TDane& TGeneratorStudniPredef::Baza() const {
+    TDane* d = FDane ? FDane : Dane();
+    if (!d) throw Exception(QStringLiteral("Brak połączenia z bazą danych"));
+    return *d;
+}
+
+void TGeneratorStudniPredef::GenerujStudniePredefiniwana() {
+    Baza().CzytajStudPredefElStale(Studnia, Studnia->TypStudniStr(), Studnia->KlasaZwienczeniaStr());
+
+    TDane::TPartia partia(Baza());
+    CzytajElementyDynamiczne();
+    const double H = Studnia->HStudni();
+    if (H < WedlugDefinicji([this] { return NajnizszaStudnia(); })) throw EStudzienkaZaNiska();
+    if (H >= WedlugDefinicji([this] { return MiejsceNaRury(); })) {
+        Wypelnij();
+        return;
+    }
+    WedlugDefinicji([this] {
+        switch (Studnia->TypStudni()) {
+        case stR1000NG: KrotkaStudniaR1000NG(); break;
+        case stR1000: KrotkaStudniaR1000(); break;
+        case stR600:
+        case stR425: KrotkaStudniaZKineta(); break;
+        default: throw EZlaDefinicjaPredef();
+        }
+    });
+}
+
+void TGeneratorStudniPredef::CzytajElementyDynamiczne() {
+    TDane& d = Baza();
+    const TTypStudni typ = Studnia->TypStudni();
+    auto przejmij = [this](TOwned<TElemList> ALista) {
+        InsertComponent(ALista.get());
+        return ALista.release();
+    };
+    ListaElementowPredefDyn = przejmij(d.DajListeElementowPredefDyn(typ, Studnia->KlasaZwienczenia()));
+    for (int i = 0; i < ListaElementowPredefDyn->Count(); ++i) {
+        TElement* e = ListaElementowPredefDyn->Items(i);
+        switch (e->RelTyp()) {
+        case rtAdapter: Adapter = e; break;
+        case rtDrabinka: Drabinka = e; break;
+        case rtPierscien:
+        case rtRura:
+        case rtRuraKiel: Rura = e; break;
+        case rtStudzienka: Studzienka = e; break;
+        case rtUszczelka: Uszczelka = e; break;
+        case rtZlaczka: Zlaczka = e; break;
+        case rtZlaczkaUszcz: ZlaczkaUszcz = e; break;
+        default: break;
+        }
+    }
+    if (Studzienka) ListaStudzienek = przejmij(d.DajListeElementowPredefGrup(Studzienka, typ));
+    if (Rura) ListaRur = przejmij(d.DajListeElementowPredefGrup(Rura, typ));
+    if (Drabinka) ListaDrabinek = przejmij(d.DajListeElementowPredefGrup(Drabinka, typ));
+}
+
+double TGeneratorStudniPredef::NajnizszaStudnia() const {
+    const TElemList* stos = Studnia->Elementy();
+    switch (Studnia->TypStudni()) {
+    case stR1000NG:
+    case stR1000: return Wymagaj(stos->DajPierwszyElement(TTypyElementow{elKineta})).Hmin() + Pierwszy(ListaRur).Hmin();
+    case stR600:
+    case stR425: {
+        const TOwned<TElement> kineta(Baza().DajElement(Studnia->TypStudni(), rtKineta));
+        return Wymagaj(kineta.get()).Hmin() + stos->Hmin(TTypyElementow{elZwienczenie});
+    }
+    default: return Pierwszy(ListaRur).Hmin() + Studnia->Hmin();
+    }
+}
+
+double TGeneratorStudniPredef::MiejsceNaRury() const {
+    const TElemList* stos = Studnia->Elementy();
+    const double rura = Pierwszy(ListaRur).Hmin();
+    switch (Studnia->TypStudni()) {
+    case stR1000NG:
+    case stR1000: {
+        double b = rura + stos->Hmin(TTypyElementow{elZwienczenie});
+        if (const TElement* k = stos->DajPierwszyElement(TTypyElementow{elKineta})) b += k->Hmin();
+        if (const TElement* x = stos->DajPierwszyElement(TRelTypy{rtInnyPrZwie})) b += x->Hmin();
+        return b;
+    }
+    case stR600:
+    case stR425: return rura + stos->Hmin();
+    default: return rura + Studnia->Hmin();
+    }
+}
+
+void TGeneratorStudniPredef::DodajKopie(const TElement* AWzorzec) { Studnia->Elementy()->AddInteligetnie(Kopia(*AWzorzec).release()); }
+
+void TGeneratorStudniPredef::Wypelnij() {
+    const double reszta = Studnia->HStudni() - Studnia->Hmax();
+    int n = 0;
+    if (Rura)
+        n = WedlugDefinicji([&] {
+            return UlozRodzine(ListaRur, reszta, Studnia->TypStudni() == stJ400, [this](const TElement& e) { DodajKopie(&e); });
+        });
+    if (Drabinka && Studnia->HRurM() <= MaksTrzonDrabinkiM && Studnia->HStudniM() >= MinStudniaDrabinkiM)
+        WedlugDefinicji([&] {
+            return UlozRodzine(ListaDrabinek, reszta + DrabinkaPonadTrzon, false,
+                               [this](const TElement& e) { Studnia->Dodatki()->Add(Kopia(e).release()); });
+        });
+    const int laczenia = std::max(n - 1, 0);
+    if (ZlaczkaUszcz)
+        for (int i = 0; i < laczenia; ++i) DodajKopie(ZlaczkaUszcz);
+    int uszczelki = 0;
+    if (Zlaczka) {
+        for (int i = 0; i < laczenia; ++i) DodajKopie(Zlaczka);
+        uszczelki = n + laczenia + 1;
+    } else {
+        uszczelki = n + 1;
+    }
+    if (Uszczelka)
+        for (int i = 0; i < uszczelki; ++i) DodajKopie(Uszczelka);
+}
+
+void TGeneratorStudniPredef::ZastapStos(const QList<const TElement*>& ANowe) {
+    std::vector<TOwned<TElement>> kopie;
+    for (const TElement* e : ANowe) kopie.push_back(Kopia(Wymagaj(e)));
+    Studnia->Elementy()->Clear();
+    for (auto& k : kopie) Studnia->Elementy()->AddInteligetnie(k.release());
+}
+
+void TGeneratorStudniPredef::KrotkaStudniaR1000NG() {
+    const TElemList* stos = Studnia->Elementy();
+    const TElement* K = stos->DajPierwszyElement(TTypyElementow{elKineta});
+    const TElement* X = stos->DajPierwszyElement(TRelTypy{rtInnyPrZwie});
+    const TOwned<TElement> A(Baza().DajElement(stR1000NG, rtAdapter));
+    const TOwned<TElement> W(Baza().DajElement(stR1000NG, rtWlazZel));
+    const TOwned<TElement> P(Baza().DajElement(stR1000NG, rtPokrywa));
+    const TElement* rura = &Pierwszy(ListaRur);
+    const double H = Studnia->HStudni();
+    if (H < SumaMin({K, X, P.get()}))
+        ZastapStos({K, rura});
+    else if (H < SumaMax({K, X, P.get()}))
+        ZastapStos({K, X, P.get()});
+    else if (H < SumaMin({K, X, A.get(), W.get()}))
+        ZastapStos({K, rura});
+    else
+        ZastapStos({K, X, A.get(), W.get()});
+}
+
+void TGeneratorStudniPredef::KrotkaStudniaR1000() {
+    const TElemList* stos = Studnia->Elementy();
+    const TElement& K = Wymagaj(stos->DajPierwszyElement(TTypyElementow{elKineta}));
+    const TElement& X = Wymagaj(stos->DajPierwszyElement(TRelTypy{rtInnyPrZwie}));
+    const double H = Studnia->HStudni();
+    if (H < K.Hmin() + X.Hmin()) {
+        Pierwszy(ListaRur);
+        for (int i = 0; i < ListaRur->Count(); ++i) {
+            const TElement* p = ListaRur->Items(i);
+            if (K.Hmax() + p->Hmax() >= H) {
+                ZastapStos({&K, p});
+                return;
+            }
+        }
+        // No ring of the family reaches the height.
+        throw EZlaDefinicjaPredef();
+    }
+    if (!(H < Pierwszy(ListaRur).Hmin() + K.Hmin() + X.Hmin() + stos->Hmin(TTypyElementow{elZwienczenie})))
+        throw EZlaDefinicjaPredef();
+    const TElement* S = nullptr;
+    for (int i = 0; i < ListaElementowPredefDyn->Count(); ++i)
+        if (ListaElementowPredefDyn->Items(i)->RelTyp() == rtUszczelka) S = ListaElementowPredefDyn->Items(i);
+    ZastapStos({&K, S, &X, stos->DajPierwszyElement(TTypyElementow{elZwienczenie})});
+}
+
+void TGeneratorStudniPredef::KrotkaStudniaZKineta() {
+    TElemList* stos = Studnia->Elementy();
+    stos->Clear(TTypyElementow{elKineta});
+    TOwned<TElement> F(Baza().DajElement(Studnia->TypStudni(), rtKineta, true));
+    Wymagaj(F.get());
+    // The stack owns the custom order from here on, not the database object.
+    if (F->Owner()) F->Owner()->RemoveComponent(F.get());
+    const double cel = Studnia->HStudni() - stos->Hmax();
+    F->UstawHmin(cel);
+    F->UstawHmax(cel);
+    TElement* zamowienie = F.release();
+    stos->AddInteligetnie(zamowienie);
+
+    const TOwned<TElemList> bazowe(new TElemList(nullptr, false));
+    Baza().CzytajListeElementowFormularza(bazowe.get(), zamowienie->Indeks());
+    const TElement& baza = Pierwszy(bazowe.get());
+    zamowienie->UstawKinetaNaZamowienie(Kopia(baza).release());
+    const double dlugosc = cel - zamowienie->KinetaNaZamowienie()->Hmin();
+    // An order cannot carry a shaft pipe of negative length.
+    if (dlugosc < 0) throw EZlaDefinicjaPredef();
+    zamowienie->ParamNaZamowienie.H = dlugosc;
+    // The effective heights changed: the well's cached shaft length must be recomputed.
+    zamowienie->Zmieniono();
+}

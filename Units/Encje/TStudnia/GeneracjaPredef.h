@@ -1,0 +1,67 @@
+#pragma once
+// Fills a well with the catalogue's predefined set for its type, closure class and height: the
+// fixed elements, then pipes, ladders, couplers and seals up to the height, or the line's
+// short-well variant when not even one pipe fits.
+#include "Platforma/TComponent.h"
+#include "Platforma/Wyjatek.h"
+
+#include <QList>
+
+class TDane;
+class TElement;
+class TElemList;
+class TStudnia;
+
+class EStudzienkaZaNiska : public Exception {
+public:
+    EStudzienkaZaNiska();
+};
+
+class EZlaDefinicjaPredef : public Exception {
+public:
+    EZlaDefinicjaPredef();
+};
+
+class TGeneratorStudniPredef : public TComponent {
+public:
+    // Reads through ADane, the program-wide database unless another is given.
+    explicit TGeneratorStudniPredef(TStudnia* AStudnia, TDane* ADane = nullptr);
+    ~TGeneratorStudniPredef() override;
+    TGeneratorStudniPredef(const TGeneratorStudniPredef&) = delete;
+    TGeneratorStudniPredef& operator=(const TGeneratorStudniPredef&) = delete;
+
+    // The well's previous elements and accessories are gone whatever happens; after a failure
+    // the well holds what was added before it.
+    void GenerujStudniePredefiniwana();
+
+    // Roles taken from ListaElementowPredefDyn; null when the definition has none.
+    TElement* Rura = nullptr;
+    TElement* Uszczelka = nullptr;
+    TElement* Drabinka = nullptr;
+    TElement* Zlaczka = nullptr;
+    TElement* Studzienka = nullptr;
+    TElement* ZlaczkaUszcz = nullptr;
+    TElement* Adapter = nullptr;
+    TElemList* ListaElementowPredefDyn = nullptr;
+    // Families by ascending maximum height; present only with their representative.
+    TElemList* ListaRur = nullptr;
+    TElemList* ListaDrabinek = nullptr;
+    TElemList* ListaStudzienek = nullptr;
+    TStudnia* Studnia = nullptr;
+
+private:
+    TDane& Baza() const;
+    void CzytajElementyDynamiczne();
+    double NajnizszaStudnia() const;
+    double MiejsceNaRury() const;
+    void Wypelnij();
+    void KrotkaStudniaR1000NG();
+    void KrotkaStudniaR1000();
+    void KrotkaStudniaZKineta();
+    // Copies first, then the stack is emptied and the copies go in, in the order given.
+    void ZastapStos(const QList<const TElement*>& ANowe);
+    // A copy of AWzorzec inserted at its relation position in the stack.
+    void DodajKopie(const TElement* AWzorzec);
+
+    TDane* FDane;
+};
