@@ -3,6 +3,7 @@
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TProjektModelu.h"
 #include "Encje/TStudList.h"
+#include "Encje/TStudnia/Sprawdzenia.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 
@@ -215,7 +216,10 @@ void TStudnia::Assign(const TComponent* Source) {
         FOElementy->Assign(z->FOElementy);
         FODodatki->Assign(z->FODodatki);
     }
-    if (Hooki().PelneSprawdzenie) Hooki().PelneSprawdzenie(*this);
+    if (Hooki().PelneSprawdzenie)
+        Hooki().PelneSprawdzenie(*this);
+    else
+        WykonajSprawdzenia(this, false);
     Zmieniono();
 }
 
