@@ -85,7 +85,11 @@ void TStudnia::SetRzDnaM(double x) {
     Zmieniono();
 }
 
-void TStudnia::SetHStudniM(double x) { FRzDnaM = FRzTerenuM - std::min(x, MaksHStudniM); }
+void TStudnia::SetHStudniM(double x) {
+    FRzDnaM = FRzTerenuM - std::min(x, MaksHStudniM);
+    // No change notice here, but the cached shaft length depends on the height.
+    FHRur = HRurNieznane;
+}
 
 int TStudnia::GetHStudni() const {
     if (FRzTerenuM <= FRzDnaM) return 0;

@@ -232,3 +232,11 @@ TEST_F(TestSprawdzen, CopiedWellCarriesFreshMessages) {
 }
 
 TEST(Sprawdzenia, MissingWellIsNotOk) { EXPECT_FALSE(WykonajSprawdzenia(nullptr, false)); }
+
+TEST_F(TestSprawdzen, HeightSetDirectlyIsSeenByTheShaftRule) {
+    TOwned<TStudnia> s = Zbuduj({stR1000NG, kzA15, 2000, {Kin()}});
+    ASSERT_DOUBLE_EQ(s->HRur(), 1500);
+    s->SetHStudniM(5.7);
+    WykonajSprawdzenia(s.get(), true);
+    EXPECT_EQ(Klucze(*s), QStringList{"OST_NIE_UZYWAC_DRABINEK"});
+}
