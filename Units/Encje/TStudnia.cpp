@@ -4,6 +4,7 @@
 #include "Encje/TProjektModelu.h"
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia/GeneracjaPredef.h"
+#include "Encje/TStudnia/Sprawdzenia.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 
@@ -85,7 +86,11 @@ void TStudnia::SetRzDnaM(double x) {
     Zmieniono();
 }
 
-void TStudnia::SetHStudniM(double x) { FRzDnaM = FRzTerenuM - std::min(x, MaksHStudniM); }
+void TStudnia::SetHStudniM(double x) {
+    FRzDnaM = FRzTerenuM - std::min(x, MaksHStudniM);
+    // No change notice here, but the cached shaft length depends on the height.
+    FHRur = HRurNieznane;
+}
 
 int TStudnia::GetHStudni() const {
     if (FRzTerenuM <= FRzDnaM) return 0;
@@ -216,7 +221,10 @@ void TStudnia::Assign(const TComponent* Source) {
         FOElementy->Assign(z->FOElementy);
         FODodatki->Assign(z->FODodatki);
     }
-    if (Hooki().PelneSprawdzenie) Hooki().PelneSprawdzenie(*this);
+    if (Hooki().PelneSprawdzenie)
+        Hooki().PelneSprawdzenie(*this);
+    else
+        WykonajSprawdzenia(this, false);
     Zmieniono();
 }
 

@@ -3,6 +3,7 @@
 // their optimised copies and the results of its last check.
 #include "Encje/TElemList.h"
 #include "Encje/TKamzarComponent.h"
+#include "Encje/TKomunikaty.h"
 #include "Encje/TRysunek.h"
 
 #include <memory>
@@ -12,7 +13,8 @@ public:
     explicit TStudnia(TComponent* AOwner, bool AZapisywalny = true);
     ~TStudnia() override;
 
-    // Operations filled in by the units that come later (checks, catalogue, generator).
+    // Operations filled in by the units that come later (catalogue, generator); a set
+    // PelneSprawdzenie stands in for the full check.
     struct THooki {
         std::function<void(TStudnia&)> PelneSprawdzenie;
         std::function<void(TStudnia&)> RobRysunki;
@@ -62,6 +64,8 @@ public:
     TElemList* Dodatki() const { return FDodatki; }
     TElemList* OElementy() const { return FOElementy; }
     TElemList* ODodatki() const { return FODodatki; }
+    // Messages of the last check.
+    TKomunikaty* Komunikaty() const { return FKomunikaty.get(); }
 
     double Hmin() const;
     double Hmax() const;
@@ -149,5 +153,6 @@ private:
     TElemList* FDodatki = nullptr;
     TElemList* FOElementy = nullptr;
     TElemList* FODodatki = nullptr;
+    std::unique_ptr<TKomunikaty> FKomunikaty = std::make_unique<TKomunikaty>();
     mutable double FHRur = -10000;
 };

@@ -1,0 +1,42 @@
+#include "SrodowiskoCli.h"
+
+#include "Platforma/Wyjatek.h"
+#include "StartProgramu/TStartProgramu.h"
+
+#include <cstdio>
+
+namespace {
+void pisz(FILE* f, const QString& s) {
+    const QByteArray b = s.toUtf8();
+    std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), f);
+    std::fflush(f);
+}
+}  // namespace
+
+void PiszWyjscie(const QString& Tekst) { pisz(stdout, Tekst); }
+void PiszBlad(const QString& Tekst) { pisz(stderr, Tekst); }
+
+void TInterakcjaCli::Komunikat(const QString& Tekst, const QString& Tytul, TIkona) {
+    PiszBlad(Tytul + QStringLiteral(": ") + Tekst.trimmed() + QLatin1Char('\n'));
+}
+
+bool TInterakcjaCli::PytanieTakNie(const QString&, const QString&) { return true; }
+
+TSrodowiskoCli::TSrodowiskoCli(const QString& SciezkaProgramu) : FSciezkaProgramu(SciezkaProgramu) {}
+
+TSrodowiskoCli::~TSrodowiskoCli() = default;
+
+std::optional<int> TSrodowiskoCli::Uruchom() {
+    constexpr int KodOdmowy = 2;
+    try {
+        FStart = std::make_unique<TStartProgramu>(FInterakcja, FSciezkaProgramu, QStringList{});
+        FStart->Pauzy = false;
+        FStart->StartUstawieniaStale();
+        FStart->StartLogi();
+    } catch (const Exception& e) {
+        PiszBlad(e.Message() + QLatin1Char('\n'));
+        return KodOdmowy;
+    }
+    if (FStart->UruchomBlokChroniony({})) return KodOdmowy;
+    return std::nullopt;
+}

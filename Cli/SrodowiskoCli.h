@@ -1,0 +1,34 @@
+#pragma once
+// The batch front end runs on the same installation and local folder as the program: it goes
+// through the same start-up (first-run preparation, catalogue check and loading), without windows.
+#include "Helpers/TInterakcja.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class TStartProgramu;
+
+// Messages go to standard error; questions take the answer that keeps the user's data.
+class TInterakcjaCli : public TInterakcja {
+public:
+    void Komunikat(const QString& Tekst, const QString& Tytul, TIkona Ikona) override;
+    bool PytanieTakNie(const QString& Tekst, const QString& Tytul) override;
+};
+
+class TSrodowiskoCli {
+public:
+    explicit TSrodowiskoCli(const QString& SciezkaProgramu);
+    ~TSrodowiskoCli();
+    // Nothing when the program-wide objects are ready; otherwise the exit code of the failure.
+    std::optional<int> Uruchom();
+
+private:
+    QString FSciezkaProgramu;
+    TInterakcjaCli FInterakcja;
+    std::unique_ptr<TStartProgramu> FStart;
+};
+
+void PiszWyjscie(const QString& Tekst);
+void PiszBlad(const QString& Tekst);

@@ -1,0 +1,266 @@
+#include "Encje/TStudnia/Sprawdzenia.h"
+
+#include "Encje/TKomunikaty.h"
+#include "Encje/TRelacje.h"
+#include "Encje/TStudnia.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
+
+namespace {
+
+// Depths in whole millimetres: levels are typed in centimetres, and comparing the rounded height
+// keeps the float noise of a level difference (5.000000000000001 m) from crossing a limit.
+constexpr int GlebokoscZalecanaR1000 = 5000;
+constexpr int GlebokoscDopuszczalnaR1000 = 9000;
+constexpr int GlebokoscZalecana = 6000;
+constexpr int GlebokoscDopuszczalna = 10000;
+// Shaft lengths (mm) outside which an R1000NG ladder is advised against; above the upper one
+// no ladder at all.
+constexpr double TrzonDrabinkiMin = 400;
+constexpr double TrzonDrabinkiMaks = 5000;
+// The J315 cast-iron manhole top that carries its load without a telescopic pipe.
+const QString IndeksWlazuJ315BezTeleskopu = QStringLiteral("3164142673");
+
+// Lowest R1000 well height (mm) for the outlet diameter of its channel base.
+struct TMinWysokoscR1000 {
+    const char* NaglowekKolumny;
+    int ZeStozkiem;
+    int BezStozka;
+};
+constexpr TMinWysokoscR1000 MinWysokosciR1000[] = {
+    {"160", 1102, 615}, {"200", 1158, 671}, {"250", 1215, 728}, {"315", 1269, 782}, {"400", 1269, 851},
+};
+
+QString TekstOstrzezenia(const QString& AKlucz) {
+    const TUstawieniaStale* u = UstawieniaStale();
+    return u ? u->DajOstrzezenie(AKlucz) : QString();
+}
+
+QString TekstStatusu(const QString& AKlucz) {
+    const TUstawieniaStale* u = UstawieniaStale();
+    return u ? u->DajStatusStudni(AKlucz) : QString();
+}
+
+class TSprawdzanie {
+public:
+    explicit TSprawdzanie(TStudnia& AStudnia) : S(AStudnia), K(*AStudnia.Komunikaty()) {}
+
+    bool Wykonaj(bool AUproszczone) {
+        K.Clear();
+        S.stat = S.DajStatystyke();
+        SprawdzGlebokoscStudni();
+        if (!AUproszczone) {
+            SprawdzLiczbeKinet();
+            SprawdzLiczbeZwienczen();
+            SprawdzKolejnoscElementow();
+            SprawdzWysokoscElementow();
+            SprawdzRegulyLinii();
+        }
+        SprawdzFormularze();
+        SprawdzWylaczenieZOptymalizacji();
+        S.StudniaOK = K.OK();
+        if (K.Count() == 0) K.Add(TekstStatusu(QStringLiteral("STR_STUDNIA_OK")), S.Nazwa(), tkOK);
+        return S.StudniaOK;
+    }
+
+private:
+    TStudnia& S;
+    TKomunikaty& K;
+
+    int N(TRelTyp r) const { return S.stat.RelTypy[r]; }
+    int Z(TTypZwienczenia z) const { return S.stat.TypyZwie[z]; }
+    int T(TTypElementu k) const { return S.stat.Typy[k]; }
+    bool KlasaObciazona() const { return S.KlasaZwienczenia() == kzB125 || S.KlasaZwienczenia() == kzD400; }
+
+    void Dodaj(const char* AKlucz, TTypKomunikatu ATyp) { K.Add(TekstOstrzezenia(QLatin1String(AKlucz)), S.Nazwa(), ATyp); }
+    void Blad(const char* AKlucz) { Dodaj(AKlucz, tkBlad); }
+    void Ostrzezenie(const char* AKlucz) { Dodaj(AKlucz, tkOstrzezenie); }
+    void Informacja(const char* AKlucz) { Dodaj(AKlucz, tkInformacja); }
+
+    // One message made of several keys' texts, each ending its own line.
+    void DodajZlozony(std::initializer_list<const char*> AKlucze, TTypKomunikatu ATyp) {
+        QString t;
+        for (const char* k : AKlucze) t += TekstOstrzezenia(QLatin1String(k)) + QLatin1Char('\n');
+        K.Add(t, S.Nazwa(), ATyp);
+    }
+    void GlebokoscPonadZalecana(TTypKomunikatu ATyp) {
+        DodajZlozony({"OST_STUDNIA_PRZEKR_WYS_DOP_5-10_0", "OST_STUDNIA_PRZEKR_WYS_DOP_5-10_1", "OST_STUDNIA_PRZEKR_WYS_DOP_5-10_2"}, ATyp);
+    }
+    void GlebokoscPonadDopuszczalna(TTypKomunikatu ATyp) {
+        DodajZlozony({"OST_STUDNIA_PRZEKR_WYS_DOP_pow10_0", "OST_STUDNIA_PRZEKR_WYS_DOP_pow10_1"}, ATyp);
+    }
+
+    void SprawdzGlebokoscStudni() {
+        const int h = S.HStudni();
+        switch (S.TypStudni()) {
+            case stR1000NG:
+                if (S.HRur() > TrzonDrabinkiMaks)
+                    Informacja("OST_NIE_UZYWAC_DRABINEK");
+                else if (h > GlebokoscDopuszczalna)
+                    GlebokoscPonadDopuszczalna(tkBlad);
+                break;
+            case stR1000:
+                if (h > GlebokoscZalecanaR1000 && h <= GlebokoscDopuszczalnaR1000) GlebokoscPonadZalecana(tkInformacja);
+                if (h > GlebokoscDopuszczalnaR1000) GlebokoscPonadDopuszczalna(tkInformacja);
+                break;
+            default:
+                if (h > GlebokoscZalecana && h <= GlebokoscDopuszczalna) GlebokoscPonadZalecana(tkInformacja);
+                if (h > GlebokoscDopuszczalna) GlebokoscPonadDopuszczalna(tkInformacja);
+                break;
+        }
+    }
+
+    void SprawdzLiczbeKinet() {
+        if (T(elKineta) >= 2) Ostrzezenie("OST_M1000_ZA_DUZO_STUDZIENEK");
+        if (T(elKineta) == 0) Ostrzezenie("OST_M1000_NIE_MA_STUDZIENKI");
+    }
+
+    void SprawdzLiczbeZwienczen() {
+        const int w = Z(tzWlaz), p = Z(tzPokrywa), g = Z(tzWpust), s = Z(tzStozek), i = Z(tzInny);
+        if (w > 1 || w + p > 1 || w + g > 1 || p + g > 1 || s > 1 || i > 1) Ostrzezenie("OST_ZA_DUZO_ZWIENCZEN");
+        if (w + p + g + i == 0) Ostrzezenie("OST_BRAK_ZWIENCZENIA");
+    }
+
+    static bool JestKineta(const TElement* e) { return e->RelTyp() == rtKineta || e->RelTyp() == rtStudzienka; }
+    static bool JestZwienczenieGorne(const TElement* e) {
+        return e->TypElementu() == elZwienczenie && TTypyZwienczenia{tzPokrywa, tzWlaz, tzWpust, tzInny}.Zawiera(e->TypZwienczenia());
+    }
+
+    // Walks up from the channel bases to the top closure; each element must be allowed directly
+    // below its upper neighbour in this well's type.
+    void SprawdzKolejnoscElementow() {
+        const TElemList* l = S.Elementy();
+        const auto& dozwolonePod = TRelacje::TablicaRelacjiD()[S.TypStudni()][0];
+        int i = l->Count() - 1;
+        for (; i >= 0 && JestKineta(l->Items(i)); --i) l->Items(i)->UstawRelOK(true);
+        bool zle = false;
+        for (; i > 0 && !JestZwienczenieGorne(l->Items(i)); --i) {
+            TElement* e = l->Items(i);
+            const bool ok = dozwolonePod[l->Items(i - 1)->RelTyp()].Zawiera(e->RelTyp());
+            e->UstawRelOK(ok);
+            zle = zle || !ok;
+        }
+        if (zle) Dodaj("OST_BRAK_ELEMENTOW", tkZleRelacje);
+    }
+
+    void SprawdzWysokoscElementow() {
+        const int h = S.HStudni();
+        if (h > S.Hmax()) Blad("OST_STUDNIA_ZA_NISKA");
+        if (h < S.Hmin()) Blad("OST_STUDNIA_ZA_WYSOKA");
+        if (S.CountElementyIDodatki() == 0) K.Add(TekstStatusu(QStringLiteral("STR_STUDNIA_PUSTA")), S.Nazwa(), tkInformacja);
+        if (N(rtRuraTel) > 1) Ostrzezenie("OST_TYLKO_JEDNA_RURA_TELESKOPOWA");
+        if (Z(tzStozek) > 1 || Z(tzPierscien) > 1) Ostrzezenie("OST_ZA_DUZO_PIERSCIENI_LUB_STOZKOW");
+    }
+
+    void SprawdzRegulyLinii() {
+        switch (S.TypStudni()) {
+            case stR1000NG: SprawdzR1000NG(); break;
+            case stR1000: SprawdzR1000(); break;
+            case stR600:
+            case stJ600: SprawdzDN600(); break;
+            case stR425:
+            case stJ425: SprawdzDN425(); break;
+            case stJ400: SprawdzJ400(); break;
+            case stJ315: SprawdzJ315(); break;
+        }
+    }
+
+    // Every joint of two shaft pipes needs one coupler of the line's kind.
+    void SprawdzDwuzlaczki(TRelTyp AZlaczka) {
+        if (N(rtRura) > 1 && N(AZlaczka) + 1 < N(rtRura)) Ostrzezenie("OST_ZA_MALO_DWUZLACZEK");
+    }
+    void SprawdzPokrywyZelBetA15() {
+        if (S.KlasaZwienczenia() == kzA15 && N(rtPokrywaZelBet) != N(rtStozekZelBet)) Ostrzezenie("OST_425_STOZKI_BET_POKR");
+    }
+    void SprawdzPokrywyTARA15() {
+        if (S.KlasaZwienczenia() == kzA15 && N(rtPokrywaTAR) != N(rtStozekTAR)) Ostrzezenie("OST_425_STOZKI_TAR_POKR");
+    }
+    // Under traffic load a manhole or gully top rests on a telescopic pipe.
+    void SprawdzRureTeleskopowa(int AZamkniecia) {
+        if (KlasaObciazona() && AZamkniecia > 0 && Z(tzRuraTeleskopowa) == 0) Ostrzezenie("OST_POTRZEBNA_RURA_TELESKOPOWA");
+    }
+    // Too low for the closure on a standard channel base, but high enough for the base itself.
+    void SprawdzKineteZDogrzanymTrzonem() {
+        const int h = S.HStudni();
+        if (h < S.Elementy()->Hmin(TTypyElementow{elKineta, elZwienczenie}) && h > S.Elementy()->Hmin(TTypyElementow{elKineta}))
+            Informacja("OST_ZAMOW_KINETE_Z_DOGRZANYM_TRZONEM");
+    }
+
+    void SprawdzR1000NG() {
+        if (Z(tzWlaz) > 0 && Z(tzStozek) == 0 && Z(tzPierscien) == 0 && Z(tzAdapter) == 0) Ostrzezenie("OST_BRAK_ST_PIER_ADAP");
+        if (Z(tzWpust) > 0 && Z(tzAdapter) == 0) Ostrzezenie("OST_BRAK_AD_AD_ZEL");
+        if ((S.HRur() < TrzonDrabinkiMin || S.HRur() > TrzonDrabinkiMaks) && N(rtDrabinka) > 0) Informacja("OST_1000NG_NIE_ZALECA_DRABINKI");
+        if (N(rtStozek) > 1) Ostrzezenie("OST_1000_ZA_DUZO_STOZKOW");
+        SprawdzDwuzlaczki(rtZlaczka);
+        if (S.HStudni() < S.Hmin() && N(rtStozek) > 0) Informacja("OST_1000_SPROBUJ_Z_PLYTA_STROPOWA");
+        if (N(rtAdapter) > 1) Ostrzezenie("OST_ZA_DUZO_ADAPTEROW");
+    }
+
+    bool R1000ZaNiska() const {
+        const TElement* kineta = S.Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
+        if (!kineta) return false;
+        for (const TMinWysokoscR1000& m : MinWysokosciR1000)
+            if (kineta->NaglowekKolumny() == QLatin1String(m.NaglowekKolumny))
+                return S.HStudni() < (N(rtStozek) > 0 ? m.ZeStozkiem : m.BezStozka);
+        return false;
+    }
+
+    void SprawdzR1000() {
+        if (R1000ZaNiska()) Ostrzezenie("OST_1000_ZA_NISKA");
+        if (N(rtPierscienOdcZel) > 0) Ostrzezenie("OST_1000_PIERSCIEN");
+        if (N(rtStozek) > 1) Ostrzezenie("OST_1000_ZA_DUZO_STOZKOW");
+        if (S.HStudni() < S.Hmin() && (N(rtStozek) > 0 || T(elTrzon) > 0)) Ostrzezenie("OST_1000_SPROBUJ_Z_PLYTA_STROPOWA");
+        if (N(rtPierscien) + N(rtStozek) != N(rtUszczelka)) Ostrzezenie("OST_1000_USZCZELKI_1000");
+        if ((Z(tzWlaz) > 0 || Z(tzWpust) > 0) && N(rtPierscienOdcZel) == 0 && N(rtStozekTAR) == 0) Ostrzezenie("OST_1000_PIERSC_DO_WLAZU");
+    }
+
+    void SprawdzDN600() {
+        if (N(rtAdapter) > 0) Ostrzezenie("OST_TELESKOP_805");
+        if (Z(tzWlaz) > 0 && N(rtStozekTAR) == 0 && N(rtPierscienOdcZel) == 0 && N(rtAdapter) == 0) Ostrzezenie("OST_BRAK_ST_PIER_ADAP");
+        if (Z(tzWpust) > 0 && N(rtAdapter) == 0) Ostrzezenie("OST_BRAK_AD_AD_ZEL");
+        SprawdzDwuzlaczki(rtZlaczkaUszcz);
+        if (N(rtAdapter) > 1) Ostrzezenie("OST_ZA_DUZO_ADAPTEROW");
+        if (S.TypStudni() == stR600) SprawdzKineteZDogrzanymTrzonem();
+    }
+
+    void SprawdzDN425() {
+        SprawdzPokrywyZelBetA15();
+        SprawdzPokrywyTARA15();
+        SprawdzDwuzlaczki(rtZlaczkaUszcz);
+        SprawdzRureTeleskopowa(Z(tzWlaz) + Z(tzWpust));
+        if (S.TypStudni() == stR425) SprawdzKineteZDogrzanymTrzonem();
+    }
+
+    void SprawdzJ400() {
+        if (N(rtRuraTel) > N(rtUszczelkaMansz)) Ostrzezenie("OST_400_USZCZELKI_MANSZ");
+        if (N(rtRura) > 1) Ostrzezenie("OST_400_DUZO_RUR");
+        SprawdzPokrywyTARA15();
+        SprawdzRureTeleskopowa(Z(tzWlaz) + Z(tzWpust));
+    }
+
+    void SprawdzJ315() {
+        SprawdzPokrywyZelBetA15();
+        SprawdzPokrywyTARA15();
+        SprawdzDwuzlaczki(rtZlaczkaUszcz);
+        if (!S.Elementy()->JestElement(IndeksWlazuJ315BezTeleskopu)) SprawdzRureTeleskopowa(N(rtWlazZel) + Z(tzWpust));
+    }
+
+    void SprawdzFormularze() {
+        for (const TElemList* l : {S.Elementy(), S.Dodatki()})
+            for (int i = 0; i < l->Count(); ++i)
+                if (l->Items(i)->Formularz()) {
+                    Dodaj("OST_FORMULARZ", tkFormularz);
+                    return;
+                }
+    }
+
+    void SprawdzWylaczenieZOptymalizacji() {
+        if (K.JestSygnal({tkBlad, tkOstrzezenie, tkZleRelacje})) Dodaj("OST_BEZ_OPTYMALIZACJI", tkBezOptymalizacji);
+    }
+};
+
+}  // namespace
+
+bool WykonajSprawdzenia(TStudnia* AStudnia, bool AUproszczone) {
+    if (!AStudnia) return false;
+    return TSprawdzanie(*AStudnia).Wykonaj(AUproszczone);
+}
