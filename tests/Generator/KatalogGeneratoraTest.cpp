@@ -1,0 +1,104 @@
+// Every predefined well of the shipped catalogue, from the line's lowest well up to 6 m in 5 cm
+// steps, passes the full check without an error, a warning or a bad order; lower wells are refused.
+#include "BazaGeneratora.h"
+#include "Dane/TDane.h"
+#include "Encje/TRelacje.h"
+#include "Encje/TStudnia.h"
+#include "Encje/TStudnia/GeneracjaPredef.h"
+#include "Encje/TStudnia/Sprawdzenia.h"
+#include "Instalacja.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Linia {
+    TTypStudni Typ;
+    int Najnizsza[3];  // mm, per class A15, B125, D400
+};
+
+const Linia Linie[] = {
+    {stR1000NG, {1000, 1000, 1000}}, {stR1000, {1600, 1600, 1600}}, {stR600, {890, 1105, 1220}},
+    {stJ600, {1050, 1265, 1380}},    {stR425, {900, 845, 1020}},    {stJ425, {895, 955, 1130}},
+    {stJ400, {830, 880, 900}},       {stJ315, {860, 770, 870}},
+};
+
+constexpr int Krok = 50;
+constexpr int Najwyzsza = 6000;
+
+QString Opis(const TStudnia& S) {
+    QString t;
+    for (int i = 0; i < S.CountElementyIDodatki(); ++i) {
+        const TElement* e = S.DajElementAlboDodatek(i);
+        t += QStringLiteral("\n  %1 %2 [%3-%4]").arg(e->Indeks(), TElement::DajRelTypStr(e->RelTyp())).arg(e->Hmin()).arg(e->Hmax());
+    }
+    for (const TKomunikat& k : *S.Komunikaty()) t += QStringLiteral("\n  (%1) %2").arg(k.TypKomunikatu).arg(k.Tekst.trimmed());
+    return t;
+}
+
+TOwned<TStudnia> Studnia(TTypStudni ATyp, int AKlasa, int AH) {
+    TOwned<TStudnia> s(new TStudnia(nullptr));
+    s->SetNazwa(QStringLiteral("S1"));
+    s->UstawTypStudni(ATyp);
+    s->UstawKlasaZwienczenia(static_cast<TKlasaZwienczenia>(AKlasa));
+    s->SetRzDnaM(100);
+    s->SetRzTerenuM(100 + AH / 1000.0);
+    return s;
+}
+
+TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
+    TBazaGeneratora baza{TBazaGeneratora::TKatalog{}};
+    ASSERT_FALSE(baza.Sciezka().isEmpty()) << TBazaGeneratora::SciezkaKatalogu().toStdString();
+    TInstalacjaTestowa instalacja;
+    TUstawieniaStale ustawienia(instalacja.SciezkaProgramu(), QString());
+    TUstawieniaStale* poprzednie = UstawieniaStale();
+    UstawUstawieniaStale(&ustawienia);
+    TDane dane(baza.Sciezka());
+    dane.WczytajTabliceRelacji();
+    UstawDane(&dane);
+
+    int sprawdzone = 0, odrzucone = 0, zamowienia = 0, informacje = 0;
+    for (const Linia& l : Linie) {
+        for (int k = 0; k < 3; ++k) {
+            const int najnizsza = l.Najnizsza[k];
+            const std::string nazwa = TStudnia::DajTypStudniStr(l.Typ).toStdString() + " " +
+                                      TStudnia::DajKlaseZwieStr(static_cast<TKlasaZwienczenia>(k)).toStdString();
+            std::vector<int> nizsze{najnizsza - 1};
+            for (int h = najnizsza - Krok; h > 0; h -= Krok) nizsze.push_back(h);
+            for (int h : nizsze) {
+                auto s = Studnia(l.Typ, k, h);
+                EXPECT_THROW(s->GenerujStudniePredef(), EStudzienkaZaNiska) << nazwa << " H=" << h;
+                ++odrzucone;
+            }
+            for (int h = najnizsza; h <= Najwyzsza; h += Krok) {
+                auto s = Studnia(l.Typ, k, h);
+                try {
+                    s->GenerujStudniePredef();
+                } catch (const Exception& e) {
+                    ADD_FAILURE() << nazwa << " H=" << h << ": " << e.Message().toStdString();
+                    continue;
+                }
+                WykonajSprawdzenia(s.get(), false);
+                ++sprawdzone;
+                zamowienia += s->Komunikaty()->JestSygnal({tkFormularz});
+                informacje += s->Komunikaty()->JestSygnal({tkInformacja});
+                EXPECT_FALSE(s->Komunikaty()->JestSygnal({tkBlad, tkOstrzezenie, tkZleRelacje}))
+                    << nazwa << " H=" << h << Opis(*s).toStdString();
+            }
+        }
+    }
+    UstawDane(nullptr);
+    UstawUstawieniaStale(poprzednie);
+    TRelacje::Wyczysc();
+    RecordProperty("Sprawdzone", sprawdzone);
+    RecordProperty("Odrzucone", odrzucone);
+    EXPECT_GT(zamowienia, 0);
+    std::printf("generated and checked %d wells (%d with a custom order, %d with information), refused %d lower ones\n", sprawdzone,
+                zamowienia, informacje, odrzucone);
+}
+
+}  // namespace
