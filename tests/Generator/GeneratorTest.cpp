@@ -16,7 +16,8 @@
 namespace {
 
 // Families by predefined group: 1 pipes 1/2/3 m, 2 pipes 1/2 m, 3 ladders, 4 R1000NG pipes,
-// 5 R600 pipes, 6 R1000 rings that cannot reach, 7 a pipe of no height.
+// 5 R600 pipes, 6 R1000 rings that cannot reach, 7 a pipe of no height, 8 R425 pipes (whose
+// custom-order base channel is taller than the short wells).
 const char* const TrescGeneratora = R"SQL(
 INSERT INTO Elementy (Indeks, Nazwa, IdTypElementu, IdRelTyp, IdTypZwienczenia, IdTypFormularza, Formularz,
                       HMin, HMax, PredefGrupa, Cena, Lp) VALUES
@@ -53,9 +54,14 @@ INSERT INTO Elementy (Indeks, Nazwa, IdTypElementu, IdRelTyp, IdTypZwienczenia, 
     ('K315', 'Kineta J315', 'K', 'Kineta', NULL, NULL, 0, 300, 300, NULL, 100, 61),
     ('R0', 'Rura J315 bez wysokości', 'T', 'Rura', NULL, NULL, 0, 0, 0, 7, 100, 62),
     ('K425', 'Kineta J425', 'K', 'Kineta', NULL, NULL, 0, 300, 300, NULL, 100, 71),
-    ('RX', 'Rura J425 bez rodziny', 'T', 'Rura', NULL, NULL, 0, 250, 1000, NULL, 100, 72);
+    ('RX', 'Rura J425 bez rodziny', 'T', 'Rura', NULL, NULL, 0, 250, 1000, NULL, 100, 72),
+    ('K4', 'Kineta R425', 'K', 'Kineta', NULL, NULL, 0, 300, 300, NULL, 100, 81),
+    ('F4', 'Kineta R425 z rurą', 'K', 'Kineta', NULL, 'Rury', 1, 0, 0, NULL, 900, 82),
+    ('B4', 'Kineta bazowa R425 wysoka', 'K', 'Kineta', NULL, NULL, 0, 500, 500, NULL, 0, 83),
+    ('W4', 'Właz R425', 'Z', 'WlazZel', 'WLAZ', NULL, 0, 100, 100, NULL, 100, 84),
+    ('P4', 'Rura R425', 'T', 'Rura', NULL, NULL, 0, 250, 1000, 8, 100, 85);
 
-INSERT INTO KinetyBazowe (IdIndeksFormularza, IdIndeks, Lp) VALUES ('F6', 'B6', 1);
+INSERT INTO KinetyBazowe (IdIndeksFormularza, IdIndeks, Lp) VALUES ('F6', 'B6', 1), ('F4', 'B4', 1);
 
 INSERT INTO Elementy_TypyStudni (IdIndeks, IdTypStudni) VALUES
     ('P1', 'J600'), ('P2', 'J600'), ('P3', 'J600'), ('Q1', 'J600'), ('Q2', 'J600'),
@@ -64,7 +70,7 @@ INSERT INTO Elementy_TypyStudni (IdIndeks, IdTypStudni) VALUES
     ('P1', 'J425'), ('P2', 'J425'), ('P3', 'J425'), ('D1', 'J425'), ('D2', 'J425'), ('D3', 'J425'), ('RX', 'J425'),
     ('KNG', 'R1000NG'), ('RNG', 'R1000NG'), ('WNG', 'R1000NG'), ('PNG', 'R1000NG'), ('ANG', 'R1000NG'),
     ('K6', 'R600'), ('F6', 'R600'), ('P6', 'R600'),
-    ('R10', 'R1000'), ('R0', 'J315');
+    ('R10', 'R1000'), ('R0', 'J315'), ('K4', 'R425'), ('F4', 'R425'), ('P4', 'R425');
 
 INSERT INTO Relacje (IdTypStudni, IdRelTypElement, IdRelTypRelacja, Glebokosc) VALUES
     ('J600', 'Kineta', 'Rura', 0), ('J600', 'Rura', 'Rura', 0), ('J600', 'Rura', 'WlazZel', 0),
@@ -89,7 +95,8 @@ INSERT INTO StudniePredefiniowane (IdIndeks, IdTypStudni, IdKlasaZwienczenia) VA
     ('XNG', 'R1000NG', 'D400'), ('SNG', 'R1000NG', 'D400'), ('WNG', 'R1000NG', 'D400'), ('RNG', 'R1000NG', 'D400'),
     ('K10', 'R1000', 'A15'), ('X10', 'R1000', 'A15'), ('S10', 'R1000', 'A15'), ('R10', 'R1000', 'A15'), ('US', 'R1000', 'A15'),
     ('K315', 'J315', 'A15'), ('R0', 'J315', 'A15'),
-    ('K425', 'J425', 'A15'), ('RX', 'J425', 'A15');
+    ('K425', 'J425', 'A15'), ('RX', 'J425', 'A15'),
+    ('K4', 'R425', 'A15'), ('W4', 'R425', 'A15'), ('P4', 'R425', 'A15');
 )SQL";
 
 class GeneratorTest : public ::testing::Test {
@@ -261,6 +268,7 @@ TEST_F(GeneratorTest, DefinitionsThatCannotMakeTheHeightAreRefused) {
         {stJ425, kzA15, 1000, "the pipe belongs to no family"},
         {stR1000NG, kzD400, 1500, "no channel base"},
         {stJ315, kzB125, 1000, "no definition at all"},
+        {stR425, kzA15, 450, "the custom order's base channel is taller than the well leaves for it"},
     };
     for (const auto& p : przypadki) {
         try {
