@@ -12,6 +12,7 @@
 #include "Wyjatki/TExceptionHandler.h"
 #include "Wyjatki/Wyjatki.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QThread>
@@ -187,6 +188,8 @@ void TStartProgramu::PierwszeUruchomienie() {
             "Nie można wygenerować ustawień lokalnych dla programu. Program nie może działać. Proszę skotaktować "
             "się z producentem"));
     Log().Add(QStringLiteral("Tworzenie folderów"));
+    // On a fresh account the data folder itself may not exist yet.
+    QDir().mkpath(TSystemHelpers::GetUserFolder());
     for (const QString& f : {u.FolderUzytkownika, u.FolderUzytkownikaBazy, u.FolderUzytkownikaArchiwum}) {
         if (!Foldery::IstniejeFolder(f) && !Foldery::UtworzFolder(f))
             throw ECanNotCreateLocalFolderException(QStringLiteral(

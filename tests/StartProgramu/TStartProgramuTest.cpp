@@ -323,3 +323,15 @@ TEST(StartProgramuBazy, MissingPicturesAreOnlyLogged) {
     EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Brak obrazka : "))) << "the test installation has no pictures";
     EXPECT_TRUE(log.contains(QStringLiteral("=== URUCHOMIENIE PROGRAMU")));
 }
+
+TEST(StartProgramu, FirstStartOnAFreshAccountCreatesTheDataFolderToo) {
+    TInstalacjaTestowa inst(kIni);
+    zrobInstalacje(inst);
+    ASSERT_TRUE(QDir(inst.FolderDanych()).removeRecursively());
+    TInterakcjaSkryptowa odp;
+    TStartProgramu start(odp, inst.SciezkaProgramu(), {});
+    start.Pauzy = false;
+    start.StartUstawieniaStale();
+    EXPECT_EQ(start.UruchomBlokChroniony({}), std::nullopt);
+    EXPECT_TRUE(QFile::exists(lokalny(inst) + QStringLiteral("/Bazy/ZAMB_Sarvo.db")));
+}
