@@ -33,7 +33,7 @@ TUpust* TUpustyList::Znajdz(const QString& ANazwa) const {
     return nullptr;
 }
 
-TUpust* TUpustyList::DajUpust(const QString& ANazwa) const {
+TUpust* TUpustyList::Items(const QString& ANazwa) const {
     TUpust* u = Znajdz(ANazwa);
     if (!u) throw EKategoriaUpustu(QStringLiteral("Brak kategorii upustu: ") + ANazwa);
     return u;
@@ -82,7 +82,7 @@ void TUpustyList::CzytajZeStrumienia(TReader& R) {
         const QString nazwa = R.ReadString();
         TOwned<TUpust> odczytany(new TUpust(nullptr));
         R.ReadComponent(odczytany.get(), nullptr);
-        DajUpust(nazwa)->UstawUpust(odczytany->Upust());
+        Items(nazwa)->UstawUpust(odczytany->Upust());
     }
 }
 

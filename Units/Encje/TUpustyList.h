@@ -33,8 +33,8 @@ public:
     bool ContainsKey(const QString& ANazwa) const { return Znajdz(ANazwa) != nullptr; }
     // Null when the name is not in the list.
     TUpust* Znajdz(const QString& ANazwa) const;
-    // Raises EKategoriaUpustu when the name is not in the list.
-    TUpust* DajUpust(const QString& ANazwa) const;
+    // The entry of a category name; raises EKategoriaUpustu when the list does not hold it.
+    TUpust* Items(const QString& ANazwa) const;
 
     // Raises EKategoriaUpustu for a name already in the list: names are the keys.
     TUpust* Dodaj(const QString& AId, const QString& ANazwa, double AUpust);

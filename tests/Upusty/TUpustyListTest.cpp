@@ -19,7 +19,7 @@ TEST(UpustyList, LoadedListHoldsEveryActiveCategoryAtZeroInDatabaseOrder) {
 
     const TOwned<TUpustyList> l(new TUpustyList(nullptr, true));
     EXPECT_EQ(Opis(*l), QStringLiteral("KIN=Kinety=0;TRZ=Rury=0;ZWI=Zwieńczenia=0"));
-    EXPECT_EQ(l->DajUpust(QStringLiteral("Rury"))->Id(), QStringLiteral("TRZ"));
+    EXPECT_EQ(l->Items(QStringLiteral("Rury"))->Id(), QStringLiteral("TRZ"));
     EXPECT_EQ(l->Items(0)->Owner(), l.get());
 }
 
@@ -29,7 +29,7 @@ TEST(UpustyList, LookupOfAMissingNameFailsClearly) {
     for (const QString& brak : {QStringLiteral("Wycofane"), QStringLiteral("kinety"), QString()}) {
         EXPECT_EQ(l->Znajdz(brak), nullptr);
         try {
-            l->DajUpust(brak);
+            l->Items(brak);
             ADD_FAILURE() << brak.toStdString();
         } catch (const EKategoriaUpustu& e) {
             EXPECT_TRUE(e.Message().endsWith(brak)) << e.Message().toStdString();
@@ -67,15 +67,15 @@ TEST(UpustyList, CategoryTableIsFilledOnceAndAnswersEmptyForUnknownKeys) {
 TEST(UpustyList, StreamRoundTripCarriesEveryPercentage) {
     const TBazaUpustow b;
     const TOwned<TUpustyList> zrodlo(new TUpustyList(nullptr, true));
-    zrodlo->DajUpust(QStringLiteral("Kinety"))->UstawUpust(12.5);
-    zrodlo->DajUpust(QStringLiteral("Zwieńczenia"))->UstawUpust(100);
+    zrodlo->Items(QStringLiteral("Kinety"))->UstawUpust(12.5);
+    zrodlo->Items(QStringLiteral("Zwieńczenia"))->UstawUpust(100);
 
     QByteArray bufor;
     TWriter w(&bufor);
     zrodlo->ZapiszDoStrumienia(w);
 
     const TOwned<TUpustyList> cel(new TUpustyList(nullptr, true));
-    cel->DajUpust(QStringLiteral("Rury"))->UstawUpust(33);  // 0 is not written: it must come back as 0
+    cel->Items(QStringLiteral("Rury"))->UstawUpust(33);  // 0 is not written: it must come back as 0
     TReader r(bufor);
     cel->CzytajZeStrumienia(r);
     EXPECT_TRUE(r.AtEnd());

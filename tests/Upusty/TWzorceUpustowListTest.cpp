@@ -22,7 +22,7 @@ TWzorzecUpustow* Dodaj(TWzorceUpustowList& l, const QString& nazwa, double kinet
     auto* w = new TWzorzecUpustow(&l);
     w->UstawNazwa(nazwa);
     w->UstawUstawienieFabryczne(fabryczny);
-    w->Upusty().DajUpust(QStringLiteral("Kinety"))->UstawUpust(kinety);
+    w->Upusty().Items(QStringLiteral("Kinety"))->UstawUpust(kinety);
     l.Add(w);
     return w;
 }
@@ -36,7 +36,7 @@ TEST(WzorceUpustow, SavedListReadsBackWholeAndReplacesWhatWasStored) {
     TWzorceUpustowList l;
     Dodaj(l, QStringLiteral("Zielony"), 12.5);
     TWzorzecUpustow* hurt = Dodaj(l, QStringLiteral("Hurt żółty"), 0, true);
-    hurt->Upusty().DajUpust(QStringLiteral("Zwieńczenia"))->UstawUpust(100);
+    hurt->Upusty().Items(QStringLiteral("Zwieńczenia"))->UstawUpust(100);
     Dodaj(l, QStringLiteral("zielony"), 1);  // letter case makes another name
     l.ZapiszDoBazy();
 
@@ -115,7 +115,7 @@ TEST(WzorceUpustow, SettingsReadTemplatesOnlyWhenThereIsADatabase) {
     TUstawieniaZmienne u(plik, 10);
     EXPECT_EQ(Opis(*u.WzorceUpustow), QStringLiteral("Biuro(F):Kinety=0,Rury=4.5,Zwieńczenia=0"));
 
-    u.WzorceUpustow->Items(0)->Upusty().DajUpust(QStringLiteral("Kinety"))->UstawUpust(3);
+    u.WzorceUpustow->Items(0)->Upusty().Items(QStringLiteral("Kinety"))->UstawUpust(3);
     u.ZapiszWzorceUpustow();
     EXPECT_EQ(b.Wiersze(kUpustyWBazie), QStringLiteral("Biuro|KIN|3.0;Biuro|TRZ|4.5;Biuro|ZWI|0.0"));
 }
@@ -124,7 +124,7 @@ TEST(WzorceUpustow, ClearingKeepsEveryCategoryAtZeroAndCopiesAreIndependent) {
     const TBazaUpustow b;
     TWzorceUpustowList l;
     TWzorzecUpustow* w = Dodaj(l, QStringLiteral("A"), 40);
-    w->Upusty().DajUpust(QStringLiteral("Rury"))->UstawUpust(60);
+    w->Upusty().Items(QStringLiteral("Rury"))->UstawUpust(60);
 
     TWzorceUpustowList kopia;
     kopia.Assign(l);
