@@ -2,6 +2,7 @@
 
 #include "Dane/TDane.h"
 #include "Encje/TDomyslneModelu.h"
+#include "Encje/TUpustyList.h"
 #include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TSystemHelpers.h"
@@ -340,6 +341,7 @@ void TStartProgramu::StartGlobalne() {
     FGlobalne->NaglowkiKolumn = Dane()->DajListeNaglowkowKolumn();
     FGlobalne->NaglowkiWierszy = Dane()->DajListeNaglowkowWierszy();
     UstawGlobalne(FGlobalne.get());
+    TUpustyList::Inicjuj();
 }
 
 std::optional<int> TStartProgramu::UruchomBlokChroniony(const std::function<void()>& UtworzOkna) {

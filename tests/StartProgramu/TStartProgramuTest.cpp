@@ -1,3 +1,5 @@
+#include "Encje/TUpustyList.h"
+#include "Encje/TWzorceUpustowList.h"
 #include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
 #include "Instalacja.h"
@@ -278,6 +280,9 @@ TEST(StartProgramuBazy, NewerLocalCatalogueIsKeptWithoutAQuestion) {
     // The catalogue is loaded for the windows.
     ASSERT_NE(s.start->GlobalneProgramu(), nullptr);
     EXPECT_FALSE(s.start->GlobalneProgramu()->NaglowkiKolumn.isEmpty());
+    // The user's templates and the discount categories come from the local catalogue.
+    EXPECT_TRUE(s.start->UstawieniaUzytkownika()->WzorceUpustow->NameExists(QStringLiteral("Mój wzorzec")));
+    EXPECT_FALSE(TUpustyList::DajIdUpustu(QStringLiteral("Akcesoria")).isEmpty());
 }
 
 TEST(StartProgramuBazy, OlderCatalogueIsArchivedAndReplacedCarryingWhatTheUserChose) {
