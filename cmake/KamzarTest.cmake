@@ -10,7 +10,7 @@ function(kamzar_add_test)
     target_link_libraries(${KT_NAME} PRIVATE kamzar_test_main_core)
   endif()
   target_link_libraries(${KT_NAME} PRIVATE kamzar_test_support kamzar_warnings ${KT_LIBS})
-  add_dependencies(${KT_NAME} kamzar_instalacja)
+  add_dependencies(${KT_NAME} kamzar_instalacja kamzar-cli)
   set_target_properties(${KT_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${KT_NAME}
     DISCOVERY_MODE PRE_TEST

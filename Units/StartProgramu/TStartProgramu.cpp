@@ -2,6 +2,7 @@
 
 #include "Dane/TDane.h"
 #include "Encje/TDomyslneModelu.h"
+#include "Encje/TUpustyList.h"
 #include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TSystemHelpers.h"
@@ -12,6 +13,7 @@
 #include "Wyjatki/TExceptionHandler.h"
 #include "Wyjatki/Wyjatki.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QThread>
@@ -187,6 +189,8 @@ void TStartProgramu::PierwszeUruchomienie() {
             "Nie można wygenerować ustawień lokalnych dla programu. Program nie może działać. Proszę skotaktować "
             "się z producentem"));
     Log().Add(QStringLiteral("Tworzenie folderów"));
+    // On a fresh account the data folder itself may not exist yet.
+    QDir().mkpath(TSystemHelpers::GetUserFolder());
     for (const QString& f : {u.FolderUzytkownika, u.FolderUzytkownikaBazy, u.FolderUzytkownikaArchiwum}) {
         if (!Foldery::IstniejeFolder(f) && !Foldery::UtworzFolder(f))
             throw ECanNotCreateLocalFolderException(QStringLiteral(
@@ -337,6 +341,7 @@ void TStartProgramu::StartGlobalne() {
     FGlobalne->NaglowkiKolumn = Dane()->DajListeNaglowkowKolumn();
     FGlobalne->NaglowkiWierszy = Dane()->DajListeNaglowkowWierszy();
     UstawGlobalne(FGlobalne.get());
+    TUpustyList::Inicjuj();
 }
 
 std::optional<int> TStartProgramu::UruchomBlokChroniony(const std::function<void()>& UtworzOkna) {

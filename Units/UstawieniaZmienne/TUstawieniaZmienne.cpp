@@ -1,5 +1,6 @@
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
+#include "Dane/TDane.h"
 #include "Logi/TLog.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
@@ -110,7 +111,7 @@ void TUstInternet::Domyslne() {
 }
 
 TUstawieniaZmienne::TUstawieniaZmienne(const QString& SciezkaPliku, int OstatnioOtwieraneMax, uint16_t KluczSzyfru)
-    : FOstatnioOtwieraneMax(OstatnioOtwieraneMax), FKluczSzyfru(KluczSzyfru) {
+    : WzorceUpustow(new TWzorceUpustowList()), FOstatnioOtwieraneMax(OstatnioOtwieraneMax), FKluczSzyfru(KluczSzyfru) {
     IniFileZmienne.SetFileName(SciezkaPliku);
     OtworzIniFileZmienne();
     CzytajKomunikaty();
@@ -148,6 +149,17 @@ void TUstawieniaZmienne::CzytajHistorie() {
                                                                      THistoriaUstawienia::DomyslnaDlugoscKolejki);
     // Undo starts off whatever the file says; "Wlaczona" is only written.
     THistoriaUstawienia::Wlaczona = false;
+}
+
+void TUstawieniaZmienne::CzytajWzorce() {
+    if (Dane()) WzorceUpustow = TWzorceUpustowList::CzytajListe();
+}
+
+void TUstawieniaZmienne::ZapiszWzorceUpustow() { WzorceUpustow->ZapiszDoBazy(); }
+
+void TUstawieniaZmienne::ZapiszWzorceUpustow(const TWzorceUpustowList& Nowe) {
+    Nowe.ZapiszDoBazy();
+    WzorceUpustow->Assign(Nowe);
 }
 
 bool TUstawieniaZmienne::ZapiszPlik() {

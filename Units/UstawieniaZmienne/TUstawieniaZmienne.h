@@ -1,7 +1,9 @@
 #pragma once
 // User settings: the questions and notices shown, the data of a new well and project, the undo
-// history settings, the update check and proxy, and the recently used projects. Read from the
-// user settings file at creation; each group is written back only by its own save.
+// history settings, the update check and proxy, the recently used projects and the discount
+// templates. Read from the user settings file (templates: the database) at creation; each group
+// is written back only by its own save.
+#include "Encje/TWzorceUpustowList.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Platforma/IniFile.h"
 
@@ -76,6 +78,12 @@ public:
     int SzukajIniScOstatnioUzyw(const QString& Sciezka) const;
     void DodajIniOstatnioUzyw(const QString& Sciezka);
 
+    // Stores WzorceUpustow in the database.
+    void ZapiszWzorceUpustow();
+    // Stores Nowe in the database and only then takes a copy of it, so that a refused list
+    // (EUniqueConstraint) leaves both the database and WzorceUpustow as they were.
+    void ZapiszWzorceUpustow(const TWzorceUpustowList& Nowe);
+
     int OstatnioOtwieraneMax() const { return FOstatnioOtwieraneMax; }
 
     // Stored form of the proxy password. Texts below code 256 keep the old scrambled form
@@ -89,13 +97,15 @@ public:
     TUstKomunikaty Komunikaty;
     TUstDomyslne Domysle;
     TUstInternet Internet;
+    // Never null; empty when there was no database at creation.
+    TOwned<TWzorceUpustowList> WzorceUpustow;
 
 private:
     void CzytajKomunikaty();
     void CzytajDomyslne();
     void CzytajInternet();
-    // The discount templates live in the database; their list is read here once it exists.
-    void CzytajWzorce() {}
+    // The discount templates live in the database: read only when one is installed.
+    void CzytajWzorce();
     void CzytajHistorie();
     bool ZapiszPlik();
 

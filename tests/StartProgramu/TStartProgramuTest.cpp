@@ -1,3 +1,5 @@
+#include "Encje/TUpustyList.h"
+#include "Encje/TWzorceUpustowList.h"
 #include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
 #include "Instalacja.h"
@@ -278,6 +280,9 @@ TEST(StartProgramuBazy, NewerLocalCatalogueIsKeptWithoutAQuestion) {
     // The catalogue is loaded for the windows.
     ASSERT_NE(s.start->GlobalneProgramu(), nullptr);
     EXPECT_FALSE(s.start->GlobalneProgramu()->NaglowkiKolumn.isEmpty());
+    // The user's templates and the discount categories come from the local catalogue.
+    EXPECT_TRUE(s.start->UstawieniaUzytkownika()->WzorceUpustow->NameExists(QStringLiteral("Mój wzorzec")));
+    EXPECT_FALSE(TUpustyList::DajIdUpustu(QStringLiteral("Akcesoria")).isEmpty());
 }
 
 TEST(StartProgramuBazy, OlderCatalogueIsArchivedAndReplacedCarryingWhatTheUserChose) {
@@ -322,4 +327,16 @@ TEST(StartProgramuBazy, MissingPicturesAreOnlyLogged) {
     const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(s.start->LogProgramu()->Sciezka()));
     EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Brak obrazka : "))) << "the test installation has no pictures";
     EXPECT_TRUE(log.contains(QStringLiteral("=== URUCHOMIENIE PROGRAMU")));
+}
+
+TEST(StartProgramu, FirstStartOnAFreshAccountCreatesTheDataFolderToo) {
+    TInstalacjaTestowa inst(kIni);
+    zrobInstalacje(inst);
+    ASSERT_TRUE(QDir(inst.FolderDanych()).removeRecursively());
+    TInterakcjaSkryptowa odp;
+    TStartProgramu start(odp, inst.SciezkaProgramu(), {});
+    start.Pauzy = false;
+    start.StartUstawieniaStale();
+    EXPECT_EQ(start.UruchomBlokChroniony({}), std::nullopt);
+    EXPECT_TRUE(QFile::exists(lokalny(inst) + QStringLiteral("/Bazy/ZAMB_Sarvo.db")));
 }

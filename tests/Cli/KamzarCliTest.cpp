@@ -1,0 +1,97 @@
+// The batch front end end to end: the built kamzar-cli on the built installation, with a
+// private data folder.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QFile>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Wynik {
+    int kod = -1;
+    QByteArray wyjscie;
+    QString bledy;
+    QJsonDocument json() const { return QJsonDocument::fromJson(wyjscie); }
+};
+
+class KamzarCli : public ::testing::Test {
+protected:
+    Wynik uruchom(const QStringList& Argumenty, const QByteArray& Wejscie = {}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dane.path());
+        env.insert(QStringLiteral("TEMP"), dane.path());
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/kamzar-cli"), Argumenty);
+        EXPECT_TRUE(p.waitForStarted());
+        if (!Wejscie.isEmpty()) p.write(Wejscie);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    }
+    QTemporaryDir dane;
+};
+
+}  // namespace
+
+TEST_F(KamzarCli, VersionHelpAndUsageErrors) {
+    const Wynik w = uruchom({QStringLiteral("--wersja")});
+    EXPECT_EQ(w.kod, 0);
+    EXPECT_EQ(w.wyjscie, QByteArray(KAMZAR_WERSJA "\n"));
+    EXPECT_EQ(uruchom({QStringLiteral("--pomoc")}).kod, 0);
+    for (const QStringList& zle : {QStringList{}, QStringList{QStringLiteral("nic")},
+                                   QStringList{QStringLiteral("katalog"), QStringLiteral("--typ"), QStringLiteral("R999")},
+                                   QStringList{QStringLiteral("studnia"), QStringLiteral("generuj"), QStringLiteral("--typ"),
+                                               QStringLiteral("R600")}}) {
+        const Wynik u = uruchom(zle);
+        EXPECT_EQ(u.kod, 1) << qPrintable(zle.join(QLatin1Char(' ')));
+        EXPECT_TRUE(u.bledy.contains(QStringLiteral("Użycie: kamzar-cli")));
+    }
+}
+
+TEST_F(KamzarCli, CatalogueListsATypeAndClass) {
+    const Wynik w = uruchom({QStringLiteral("katalog"), QStringLiteral("--typ"), QStringLiteral("J315"),
+                             QStringLiteral("--klasa"), QStringLiteral("B125")});
+    ASSERT_EQ(w.kod, 0) << qPrintable(w.bledy);
+    const QJsonObject o = w.json().object();
+    EXPECT_EQ(o.value(QStringLiteral("TypStudni")).toString(), QStringLiteral("J315"));
+    const QJsonObject zakladki = o.value(QStringLiteral("Zakladki")).toObject();
+    EXPECT_EQ(zakladki.keys().size(), 6);
+    bool jestPierscien = false;
+    for (const QJsonValue& e : zakladki.value(QStringLiteral("Z")).toArray())
+        jestPierscien |= e.toObject().value(QStringLiteral("Indeks")).toString() == QStringLiteral("3164142673");
+    EXPECT_TRUE(jestPierscien);
+    // The first run prepared the local folder like the program does.
+    EXPECT_TRUE(QFile::exists(dane.path() + QStringLiteral("/ZAMB_Sarvo/Bazy/ZAMB_Sarvo.db")));
+}
+
+TEST_F(KamzarCli, CheckingAWellFromJsonAndRefusingUnknownIndexes) {
+    const Wynik nieznany = uruchom({QStringLiteral("studnia"), QStringLiteral("sprawdz"), QStringLiteral("-")},
+                                   R"({"TypStudni":"J315","Elementy":[{"Indeks":"0000000000"}]})");
+    EXPECT_EQ(nieznany.kod, 2);
+    EXPECT_TRUE(nieznany.bledy.contains(QStringLiteral("Element nie istnieje w bazie: 0000000000")));
+    EXPECT_TRUE(nieznany.wyjscie.isEmpty());
+
+    const Wynik zly = uruchom({QStringLiteral("studnia"), QStringLiteral("sprawdz"), QStringLiteral("-")}, "{nie json");
+    EXPECT_EQ(zly.kod, 2);
+
+    const Wynik w = uruchom({QStringLiteral("studnia"), QStringLiteral("sprawdz"), QStringLiteral("-")},
+                            R"({"TypStudni":"J315","KlasaZwienczenia":"B125","RzTerenuM":1.5,"RzDnaM":0,)"
+                            R"("LiczbaSztuk":2,"Elementy":[{"Indeks":"3164142673","LSztuk":1}]})");
+    ASSERT_EQ(w.kod, 0) << qPrintable(w.bledy);
+    const QJsonObject s = w.json().object();
+    EXPECT_EQ(s.value(QStringLiteral("TypStudni")).toString(), QStringLiteral("J315"));
+    EXPECT_EQ(s.value(QStringLiteral("LiczbaSztuk")).toInt(), 2);
+    EXPECT_EQ(s.value(QStringLiteral("HStudni")).toInt(), 1500);
+    EXPECT_EQ(s.value(QStringLiteral("Sygnal")).toString(), QStringLiteral("tkBlad"));
+    EXPECT_FALSE(s.value(QStringLiteral("StudniaOK")).toBool());
+    const QJsonArray el = s.value(QStringLiteral("Elementy")).toArray();
+    ASSERT_EQ(el.size(), 1);
+    EXPECT_EQ(el[0].toObject().value(QStringLiteral("TypElementu")).toString(), QStringLiteral("elZwienczenie"));
+    EXPECT_FALSE(s.value(QStringLiteral("Komunikaty")).toArray().isEmpty());
+}
