@@ -1,0 +1,92 @@
+#pragma once
+// Settings of the cutting optimisation of a project, and the records the packing works with.
+#include "Encje/TypyProste.h"
+#include "Platforma/TComponent.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+
+class TProjekt;
+class TStudnia;
+
+// The packing routine of one algorithm, bound to its project.
+using TFunkcjaAlgorytmu = std::function<void()>;
+
+// Six rows (standard, optimised, difference; without and with discount) by eight columns.
+using TTablicaWartosciOptymalizacji = std::array<std::array<double, 8>, 6>;
+
+// One piece to be packed.
+struct TStudniaElem {
+    bool Wysoka = false;
+    double HElem = 0;
+    TStudnia* Studnia = nullptr;
+    int NumTag = 0;
+    bool operator==(const TStudniaElem&) const = default;
+};
+
+// One candidate packing; HElem -10000 marks one that does not fit.
+struct TPakowanieElem {
+    int Lp = 0;
+    double HElem = 0;
+    QList<TStudniaElem> ListaStudni;
+};
+
+class TKonfiguracjaOptymalizacji : public TComponent {
+public:
+    // Every well type but R1000.
+    static constexpr TTypyStudni TypyOptymalizowane{stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315};
+
+    explicit TKonfiguracjaOptymalizacji(TComponent* AOwner);
+    TKonfiguracjaOptymalizacji(TComponent* AOwner, TFunkcjaAlgorytmu AAlgorytm, TProjekt* AProjekt,
+                               TWybranyAlgorytmObliczeniowy AWybranyAlgorytm);
+
+    void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AWybranyAlgorytm, TFunkcjaAlgorytmu AAlgorytm, TProjekt* AProjekt);
+
+    const TFunkcjaAlgorytmu& Policz() const { return FAlgorytm; }
+    TProjekt* Projekt() const { return FProjekt; }
+    TWybranyAlgorytmObliczeniowy WybranyAlgorytm() const { return FWybranyAlgorytm; }
+    double DokladnoscWsp() const { return FDokladnoscWsp; }
+    // Also sets the stop threshold: the coefficient times 6000.
+    void UstawDokladnoscWsp(double Value);
+    double WspOdpadow() const { return FWspOdpadow; }
+    // Also restores both maxima, which are never stored.
+    void UstawWspOdpadow(double Value);
+    double DokladnoscH() const { return FDokladnoscH; }
+    double MaxWysokoscRur() const { return FMaxWysokoscRur; }
+    double MaxWysokoscDrab() const { return FMaxWysokoscDrab; }
+    TTrybOptymalizacji Tryb() const { return FTryb; }
+    void UstawTryb(TTrybOptymalizacji Value);
+    TWyzwalanieOptymalizacji Wyzwalanie() const { return FWyzwalanie; }
+    void UstawWyzwalanie(TWyzwalanieOptymalizacji Value);
+    TTypyStudni ManualnaRury() const { return FManualnaRury; }
+    void UstawManualnaRury(TTypyStudni Value);
+    bool ManualnaDrabinki() const { return FManualnaDrabinki; }
+    void UstawManualnaDrabinki(bool Value);
+
+    TTypyStudni LiczoneRury() const;
+    bool LiczoneDraby() const;
+
+    static QString DajWybranyAlgorytmStr(TWybranyAlgorytmObliczeniowy AId);
+    static TWybranyAlgorytmObliczeniowy DajWybranyAlgorytmId(const QString& ANazwa);
+
+    void WriteProperties(TWriter& W) const override;
+    bool ReadProperty(const QString& APropName, TReader& R) override;
+
+private:
+    void Zmieniono();
+
+    TFunkcjaAlgorytmu FAlgorytm;
+    TProjekt* FProjekt = nullptr;
+    TWybranyAlgorytmObliczeniowy FWybranyAlgorytm = aoRosnacy;
+    double FDokladnoscH = -1;
+    double FMaxWysokoscRur = -1;
+    double FMaxWysokoscDrab = 5230;
+    double FDokladnoscWsp = 0.95;
+    double FWspOdpadow = 0.05;
+    TTrybOptymalizacji FTryb = opAutomatyczna;
+    TWyzwalanieOptymalizacji FWyzwalanie = owAutomatyczne;
+    TTypyStudni FManualnaRury = TypyOptymalizowane;
+    bool FManualnaDrabinki = true;
+};

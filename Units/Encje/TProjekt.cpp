@@ -1,0 +1,373 @@
+#include "Encje/TProjekt.h"
+
+#include "Dane/TDane.h"
+#include "Encje/TDomyslneModelu.h"
+#include "Encje/TStudnia/Sprawdzenia.h"
+#include "Encje/TUpustyList.h"
+#include "Logi/TLog.h"
+#include "Platforma/Strumien.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
+
+#include <QStringList>
+
+namespace {
+TRejestracjaKlasy<TProjekt> rejestracja("TProjekt");
+
+// Detailed form slot of a form kind in a well type; tdfBrak when the pair has none.
+TTypDoklFormularza DajDokladnyFormularz(TTypFormularza AFormularz, TTypStudni ATyp) {
+    switch (AFormularz) {
+        case tfRury:
+            if (ATyp == stR600) return tdfRuryR600;
+            if (ATyp == stR425) return tdfRuryR425;
+            break;
+        case tfKrocce:
+            if (ATyp == stR600) return tdfKrocceR600;
+            if (ATyp == stR425) return tdfKrocceR425;
+            if (ATyp == stJ400) return tdfKrocceJ400;
+            break;
+        case tfRozprezne:
+            if (ATyp == stR1000NG) return tdfRozprezneR1000NG;
+            if (ATyp == stR600) return tdfRozprezneR600;
+            break;
+        case tfBrak:
+            break;
+    }
+    return tdfBrak;
+}
+
+// A reference to an element owned elsewhere: the list must not adopt it.
+void DodajOdwolanie(TElemList* ALista, TElement* AElement) { ALista->TListaPamietana::Add(AElement); }
+
+TElement* ZnajdzIndeks(const TElemList* ALista, const QString& AIndeks) {
+    for (int i = 0; i < ALista->Count(); ++i)
+        if (ALista->Items(i)->Indeks() == AIndeks) return ALista->Items(i);
+    return nullptr;
+}
+
+template <typename F>
+void DlaElementowStudni(const TStudList* AStudnie, F AAkcja) {
+    for (int i = 0; i < AStudnie->Count(); ++i) {
+        TStudnia* s = AStudnie->Items(i);
+        for (int j = 0; j < s->CountElementyIDodatki(); ++j) AAkcja(s, s->DajElementAlboDodatek(j));
+    }
+}
+}  // namespace
+
+TProjekt::TProjekt(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TProjekt") {
+    FNazwa = DomyslneModelu().DefNazwaProjektu;
+    // Without a database (tests of the model alone) the project knows no discount categories.
+    FUpusty = new TUpustyList(this, Dane() != nullptr);
+    for (int i = 0; i < FUpusty->Count(); ++i) FUpusty->Items(i)->UstawUpust(0);
+    FUpustyDzialaja = false;
+    FTypyLiczonychCen = TTypyElementow::Wszystkie();
+    FStudList = new TStudList(this);
+    Zestawienie = NowaLista(false);
+    for (TElemList*& l : FTabelaZestawien) l = NowaLista(true);
+    for (TTypFormularza f : {tfRury, tfKrocce, tfRozprezne}) FTabelaZestawienFormularzy[f] = NowaLista(false);
+    for (int f = 0; f < tdfBrak; ++f) FTabelaDoklZestawienFormularzy[f] = NowaLista(false);
+    FOpcjeDruku = TTypOpcjeDruku::Wszystkie();
+    FDataProj = QDateTime::currentDateTime();
+    AktualneCeny = true;
+    FKonfiguracjaOptymalizacji = new TKonfiguracjaOptymalizacji(this, DajFunkcjeAlgorytmu(aoRosnacy), this, aoRosnacy);
+    FOZestawienie = NowaLista(false);
+    for (TElemList*& l : FTabelaOZestawien) l = NowaLista(true);
+    for (TElemList*& l : OListaRur) l = NowaLista(true);
+    OListaDrab = NowaLista(true);
+    CzytajDaneOptymalizacji();
+}
+
+TProjekt::~TProjekt() {
+    // The wells go first, while their notices still reach a whole project.
+    FStudList->Free();
+}
+
+TElemList* TProjekt::NowaLista(bool AWlasna) {
+    auto* l = new TElemList(this, false);
+    if (!AWlasna) l->UstawOwnObjects(false);
+    return l;
+}
+
+void TProjekt::CzytajDaneOptymalizacji() {
+    TDane* d = Dane();
+    if (d) {
+        TDane::TPartia partia(*d);
+        const auto przejmij = [this](TComponent* c) {
+            if (c) InsertComponent(c);
+        };
+        const auto element = [&](TTypStudni t, std::initializer_list<TRelTyp> ARelacje) -> TElement* {
+            for (TRelTyp r : ARelacje)
+                if (TElement* e = d->DajElement(t, r)) {
+                    przejmij(e);
+                    return e;
+                }
+            return nullptr;
+        };
+        const auto lista = [&](TTypStudni t, std::initializer_list<TRelTyp> ARelacje) -> TElemList* {
+            TOwned<TElemList> l;
+            for (TRelTyp r : ARelacje) {
+                l = d->DajListeElementowOptyGrup(t, r);
+                if (l->Count() > 0) break;
+            }
+            przejmij(l.get());
+            return l.release();
+        };
+        for (int i = 0; i < LiczbaTypowStudni; ++i) {
+            const auto t = static_cast<TTypStudni>(i);
+            if (!TKonfiguracjaOptymalizacji::TypyOptymalizowane.Zawiera(t)) continue;
+            ODefElemZlacz[t] = element(t, {rtZlaczka, rtZlaczkaUszcz});
+            ODefElemListaRur[t] = lista(t, {rtRura, rtRuraKiel});
+        }
+        ODefElemObejma = element(stR1000NG, {rtObejmaDrab});
+        ODefElemListaDrab = lista(stR1000NG, {rtDrabinka});
+        ODefElemUszcz = element(stR1000NG, {rtUszczelka});
+    }
+    // Missing reference data never stops a run: blank elements (height 0) and empty lists.
+    const auto pusty = [this](TElement*& e) {
+        if (!e) e = new TElement(this, false);
+    };
+    for (TElement*& e : ODefElemZlacz) pusty(e);
+    pusty(ODefElemObejma);
+    pusty(ODefElemUszcz);
+    for (TElemList*& l : ODefElemListaRur)
+        if (!l) l = NowaLista(true);
+    if (!ODefElemListaDrab) ODefElemListaDrab = NowaLista(true);
+}
+
+void TProjekt::SetNazwa(const QString& Value) { NadajNazwe(Value); }
+
+void TProjekt::Zmieniono() {
+    if (!FZapisywalny) return;
+    FZmieniono = true;
+    PowiadomOZmianie();
+}
+
+void TProjekt::UstawTekst(QString& APole, const QString& Value) {
+    APole = Value;
+    Zmieniono();
+}
+
+void TProjekt::UstawMiejscowosc(const QString& Value) { UstawTekst(FMiejscowosc, Value); }
+void TProjekt::UstawOpisProjektu(const QString& Value) { UstawTekst(FOpisProjektu, Value); }
+void TProjekt::UstawDaneInwestora(const QString& Value) { UstawTekst(FDaneInwestora, Value); }
+void TProjekt::UstawDaneProjektanta(const QString& Value) { UstawTekst(FDaneProjektanta, Value); }
+void TProjekt::UstawUwagi(const QString& Value) { UstawTekst(FUwagi, Value); }
+
+void TProjekt::UstawDataProj(const QDateTime& Value) {
+    FDataProj = Value;
+    Zmieniono();
+}
+
+void TProjekt::UstawUpustyDzialaja(bool Value) {
+    FUpustyDzialaja = Value;
+    Zmieniono();
+}
+
+void TProjekt::UstawTypyLiczonychCen(TTypyElementow Value) {
+    FTypyLiczonychCen = Value;
+    Zmieniono();
+}
+
+void TProjekt::UstawOpcjeDruku(TTypOpcjeDruku Value) {
+    FOpcjeDruku = Value;
+    Zmieniono();
+}
+
+double TProjekt::DajUpust(const QString& KategoriaUpustu) const {
+    if (!FUpustyDzialaja || KategoriaUpustu.isEmpty()) return 0;
+    // A category the project does not know gives no discount rather than a failing price.
+    const TUpust* u = FUpusty->Znajdz(KategoriaUpustu);
+    return u ? u->Upust() : 0;
+}
+
+QString TProjekt::AsString() const {
+    return TKamzarComponent::AsString() + QStringLiteral(" ( ") + QStringLiteral(" FFileName: ") + FFileName + QStringLiteral(" ) ") +
+           QLatin1Char('\n') + QStringLiteral("FStudList:") + QLatin1Char('\n') + FStudList->AsString();
+}
+
+void TProjekt::Assign(const TProjekt* Source) {
+    if (!Source || Source == this) return;
+    SetNazwa(Source->Nazwa());
+    FFileName = Source->FFileName;
+    FOpisProjektu = Source->FOpisProjektu;
+    FDaneInwestora = Source->FDaneInwestora;
+    FDaneProjektanta = Source->FDaneProjektanta;
+    FUwagi = Source->FUwagi;
+    for (int i = 0; i < Source->FUpusty->Count(); ++i) {
+        const TUpust* z = Source->FUpusty->Items(i);
+        if (TUpust* u = FUpusty->Znajdz(z->Nazwa())) u->UstawUpust(z->Upust());
+    }
+    FStudList->Assign(Source->FStudList);
+}
+
+QByteArray TProjekt::DajStrumien() const { return ZapiszKomponent(this); }
+
+void TProjekt::UpdateOwners() {
+    for (int i = 0; i < FStudList->Count(); ++i) {
+        TStudnia* s = FStudList->Items(i);
+        FStudList->InsertComponent(s);
+        for (TElemList* l : {s->Elementy(), s->Dodatki()})
+            for (int j = 0; j < l->Count(); ++j) {
+                TElement* e = l->Items(j);
+                l->InsertComponent(e);
+                if (TElement* k = e->KinetaNaZamowienie()) e->InsertComponent(k);
+            }
+    }
+}
+
+void TProjekt::OdseparujDodatkiOdElementow() {
+    for (int i = 0; i < FStudList->Count(); ++i) FStudList->Items(i)->OdseparujDodatkiOdElementow();
+}
+
+void TProjekt::SprawdzStudnie() {
+    for (int i = 0; i < FStudList->Count(); ++i) {
+        TStudnia* s = FStudList->Items(i);
+        if (TStudnia::Hooki().PelneSprawdzenie)
+            TStudnia::Hooki().PelneSprawdzenie(*s);
+        else
+            WykonajSprawdzenia(s, false);
+    }
+}
+
+bool TProjekt::SprawdzNieaktualneCeny() const {
+    TDane* d = Dane();
+    if (!d) return false;
+    TDane::TPartia partia(*d);
+    for (int i = 0; i < FStudList->Count(); ++i) {
+        const TStudnia* s = FStudList->Items(i);
+        for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
+            const TElement* e = s->DajElementAlboDodatek(j);
+            if (e->Indeks().isEmpty()) continue;
+            if (e->CenaJednostkowaBezUpustu() != d->DajCeneElementu(e->Indeks())) return true;
+        }
+    }
+    return false;
+}
+
+int TProjekt::LiczbaStudni(TTypStudni Typ) const { return LiczbaStudniWysokich(Typ, -1); }
+
+int TProjekt::LiczbaStudniWysokich(TTypStudni Typ, double H) const {
+    int n = 0;
+    for (int i = 0; i < FStudList->Count(); ++i) {
+        const TStudnia* s = FStudList->Items(i);
+        if (s->TypStudni() == Typ && s->HStudniM() > H) n += s->LiczbaSztuk();
+    }
+    return n;
+}
+
+void TProjekt::PrzeliczZestawienia() {
+    for (TElemList* l : FTabelaZestawien) l->Clear();
+    DlaElementowStudni(FStudList, [this](TStudnia* s, TElement* e) {
+        TElemList* l = FTabelaZestawien[s->TypStudni()];
+        const int ile = s->LiczbaSztuk() * e->LSztuk();
+        if (TElement* wpis = ZnajdzIndeks(l, e->Indeks())) {
+            wpis->UstawLSztuk(wpis->LSztuk() + ile);
+            return;
+        }
+        auto* wpis = new TElement(this, false);
+        wpis->Assign(e);
+        wpis->UstawLSztuk(ile);
+        l->Add(wpis);
+    });
+
+    // The optimised summaries stay empty until the cutting optimisation fills the wells' lists.
+    for (TElemList* l : FTabelaOZestawien) l->Clear();
+
+    Zestawienie->Clear();
+    for (const TElemList* l : FTabelaZestawien)
+        for (int i = 0; i < l->Count(); ++i) DodajOdwolanie(Zestawienie, l->Items(i));
+    Log().Add(QStringLiteral("ZESTAWIENIE"));
+    for (int i = 0; i < Zestawienie->Count(); ++i) Log().AddElementInfo(Zestawienie->Items(i), Zestawienie->Items(i)->AsString());
+
+    FOZestawienie->Clear();
+}
+
+void TProjekt::PrzeliczZestawienieFormularzy() {
+    for (TElemList* l : FTabelaZestawienFormularzy)
+        if (l) l->Clear();
+    for (TElemList* l : FTabelaDoklZestawienFormularzy)
+        if (l) l->Clear();
+    DlaElementowStudni(FStudList, [this](TStudnia* s, TElement* e) {
+        if (!e->CzyFormularz()) return;
+        DodajOdwolanie(FTabelaZestawienFormularzy[e->TypFormularza()], e);
+        const TTypDoklFormularza d = DajDokladnyFormularz(e->TypFormularza(), s->TypStudni());
+        if (d != tdfBrak) DodajOdwolanie(FTabelaDoklZestawienFormularzy[d], e);
+    });
+}
+
+void TProjekt::OZmieniono() {
+    FOPrzeliczono = false;
+    OPoliczOptymalizacje(false);
+}
+
+void TProjekt::OPoliczOptymalizacje(bool Wymuszona) {
+    FOPrzeliczono = false;
+    const TKonfiguracjaOptymalizacji* k = FKonfiguracjaOptymalizacji;
+    const bool dozwolona = FOprzeliczaj && k->Tryb() != opWylaczona && k->Wyzwalanie() != owReczne;
+    if (!Wymuszona && !dozwolona) return;
+    Log().Add(QStringLiteral("OZMIENIONO"));
+    if (k->Policz()) k->Policz()();
+    FOPrzeliczono = true;
+}
+
+TFunkcjaAlgorytmu TProjekt::DajFunkcjeAlgorytmu(TWybranyAlgorytmObliczeniowy) {
+    // The packing routines arrive with the cutting optimisation; until then a run changes nothing.
+    return [] {};
+}
+
+TTablicaWartosciOptymalizacji TProjekt::DajTabliceWartosciOptymalizacji() const { return {}; }
+
+void TProjekt::WriteProperties(TWriter& W) const {
+    TKamzarComponent::WriteProperties(W);
+    W.WriteStringProp("SMiejscowosc", FMiejscowosc);
+    W.WriteStringProp("SDataProj", FDataProj.toString(Qt::ISODateWithMs));
+    W.WriteStringProp("SOpisProjektu", FOpisProjektu);
+    W.WriteStringProp("SDaneInwestora", FDaneInwestora);
+    W.WriteStringProp("SDaneProjektanta", FDaneProjektanta);
+    W.WriteStringProp("SUwagi", FUwagi);
+    W.WriteIntegerProp("STypyLiczonychCen", static_cast<qint64>(FTypyLiczonychCen.Bity()));
+    W.WriteIntegerProp("SOpcjeDruku", static_cast<qint64>(FOpcjeDruku.Bity()));
+    W.WriteBoolProp("SUpustyDzialaja", FUpustyDzialaja);
+    W.WriteDefined("SWersja", [](TWriter& P) {
+        const QString wersja = UstawieniaStale() ? UstawieniaStale()->DajWersjeProgramuStr() : QString();
+        P.WriteString(wersja.split(QLatin1Char('.')).mid(0, 3).join(QLatin1Char('.')));
+    });
+    W.WriteDefined("SStudList", [this](TWriter& P) { P.WriteComponent(FStudList); });
+    W.WriteDefined("SUpusty", [this](TWriter& P) { FUpusty->ZapiszDoStrumienia(P); });
+    W.WriteDefined("SKonfiguracjaOptymalizacji", [this](TWriter& P) { P.WriteComponent(FKonfiguracjaOptymalizacji); });
+}
+
+bool TProjekt::ReadProperty(const QString& APropName, TReader& R) {
+    if (APropName == QLatin1String("SMiejscowosc"))
+        FMiejscowosc = R.ReadString();
+    else if (APropName == QLatin1String("SDataProj"))
+        FDataProj = QDateTime::fromString(R.ReadString(), Qt::ISODateWithMs);
+    else if (APropName == QLatin1String("SOpisProjektu"))
+        FOpisProjektu = R.ReadString();
+    else if (APropName == QLatin1String("SDaneInwestora"))
+        FDaneInwestora = R.ReadString();
+    else if (APropName == QLatin1String("SDaneProjektanta"))
+        FDaneProjektanta = R.ReadString();
+    else if (APropName == QLatin1String("SUwagi"))
+        FUwagi = R.ReadString();
+    else if (APropName == QLatin1String("STypyLiczonychCen"))
+        FTypyLiczonychCen = TTypyElementow::ZBitow(static_cast<std::uint64_t>(R.ReadInteger()));
+    else if (APropName == QLatin1String("SOpcjeDruku"))
+        FOpcjeDruku = TTypOpcjeDruku::ZBitow(static_cast<std::uint64_t>(R.ReadInteger()));
+    else if (APropName == QLatin1String("SUpustyDzialaja"))
+        FUpustyDzialaja = R.ReadBool();
+    else if (APropName == QLatin1String("SWersja"))
+        R.ReadDefined([](TReader& P) { P.ReadString(); });
+    else if (APropName == QLatin1String("SStudList"))
+        R.ReadDefined([this](TReader& P) {
+            // The stream holds the whole list: wells already here would be duplicated.
+            FStudList->Clear();
+            P.ReadComponent(FStudList, this);
+        });
+    else if (APropName == QLatin1String("SUpusty"))
+        R.ReadDefined([this](TReader& P) { FUpusty->CzytajZeStrumienia(P); });
+    else if (APropName == QLatin1String("SKonfiguracjaOptymalizacji"))
+        R.ReadDefined([this](TReader& P) { P.ReadComponent(FKonfiguracjaOptymalizacji, this); });
+    else
+        return TKamzarComponent::ReadProperty(APropName, R);
+    return true;
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The document of the program: descriptive data, the wells, the discounts, the summaries over all
+// wells and the cutting-optimisation settings and results.
+//
+// Ownership: the project owns its well list, discount list, optimisation settings, per-type
+// summaries (entries are copies owned by the project) and the optimisation structures.
+// Zestawienie, OZestawienie and the form tables only refer to elements.
+#include "Encje/TElemList.h"
+#include "Encje/TKamzarComponent.h"
+#include "Encje/TKonfiguracjaOptymalizacji.h"
+#include "Encje/TProjektModelu.h"
+#include "Encje/TStudList.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <array>
+
+class TUpustyList;
+
+class TProjekt : public TKamzarComponent, public TProjektModelu {
+public:
+    static constexpr int LiczbaTypowStudni = TOpisTypu<TTypStudni>::Liczba;
+    // Indexed by the enumerations; the tfBrak and tdfBrak slots stay empty.
+    using TTabelaZestawien = std::array<TElemList*, LiczbaTypowStudni>;
+    using TTabelaZestawienFormularzy = std::array<TElemList*, TOpisTypu<TTypFormularza>::Liczba>;
+    using TTabelaDoklZestawienFormularzy = std::array<TElemList*, TOpisTypu<TTypDoklFormularza>::Liczba>;
+
+    explicit TProjekt(TComponent* AOwner, bool AZapisywalny = true);
+    ~TProjekt() override;
+
+    void SetNazwa(const QString& Value) override;
+    void Zmieniono() override;
+    QString AsString() const override;
+    // Copies name, file name, descriptions, discount percentages and a copy of the wells.
+    void Assign(const TProjekt* Source);
+    // The project in its streamed form (what an undo snapshot keeps).
+    QByteArray DajStrumien() const;
+
+    // After reading or restoring: wells to the well list, elements to their lists, custom-order
+    // base channels to their elements, so that prices reach the project.
+    void UpdateOwners();
+    void OdseparujDodatkiOdElementow();
+    void SprawdzStudnie();
+    // True at the first element or accessory whose list price differs from the catalogue's.
+    bool SprawdzNieaktualneCeny() const;
+    int LiczbaStudni(TTypStudni Typ) const;
+    // Only wells higher than H metres.
+    int LiczbaStudniWysokich(TTypStudni Typ, double H) const;
+
+    void PrzeliczZestawienia();
+    void PrzeliczZestawienieFormularzy();
+
+    // TProjektModelu
+    TTypyElementow TypyLiczonychCen() const override { return FTypyLiczonychCen; }
+    bool UpustyDzialaja() const override { return FUpustyDzialaja; }
+    double DajUpust(const QString& KategoriaUpustu) const override;
+    void OZmieniono() override;
+    void OPoliczOptymalizacje(bool Wymuszona) override;
+
+    void OStart() { FOprzeliczaj = true; }
+    void OStop() { FOprzeliczaj = false; }
+    TFunkcjaAlgorytmu DajFunkcjeAlgorytmu(TWybranyAlgorytmObliczeniowy Algorytm);
+    TTablicaWartosciOptymalizacji DajTabliceWartosciOptymalizacji() const;
+
+    double Cena() const { return Zestawienie->Cena(); }
+    double CenaBezUpustu() const { return Zestawienie->CenaBezUpustu(); }
+    QString CenaStr() const { return FormatujCene(Cena()); }
+    QString CenaBezUpustuStr() const { return FormatujCene(CenaBezUpustu()); }
+    double OCena() const { return FOZestawienie->Cena(); }
+    double OCenaBezUpustu() const { return FOZestawienie->CenaBezUpustu(); }
+    double ORoznica() const { return Cena() - OCena(); }
+    double ORoznicaBezUpustu() const { return CenaBezUpustu() - OCenaBezUpustu(); }
+    QString OCenaStr() const { return FormatujCene(OCena()); }
+    QString OCenaBezUpustuStr() const { return FormatujCene(OCenaBezUpustu()); }
+    QString ORoznicaStr() const { return FormatujCene(ORoznica()); }
+    QString ORoznicaBezUpustuStr() const { return FormatujCene(ORoznicaBezUpustu()); }
+
+    const QString& FileName() const { return FFileName; }
+    void UstawFileName(const QString& Value) { FFileName = Value; }
+    TStudList* StudList() const { return FStudList; }
+    TUpustyList* Upusty() const { return FUpusty; }
+    void UstawTypyLiczonychCen(TTypyElementow Value);
+    const TTabelaZestawien& TabelaZestawien() const { return FTabelaZestawien; }
+    const TTabelaZestawienFormularzy& TabelaZestawienFormularzy() const { return FTabelaZestawienFormularzy; }
+    const TTabelaDoklZestawienFormularzy& TabelaDoklZestawienFormularzy() const { return FTabelaDoklZestawienFormularzy; }
+    TKonfiguracjaOptymalizacji* KonfiguracjaOptymalizacji() const { return FKonfiguracjaOptymalizacji; }
+    TElemList* OZestawienie() const { return FOZestawienie; }
+    bool OPrzeliczono() const { return FOPrzeliczono; }
+    const TTabelaZestawien& TabelaOZestawien() const { return FTabelaOZestawien; }
+    TTypOpcjeDruku OpcjeDruku() const { return FOpcjeDruku; }
+    void UstawOpcjeDruku(TTypOpcjeDruku Value);
+    void UstawUpustyDzialaja(bool Value);
+    const QString& Miejscowosc() const { return FMiejscowosc; }
+    void UstawMiejscowosc(const QString& Value);
+    const QDateTime& DataProj() const { return FDataProj; }
+    void UstawDataProj(const QDateTime& Value);
+    const QString& OpisProjektu() const { return FOpisProjektu; }
+    void UstawOpisProjektu(const QString& Value);
+    const QString& DaneInwestora() const { return FDaneInwestora; }
+    void UstawDaneInwestora(const QString& Value);
+    const QString& DaneProjektanta() const { return FDaneProjektanta; }
+    void UstawDaneProjektanta(const QString& Value);
+    const QString& Uwagi() const { return FUwagi; }
+    void UstawUwagi(const QString& Value);
+
+    void WriteProperties(TWriter& W) const override;
+    bool ReadProperty(const QString& APropName, TReader& R) override;
+
+    // The standard project summary: every per-type entry, in well-type order.
+    TElemList* Zestawienie = nullptr;
+    // Catalogue prices are to be read again into the project.
+    bool AktualneCeny = true;
+    std::array<bool, LiczbaTypowStudni> StatusyOptymalizacji{};
+    bool StatusOptymalizacjiDrab = false;
+
+    // Optimisation pieces, reference data and results.
+    std::array<QList<TStudniaElem>, LiczbaTypowStudni> OSortStudRurList;
+    QList<TStudniaElem> OSortStudDrabList;
+    std::array<TElemList*, LiczbaTypowStudni> ODefElemListaRur{};
+    std::array<TElement*, LiczbaTypowStudni> ODefElemZlacz{};
+    TElemList* ODefElemListaDrab = nullptr;
+    TElement* ODefElemUszcz = nullptr;
+    TElement* ODefElemObejma = nullptr;
+    std::array<TElemList*, LiczbaTypowStudni> OListaRur{};
+    TElemList* OListaDrab = nullptr;
+
+private:
+    // A list owned by the project that never marks it changed.
+    TElemList* NowaLista(bool AWlasna);
+    void CzytajDaneOptymalizacji();
+    void UstawTekst(QString& APole, const QString& Value);
+
+    TKonfiguracjaOptymalizacji* FKonfiguracjaOptymalizacji = nullptr;
+    bool FOprzeliczaj = false;
+    bool FOPrzeliczono = false;
+    TElemList* FOZestawienie = nullptr;
+    TTabelaZestawien FTabelaOZestawien{};
+    QString FFileName;
+    TStudList* FStudList = nullptr;
+    QString FOpisProjektu;
+    QString FDaneInwestora;
+    QString FDaneProjektanta;
+    QString FUwagi;
+    TUpustyList* FUpusty = nullptr;
+    bool FUpustyDzialaja = false;
+    TTypOpcjeDruku FOpcjeDruku = TTypOpcjeDruku::Wszystkie();
+    TTypyElementow FTypyLiczonychCen = TTypyElementow::Wszystkie();
+    QString FMiejscowosc;
+    QDateTime FDataProj;
+    TTabelaZestawien FTabelaZestawien{};
+    TTabelaZestawienFormularzy FTabelaZestawienFormularzy{};
+    TTabelaDoklZestawienFormularzy FTabelaDoklZestawienFormularzy{};
+};

@@ -1,0 +1,340 @@
+#include "ProjektTestowy.h"
+
+#include "Encje/TUpustyList.h"
+#include "Logi/TLog.h"
+#include "Platforma/Strumien.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList Indeksy(const TElemList* L) {
+    QStringList w;
+    for (int i = 0; i < L->Count(); ++i) w << L->Items(i)->Indeks() + QLatin1Char('x') + QString::number(L->Items(i)->LSztuk());
+    return w;
+}
+
+using ProjektTest = ProjektNaKatalogu;
+
+TEST_F(ProjektTest, NowyProjektMaUstawieniaDomyslneIDaneOptymalizacji) {
+    const TOwned<TProjekt> p(new TProjekt(nullptr));
+    EXPECT_EQ(p->Nazwa(), QStringLiteral("Osiedle Zielone"));
+    ASSERT_EQ(p->Upusty()->Count(), 3);  // the inactive category is left out
+    for (int i = 0; i < p->Upusty()->Count(); ++i) EXPECT_EQ(p->Upusty()->Items(i)->Upust(), 0);
+    EXPECT_FALSE(p->UpustyDzialaja());
+    EXPECT_EQ(p->TypyLiczonychCen(), TTypyElementow::Wszystkie());
+    EXPECT_EQ(p->OpcjeDruku(), (TTypOpcjeDruku{odNaglowek, odOpisProjektu, odDaneInwestora, odOsobaSpZest, odUwagi}));
+    EXPECT_EQ(p->DataProj().date(), QDate::currentDate());
+    EXPECT_TRUE(p->AktualneCeny);
+    EXPECT_TRUE(p->FileName().isEmpty());
+    EXPECT_EQ(p->TabelaZestawienFormularzy()[tfBrak], nullptr);
+    EXPECT_EQ(p->TabelaDoklZestawienFormularzy()[tdfBrak], nullptr);
+
+    const TKonfiguracjaOptymalizacji* k = p->KonfiguracjaOptymalizacji();
+    EXPECT_EQ(k->WybranyAlgorytm(), aoRosnacy);
+    EXPECT_EQ(k->Tryb(), opAutomatyczna);
+    EXPECT_EQ(k->Wyzwalanie(), owAutomatyczne);
+    EXPECT_DOUBLE_EQ(k->DokladnoscH(), 5700);
+    EXPECT_EQ(k->MaxWysokoscRur(), 6000);
+    EXPECT_EQ(k->MaxWysokoscDrab(), 5230);
+    EXPECT_EQ(k->LiczoneRury(), TKonfiguracjaOptymalizacji::TypyOptymalizowane);
+
+    // Reference data: the connector falls back to a blank element, lists follow the relation.
+    EXPECT_EQ(p->ODefElemZlacz[stR600]->Indeks(), QStringLiteral("Z6"));
+    EXPECT_TRUE(p->ODefElemZlacz[stR1000NG]->Indeks().isEmpty());
+    EXPECT_EQ(Indeksy(p->ODefElemListaRur[stR1000NG]), QStringList{QStringLiteral("RNx1")});
+    EXPECT_EQ(Indeksy(p->ODefElemListaRur[stR600]), QStringList{QStringLiteral("R6x1")});
+    EXPECT_EQ(p->ODefElemListaRur[stJ315]->Count(), 0);
+    EXPECT_EQ(Indeksy(p->ODefElemListaDrab), QStringList{QStringLiteral("DNx1")});
+    EXPECT_EQ(p->ODefElemUszcz->Indeks(), QStringLiteral("UN"));
+    EXPECT_EQ(p->ODefElemObejma->Indeks(), QStringLiteral("ON"));
+}
+
+TEST_F(ProjektTest, ZestawienieScalaIndeksyTypuIMnozyPrzezLiczbeSztuk) {
+    QTemporaryDir tmp;
+    TLog log;
+    log.Start(tmp.path() + QStringLiteral("/projekt.log"));
+
+    TProjekt p(nullptr);
+    DodajStudnie(p, "S1", stR1000NG, 2, {{"KN", 1}, {"RN", 1}, {"WN", 1}, {"DN", 1}});
+    DodajStudnie(p, "S2", stR1000NG, 3, {{"KN", 1}, {"RN", 2}});
+    DodajStudnie(p, "S3", stR600, 1, {{"K6", 1}});
+    DodajStudnie(p, "S4", stJ600, 1, {{"K6", 1}});
+    p.PrzeliczZestawienia();
+
+    EXPECT_EQ(Indeksy(p.TabelaZestawien()[stR1000NG]),
+              (QStringList{QStringLiteral("KNx5"), QStringLiteral("RNx8"), QStringLiteral("WNx2"), QStringLiteral("DNx2")}));
+    EXPECT_EQ(Indeksy(p.TabelaZestawien()[stR600]), QStringList{QStringLiteral("K6x1")});
+    EXPECT_EQ(Indeksy(p.TabelaZestawien()[stJ600]), QStringList{QStringLiteral("K6x1")});
+    ASSERT_EQ(p.Zestawienie->Count(), 6);
+    EXPECT_EQ(p.Zestawienie->Items(4), p.TabelaZestawien()[stR600]->Items(0));
+    EXPECT_EQ(p.Zestawienie->Items(5), p.TabelaZestawien()[stJ600]->Items(0));
+
+    // Rebuilding replaces the entries instead of adding to them.
+    p.PrzeliczZestawienia();
+    EXPECT_EQ(Indeksy(p.Zestawienie).join(QLatin1Char(' ')), QStringLiteral("KNx5 RNx8 WNx2 DNx2 K6x1 K6x1"));
+
+    QFile f(log.Sciezka());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linie = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < linie.size(); ++i)
+        if (linie[i].endsWith(QStringLiteral("] ZESTAWIENIE"))) start = i;
+    ASSERT_GE(start, 0);
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(linie.value(start + i).contains(QStringLiteral(")>Informacja o elemencie: TElement:"))) << i;
+    EXPECT_TRUE(linie.value(start + 6).contains(QStringLiteral("FIndeks: K6")));
+}
+
+// Wells of the summary test above; percentages: Kinety 10, Rury 20, Dodatki 50 (Właz has no
+// active category).
+struct TPrzypadekCen {
+    bool UpustyDzialaja;
+    bool BezDodatkow;
+    double Cena;
+    double CenaBezUpustu;
+    const char* CenaStr;
+};
+
+class CenyProjektu : public ProjektNaKatalogu, public ::testing::WithParamInterface<TPrzypadekCen> {};
+
+TEST_P(CenyProjektu, SumyZestawieniaZUpustamiIRodzajamiLiczonymi) {
+    const TPrzypadekCen& c = GetParam();
+    TProjekt p(nullptr);
+    TStudnia* s1 = DodajStudnie(p, "S1", stR1000NG, 2, {{"KN", 1}, {"RN", 1}, {"WN", 1}, {"DN", 1}});
+    DodajStudnie(p, "S2", stR1000NG, 3, {{"KN", 1}, {"RN", 2}});
+    DodajStudnie(p, "S3", stR600, 1, {{"K6", 1}});
+    DodajStudnie(p, "S4", stJ600, 1, {{"K6", 1}});
+    p.Upusty()->Items(QStringLiteral("Kinety"))->UstawUpust(10);
+    p.Upusty()->Items(QStringLiteral("Rury"))->UstawUpust(20);
+    p.Upusty()->Items(QStringLiteral("Dodatki"))->UstawUpust(50);
+    p.UstawUpustyDzialaja(c.UpustyDzialaja);
+    if (c.BezDodatkow) p.UstawTypyLiczonychCen({elKineta, elZwienczenie, elTrzon});
+    p.PrzeliczZestawienia();
+
+    EXPECT_DOUBLE_EQ(p.Cena(), c.Cena);
+    EXPECT_DOUBLE_EQ(p.CenaBezUpustu(), c.CenaBezUpustu);
+    EXPECT_EQ(p.CenaStr(), QString::fromUtf8(c.CenaStr));
+    // The accessory stays in the summary whether it is priced or not.
+    const TElement* drabinka = p.Zestawienie->Items(3);
+    ASSERT_EQ(drabinka->Indeks(), QStringLiteral("DN"));
+    EXPECT_DOUBLE_EQ(drabinka->Cena(), c.BezDodatkow ? 0 : (c.UpustyDzialaja ? 700 : 1400));
+    // A well's own price reaches the project as well.
+    EXPECT_DOUBLE_EQ(s1->DajCeneBezUpustu(), c.BezDodatkow ? 2 * 5500 : 2 * 6200);
+    // Nothing optimised yet: the whole standard price is the difference.
+    EXPECT_DOUBLE_EQ(p.ORoznica(), c.Cena);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projekt, CenyProjektu,
+                         ::testing::Values(TPrzypadekCen{false, false, 32200, 32200, "32200,00"},
+                                           TPrzypadekCen{true, false, 27720, 32200, "27720,00"},
+                                           TPrzypadekCen{false, true, 30800, 30800, "30800,00"},
+                                           TPrzypadekCen{true, true, 27020, 30800, "27020,00"}),
+                         [](const ::testing::TestParamInfo<TPrzypadekCen>& i) {
+                             return std::string(i.param.UpustyDzialaja ? "ZUpustami" : "BezUpustow") +
+                                    (i.param.BezDodatkow ? "BezDodatkow" : "Wszystko");
+                         });
+
+TEST_F(ProjektTest, SprawdzNieaktualneCenyPrzeszukujeKazdaStudnieDoKonca) {
+    TProjekt p(nullptr);
+    TStudnia* s1 = DodajStudnie(p, "S1", stR1000NG, 1, {{"KN", 1}, {"RN", 1}, {"WN", 1}, {"DN", 1}});
+    TStudnia* s2 = DodajStudnie(p, "S2", stR600, 1, {{"K6", 1}, {"R6", 1}});
+    EXPECT_FALSE(p.SprawdzNieaktualneCeny());
+
+    for (TElement* e : {s2->Elementy()->Items(1), s1->Dodatki()->Items(0), s1->Elementy()->Items(0)}) {
+        const double cena = e->CenaJednostkowaBezUpustu();
+        e->UstawCenaJednostkowaBezUpustu(cena + 0.01);
+        EXPECT_TRUE(p.SprawdzNieaktualneCeny()) << e->Indeks().toStdString();
+        e->UstawCenaJednostkowaBezUpustu(cena);
+    }
+    // A catalogue price change is found the same way.
+    FBaza.Wykonaj(QStringLiteral("UPDATE Elementy SET Cena = 650 WHERE Indeks = 'R6'"));
+    EXPECT_TRUE(p.SprawdzNieaktualneCeny());
+}
+
+TEST_F(ProjektTest, ZestawieniaFormularzyOdnosząSieDoElementowStudni) {
+    TProjekt p(nullptr);
+    TStudnia* ng = DodajStudnie(p, "S1", stR1000NG, 4, {{"KK", 1}, {"RN", 1}});
+    TStudnia* r6 = DodajStudnie(p, "S2", stR600, 1, {{"R6", 1}, {"KK", 1}});
+    p.PrzeliczZestawienieFormularzy();
+    p.PrzeliczZestawienieFormularzy();
+
+    TElement* krocceNG = ng->Elementy()->Items(0);
+    TElement* krocceR6 = r6->Elementy()->Items(1);
+    const auto& formy = p.TabelaZestawienFormularzy();
+    ASSERT_EQ(formy[tfKrocce]->Count(), 2);
+    EXPECT_EQ(formy[tfKrocce]->Items(0), krocceNG);
+    EXPECT_EQ(formy[tfKrocce]->Items(1), krocceR6);
+    EXPECT_EQ(krocceNG->LSztuk(), 1);
+    EXPECT_EQ(formy[tfRury]->Count(), 0);
+    EXPECT_EQ(formy[tfRozprezne]->Count(), 0);
+    for (int d = 0; d < tdfBrak; ++d)
+        EXPECT_EQ(p.TabelaDoklZestawienFormularzy()[d]->Count(), d == tdfKrocceR600 ? 1 : 0) << d;
+    EXPECT_EQ(p.TabelaDoklZestawienFormularzy()[tdfKrocceR600]->Items(0), krocceR6);
+
+    // A well removed from the project leaves no dangling entry behind.
+    p.StudList()->Remove(r6);
+    EXPECT_EQ(formy[tfKrocce]->Count(), 1);
+    EXPECT_EQ(p.TabelaDoklZestawienFormularzy()[tdfKrocceR600]->Count(), 0);
+}
+
+TEST_F(ProjektTest, ZmianyWStudniachDochodzaDoProjektuAPrzeliczeniaNie) {
+    TProjekt p(nullptr);
+    TStudnia* s = DodajStudnie(p, "S1", stR1000NG, 1, {{"KN", 1}, {"RN", 1}});
+    int zmiany = 0;
+    p.UstawOnZmieniono([&](TComponent* c) {
+        EXPECT_EQ(c, &p);
+        ++zmiany;
+    });
+    p.Zapisano();
+    p.PrzeliczZestawienia();
+    p.PrzeliczZestawienieFormularzy();
+    EXPECT_FALSE(p.CzyZmieniono());
+    EXPECT_EQ(zmiany, 0);
+
+    s->Elementy()->Items(1)->UstawLSztuk(3);
+    EXPECT_TRUE(p.CzyZmieniono());
+    EXPECT_GE(zmiany, 1);
+
+    p.Zapisano();
+    zmiany = 0;
+    p.KonfiguracjaOptymalizacji()->UstawTryb(opManualna);
+    EXPECT_TRUE(p.CzyZmieniono());
+    EXPECT_EQ(zmiany, 1);
+}
+
+struct TPrzypadekOptymalizacji {
+    bool Start;
+    TTrybOptymalizacji Tryb;
+    TWyzwalanieOptymalizacji Wyzwalanie;
+    bool Wymuszona;
+    bool Przeliczono;
+};
+
+TEST_F(ProjektTest, OPoliczOptymalizacjeRuszaTylkoGdyWolnoAlboWymuszona) {
+    const TPrzypadekOptymalizacji przypadki[] = {
+        {false, opAutomatyczna, owAutomatyczne, false, false}, {true, opAutomatyczna, owAutomatyczne, false, true},
+        {true, opWylaczona, owAutomatyczne, false, false},     {true, opAutomatyczna, owReczne, false, false},
+        {false, opWylaczona, owReczne, true, true},
+    };
+    for (const auto& c : przypadki) {
+        TProjekt p(nullptr);
+        if (c.Start) p.OStart();
+        p.KonfiguracjaOptymalizacji()->UstawTryb(c.Tryb);
+        p.KonfiguracjaOptymalizacji()->UstawWyzwalanie(c.Wyzwalanie);
+        p.OPoliczOptymalizacje(c.Wymuszona);
+        EXPECT_EQ(p.OPrzeliczono(), c.Przeliczono) << c.Start << c.Tryb << c.Wyzwalanie << c.Wymuszona;
+    }
+    // A change in a well's optimised state invalidates the last result and asks for a new one.
+    TProjekt p(nullptr);
+    p.OPoliczOptymalizacje(true);
+    DodajStudnie(p, "S1", stR600, 1, {{"K6", 1}});
+    EXPECT_FALSE(p.OPrzeliczono());
+}
+
+TEST_F(ProjektTest, LiczbaStudniSumujeSztukiTypu) {
+    TProjekt p(nullptr);
+    DodajStudnie(p, "S1", stR600, 2, {})->SetRzDnaM(-3);
+    DodajStudnie(p, "S2", stR600, 5, {});  // the default height: 2 m
+    DodajStudnie(p, "S3", stJ600, 7, {});
+    EXPECT_EQ(p.LiczbaStudni(stR600), 7);
+    EXPECT_EQ(p.LiczbaStudni(stR1000NG), 0);
+    EXPECT_EQ(p.LiczbaStudniWysokich(stR600, 2), 2);
+    EXPECT_EQ(p.LiczbaStudniWysokich(stR600, 1.5), 7);
+}
+
+TEST_F(ProjektTest, MigawkaOdtwarzaProjektZCenamiIZestawieniem) {
+    TProjekt p(nullptr);
+    p.SetNazwa(QStringLiteral("Kanał Północ"));
+    p.UstawOpisProjektu(QStringLiteral("Opis"));
+    p.UstawDaneInwestora(QStringLiteral("Gmina"));
+    p.UstawDaneProjektanta(QStringLiteral("Biuro"));
+    p.UstawUwagi(QStringLiteral("Uwagi"));
+    p.UstawMiejscowosc(QStringLiteral("Łódź"));
+    p.UstawDataProj(QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30, 400)));
+    p.UstawOpcjeDruku({odNaglowek, odUwagi});
+    p.UstawTypyLiczonychCen({elKineta, elTrzon});
+    p.UstawUpustyDzialaja(true);
+    p.Upusty()->Items(QStringLiteral("Rury"))->UstawUpust(20);
+    p.KonfiguracjaOptymalizacji()->UstawTryb(opManualna);
+    p.KonfiguracjaOptymalizacji()->UstawManualnaRury({stR600});
+    p.KonfiguracjaOptymalizacji()->UstawDokladnoscWsp(0.9);
+
+    TStudnia* s1 = DodajStudnie(p, "S1", stR1000NG, 2, {{"KK", 1}, {"RN", 2}});
+    TElement* kk = s1->Elementy()->Items(0);
+    kk->UstawKinetaNaZamowienie(Element("KN"));
+    kk->ParamNaZamowienie.SredniceKroccow = {160, 200};
+    TStudnia* s2 = DodajStudnie(p, "S2", stR600, 3, {{"K6", 1}, {"R6", 1}});
+    s2->Elementy()->Items(1)->UstawCenaJednostkowaBezUpustu(650);  // an old price the project keeps
+    p.PrzeliczZestawienia();
+
+    const QByteArray migawka = p.DajStrumien();
+    TOwned<TProjekt> kopia(dynamic_cast<TProjekt*>(CzytajKomponent(migawka, nullptr)));
+    ASSERT_TRUE(kopia);
+    ASSERT_EQ(kopia->StudList()->Count(), 2);
+    EXPECT_EQ(kopia->StudList()->Items(0)->Elementy()->Items(0)->DajProjekt(), nullptr);
+    kopia->UpdateOwners();
+    FDane.CzytajElementyProjektu(kopia->StudList(), false);
+    kopia->PrzeliczZestawienia();
+
+    EXPECT_EQ(kopia->Nazwa(), p.Nazwa());
+    EXPECT_EQ(kopia->OpisProjektu(), p.OpisProjektu());
+    EXPECT_EQ(kopia->DaneInwestora(), p.DaneInwestora());
+    EXPECT_EQ(kopia->DaneProjektanta(), p.DaneProjektanta());
+    EXPECT_EQ(kopia->Uwagi(), p.Uwagi());
+    EXPECT_EQ(kopia->Miejscowosc(), p.Miejscowosc());
+    EXPECT_EQ(kopia->DataProj(), p.DataProj());
+    EXPECT_EQ(kopia->OpcjeDruku(), p.OpcjeDruku());
+    EXPECT_EQ(kopia->TypyLiczonychCen(), p.TypyLiczonychCen());
+    EXPECT_TRUE(kopia->UpustyDzialaja());
+    EXPECT_EQ(kopia->DajUpust(QStringLiteral("Rury")), 20);
+    EXPECT_EQ(kopia->KonfiguracjaOptymalizacji()->Tryb(), opManualna);
+    EXPECT_EQ(kopia->KonfiguracjaOptymalizacji()->ManualnaRury(), TTypyStudni{stR600});
+    EXPECT_DOUBLE_EQ(kopia->KonfiguracjaOptymalizacji()->DokladnoscH(), 5400);
+    EXPECT_EQ(kopia->KonfiguracjaOptymalizacji()->Projekt(), kopia.get());
+
+    const TStudnia* k1 = kopia->StudList()->Items(0);
+    EXPECT_EQ(k1->Owner(), kopia->StudList());
+    EXPECT_EQ(k1->Elementy()->Items(1)->Owner(), k1->Elementy());
+    const TElement* kineta = k1->Elementy()->Items(0)->KinetaNaZamowienie();
+    ASSERT_TRUE(kineta);
+    EXPECT_EQ(kineta->DajProjekt(), kopia.get());
+    EXPECT_EQ(k1->Elementy()->Items(0)->ParamNaZamowienie.SredniceKroccow, (std::array<int, 2>{160, 200}));
+
+    EXPECT_EQ(Indeksy(kopia->Zestawienie), Indeksy(p.Zestawienie));
+    // Kinety stay at 0 %, Rury take 20 %, and R6 keeps its old price.
+    EXPECT_DOUBLE_EQ(p.Cena(), 2 * 5200 + 4 * 800 + 3 * 900 + 3 * 520);
+    EXPECT_DOUBLE_EQ(kopia->Cena(), p.Cena());
+    EXPECT_DOUBLE_EQ(kopia->CenaBezUpustu(), p.CenaBezUpustu());
+    for (int i = 0; i < p.Zestawienie->Count(); ++i)
+        EXPECT_DOUBLE_EQ(kopia->Zestawienie->Items(i)->Cena(), p.Zestawienie->Items(i)->Cena()) << i;
+
+    // Read into a project that already has wells, the snapshot replaces them.
+    CzytajKomponentDo(migawka, kopia.get());
+    EXPECT_EQ(kopia->StudList()->Count(), 2);
+}
+
+TEST_F(ProjektTest, AssignKopiujeOpisyUpustyIStudnie) {
+    TProjekt zrodlo(nullptr);
+    zrodlo.SetNazwa(QStringLiteral("Źródło"));
+    zrodlo.UstawFileName(QStringLiteral("/tmp/a.prjx"));
+    zrodlo.UstawUwagi(QStringLiteral("Pilne"));
+    zrodlo.Upusty()->Items(QStringLiteral("Kinety"))->UstawUpust(15);
+    DodajStudnie(zrodlo, "S1", stR600, 2, {{"K6", 1}, {"R6", 1}});
+
+    TProjekt p(nullptr);
+    DodajStudnie(p, "X", stJ600, 1, {{"K6", 1}});
+    p.Assign(&zrodlo);
+    EXPECT_EQ(p.Nazwa(), QStringLiteral("Źródło"));
+    EXPECT_EQ(p.FileName(), QStringLiteral("/tmp/a.prjx"));
+    EXPECT_EQ(p.Uwagi(), QStringLiteral("Pilne"));
+    EXPECT_EQ(p.Upusty()->Items(QStringLiteral("Kinety"))->Upust(), 15);
+    ASSERT_EQ(p.StudList()->Count(), 1);
+    EXPECT_NE(p.StudList()->Items(0), zrodlo.StudList()->Items(0));
+    EXPECT_EQ(p.StudList()->Items(0)->Nazwa(), QStringLiteral("S1"));
+    p.PrzeliczZestawienia();
+    zrodlo.PrzeliczZestawienia();
+    EXPECT_DOUBLE_EQ(p.Cena(), zrodlo.Cena());
+}
+
+}  // namespace
