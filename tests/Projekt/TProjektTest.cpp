@@ -338,3 +338,30 @@ TEST_F(ProjektTest, AssignKopiujeOpisyUpustyIStudnie) {
 }
 
 }  // namespace
+
+namespace {
+
+// The way a reader or the batch front end brings wells in: built without an owner, accessories
+// still among the elements.
+TEST_F(ProjektTest, StudniaSpozaProjektuPoUpdateOwnersMaCenyIOddzieloneDodatki) {
+    TProjekt p(nullptr);
+    TOwned<TStudnia> s(new TStudnia(nullptr));
+    s->UstawTypStudni(stR1000NG);
+    s->SetLiczbaSztuk(2);
+    for (const char* indeks : {"WN", "DN", "RN", "KN"}) s->Elementy()->Add(Element(indeks));
+    TStudnia* studnia = s.get();
+    p.StudList()->Add(s.release());
+    EXPECT_EQ(studnia->DajCene(), 0);  // no project in reach yet
+
+    p.UpdateOwners();
+    p.OdseparujDodatkiOdElementow();
+    p.SprawdzStudnie();
+    EXPECT_EQ(Indeksy(studnia->Elementy()).join(QLatin1Char(' ')), QStringLiteral("WNx1 RNx1 KNx1"));
+    EXPECT_EQ(Indeksy(studnia->Dodatki()).join(QLatin1Char(' ')), QStringLiteral("DNx1"));
+    EXPECT_DOUBLE_EQ(studnia->DajCene(), 2 * (500 + 700 + 1000 + 4000));
+    EXPECT_EQ(studnia->IloscKinet(), 1);  // the check has counted the well
+    p.PrzeliczZestawienia();
+    EXPECT_DOUBLE_EQ(p.Cena(), studnia->DajCene());
+}
+
+}  // namespace
