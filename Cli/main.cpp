@@ -4,6 +4,7 @@
 #include "SrodowiskoCli.h"
 
 #include "Encje/TElemList.h"
+#include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TypyProste.h"
@@ -91,8 +92,15 @@ QByteArray czytajWejscie(const QString& Plik) {
     return f.readAll();
 }
 
-// A new well with the user's defaults, owned by nobody but the caller.
-TOwned<TStudnia> nowaStudnia() { return TOwned<TStudnia>(new TStudnia(nullptr)); }
+// A well priced as in a new project: every kind priced, no discounts.
+struct TStudniaWProjekcie {
+    TOwned<TProjekt> Projekt{new TProjekt(nullptr)};
+    TStudnia* Studnia = nullptr;
+    TStudniaWProjekcie() {
+        Studnia = new TStudnia(Projekt->StudList());
+        Projekt->StudList()->Add(Studnia);
+    }
+};
 
 int studniaSprawdz(const QStringList& Argumenty, TSrodowiskoCli& Srodowisko) {
     QStringList reszta = Argumenty.mid(2);
@@ -105,10 +113,10 @@ int studniaSprawdz(const QStringList& Argumenty, TSrodowiskoCli& Srodowisko) {
         throw Exception(QStringLiteral("Niepoprawny opis studni (JSON): ") +
                         (blad.error != QJsonParseError::NoError ? blad.errorString() : QStringLiteral("oczekiwano obiektu")));
     if (const auto kod = Srodowisko.Uruchom()) return *kod;
-    TOwned<TStudnia> s = nowaStudnia();
-    WypelnijStudnieZJson(*s, doc.object(), inteligentnie);
-    WykonajSprawdzenia(s.get(), false);
-    drukuj(QJsonDocument(JsonStudni(*s)));
+    TStudniaWProjekcie w;
+    WypelnijStudnieZJson(*w.Studnia, doc.object(), inteligentnie);
+    WykonajSprawdzenia(w.Studnia, false);
+    drukuj(QJsonDocument(JsonStudni(*w.Studnia)));
     return 0;
 }
 
@@ -153,7 +161,8 @@ int studniaGeneruj(const QStringList& Argumenty, TSrodowiskoCli& Srodowisko) {
     if (const auto kod = Srodowisko.Uruchom()) return *kod;
 
     const auto jedna = [&](std::optional<long long> Mm) -> QJsonObject {
-        TOwned<TStudnia> s = nowaStudnia();
+        TStudniaWProjekcie w;
+        TStudnia* s = w.Studnia;
         s->UstawTypStudni(typ);
         s->UstawKlasaZwienczenia(klasa);
         s->SetLiczbaSztuk(sztuk);
@@ -166,7 +175,7 @@ int studniaGeneruj(const QStringList& Argumenty, TSrodowiskoCli& Srodowisko) {
             s->SetRzTerenuM(teren);
         }
         s->GenerujStudniePredef();
-        WykonajSprawdzenia(s.get(), false);
+        WykonajSprawdzenia(s, false);
         return JsonStudni(*s);
     };
 

@@ -16,6 +16,8 @@ void TStudList::UstawItems(int AIndex, TStudnia* AStudnia) {
 }
 
 int TStudList::Add(TStudnia* AStudnia) {
+    // An owner-less well joins the owner chain, or its elements would find no project to price them.
+    if (AStudnia && !AStudnia->Owner()) InsertComponent(AStudnia);
     const int i = TListaPamietana::Add(AStudnia);
     FOstatnioDodanaNazwaStudzienki = AStudnia->Nazwa();
     OZmieniono();

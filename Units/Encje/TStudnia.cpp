@@ -254,6 +254,8 @@ void TStudnia::WriteProperties(TWriter& W) const {
     W.WriteDefined("SRzTerenuM", [this](TWriter& P) { P.WriteFloat(FRzTerenuM); });
     W.WriteDefined("SRzDnaM", [this](TWriter& P) { P.WriteFloat(FRzDnaM); });
     W.WriteDefined("SElementy", [this](TWriter& P) { P.WriteComponent(FElementy); });
+    // Accessories too: an undo snapshot without them would silently drop the ladders and clamps.
+    if (FDodatki->Count() > 0) W.WriteDefined("SDodatki", [this](TWriter& P) { P.WriteComponent(FDodatki); });
 }
 
 bool TStudnia::ReadProperty(const QString& APropName, TReader& R) {
@@ -269,6 +271,8 @@ bool TStudnia::ReadProperty(const QString& APropName, TReader& R) {
         R.ReadDefined([this](TReader& P) { FRzDnaM = P.ReadFloat(); });
     else if (APropName == QLatin1String("SElementy"))
         R.ReadDefined([this](TReader& P) { P.ReadComponent(FElementy, this); });
+    else if (APropName == QLatin1String("SDodatki"))
+        R.ReadDefined([this](TReader& P) { P.ReadComponent(FDodatki, this); });
     else
         return TKamzarComponent::ReadProperty(APropName, R);
     return true;

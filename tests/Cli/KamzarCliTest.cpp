@@ -95,3 +95,36 @@ TEST_F(KamzarCli, CheckingAWellFromJsonAndRefusingUnknownIndexes) {
     EXPECT_EQ(el[0].toObject().value(QStringLiteral("TypElementu")).toString(), QStringLiteral("elZwienczenie"));
     EXPECT_FALSE(s.value(QStringLiteral("Komunikaty")).toArray().isEmpty());
 }
+
+TEST_F(KamzarCli, GeneratesAWellOfEveryTypeAndSweepsARange) {
+    for (const char* typ : {"R1000NG", "R1000", "R600", "J600", "R425", "J425", "J400", "J315"}) {
+        const Wynik w = uruchom({QStringLiteral("studnia"), QStringLiteral("generuj"), QStringLiteral("--typ"),
+                                 QString::fromLatin1(typ), QStringLiteral("--klasa"), QStringLiteral("D400"),
+                                 QStringLiteral("--rz-terenu"), QStringLiteral("102,5"), QStringLiteral("--rz-dna"),
+                                 QStringLiteral("100.0"), QStringLiteral("--nazwa"), QStringLiteral("S1"),
+                                 QStringLiteral("--liczba-sztuk"), QStringLiteral("3")});
+        ASSERT_EQ(w.kod, 0) << typ << qPrintable(w.bledy);
+        const QJsonObject s = w.json().object();
+        EXPECT_EQ(s.value(QStringLiteral("HStudni")).toInt(), 2500) << typ;
+        EXPECT_EQ(s.value(QStringLiteral("Nazwa")).toString(), QStringLiteral("S1"));
+        EXPECT_EQ(s.value(QStringLiteral("LiczbaSztuk")).toInt(), 3);
+        EXPECT_TRUE(s.value(QStringLiteral("StudniaOK")).toBool()) << typ;
+        EXPECT_NE(s.value(QStringLiteral("Sygnal")).toString(), QStringLiteral("tkBlad"));
+        EXPECT_GT(s.value(QStringLiteral("CenaJednostkowa")).toDouble(), 0) << typ;
+        EXPECT_GE(s.value(QStringLiteral("Elementy")).toArray().size(), 3) << typ;
+    }
+
+    const Wynik r = uruchom({QStringLiteral("studnia"), QStringLiteral("generuj"), QStringLiteral("--typ"),
+                             QStringLiteral("J600"), QStringLiteral("--klasa"), QStringLiteral("A15"),
+                             QStringLiteral("--wysokosc"), QStringLiteral("0.95:1.15:0.05")});
+    ASSERT_EQ(r.kod, 0) << qPrintable(r.bledy);
+    const QJsonArray studnie = r.json().array();
+    ASSERT_EQ(studnie.size(), 5);
+    // J600 A15 starts at 1.05 m: the two lower heights are refused and the run goes on.
+    for (int i = 0; i < 5; ++i) {
+        const QJsonObject s = studnie[i].toObject();
+        EXPECT_NEAR(s.value(QStringLiteral("Wysokosc")).toDouble(), 0.95 + 0.05 * i, 1e-9);
+        EXPECT_EQ(s.contains(QStringLiteral("Blad")), i < 2) << i;
+    }
+    EXPECT_FALSE(studnie[0].toObject().value(QStringLiteral("Blad")).toString().isEmpty());
+}

@@ -121,7 +121,8 @@ TEST(TStudnia, SnapshotRestoresLevelsListAndCustomOrderElements) {
     EXPECT_EQ(r->TypStudni(), stR600);
     EXPECT_EQ(r->KlasaZwienczenia(), kzB125);
     EXPECT_EQ(r->LiczbaSztuk(), 0);
-    EXPECT_EQ(r->Dodatki()->Count(), 0);  // accessories are not carried
+    ASSERT_EQ(r->Dodatki()->Count(), 1);
+    EXPECT_EQ(r->Dodatki()->Items(0)->Nazwa(), QStringLiteral("Drabinka"));
     ASSERT_EQ(r->Elementy()->Count(), 2);
     r->UpdateOwners();
     TElement* rk = r->Elementy()->Items(1);
@@ -142,6 +143,7 @@ TEST(TStudnia, SnapshotRestoresLevelsListAndCustomOrderElements) {
     ASSERT_EQ(rl->Count(), 2);
     EXPECT_EQ(rl->Items(0)->Nazwa(), QStringLiteral("S7"));
     EXPECT_EQ(rl->Items(0)->Elementy()->Count(), 2);
+    EXPECT_EQ(rl->Items(0)->Dodatki()->Count(), 1);
     EXPECT_DOUBLE_EQ(rl->Items(1)->RzTerenuM(), 2);
 }
 

@@ -351,7 +351,8 @@ TEST_F(ProjektTest, StudniaSpozaProjektuPoUpdateOwnersMaCenyIOddzieloneDodatki) 
     for (const char* indeks : {"WN", "DN", "RN", "KN"}) s->Elementy()->Add(Element(indeks));
     TStudnia* studnia = s.get();
     p.StudList()->Add(s.release());
-    EXPECT_EQ(studnia->DajCene(), 0);  // no project in reach yet
+    // The list adopts it, so its prices already reach the project.
+    EXPECT_DOUBLE_EQ(studnia->DajCene(), 2 * (500 + 700 + 1000 + 4000));
 
     p.UpdateOwners();
     p.OdseparujDodatkiOdElementow();
