@@ -507,7 +507,7 @@ void TDane::ZapiszListeElementowStudniPredef(const TElementyStudzienkiPredefList
     } catch (const std::exception& e) {
         const QString tekst = dynamic_cast<const Exception*>(&e) ? static_cast<const Exception&>(e).Message()
                                                                  : QString::fromUtf8(e.what());
-        Log().AddDBError(QStringLiteral("Błąd bazy : ") + tekst);
+        Log().AddError(QStringLiteral("Błąd bazy : ") + tekst);
         throw EUniqueConstraint(kUniqueConstraint + tekst);
     }
 }

@@ -381,7 +381,7 @@ TEST(DaneStudniePredef, CarriedOverToAnotherDatabaseAsRead) {
     EXPECT_EQ(Komunikat<EUniqueConstraint>([&] { dNowa.ZapiszListeElementowStudniPredef(zla); }),
               S("Unique constaintFOREIGN KEY constraint failed"));
     EXPECT_EQ(nowa.Wiersze(S(kWierszePredef)), przed);
-    EXPECT_TRUE(log.Tresc().contains(S("[ERRBD]:[Błąd bazy : FOREIGN KEY constraint failed]")));
+    EXPECT_TRUE(log.Tresc().contains(S("[ERR]:[Błąd bazy : FOREIGN KEY constraint failed]")));
 }
 
 // ---------------------------------------------------------------------------------------------
