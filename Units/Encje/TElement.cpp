@@ -19,7 +19,12 @@ T WartoscNa(const QList<T>& ALista, int AInd) {
     return ALista.value(AInd, ALista.isEmpty() ? T{} : ALista.first());
 }
 
-QString Liczba(double AValue) { return QLocale().toString(AValue, 'g', 15); }
+// The general float format groups no thousands.
+QString Liczba(double AValue) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(AValue, 'g', 15);
+}
 }  // namespace
 
 // --- TParametryNaZamowienie ---

@@ -63,6 +63,8 @@ void TListaPamietana::UstawOwnObjects(bool Value) {
 }
 
 void TListaPamietana::Assign(const TComponent* Source) {
+    // Clearing first would leave nothing to copy from.
+    if (Source == this) return;
     FList.Clear();
     if (const auto* studnie = dynamic_cast<const TStudList*>(Source)) {
         for (int i = 0; i < studnie->Count(); ++i) {

@@ -79,6 +79,11 @@ bool TComponent::ReadProperty(const QString&, TReader&) { return false; }
 
 TComponentList::~TComponentList() { Clear(); }
 
+int TComponentList::SprawdzIndeks(int AIndex, int AGranica) {
+    if (AIndex < 0 || AIndex >= AGranica) throw EListError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(AIndex));
+    return AIndex;
+}
+
 void TComponentList::Porzuc(TComponent* AComponent) {
     if (AComponent && !FItems.contains(AComponent)) Unwatch(AComponent);
 }
@@ -89,7 +94,7 @@ void TComponentList::Zwolnij(TComponent* AComponent) {
 }
 
 void TComponentList::SetItems(int AIndex, TComponent* AComponent) {
-    TComponent* stary = FItems.at(AIndex);
+    TComponent* stary = Items(AIndex);
     if (stary == AComponent) return;
     FItems[AIndex] = AComponent;
     Watch(AComponent);
@@ -103,11 +108,13 @@ int TComponentList::Add(TComponent* AComponent) {
 }
 
 void TComponentList::Insert(int AIndex, TComponent* AComponent) {
-    FItems.insert(AIndex, AComponent);
+    FItems.insert(SprawdzIndeks(AIndex, Count() + 1), AComponent);
     Watch(AComponent);
 }
 
 void TComponentList::Move(int ACurIndex, int ANewIndex) {
+    SprawdzIndeks(ACurIndex, Count());
+    SprawdzIndeks(ANewIndex, Count());
     if (ACurIndex != ANewIndex) FItems.move(ACurIndex, ANewIndex);
 }
 
@@ -118,7 +125,7 @@ int TComponentList::Remove(TComponent* AComponent) {
 }
 
 void TComponentList::Delete(int AIndex) {
-    TComponent* c = FItems.takeAt(AIndex);
+    TComponent* c = FItems.takeAt(SprawdzIndeks(AIndex, Count()));
     Zwolnij(c);
 }
 

@@ -7,6 +7,8 @@
 // - Freeing a component anywhere (Free(), its owner, an owning TComponentList) first tells every
 //   TFreeObserver watching it, so owning and non-owning lists drop it; then it leaves its owner.
 // - Only this layer calls delete on a component; everything else calls Free() or leaves it to the owner.
+#include "Platforma/Wyjatek.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -88,6 +90,12 @@ struct TComponentFree {
 template <typename T>
 using TOwned = std::unique_ptr<T, TComponentFree>;
 
+// A list position outside the list: raised instead of touching memory that is not there.
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // A list of components that forgets an item when it is freed elsewhere. When OwnsObjects is on,
 // removing, replacing or clearing an item frees it, and so does the list's own destruction.
 class TComponentList : public TFreeObserver {
@@ -96,7 +104,7 @@ public:
     ~TComponentList() override;
 
     int Count() const { return static_cast<int>(FItems.size()); }
-    TComponent* Items(int AIndex) const { return FItems.at(AIndex); }
+    TComponent* Items(int AIndex) const { return FItems.at(SprawdzIndeks(AIndex, Count())); }
     void SetItems(int AIndex, TComponent* AComponent);
     int Add(TComponent* AComponent);
     void Insert(int AIndex, TComponent* AComponent);
@@ -114,6 +122,7 @@ protected:
     void ComponentFreed(TComponent* AComponent) override;
 
 private:
+    static int SprawdzIndeks(int AIndex, int AGranica);
     void Zwolnij(TComponent* AComponent);
     void Porzuc(TComponent* AComponent);
     QList<TComponent*> FItems;

@@ -93,6 +93,12 @@ TEST(TElemList, AlteringOperationsMarkTheListChanged) {
     EXPECT_TRUE(l.CzyZmieniono());
     EXPECT_EQ(l.Items(0), nullptr);  // an empty list answers nothing
 
+    // Copying a list onto itself keeps what it holds.
+    l.Add(new TElement(nullptr));
+    l.Assign(&l);
+    EXPECT_EQ(l.Count(), 1);
+    EXPECT_THROW(l.Items(1), EListError);
+
     EXPECT_THROW(l.AssignInteligetnie(nullptr), Exception);
     EXPECT_THROW(l.OAssign(nullptr), Exception);
 }

@@ -176,3 +176,9 @@ TEST(TElement, SnapshotCarriesTheListedFieldsAndTheBaseChannel) {
     EXPECT_DOUBLE_EQ(r->Hmin(), 1700);
     EXPECT_DOUBLE_EQ(r->Hmax(), 1800);
 }
+
+TEST(TElement, LogDescriptionUsesTheGeneralFloatFormatWithoutGrouping) {
+    TZmianaLocale l(QLocale(QLocale::Polish, QLocale::Poland));
+    TOwned<TElement> e(NowyElement(nullptr, QStringLiteral("Rura"), rtRura, elTrzon, 1000, 12345.5, 10));
+    EXPECT_EQ(e->AsString(), QStringLiteral("TElement:(FNazwa:Rura) ( Rura FIndeks: Rura , HMin: 1000 , HMax: 12345,5 , Cena: 0 , LSztuk: 1 ) "));
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 int zwolnione = 0;
 
@@ -103,4 +105,21 @@ TEST(TComponent, BadStreamsRaise) {
     EXPECT_THROW(CzytajKomponent(s.left(s.size() - 3), nullptr), EReadError);
     EXPECT_THROW(CzytajKomponent(QByteArray(), nullptr), EReadError);
     EXPECT_THROW(TClassRegistry::Create(QStringLiteral("TNieznana"), nullptr), EReadError);
+}
+
+TEST(TComponent, PositionsOutsideAListRaise) {
+    TComponentList l(true);
+    l.Add(new TProbka(nullptr));
+    const std::function<void()> wywolania[] = {
+        [&] { l.Items(1); },
+        [&] { l.Items(-1); },
+        [&] { l.Delete(1); },
+        [&] { l.Move(0, 1); },
+        [&] { l.Insert(2, nullptr); },
+        [&] { l.SetItems(-1, nullptr); },
+    };
+    for (const auto& w : wywolania) EXPECT_THROW(w(), EListError);
+    EXPECT_EQ(l.Count(), 1);
+    l.Insert(1, new TProbka(nullptr));  // the end itself is a place to insert
+    EXPECT_EQ(l.Count(), 2);
 }
