@@ -1,6 +1,7 @@
 #include "Encje/TStudList.h"
 
 #include "Encje/TProjektModelu.h"
+#include "Platforma/Strumien.h"
 
 #include <QRegularExpression>
 #include <limits>
@@ -18,10 +19,23 @@ void TStudList::UstawItems(int AIndex, TStudnia* AStudnia) {
 int TStudList::Add(TStudnia* AStudnia) {
     // An owner-less well joins the owner chain, or its elements would find no project to price them.
     if (AStudnia && !AStudnia->Owner()) InsertComponent(AStudnia);
-    const int i = TListaPamietana::Add(AStudnia);
+    // Remembered before the change notice, so the undo snapshot it triggers carries the name.
     FOstatnioDodanaNazwaStudzienki = AStudnia->Nazwa();
+    const int i = TListaPamietana::Add(AStudnia);
     OZmieniono();
     return i;
+}
+
+// The name sequence survives an undo: a restored list would otherwise propose "1".
+void TStudList::WriteProperties(TWriter& W) const {
+    TListaPamietana::WriteProperties(W);
+    W.WriteStringProp("SOstatnioDodanaNazwaStudzienki", FOstatnioDodanaNazwaStudzienki);
+}
+
+bool TStudList::ReadProperty(const QString& APropName, TReader& R) {
+    if (APropName != QLatin1String("SOstatnioDodanaNazwaStudzienki")) return TListaPamietana::ReadProperty(APropName, R);
+    FOstatnioDodanaNazwaStudzienki = R.ReadString();
+    return true;
 }
 
 void TStudList::OZmieniono() {

@@ -16,6 +16,9 @@ public:
     TAutoNazwa& DajNazweNastepnejStudzienki();
     const QString& OstatnioDodanaNazwaStudzienki() const { return FOstatnioDodanaNazwaStudzienki; }
 
+    void WriteProperties(TWriter& W) const override;
+    bool ReadProperty(const QString& APropName, TReader& R) override;
+
 private:
     TAutoNazwa FAutoNazwa;
     QString FOstatnioDodanaNazwaStudzienki;

@@ -34,13 +34,17 @@ TStudnia::TStudnia(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOw
     const TDomyslneModelu d = DomyslneModelu();
     SetRzDnaM(d.DefStudRzDna);
     SetRzTerenuM(d.DefStudRzTerenu);
-    // A damaged settings file must not stop wells from being created: keep the first values.
-    try {
-        UstawTypStudniStr(d.DefStudTypStud);
-        UstawKlasaZwienczeniaStr(d.DefStudKlasaZwie);
-    } catch (const Exception& E) {
-        Log().AddError(QStringLiteral("Domyślne ustawienia studni: ") + E.Message());
-    }
+    // A damaged settings file must not stop wells from being created: a bad code keeps the
+    // built-in value and the other default still applies.
+    const auto zastosuj = [](auto AUstaw) {
+        try {
+            AUstaw();
+        } catch (const Exception& E) {
+            Log().AddError(QStringLiteral("Domyślne ustawienia studni: ") + E.Message());
+        }
+    };
+    zastosuj([&] { UstawTypStudniStr(d.DefStudTypStud); });
+    zastosuj([&] { UstawKlasaZwienczeniaStr(d.DefStudKlasaZwie); });
 }
 
 TStudnia::~TStudnia() {

@@ -21,6 +21,12 @@ TEST(TStudnia, NewWellTakesTheDefaults) {
     EXPECT_DOUBLE_EQ(t.RzTerenuM(), 1.5);
     EXPECT_EQ(t.TypStudni(), stJ315);
     EXPECT_EQ(t.KlasaZwienczenia(), kzD400);
+
+    // A damaged type code in the settings leaves the built-in type but still takes the class.
+    UstawZrodloDomyslnychModelu([] { return TDomyslneModelu{0, 2, QStringLiteral("R9999"), QStringLiteral("B125"), {}}; });
+    TStudnia u(nullptr);
+    EXPECT_EQ(u.TypStudni(), stR1000NG);
+    EXPECT_EQ(u.KlasaZwienczenia(), kzB125);
     UstawZrodloDomyslnychModelu({});
 }
 
@@ -234,4 +240,30 @@ TEST(TStudList, FirstNameAndLastAddedName) {
     }
     EXPECT_EQ(l.DajNazweNastepnejStudzienki().DajNazwe(), QStringLiteral("S2"));
     EXPECT_EQ(l.OstatnioDodanaNazwaStudzienki(), QStringLiteral("S1"));
+}
+
+namespace {
+// Takes a snapshot of its wells on every change, as the undo history does.
+class TProjektZeZrzutem : public TProjektTestowy {
+public:
+    void Zmieniono() override {
+        TProjektTestowy::Zmieniono();
+        if (Studnie) Zrzut = ZapiszKomponent(Studnie);
+    }
+    QByteArray Zrzut;
+};
+}  // namespace
+
+TEST(TStudList, UndoSnapshotKeepsTheNameSequence) {
+    TProjektZeZrzutem p;
+    for (const char* n : {"K-4", "K-5"}) {
+        auto* s = new TStudnia(nullptr);
+        s->SetNazwa(QString::fromLatin1(n));
+        p.Studnie->Add(s);
+    }
+    // The snapshot taken by the adding itself already knows the new well's name.
+    TOwned<TStudList> r(dynamic_cast<TStudList*>(CzytajKomponent(p.Zrzut, nullptr)));
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->Count(), 2);
+    EXPECT_EQ(r->DajNazweNastepnejStudzienki().DajNazwe(), QStringLiteral("K-6"));
 }
