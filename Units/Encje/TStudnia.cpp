@@ -160,10 +160,12 @@ void TStudnia::OdseparujDodatkiOdElementow() {
 }
 
 void TStudnia::UpdateOwners() {
+    // Each element goes to its own list, as the project does it: owned by the well directly, an
+    // edited element would no longer tell the well and the project that it changed.
     for (TElemList* l : {FElementy, FDodatki})
         for (int i = 0; i < l->Count(); ++i) {
             TElement* e = l->Items(i);
-            InsertComponent(e);
+            l->InsertComponent(e);
             if (TElement* k = e->KinetaNaZamowienie()) e->InsertComponent(k);
         }
 }

@@ -132,7 +132,11 @@ TEST(TStudnia, SnapshotRestoresLevelsListAndCustomOrderElements) {
     ASSERT_EQ(r->Elementy()->Count(), 2);
     r->UpdateOwners();
     TElement* rk = r->Elementy()->Items(1);
-    EXPECT_EQ(rk->Owner(), r.get());
+    EXPECT_EQ(rk->Owner(), r->Elementy());
+    // An edit of a restored element reaches the well again.
+    r->Zapisano();
+    rk->UstawLSztuk(2);
+    EXPECT_TRUE(r->CzyZmieniono());
     EXPECT_EQ(rk->ParamNaZamowienie, k->ParamNaZamowienie);
     ASSERT_NE(rk->KinetaNaZamowienie(), nullptr);
     EXPECT_EQ(rk->KinetaNaZamowienie()->Owner(), rk);
