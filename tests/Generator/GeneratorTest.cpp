@@ -115,12 +115,12 @@ protected:
     }
 
     // A well of the type, class and height (mm), generated through the well's own operation.
-    static TOwned<TStudnia> Generuj(TTypStudni ATyp, TKlasaZwienczenia AKlasa, int AH) {
+    static TOwned<TStudnia> Generuj(TTypStudni ATyp, TKlasaZwienczenia AKlasa, int AH, double ARzDnaM = 100) {
         TOwned<TStudnia> s(new TStudnia(nullptr));
         s->UstawTypStudni(ATyp);
         s->UstawKlasaZwienczenia(AKlasa);
-        s->SetRzDnaM(100);
-        s->SetRzTerenuM(100 + AH / 1000.0);
+        s->SetRzDnaM(ARzDnaM);
+        s->SetRzTerenuM(ARzDnaM + AH / 1000.0);
         s->GenerujStudniePredef();
         return s;
     }
@@ -186,6 +186,7 @@ struct Drabiny {
     TKlasaZwienczenia Klasa;
     int H;
     std::vector<double> Drabinki;  // longest first
+    double RzDnaM = 100;
 };
 
 TEST_F(GeneratorTest, LaddersOnlyForShaftsUpTo5MetresInWellsFrom40Centimetres) {
@@ -195,10 +196,11 @@ TEST_F(GeneratorTest, LaddersOnlyForShaftsUpTo5MetresInWellsFrom40Centimetres) {
         {stJ600, kzA15, 5601, {}},             // shaft above 5 m
         {stJ425, kzB125, 399, {}},             // well below 0.4 m
         {stJ425, kzB125, 400, {1486}},
+        {stJ425, kzB125, 400, {1486}, 1.0},    // levels 1.40 and 1.00 m differ by 0.3999… m
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(testing::Message() << TStudnia::DajTypStudniStr(p.Typ).toStdString() << " H=" << p.H);
-        const auto s = Generuj(p.Typ, p.Klasa, p.H);
+        SCOPED_TRACE(testing::Message() << TStudnia::DajTypStudniStr(p.Typ).toStdString() << " H=" << p.H << " dno " << p.RzDnaM);
+        const auto s = Generuj(p.Typ, p.Klasa, p.H, p.RzDnaM);
         EXPECT_EQ(Wysokosci(s->Dodatki(), rtDrabinka), p.Drabinki);
         EXPECT_GE(Ile(s->Elementy(), rtRura), 1);
         for (int i = 0; i < s->Dodatki()->Count(); ++i) EXPECT_EQ(s->Dodatki()->Items(i)->Owner(), s->Dodatki());

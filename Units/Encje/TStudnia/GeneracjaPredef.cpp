@@ -12,7 +12,8 @@ namespace {
 // The ladder reaches 140 mm above the shaft it is chosen for.
 constexpr double DrabinkaPonadTrzon = 140;
 constexpr double MaksTrzonDrabinkiM = 5;
-constexpr double MinStudniaDrabinkiM = 0.4;
+// In whole millimetres, as the checks compare heights: 1.40 m - 1.00 m is 0.3999... m.
+constexpr int MinStudniaDrabinki = 400;
 
 const TElement& Wymagaj(const TElement* AElement) {
     if (!AElement) throw EZlaDefinicjaPredef();
@@ -185,7 +186,7 @@ void TGeneratorStudniPredef::Wypelnij() {
         n = WedlugDefinicji([&] {
             return UlozRodzine(ListaRur, reszta, Studnia->TypStudni() == stJ400, [this](const TElement& e) { DodajKopie(&e); });
         });
-    if (Drabinka && Studnia->HRurM() <= MaksTrzonDrabinkiM && Studnia->HStudniM() >= MinStudniaDrabinkiM)
+    if (Drabinka && Studnia->HRurM() <= MaksTrzonDrabinkiM && Studnia->HStudni() >= MinStudniaDrabinki)
         WedlugDefinicji([&] {
             return UlozRodzine(ListaDrabinek, reszta + DrabinkaPonadTrzon, false,
                                [this](const TElement& e) { Studnia->Dodatki()->Add(Kopia(e).release()); });
