@@ -1,0 +1,52 @@
+#pragma once
+// Undo history of one edited object (a project, a well or an element): a queue of snapshots,
+// oldest first. Every change adds one; undo drops the newest and rebuilds the object from the one
+// before. The on/off switch of THistoriaUstawienia is read at every call, so the options window
+// acts at once; the queue length is taken when the history is made.
+#include "Encje/TypyProste.h"
+#include "Historia/TKrok.h"
+#include "Platforma/TComponent.h"
+
+#include <deque>
+#include <memory>
+
+class THistoria {
+public:
+    THistoria();
+    THistoria(const THistoria&) = delete;
+    THistoria& operator=(const THistoria&) = delete;
+
+    // Recording on, queue emptied, the state as opened becomes the first snapshot.
+    void Aktywuj(TComponent* Component);
+    void Restartuj(TComponent* Component);
+    void DodajStan(TComponent* Component);
+    // The previous state as a new owner-less object, or null when there is nothing to undo.
+    // A snapshot that cannot be read raises EReadError and leaves the queue as it was.
+    TOwned<TComponent> Cofnij();
+    void Wyczysc();
+    void Zatrzymaj();
+    void Wznow();
+    // Nothing to undo: fewer than two snapshots.
+    bool Pusta() const { return FKolejka.size() < 2; }
+
+    THistTypOperacji OstatniaOperacja() const { return FOstatniaOpearcja; }
+    bool Aktywna() const { return FAktywna; }
+    int LiczbaKrokow() const { return static_cast<int>(FKolejka.size()); }
+    const TKrok& Krok(int AIndex) const { return FKolejka.at(static_cast<std::size_t>(AIndex)); }
+
+    // DodajStan as a change event for OnZmieniono. It outlives the history safely: a model object
+    // that still fires it after the history is gone records nothing.
+    THistoriaEvent Zdarzenie();
+
+    static void UstawDomyslne();
+
+    const int DlugoscKolejki;
+
+private:
+    static bool Wlaczona();
+
+    std::deque<TKrok> FKolejka;
+    bool FAktywna = false;
+    THistTypOperacji FOstatniaOpearcja = htStworzenie;
+    std::shared_ptr<THistoria*> FZywa;
+};
