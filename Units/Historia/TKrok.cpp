@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 
 namespace {
+constexpr int StopienKompresji = 3;
+
 bool MaMigawke(const TComponent* C) {
     return dynamic_cast<const TProjekt*>(C) || dynamic_cast<const TStudnia*>(C) || dynamic_cast<const TElement*>(C);
 }
@@ -19,11 +21,16 @@ TKrok::TKrok(const TComponent* Component) {
     t.start();
     Log().Add(QStringLiteral("       FBin := TMemoryStream.Create = ") + QString::number(t.restart()));
     if (Component && MaMigawke(Component)) {
-        FBin = ZapiszKomponent(Component);
-        // A long queue of snapshots is kept: no spare capacity per snapshot.
-        FBin.squeeze();
+        // A queue holds up to a thousand whole projects: kept compressed, a project stream
+        // shrinks many times over for a fraction of the time its writing takes.
+        FBin = qCompress(ZapiszKomponent(Component), StopienKompresji);
     }
     Log().Add(QStringLiteral("       InOut.SaveZadToStream(FBin) = ") + QString::number(t.elapsed()));
 }
 
-TComponent* TKrok::Czytaj() const { return FBin.isEmpty() ? nullptr : CzytajKomponent(FBin, nullptr); }
+TComponent* TKrok::Czytaj() const {
+    if (FBin.isEmpty()) return nullptr;
+    const QByteArray strumien = qUncompress(FBin);
+    if (strumien.isEmpty()) throw EReadError(QStringLiteral("Uszkodzona migawka"));
+    return CzytajKomponent(strumien, nullptr);
+}

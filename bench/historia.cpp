@@ -1,0 +1,89 @@
+// Cost of one undo snapshot of a project of 100 wells (time and bytes kept per snapshot) and of
+// reading the previous state back.
+#include "Encje/TProjekt.h"
+#include "Historia/THistoria.h"
+#include "Platforma/Strumien.h"
+#include "UstawieniaZmienne/THistoriaUstawienia.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+struct TWzor {
+    const char* Indeks;
+    const char* Nazwa;
+    TTypElementu Typ;
+    double Cena;
+    double H;
+    int LSztuk;
+};
+
+// A typical R1000NG well: channel base, pipes with seals, cone, cover and ladder with clamps.
+constexpr TWzor Wzory[] = {
+    {"100001", "Kineta R1000NG 400 PP", elKineta, 4123.5, 500, 1},
+    {"200410", "Rura karbowana 1000 SN8 2 m", elTrzon, 1012.25, 2000, 1},
+    {"200411", "Uszczelka rury 1000", elTrzon, 31.4, 0, 2},
+    {"200412", "Rura karbowana 1000 SN8 1 m", elTrzon, 590.0, 1000, 1},
+    {"300120", "Stożek 1000/625", elZwienczenie, 880.9, 600, 1},
+    {"300450", "Pierścień odciążający", elZwienczenie, 420.0, 150, 1},
+    {"300900", "Właz żeliwny D400", elZwienczenie, 799.0, 110, 1},
+    {"400100", "Drabinka 3 m", elDodatek, 702.5, 3000, 1},
+    {"400200", "Obejma drabinki", elDodatek, 40.0, 0, 4},
+};
+
+TOwned<TProjekt> Projekt(int ALiczbaStudni) {
+    TOwned<TProjekt> p(new TProjekt(nullptr));
+    p->UstawOpisProjektu(QStringLiteral("Kanalizacja sanitarna, etap II"));
+    for (int i = 0; i < ALiczbaStudni; ++i) {
+        auto* s = new TStudnia(p->StudList());
+        s->SetNazwa(QStringLiteral("S%1").arg(i + 1));
+        s->SetRzTerenuM(120.0 + i * 0.01);
+        s->SetRzDnaM(116.5 + i * 0.01);
+        s->SetLiczbaSztuk(1 + i % 3);
+        p->StudList()->Add(s);
+        for (const TWzor& w : Wzory) {
+            auto* e = new TElement(nullptr);
+            e->UstawIndeks(QString::fromLatin1(w.Indeks));
+            e->SetNazwa(QString::fromUtf8(w.Nazwa));
+            e->UstawTypElementu(w.Typ);
+            e->UstawCenaJednostkowaBezUpustu(w.Cena);
+            e->UstawHmin(w.H);
+            e->UstawHmax(w.H);
+            e->UstawLSztuk(w.LSztuk);
+            s->AddElementAlboDodatek(e);
+        }
+    }
+    return p;
+}
+
+void BM_DodajStan(benchmark::State& state) {
+    THistoriaUstawienia::Wlaczona = true;
+    THistoriaUstawienia::DlugoscKolejki = 10;  // steady state: every snapshot also drops the oldest
+    const TOwned<TProjekt> p = Projekt(static_cast<int>(state.range(0)));
+    THistoria h;
+    h.Aktywuj(p.get());
+    for (auto _ : state) h.DodajStan(p.get());
+    const auto bajty = static_cast<double>(h.Krok(h.LiczbaKrokow() - 1).Bin().size());
+    state.counters["bajty_migawki"] = bajty;
+    state.counters["bajty_strumienia"] = static_cast<double>(ZapiszKomponent(p.get()).size());
+    state.counters["MB_na_1000_krokow"] = bajty * 1000 / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_DodajStan)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_Cofnij(benchmark::State& state) {
+    THistoriaUstawienia::Wlaczona = true;
+    THistoriaUstawienia::DlugoscKolejki = 1000;
+    const TOwned<TProjekt> p = Projekt(static_cast<int>(state.range(0)));
+    THistoria h;
+    h.Aktywuj(p.get());
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.DodajStan(p.get());
+        state.ResumeTiming();
+        TOwned<TComponent> r = h.Cofnij();
+        benchmark::DoNotOptimize(r.get());
+    }
+}
+BENCHMARK(BM_Cofnij)->Arg(100)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();
