@@ -50,6 +50,12 @@ public:
         if (!ATekst.isEmpty()) e.appendChild(FDok.createTextNode(ATekst));
         return e;
     }
+    // A value that no reader would take back is refused here, before anything is written.
+    void DodajLiczbe(QDomNode ARodzic, const QString& ANazwa, double AValue) {
+        if (!std::isfinite(AValue))
+            throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: wartość elementu <%1> nie jest liczbą.").arg(ANazwa));
+        Dodaj(ARodzic, ANazwa, TekstLiczby(AValue));
+    }
 
 private:
     QDomDocument& FDok;
@@ -67,11 +73,11 @@ std::pair<double, double> WlasneWysokosci(TElement* E) {
 void ZapiszWartosciElementu(TPisarz& W, QDomElement AElement, TElement* E) {
     const auto [hmin, hmax] = WlasneWysokosci(E);
     W.Dodaj(AElement, QStringLiteral("Indeks"), E->Indeks());
-    W.Dodaj(AElement, QStringLiteral("Cena"), TekstLiczby(E->CenaJednostkowaBezUpustu()));
+    W.DodajLiczbe(AElement, QStringLiteral("Cena"), E->CenaJednostkowaBezUpustu());
     W.Dodaj(AElement, QStringLiteral("Wirtualny"), TekstLogiczny(E->Wirtualny()));
-    W.Dodaj(AElement, QStringLiteral("HMin"), TekstLiczby(hmin));
-    W.Dodaj(AElement, QStringLiteral("HMax"), TekstLiczby(hmax));
-    W.Dodaj(AElement, QStringLiteral("HZlaczki"), TekstLiczby(E->HZlaczki()));
+    W.DodajLiczbe(AElement, QStringLiteral("HMin"), hmin);
+    W.DodajLiczbe(AElement, QStringLiteral("HMax"), hmax);
+    W.DodajLiczbe(AElement, QStringLiteral("HZlaczki"), E->HZlaczki());
     W.Dodaj(AElement, QStringLiteral("LiczbaSztuk"), QString::number(E->LSztuk()));
 }
 
@@ -216,13 +222,13 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     QDomElement tr = w.Dodaj(o, QStringLiteral("TrybReczny"));
     ZapiszZbior(w, w.Dodaj(tr, QStringLiteral("TypyStudni")), ko->ManualnaRury(), {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315});
     w.Dodaj(tr, QStringLiteral("DrabinkiR1000NG"), TekstLogiczny(ko->ManualnaDrabinki()));
-    w.Dodaj(o, QStringLiteral("DokladnoscWsp"), TekstLiczby(ko->DokladnoscWsp()));
-    w.Dodaj(o, QStringLiteral("WspOdpadow"), TekstLiczby(ko->WspOdpadow()));
+    w.DodajLiczbe(o, QStringLiteral("DokladnoscWsp"), ko->DokladnoscWsp());
+    w.DodajLiczbe(o, QStringLiteral("WspOdpadow"), ko->WspOdpadow());
 
     QDomElement u = w.Dodaj(p, QStringLiteral("Upusty"));
     for (int i = 0; i < P->Upusty()->Count(); ++i) {
         const TUpust* upust = P->Upusty()->Items(i);
-        w.Dodaj(u, upust->Id(), TekstLiczby(upust->Upust()));
+        w.DodajLiczbe(u, upust->Id(), upust->Upust());
     }
 
     QDomElement studnie = w.Dodaj(p, QStringLiteral("Studnie"));
@@ -233,8 +239,8 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
         w.Dodaj(se, QStringLiteral("TypStudni"), TekstWyliczenia(s->TypStudni()));
         w.Dodaj(se, QStringLiteral("KlasaZwienczenia"), TekstWyliczenia(s->KlasaZwienczenia()));
         w.Dodaj(se, QStringLiteral("LiczbaSztuk"), QString::number(s->LiczbaSztuk()));
-        w.Dodaj(se, QStringLiteral("RzTerenuM"), TekstLiczby(s->RzTerenuM()));
-        w.Dodaj(se, QStringLiteral("RzDnaM"), TekstLiczby(s->RzDnaM()));
+        w.DodajLiczbe(se, QStringLiteral("RzTerenuM"), s->RzTerenuM());
+        w.DodajLiczbe(se, QStringLiteral("RzDnaM"), s->RzDnaM());
         QDomElement elementy = w.Dodaj(se, QStringLiteral("Elementy"));
         for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
             TElement* e = s->DajElementAlboDodatek(j);
@@ -243,7 +249,7 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
             if (e->CzyFormularz()) {
                 const TParametryNaZamowienie& pz = e->ParamNaZamowienie;
                 QDomElement pe = w.Dodaj(ee, QStringLiteral("ParametryNaZamowienie"));
-                w.Dodaj(pe, QStringLiteral("H"), TekstLiczby(pz.H));
+                w.DodajLiczbe(pe, QStringLiteral("H"), pz.H);
                 w.Dodaj(pe, QStringLiteral("RozpSrednicaKinetyTlocz"), QString::number(pz.RozpSrednicaKinetyTlocz));
                 w.Dodaj(pe, QStringLiteral("RozpSrednicaKinetyGraw"), QString::number(pz.RozpSrednicaKinetyGraw));
                 w.Dodaj(pe, QStringLiteral("RozpMaterialKinetyTlocz"), pz.RozpMaterialKinetyTlocz);
@@ -261,19 +267,22 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
 
     QString tekst = dok.toString(2);
     tekst.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return tekst.toUtf8();
+    const QByteArray wynik = tekst.toUtf8();
+    // A name the catalogue should never hold (a category identifier that is not an XML name)
+    // would give a file that never opens again.
+    QString blad;
+    if (!QDomDocument().setContent(wynik, false, &blad))
+        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: dokument projektu jest niepoprawny (%1).").arg(blad));
+    return wynik;
 }
 
 void TWeWy::ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciezkaPliku) {
     const QByteArray dokument = DajDokument(AProjekt);
     Log().Add(QString::fromUtf8(dokument));
     const QByteArray archiwum = ArchiwumZip::Spakuj(NazwaWpisu, dokument);
-    // Read back before the old file is replaced: a file that would not open again is never written.
-    try {
-        const TOwned<TProjekt> kontrola(TWeWy().CzytajDokument(ArchiwumZip::CzytajWpis(archiwum, NazwaWpisu)));
-    } catch (const Exception& E) {
-        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: zapisany plik nie dałby się otworzyć (%1)").arg(E.Message()));
-    }
+    // Read back before the old file is replaced.
+    if (ArchiwumZip::CzytajWpis(archiwum, NazwaWpisu) != dokument)
+        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: archiwum odczytane po utworzeniu różni się od zapisanego."));
     ArchiwumZip::ZapiszPlikBezpiecznie(ASciezkaPliku, archiwum);
 }
 

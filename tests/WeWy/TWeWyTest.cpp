@@ -10,6 +10,7 @@
 
 #include <zip.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -433,14 +434,22 @@ TEST_F(PlikProjektu, NieudanyZapisZostawiaPoprzedniPlik) {
     stary.ZapiszDoPliku(Sciezka());
     const QByteArray poprzedni = Czytaj(Sciezka());
 
-    // A category identifier that is not an XML name would make a file that never opens again.
-    TProjekt p(nullptr);
-    DodajStudnie(p, "S9", stR600, 1, {{"K6", 1}});
-    p.Upusty()->Dodaj(QStringLiteral("1 zła"), QStringLiteral("Zła"), 5);
-    EXPECT_THROW(p.ZapiszDoPliku(Sciezka()), EPlikProjektu);
-    EXPECT_EQ(Czytaj(Sciezka()), poprzedni);
-    EXPECT_TRUE(p.CzyZmieniono());
-    EXPECT_TRUE(p.FileName().isEmpty());
+    // Content that would make a file that never opens again: a category identifier that is not
+    // an XML name, a value that is not a number.
+    const std::vector<std::pair<const char*, std::function<void(TProjekt&)>>> wadliwe = {
+        {"nazwa", [](TProjekt& P) { P.Upusty()->Dodaj(QStringLiteral("1 zła"), QStringLiteral("Zła"), 5); }},
+        {"NaN", [](TProjekt& P) { P.StudList()->Items(0)->Elementy()->Items(0)->UstawHZlaczki(std::nan("")); }},
+    };
+    for (const auto& [nazwa, psuj] : wadliwe) {
+        SCOPED_TRACE(nazwa);
+        TProjekt p(nullptr);
+        DodajStudnie(p, "S9", stR600, 1, {{"K6", 1}});
+        psuj(p);
+        EXPECT_THROW(p.ZapiszDoPliku(Sciezka()), EPlikProjektu);
+        EXPECT_EQ(Czytaj(Sciezka()), poprzedni);
+        EXPECT_TRUE(p.CzyZmieniono());
+        EXPECT_TRUE(p.FileName().isEmpty());
+    }
 
     // The target's folder is a file, or the target is a folder.
     Zapisz(Sciezka("plik"), "nie folder");
