@@ -371,3 +371,24 @@ bool TProjekt::ReadProperty(const QString& APropName, TReader& R) {
         return TKamzarComponent::ReadProperty(APropName, R);
     return true;
 }
+
+// The project file.
+#include "WeWy/TWeWy.h"
+
+void TProjekt::ZapiszDoPliku(const QString& FN) {
+    TWeWy().ZapiszProjektDoPliku(this, FN);
+    if (FN != FFileName) FFileName = FN;
+    Zapisano();
+}
+
+TProjekt* TProjekt::CzytajZPliku(const QString& FN) {
+    TOwned<TProjekt> p(TWeWy().CzytajProjektZPliku(FN));
+    p->UpdateOwners();
+    TKonfiguracjaOptymalizacji* k = p->FKonfiguracjaOptymalizacji;
+    k->UstawAlgorytm(k->WybranyAlgorytm(), p->DajFunkcjeAlgorytmu(k->WybranyAlgorytm()), p.get());
+    if (FN != p->FFileName) {
+        p->FFileName = FN;
+        p->Zapisano();
+    }
+    return p.release();
+}

@@ -151,4 +151,10 @@ private:
     TTabelaZestawien FTabelaZestawien{};
     TTabelaZestawienFormularzy FTabelaZestawienFormularzy{};
     TTabelaDoklZestawienFormularzy FTabelaDoklZestawienFormularzy{};
+
+public:
+    // Writes the project file; the previous file survives a failed save. Clears the changed flag.
+    void ZapiszDoPliku(const QString& FN);
+    // A new project read from the file, without owner; the caller owns it.
+    static TProjekt* CzytajZPliku(const QString& FN);
 };

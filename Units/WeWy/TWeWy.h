@@ -1,0 +1,47 @@
+#pragma once
+// The project file: a zip archive holding one XML document "ProjektZAMB.xml". The file keeps
+// only what the user decided; the rest of every element comes from the catalogue on opening.
+#include "Platforma/TComponent.h"
+#include "WeWy/TArchiwumZip.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+class QDomDocument;
+class QDomElement;
+class TElement;
+class TProjekt;
+class TStudnia;
+
+class TWeWy : public TComponent {
+public:
+    explicit TWeWy(TComponent* AOwner = nullptr);
+
+    // The previous file survives any failure; EPlikProjektu carries the reason.
+    void ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciezkaPliku);
+    // A new project without owner; the caller owns it. Any fault in the file raises
+    // EPlikProjektu (logged) and nothing is kept of the half-read project.
+    TProjekt* CzytajProjektZPliku(const QString& ASciezkaPliku);
+
+    // The XML text of the project (UTF-8, CR LF) and its reverse, without the archive.
+    QByteArray DajDokument(const TProjekt* AProjekt) const;
+    TProjekt* CzytajDokument(const QByteArray& ADokument);
+
+    static const QString NazwaWpisu;
+
+private:
+    void CzytajNaglowek(const QDomElement& AKonfiguracja);
+    void CzytajProjekt(const QDomElement& AProjekt, TProjekt* P) const;
+    void CzytajStudnie(const QDomElement& AStudnia, TStudnia* S) const;
+    void CzytajElement(const QDomElement& AElement, TElement* E) const;
+
+    // Header of the last file read; nothing uses it after the read.
+    QString FNazwaProgramu;
+    QDate FDataStworzenia;
+    int FWersjaStruktury = 0;
+    QString FWersjaProgramu;
+    QDate FDataProgramu;
+    QDate FDataBazy;
+    QDate FDataCennika;
+};

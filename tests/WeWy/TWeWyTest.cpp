@@ -1,0 +1,480 @@
+#include "../Projekt/ProjektTestowy.h"
+
+#include "Encje/TUpustyList.h"
+#include "Logi/TLog.h"
+#include "WeWy/TWeWy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QByteArray Czytaj(const QString& ASciezka) {
+    QFile f(ASciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapisz(const QString& ASciezka, const QByteArray& ADane) {
+    QFile f(ASciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ADane);
+}
+
+// An archive with the given entries, in order, deflated.
+QByteArray Archiwum(const std::vector<std::pair<QString, QByteArray>>& AWpisy) {
+    QTemporaryDir tmp;
+    const QByteArray sciezka = (tmp.path() + QStringLiteral("/a.zip")).toUtf8();
+    int blad = 0;
+    zip_t* z = zip_open(sciezka.constData(), ZIP_CREATE | ZIP_TRUNCATE, &blad);
+    EXPECT_NE(z, nullptr);
+    for (const auto& [nazwa, tresc] : AWpisy) {
+        zip_source_t* s = zip_source_buffer(z, tresc.constData(), static_cast<zip_uint64_t>(tresc.size()), 0);
+        zip_file_add(z, nazwa.toUtf8().constData(), s, 0);
+    }
+    EXPECT_EQ(zip_close(z), 0);
+    return Czytaj(QString::fromUtf8(sciezka));
+}
+
+// Compression method of the entry, or -1.
+int MetodaWpisu(const QByteArray& AArchiwum, const char* ANazwa) {
+    zip_error_t e;
+    zip_error_init(&e);
+    zip_source_t* src = zip_source_buffer_create(AArchiwum.constData(), static_cast<zip_uint64_t>(AArchiwum.size()), 0, &e);
+    zip_t* z = zip_open_from_source(src, ZIP_RDONLY, &e);
+    int metoda = -1;
+    if (z) {
+        zip_stat_t st;
+        if (zip_get_num_entries(z, 0) == 1 && zip_stat(z, ANazwa, 0, &st) == 0) metoda = st.comp_method;
+        zip_discard(z);
+    } else {
+        zip_source_free(src);
+    }
+    zip_error_fini(&e);
+    return metoda;
+}
+
+class PlikProjektu : public ProjektNaKatalogu {
+protected:
+    QString Sciezka(const char* ANazwa = "projekt.prjx") const { return FTmp.path() + QLatin1Char('/') + QLatin1String(ANazwa); }
+
+    // Every element of the list: index, price, virtual, heights, coupler, count; reals as the file
+    // keeps them (15 significant digits).
+    static QStringList Opis(const TElemList* L) {
+        QStringList w;
+        for (int i = 0; i < L->Count(); ++i) {
+            const TElement* e = L->Items(i);
+            w << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                     .arg(e->Indeks())
+                     .arg(e->CenaJednostkowaBezUpustu(), 0, 'g', 15)
+                     .arg(e->Wirtualny())
+                     .arg(e->Hmin(), 0, 'g', 15)
+                     .arg(e->Hmax(), 0, 'g', 15)
+                     .arg(e->HZlaczki(), 0, 'g', 15)
+                     .arg(e->LSztuk());
+        }
+        return w;
+    }
+
+    // Two wells: five elements and two accessories, and a custom order with its base channel.
+    void Wypelnij(TProjekt& P) {
+        P.SetNazwa(QStringLiteral("Osiedle Łąkowe <&>"));
+        P.UstawMiejscowosc(QStringLiteral("Żółkiewka"));
+        P.UstawDataProj(QDateTime(QDate(2014, 3, 5), QTime(14, 30)));
+        P.UstawOpisProjektu(QStringLiteral("wiersz 1\r\nwiersz 2\nkoniec"));
+        P.UstawDaneInwestora(QStringLiteral("Gmina \"Zielona\" & s-ka"));
+        P.UstawDaneProjektanta(QStringLiteral("inż. Jan Kowalski"));
+        P.UstawUwagi({});
+        P.UstawTypyLiczonychCen({elKineta, elZwienczenie, elTrzon});
+        P.UstawOpcjeDruku({odNaglowek, odOpisProjektu, odDaneInwestora, odOsobaSpZest});
+        P.UstawUpustyDzialaja(true);
+        P.Upusty()->Items(QStringLiteral("Kinety"))->UstawUpust(12.5);
+        P.Upusty()->Items(QStringLiteral("Rury"))->UstawUpust(0.95);
+        TKonfiguracjaOptymalizacji* k = P.KonfiguracjaOptymalizacji();
+        k->UstawAlgorytm(aoMalejacy, k->Policz(), &P);
+        k->UstawTryb(opManualna);
+        k->UstawWyzwalanie(owReczne);
+        k->UstawManualnaRury({stR1000NG, stR600, stR425});
+        k->UstawManualnaDrabinki(false);
+        k->UstawDokladnoscWsp(0.9);
+        k->UstawWspOdpadow(0.125);
+
+        TStudnia* s1 = DodajStudnie(P, "S1", stR1000NG, 3, {{"KN", 1}, {"RN", 2}, {"UN", 1}, {"WN", 1}, {"DN", 1}, {"ON", 4}});
+        s1->UstawKlasaZwienczenia(kzD400);
+        s1->SetRzTerenuM(101.25);
+        s1->SetRzDnaM(98.7);
+        TElement* rura = s1->Elementy()->Items(1);
+        rura->UstawCenaJednostkowaBezUpustu(1000.0 / 3);
+        s1->Elementy()->Add(TElement::CreateVirtual(rura, s1->Elementy(), 1234.5));
+
+        TStudnia* s2 = DodajStudnie(P, "S2", stR600, 1, {});
+        TElement* kk = Element("KK");
+        kk->UstawTypFormularza(tfRury);
+        TParametryNaZamowienie& pz = kk->ParamNaZamowienie;
+        pz.H = 250.5;
+        pz.RozpSrednicaKinetyTlocz = 110;
+        pz.RozpSrednicaKinetyGraw = 160;
+        pz.RozpMaterialKinetyTlocz = QStringLiteral("PE (zgrzewane doczołowo)");
+        pz.RozpMaterialKinetyGraw = QStringLiteral("kielichowe strukturalne (QT)");
+        pz.RozpKatKinetyTlocz = 45;
+        pz.RozpKatKinetyGraw = -30;
+        pz.SredniceKroccow = {200, 315};
+        pz.Info = QStringLiteral("wlot z boku");
+        TElement* kineta = Element("K6");
+        kineta->UstawHZlaczki(12.25);
+        kk->UstawKinetaNaZamowienie(kineta);
+        s2->AddElementAlboDodatek(kk);
+        s2->SetRzTerenuM(-0.5);
+        s2->SetRzDnaM(-2.75);
+    }
+
+    QTemporaryDir FTmp;
+};
+
+// --- round trip under a decimal comma and a decimal point ---
+
+class PlikProjektuWLokalizacji : public PlikProjektu, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        PlikProjektu::SetUp();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        PlikProjektu::TearDown();
+    }
+};
+
+TEST_P(PlikProjektuWLokalizacji, ZapisIOdczytOddajaWszystkieDecyzjeUzytkownika) {
+    TProjekt zrodlo(nullptr);
+    Wypelnij(zrodlo);
+    ASSERT_TRUE(zrodlo.CzyZmieniono());
+    zrodlo.ZapiszDoPliku(Sciezka());
+    EXPECT_EQ(zrodlo.FileName(), Sciezka());
+    EXPECT_FALSE(zrodlo.CzyZmieniono());
+
+    // The container and the document as other programs see them.
+    const QByteArray archiwum = Czytaj(Sciezka());
+    EXPECT_EQ(MetodaWpisu(archiwum, "ProjektZAMB.xml"), ZIP_CM_DEFLATE);
+    const QByteArray xml = ArchiwumZip::CzytajWpis(archiwum, TWeWy::NazwaWpisu);
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"?>\r\n<ProjektZAMBSarvo>\r\n  <Konfiguracja>\r\n    <Program>ZAMBSarvo</Program>\r\n"));
+    EXPECT_FALSE(xml.contains("\n\n"));
+    EXPECT_EQ(xml.count('\n'), xml.count("\r\n"));
+    const bool przecinek = QLocale().decimalPoint() == QLatin1String(",");
+    EXPECT_TRUE(xml.contains(przecinek ? "<DokladnoscWsp>0,9</DokladnoscWsp>" : "<DokladnoscWsp>0.9</DokladnoscWsp>")) << xml.constData();
+    EXPECT_TRUE(xml.contains(przecinek ? "<KIN>12,5</KIN>" : "<KIN>12.5</KIN>"));
+    EXPECT_TRUE(xml.contains("<DataProj>2014-03-05</DataProj>"));
+    EXPECT_TRUE(xml.contains("<WersjaStruktury>1</WersjaStruktury>"));
+    EXPECT_TRUE(xml.contains("<DataBazy>2026-03-01</DataBazy>"));
+    EXPECT_TRUE(xml.contains("<Uwagi/>"));
+    EXPECT_TRUE(xml.contains("<elDodatek>False</elDodatek>"));
+    EXPECT_TRUE(xml.contains("<TypStudni>stR600</TypStudni>"));
+    EXPECT_TRUE(xml.contains("<KlasaZwienczenia>kzD400</KlasaZwienczenia>"));
+    EXPECT_TRUE(xml.contains("<Algorytm>aoMalejacy</Algorytm>"));
+    // The custom order keeps its own heights, not the ones its pipe extension adds up to.
+    EXPECT_TRUE(xml.contains("<HMin>500</HMin>"));
+    EXPECT_EQ(xml.count("<Element>"), 8);
+
+    const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka()));
+    EXPECT_EQ(p->FileName(), Sciezka());
+    EXPECT_FALSE(p->CzyZmieniono());
+    EXPECT_EQ(p->Nazwa(), zrodlo.Nazwa());
+    EXPECT_EQ(p->Miejscowosc(), zrodlo.Miejscowosc());
+    EXPECT_EQ(p->DataProj(), QDateTime(QDate(2014, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(p->OpisProjektu(), zrodlo.OpisProjektu());
+    EXPECT_EQ(p->DaneInwestora(), zrodlo.DaneInwestora());
+    EXPECT_EQ(p->DaneProjektanta(), zrodlo.DaneProjektanta());
+    EXPECT_EQ(p->Uwagi(), QString());
+    EXPECT_EQ(p->TypyLiczonychCen(), zrodlo.TypyLiczonychCen());
+    EXPECT_EQ(p->OpcjeDruku(), zrodlo.OpcjeDruku());
+    EXPECT_TRUE(p->UpustyDzialaja());
+    ASSERT_EQ(p->Upusty()->Count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(p->Upusty()->Items(i)->Upust(), zrodlo.Upusty()->Items(i)->Upust());
+
+    const TKonfiguracjaOptymalizacji* k = p->KonfiguracjaOptymalizacji();
+    EXPECT_EQ(k->WybranyAlgorytm(), aoMalejacy);
+    EXPECT_TRUE(static_cast<bool>(k->Policz()));
+    EXPECT_EQ(k->Projekt(), p.get());
+    EXPECT_EQ(k->Tryb(), opManualna);
+    EXPECT_EQ(k->Wyzwalanie(), owReczne);
+    EXPECT_EQ(k->ManualnaRury(), (TTypyStudni{stR1000NG, stR600, stR425}));
+    EXPECT_FALSE(k->ManualnaDrabinki());
+    EXPECT_EQ(k->DokladnoscWsp(), 0.9);
+    EXPECT_DOUBLE_EQ(k->DokladnoscH(), 5400);
+    EXPECT_EQ(k->WspOdpadow(), 0.125);
+
+    ASSERT_EQ(p->StudList()->Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const TStudnia* a = zrodlo.StudList()->Items(i);
+        const TStudnia* b = p->StudList()->Items(i);
+        EXPECT_EQ(b->Nazwa(), a->Nazwa());
+        EXPECT_EQ(b->TypStudni(), a->TypStudni());
+        EXPECT_EQ(b->KlasaZwienczenia(), a->KlasaZwienczenia());
+        EXPECT_EQ(b->LiczbaSztuk(), a->LiczbaSztuk());
+        EXPECT_EQ(b->RzTerenuM(), a->RzTerenuM());
+        EXPECT_EQ(b->RzDnaM(), a->RzDnaM());
+        EXPECT_EQ(b->Owner(), p->StudList());
+    }
+    // Elements, then accessories, all in the element list until the catalogue completes them.
+    const TStudnia* s1 = p->StudList()->Items(0);
+    EXPECT_EQ(s1->Dodatki()->Count(), 0);
+    QStringList oczekiwane = Opis(zrodlo.StudList()->Items(0)->Elementy()) + Opis(zrodlo.StudList()->Items(0)->Dodatki());
+    EXPECT_EQ(Opis(s1->Elementy()), oczekiwane);
+    EXPECT_EQ(s1->Elementy()->Items(1)->CenaJednostkowaBezUpustu(), 333.333333333333);
+
+    const TElement* kk = p->StudList()->Items(1)->Elementy()->Items(0);
+    EXPECT_EQ(kk->ParamNaZamowienie, zrodlo.StudList()->Items(1)->Elementy()->Items(0)->ParamNaZamowienie);
+    ASSERT_NE(kk->KinetaNaZamowienie(), nullptr);
+    EXPECT_EQ(kk->KinetaNaZamowienie()->Owner(), kk);
+    EXPECT_EQ(Opis(p->StudList()->Items(1)->Elementy()), QStringList{QStringLiteral("KK|5200|0|500|500|0|1")});
+    EXPECT_EQ(kk->KinetaNaZamowienie()->Indeks(), QStringLiteral("K6"));
+    EXPECT_EQ(kk->KinetaNaZamowienie()->HZlaczki(), 12.25);
+    EXPECT_EQ(kk->KinetaNaZamowienie()->Hmax(), 400);
+
+    // The opening sequence goes on from here: completion, then accessories apart.
+    Dane()->CzytajElementyProjektu(p->StudList(), false);
+    p->OdseparujDodatkiOdElementow();
+    EXPECT_EQ(s1->Elementy()->Count(), 5);
+    EXPECT_EQ(s1->Dodatki()->Count(), 2);
+    EXPECT_EQ(s1->Elementy()->Items(0)->Nazwa(), QStringLiteral("Kineta NG"));
+    EXPECT_EQ(s1->Elementy()->Items(4)->Hmax(), 1234.5);  // a cut piece keeps its length
+}
+
+TEST_P(PlikProjektuWLokalizacji, PlikZInnymSeparatoremDziesietnymSieNieOtwiera) {
+    const QLocale tutaj;
+    QLocale::setDefault(QLocale(tutaj.decimalPoint() == QLatin1String(",") ? QStringLiteral("en_US") : QStringLiteral("pl_PL")));
+    {
+        TProjekt p(nullptr);
+        Wypelnij(p);
+        p.ZapiszDoPliku(Sciezka());
+    }
+    QLocale::setDefault(tutaj);
+    try {
+        const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka()));
+        FAIL() << "read a file of another decimal separator";
+    } catch (const EPlikProjektu& E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("niepoprawna liczba"))) << E.Message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lokalizacje, PlikProjektuWLokalizacji, ::testing::Values("pl_PL", "en_US"));
+
+// --- documents written by hand ---
+
+QByteArray Dokument(const QString& AProjekt, const QString& AKonfiguracja = QStringLiteral(
+                                                  "<Program>ZAMBSarvo</Program><DataStworzenia>2014-03-05</DataStworzenia>"
+                                                  "<WersjaStruktury>1</WersjaStruktury><DataBazy>2014-01-02</DataBazy>")) {
+    return (QStringLiteral("<?xml version=\"1.0\"?><ProjektZAMBSarvo><Konfiguracja>") + AKonfiguracja +
+            QStringLiteral("</Konfiguracja><Projekt>") + AProjekt + QStringLiteral("</Projekt></ProjektZAMBSarvo>"))
+        .toUtf8();
+}
+
+const QString KonfiguracjaTestowa = QStringLiteral(
+    "<KonfiguracjaOptymalizacji><Algorytm>AOMALEJACY</Algorytm><Tryb>opWymuszona</Tryb><Wyzwalanie>owreczne</Wyzwalanie>"
+    "<TrybReczny><TypyStudni><stR1000>True</stR1000><stJ600>false</stJ600><stR425>0</stR425><stJ315>-1</stJ315>"
+    "<inny>False</inny></TypyStudni><DrabinkiR1000NG>TRUE</DrabinkiR1000NG></TrybReczny>"
+    "<DokladnoscWsp>0,8</DokladnoscWsp><WspOdpadow>0,1</WspOdpadow></KonfiguracjaOptymalizacji>");
+
+const QString StudniaTestowa = QStringLiteral(
+    "<Studnie><Studnia><Nazwa>S1</Nazwa><TypStudni>STJ400</TypStudni><KlasaZwienczenia>kzB125</KlasaZwienczenia>"
+    "<LiczbaSztuk>2</LiczbaSztuk><RzTerenuM>10,5</RzTerenuM><RzDnaM>8</RzDnaM><Elementy><Element><Indeks>KN</Indeks>"
+    "<Cena>1,5</Cena><Wirtualny>0</Wirtualny><HMin>1</HMin><HMax>2</HMax><HZlaczki>0</HZlaczki>"
+    "<LiczbaSztuk>1</LiczbaSztuk></Element></Elementy></Studnia></Studnie>");
+
+TEST_F(PlikProjektu, GrupyIZbioryCzytaneZPlikuZmieniajaTylkoWartosciFalse) {
+    const TOwned<TProjekt> p(TWeWy().CzytajDokument(Dokument(
+        QStringLiteral("<Nazwa>N</Nazwa><DataProj>2014-3-5</DataProj><TypOpcjeDruku><odUwagi>False</odUwagi><xx>False</xx>"
+                       "</TypOpcjeDruku><UpustyDzialaja>1</UpustyDzialaja>") +
+        KonfiguracjaTestowa +
+        QStringLiteral("<Upusty><TRZ>7,5</TRZ><STA>9</STA><NIEMA>3</NIEMA></Upusty>") + StudniaTestowa)));
+
+    EXPECT_EQ(p->TypyLiczonychCen(), TTypyElementow::Wszystkie());  // group missing: defaults
+    EXPECT_EQ(p->OpcjeDruku(), (TTypOpcjeDruku{odNaglowek, odOpisProjektu, odDaneInwestora, odOsobaSpZest}));
+    EXPECT_TRUE(p->UpustyDzialaja());
+    EXPECT_EQ(p->DataProj().date(), QDate(2014, 3, 5));
+    const TKonfiguracjaOptymalizacji* k = p->KonfiguracjaOptymalizacji();
+    EXPECT_EQ(k->WybranyAlgorytm(), aoMalejacy);
+    EXPECT_EQ(k->Tryb(), opWymuszona);
+    EXPECT_EQ(k->Wyzwalanie(), owReczne);
+    // True for a type outside the default set adds nothing; False (or 0) removes.
+    EXPECT_EQ(k->ManualnaRury(), (TTypyStudni{stR1000NG, stR600, stJ425, stJ400, stJ315}));
+    EXPECT_TRUE(k->ManualnaDrabinki());
+    EXPECT_DOUBLE_EQ(k->DokladnoscH(), 4800);
+    // Inactive and unknown categories are skipped; the absent ones stay at 0.
+    EXPECT_EQ(p->Upusty()->Items(QStringLiteral("Rury"))->Upust(), 7.5);
+    EXPECT_EQ(p->Upusty()->Items(QStringLiteral("Kinety"))->Upust(), 0);
+    EXPECT_EQ(p->Upusty()->Items(QStringLiteral("Dodatki"))->Upust(), 0);
+    ASSERT_EQ(p->StudList()->Count(), 1);
+    EXPECT_EQ(p->StudList()->Items(0)->TypStudni(), stJ400);
+    EXPECT_EQ(p->StudList()->Items(0)->Elementy()->Items(0)->CenaJednostkowaBezUpustu(), 1.5);
+}
+
+TEST_F(PlikProjektu, ArchiwumZInnymiWpisamiSieOtwieraANazwyWpisowNieSaSciezkami) {
+    const QByteArray xml = Dokument(QStringLiteral("<UpustyDzialaja>False</UpustyDzialaja>") + StudniaTestowa);
+    Zapisz(Sciezka(), Archiwum({{QStringLiteral("../../poza.txt"), "x"},
+                                {QStringLiteral("/tmp/bezwzgledna.txt"), "x"},
+                                {QStringLiteral("ProjektZAMB.xml"), xml},
+                                {QStringLiteral("inny.xml"), "<a/>"}}));
+    const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka()));
+    EXPECT_EQ(p->StudList()->Count(), 1);
+    EXPECT_EQ(QDir(FTmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("projekt.prjx")});
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/bezwzgledna.txt")));
+}
+
+// --- damaged files ---
+
+struct TUszkodzenie {
+    const char* Nazwa;
+    std::function<QByteArray(const QByteArray& ADobry)> Plik;
+    const char* Komunikat;
+};
+
+QByteArray Spakowany(const QString& AProjekt) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, Dokument(AProjekt)); }
+
+const QString Naglowek = QStringLiteral("<UpustyDzialaja>False</UpustyDzialaja>");
+
+TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
+    TProjekt dobry(nullptr);
+    Wypelnij(dobry);
+    dobry.ZapiszDoPliku(Sciezka());
+    const QByteArray poprawny = Czytaj(Sciezka());
+
+    const std::vector<TUszkodzenie> przypadki = {
+        {"ucięty", [](const QByteArray& d) { return d.left(d.size() / 2); }, "nie jest archiwum projektu"},
+        {"pusty", [](const QByteArray&) { return QByteArray(); }, "nie jest archiwum projektu"},
+        {"nie zip", [](const QByteArray&) { return QByteArray("<ProjektZAMBSarvo/>"); }, "nie jest archiwum projektu"},
+        {"bez wpisu", [](const QByteArray&) { return Archiwum({{QStringLiteral("projektzamb.xml"), "<a/>"}}); }, "brak pliku ProjektZAMB.xml"},
+        {"zepsute dane",
+         [](const QByteArray& d) {
+             QByteArray z = d;
+             for (int i = 60; i < 90; ++i) z[i] = static_cast<char>(z[i] ^ 0x5a);
+             return z;
+         },
+         "jest uszkodzony"},
+        {"bomba",
+         [](const QByteArray&) {
+             return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, QByteArray(ArchiwumZip::MaksRozmiarWpisu + 1, ' '));
+         },
+         "większy niż 64 MB"},
+        {"zły XML", [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><Projekt>"); }, "błędny dokument XML"},
+        {"inny korzeń", [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<Projekt/>"); }, "brak elementu <ProjektZAMBSarvo>"},
+        {"bez nagłówka",
+         [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><Projekt/></ProjektZAMBSarvo>"); },
+         "brak elementu <Konfiguracja> w <ProjektZAMBSarvo>"},
+        {"bez studni", [](const QByteArray&) { return Spakowany(Naglowek); }, "brak elementu <Studnie> w <Projekt>"},
+        {"bez elementów",
+         [](const QByteArray&) { return Spakowany(Naglowek + QStringLiteral("<Studnie><Studnia><TypStudni>stR600</TypStudni><KlasaZwienczenia>kzA15</KlasaZwienczenia><LiczbaSztuk>1</LiczbaSztuk><RzTerenuM>1</RzTerenuM><RzDnaM>0</RzDnaM></Studnia></Studnie>")); },
+         "brak elementu <Elementy> w <Studnia>"},
+        {"bez trybu ręcznego",
+         [](const QByteArray&) {
+             return Spakowany(Naglowek + QStringLiteral("<KonfiguracjaOptymalizacji><Algorytm>aoRosnacy</Algorytm><Tryb>opManualna</Tryb>"
+                                                        "<Wyzwalanie>owReczne</Wyzwalanie></KonfiguracjaOptymalizacji>") + StudniaTestowa);
+         },
+         "brak elementu <TrybReczny>"},
+        {"nieznany typ studni",
+         [](const QByteArray&) { return Spakowany(Naglowek + QString(StudniaTestowa).replace(QStringLiteral("STJ400"), QStringLiteral("stR2000"))); },
+         "nieznana wartość \"stR2000\" w elemencie <TypStudni>"},
+        {"nieznany tryb",
+         [](const QByteArray&) { return Spakowany(Naglowek + QString(KonfiguracjaTestowa).replace(QStringLiteral("opWymuszona"), QStringLiteral("3")) + StudniaTestowa); },
+         "nieznana wartość \"3\" w elemencie <Tryb>"},
+        {"zła liczba",
+         [](const QByteArray&) { return Spakowany(Naglowek + QString(StudniaTestowa).replace(QStringLiteral("1,5"), QStringLiteral("1,5,5"))); },
+         "niepoprawna liczba \"1,5,5\" w elemencie <Cena>"},
+        {"nieskończoność",
+         [](const QByteArray&) { return Spakowany(Naglowek + QString(StudniaTestowa).replace(QStringLiteral("10,5"), QStringLiteral("inf"))); },
+         "niepoprawna liczba \"inf\" w elemencie <RzTerenuM>"},
+        {"zła liczba całkowita",
+         [](const QByteArray&) { return Spakowany(Naglowek + QString(StudniaTestowa).replace(QStringLiteral(">2<"), QStringLiteral(">2,5<"))); },
+         "niepoprawna liczba całkowita \"2,5\" w elemencie <LiczbaSztuk>"},
+        {"zła wartość logiczna", [](const QByteArray&) { return Spakowany(QStringLiteral("<UpustyDzialaja>tak</UpustyDzialaja>") + StudniaTestowa); },
+         "niepoprawna wartość logiczna \"tak\" w elemencie <UpustyDzialaja>"},
+        {"zła data",
+         [](const QByteArray&) { return Spakowany(QStringLiteral("<DataProj>2014-13-45</DataProj>") + Naglowek + StudniaTestowa); },
+         "niepoprawna data \"2014-13-45\" w elemencie <DataProj>"},
+        {"zła wersja struktury",
+         [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, Dokument(Naglowek + StudniaTestowa, QStringLiteral("<WersjaStruktury>x</WersjaStruktury>"))); },
+         "niepoprawna liczba całkowita \"x\" w elemencie <WersjaStruktury>"},
+    };
+
+    QTemporaryDir logi;
+    TLog log;
+    log.Start(logi.path() + QStringLiteral("/wewy.log"));
+    for (const TUszkodzenie& u : przypadki) {
+        SCOPED_TRACE(u.Nazwa);
+        const QByteArray zawartosc = u.Plik(poprawny);
+        Zapisz(Sciezka(), zawartosc);
+        try {
+            const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka()));
+            ADD_FAILURE() << "opened a damaged file";
+        } catch (const EPlikProjektu& E) {
+            EXPECT_TRUE(E.Message().contains(QString::fromUtf8(u.Komunikat))) << E.Message().toStdString();
+            EXPECT_TRUE(QString::fromUtf8(Czytaj(log.Sciezka())).contains(E.Message()));
+        }
+        EXPECT_EQ(Czytaj(Sciezka()), zawartosc);
+    }
+
+    try {
+        const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka("brak.prjx")));
+        ADD_FAILURE() << "opened a missing file";
+    } catch (const EPlikProjektu& E) {
+        EXPECT_TRUE(E.Message().startsWith(QStringLiteral("Nie można otworzyć pliku projektu"))) << E.Message().toStdString();
+    }
+}
+
+// --- failed saves ---
+
+TEST_F(PlikProjektu, NieudanyZapisZostawiaPoprzedniPlik) {
+    TProjekt stary(nullptr);
+    Wypelnij(stary);
+    stary.ZapiszDoPliku(Sciezka());
+    const QByteArray poprzedni = Czytaj(Sciezka());
+
+    // Content that would make a file that never opens again: a category identifier that is not
+    // an XML name, a value that is not a number.
+    const std::vector<std::pair<const char*, std::function<void(TProjekt&)>>> wadliwe = {
+        {"nazwa", [](TProjekt& P) { P.Upusty()->Dodaj(QStringLiteral("1 zła"), QStringLiteral("Zła"), 5); }},
+        {"NaN", [](TProjekt& P) { P.StudList()->Items(0)->Elementy()->Items(0)->UstawHZlaczki(std::nan("")); }},
+    };
+    for (const auto& [nazwa, psuj] : wadliwe) {
+        SCOPED_TRACE(nazwa);
+        TProjekt p(nullptr);
+        DodajStudnie(p, "S9", stR600, 1, {{"K6", 1}});
+        psuj(p);
+        EXPECT_THROW(p.ZapiszDoPliku(Sciezka()), EPlikProjektu);
+        EXPECT_EQ(Czytaj(Sciezka()), poprzedni);
+        EXPECT_TRUE(p.CzyZmieniono());
+        EXPECT_TRUE(p.FileName().isEmpty());
+    }
+
+    // The target's folder is a file, or the target is a folder.
+    Zapisz(Sciezka("plik"), "nie folder");
+    const TOwned<TProjekt> q(new TProjekt(nullptr));
+    for (const QString& cel : {Sciezka("plik") + QStringLiteral("/projekt.prjx"), FTmp.path()}) {
+        SCOPED_TRACE(cel.toStdString());
+        try {
+            q->ZapiszDoPliku(cel);
+            ADD_FAILURE() << "saved into a path that cannot hold a file";
+        } catch (const EPlikProjektu& E) {
+            EXPECT_TRUE(E.Message().startsWith(QStringLiteral("Nie można zapisać pliku projektu"))) << E.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(Czytaj(Sciezka("plik")), QByteArray("nie folder"));
+    // No temporary files are left behind.
+    EXPECT_EQ(QDir(FTmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("plik"), QStringLiteral("projekt.prjx")}));
+
+    // A good save replaces the file.
+    const TOwned<TProjekt> nowy(new TProjekt(nullptr));
+    nowy->SetNazwa(QStringLiteral("Nowy"));
+    nowy->ZapiszDoPliku(Sciezka());
+    const TOwned<TProjekt> odczytany(TProjekt::CzytajZPliku(Sciezka()));
+    EXPECT_EQ(odczytany->Nazwa(), QStringLiteral("Nowy"));
+    EXPECT_EQ(odczytany->StudList()->Count(), 0);
+}
+
+}  // namespace
