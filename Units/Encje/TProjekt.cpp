@@ -1,6 +1,7 @@
 #include "Encje/TProjekt.h"
 
 #include "Dane/TDane.h"
+#include "Encje/Optymalizacja.h"
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TUpustyList.h"
@@ -42,6 +43,40 @@ TElement* ZnajdzIndeks(const TElemList* ALista, const QString& AIndeks) {
     for (int i = 0; i < ALista->Count(); ++i)
         if (ALista->Items(i)->Indeks() == AIndeks) return ALista->Items(i);
     return nullptr;
+}
+
+// Merges an element into a summary list by catalogue index; a new entry is a copy owned by AWlasciciel.
+void Scal(TComponent* AWlasciciel, TElemList* ALista, const TElement* AElement, int ALSztuk) {
+    if (TElement* wpis = ZnajdzIndeks(ALista, AElement->Indeks())) {
+        wpis->UstawLSztuk(wpis->LSztuk() + ALSztuk);
+        return;
+    }
+    auto* wpis = new TElement(AWlasciciel, false);
+    wpis->Assign(AElement);
+    wpis->UstawLSztuk(ALSztuk);
+    ALista->Add(wpis);
+}
+
+void DodajOdwolania(TElemList* ALista, const TElemList* AZrodlo, TRelTypy ARelTypy) {
+    for (int i = 0; i < AZrodlo->Count(); ++i)
+        if (ARelTypy.Zawiera(AZrodlo->Items(i)->RelTyp())) DodajOdwolanie(ALista, AZrodlo->Items(i));
+}
+
+TRelTypy RelacjeDrabin() { return TRelTypy{rtDrabinka, rtObejmaDrab}; }
+
+TRelTypy RelacjeRur() {
+    TRelTypy r = TRelTypy::Wszystkie();
+    r.Usun(rtDrabinka);
+    r.Usun(rtObejmaDrab);
+    return r;
+}
+
+// Standard lists of a pipe group: R600 with J600, R425 with J425.
+QList<const TElemList*> ListyGrupy(const TProjekt::TTabelaZestawien& ATabela, TTypStudni AGrupa) {
+    QList<const TElemList*> l{ATabela[AGrupa]};
+    if (AGrupa == stR600) l << ATabela[stJ600];
+    if (AGrupa == stR425) l << ATabela[stJ425];
+    return l;
 }
 
 template <typename F>
@@ -257,20 +292,10 @@ int TProjekt::LiczbaStudniWysokich(TTypStudni Typ, double H) const {
 void TProjekt::PrzeliczZestawienia() {
     for (TElemList* l : FTabelaZestawien) l->Clear();
     DlaElementowStudni(FStudList, [this](TStudnia* s, TElement* e) {
-        TElemList* l = FTabelaZestawien[s->TypStudni()];
-        const int ile = s->LiczbaSztuk() * e->LSztuk();
-        if (TElement* wpis = ZnajdzIndeks(l, e->Indeks())) {
-            wpis->UstawLSztuk(wpis->LSztuk() + ile);
-            return;
-        }
-        auto* wpis = new TElement(this, false);
-        wpis->Assign(e);
-        wpis->UstawLSztuk(ile);
-        l->Add(wpis);
+        Scal(this, FTabelaZestawien[s->TypStudni()], e, s->LiczbaSztuk() * e->LSztuk());
     });
 
-    // The optimised summaries stay empty until the cutting optimisation fills the wells' lists.
-    for (TElemList* l : FTabelaOZestawien) l->Clear();
+    PrzeliczOZestawieniaTypow();
 
     Zestawienie->Clear();
     for (const TElemList* l : FTabelaZestawien)
@@ -278,7 +303,75 @@ void TProjekt::PrzeliczZestawienia() {
     Log().Add(QStringLiteral("ZESTAWIENIE"));
     for (int i = 0; i < Zestawienie->Count(); ++i) Log().AddElementInfo(Zestawienie->Items(i), Zestawienie->Items(i)->AsString());
 
+    PrzeliczOZestawienie();
+}
+
+void TProjekt::PrzeliczOZestawieniaTypow() {
+    for (TElemList* l : FTabelaOZestawien) l->Clear();
+    for (int i = 0; i < FStudList->Count(); ++i) {
+        const TStudnia* s = FStudList->Items(i);
+        const bool bezOptymalizacji = TOptymalizacja::BezOptymalizacji(s);
+        TElemList* l = FTabelaOZestawien[TOptymalizacja::Grupa(s->TypStudni())];
+        for (int j = 0; j < s->CountOElementyIODodatki(); ++j) {
+            const TElement* e = s->DajOElementAlboDodatek(j);
+            // Cut pieces and stock elements come in once, through the stock lists below.
+            if (e->Optymalizowany() && !bezOptymalizacji) continue;
+            Scal(this, l, e, s->LiczbaSztuk() * e->LSztuk());
+        }
+    }
+    for (int t = 0; t < LiczbaTypowStudni; ++t) {
+        if (t == stJ600 || t == stJ425) continue;
+        for (int i = 0; i < OListaRur[t]->Count(); ++i) Scal(this, FTabelaOZestawien[t], OListaRur[t]->Items(i), OListaRur[t]->Items(i)->LSztuk());
+    }
+    for (int i = 0; i < OListaDrab->Count(); ++i) Scal(this, FTabelaOZestawien[stR1000NG], OListaDrab->Items(i), OListaDrab->Items(i)->LSztuk());
+}
+
+void TProjekt::PrzeliczOZestawienie() {
+    const TKonfiguracjaOptymalizacji* k = FKonfiguracjaOptymalizacji;
+    const TTrybOptymalizacji tryb = k->Tryb();
+    const TTypyStudni liczone = k->LiczoneRury();
     FOZestawienie->Clear();
+    for (int t = 0; t < LiczbaTypowStudni; ++t)
+        StatusyOptymalizacji[t] = tryb == opWymuszona || (tryb == opManualna && liczone.Zawiera(static_cast<TTypStudni>(t)));
+    StatusOptymalizacjiDrab = tryb == opWymuszona || (tryb == opManualna && k->LiczoneDraby());
+
+    // Automatic mode takes the optimised side only when it is strictly cheaper.
+    const auto bierzOptymalizowane = [tryb](bool ALiczona, double AStandard, double AOptymalizowana) {
+        if (!ALiczona) return false;
+        return tryb != opAutomatyczna || AOptymalizowana < AStandard;
+    };
+    const auto cena = [](const QList<const TElemList*>& AListy, TRelTypy ARelTypy) {
+        double c = 0;
+        for (const TElemList* l : AListy) c += l->Cena(ARelTypy);
+        return c;
+    };
+    const auto bierz = [this](const QList<const TElemList*>& AListy, TRelTypy ARelTypy) {
+        for (const TElemList* l : AListy) DodajOdwolania(FOZestawienie, l, ARelTypy);
+    };
+
+    for (TTypStudni p : {stR1000NG, stR1000, stR600, stR425, stJ400, stJ315}) {
+        const QList<const TElemList*> standard = ListyGrupy(FTabelaZestawien, p);
+        const QList<const TElemList*> optymalizowane{FTabelaOZestawien[p]};
+        const TRelTypy relacje = p == stR1000NG ? RelacjeRur() : TRelTypy::Wszystkie();
+        const double cs = cena(standard, relacje);
+        const double co = cena(optymalizowane, relacje);
+        if (p == stR1000NG) {
+            Log().Add(QStringLiteral("Zest rur :") + FormatujCene(cs));
+            Log().Add(QStringLiteral("OZest rur :") + FormatujCene(co));
+        }
+        StatusyOptymalizacji[p] = bierzOptymalizowane(liczone.Zawiera(p), cs, co);
+        bierz(StatusyOptymalizacji[p] ? optymalizowane : standard, relacje);
+        if (p != stR1000NG) continue;
+
+        const double ds = cena(standard, RelacjeDrabin());
+        const double dO = cena(optymalizowane, RelacjeDrabin());
+        Log().Add(QStringLiteral("Zest drab :") + FormatujCene(ds));
+        Log().Add(QStringLiteral("OZest drab :") + FormatujCene(dO));
+        StatusOptymalizacjiDrab = bierzOptymalizowane(k->LiczoneDraby(), ds, dO);
+        bierz(StatusOptymalizacjiDrab ? optymalizowane : standard, RelacjeDrabin());
+    }
+    Log().Add(QStringLiteral("OZESTAWIENIE"));
+    for (int i = 0; i < FOZestawienie->Count(); ++i) Log().AddElementInfo(FOZestawienie->Items(i), FOZestawienie->Items(i)->AsString());
 }
 
 void TProjekt::PrzeliczZestawienieFormularzy() {
@@ -309,12 +402,60 @@ void TProjekt::OPoliczOptymalizacje(bool Wymuszona) {
     FOPrzeliczono = true;
 }
 
-TFunkcjaAlgorytmu TProjekt::DajFunkcjeAlgorytmu(TWybranyAlgorytmObliczeniowy) {
-    // The packing routines arrive with the cutting optimisation; until then a run changes nothing.
-    return [] {};
+TFunkcjaAlgorytmu TProjekt::DajFunkcjeAlgorytmu(TWybranyAlgorytmObliczeniowy Algorytm) {
+    return [this, Algorytm] { TOptymalizacja(*this, Algorytm).Policz(); };
 }
 
-TTablicaWartosciOptymalizacji TProjekt::DajTabliceWartosciOptymalizacji() const { return {}; }
+TTablicaWartosciOptymalizacji TProjekt::DajTabliceWartosciOptymalizacji() const {
+    TTablicaWartosciOptymalizacji w{};
+    const TKonfiguracjaOptymalizacji* k = FKonfiguracjaOptymalizacji;
+    const TTrybOptymalizacji tryb = k->Tryb();
+    if (tryb == opWylaczona) return w;
+    const bool automatyczna = tryb == opAutomatyczna;
+    const bool wymuszona = tryb == opWymuszona;
+    const TRelTypy rury{rtRura, rtRuraKiel, rtUszczelka, rtZlaczka, rtZlaczkaUszcz};
+
+    struct TKolumna {
+        TTypStudni Grupa;
+        TRelTypy Relacje;
+        bool Wybrana;
+    };
+    const TKolumna kolumny[] = {
+        {stR1000NG, RelacjeDrabin(), wymuszona || k->ManualnaDrabinki()},
+        {stR1000NG, rury, wymuszona || k->ManualnaRury().Zawiera(stR1000NG)},
+        {stR600, rury, wymuszona || k->ManualnaRury().Zawiera(stR600)},
+        {stR425, rury, wymuszona || k->ManualnaRury().Zawiera(stR425)},
+        {stJ400, rury, wymuszona || k->ManualnaRury().Zawiera(stJ400)},
+        {stJ315, rury, wymuszona || k->ManualnaRury().Zawiera(stJ315)},
+    };
+    for (int c = 0; c < 6; ++c) {
+        const TKolumna& kol = kolumny[c];
+        if (!automatyczna && !kol.Wybrana) continue;
+        // The standard side counts J600 with R600 and J425 with R425.
+        const QList<const TElemList*> standard = ListyGrupy(FTabelaZestawien, kol.Grupa);
+        double sBez = 0, sZ = 0;
+        for (const TElemList* l : standard) {
+            sBez += l->CenaBezUpustu(kol.Relacje);
+            sZ += l->Cena(kol.Relacje);
+        }
+        const TElemList* o = FTabelaOZestawien[kol.Grupa];
+        double oBez = o->CenaBezUpustu(kol.Relacje);
+        double oZ = o->Cena(kol.Relacje);
+        if (automatyczna) {
+            oBez = std::min(sBez, oBez);
+            oZ = std::min(sZ, oZ);
+        }
+        w[0][c] = sBez;
+        w[1][c] = oBez;
+        w[2][c] = sBez - oBez;
+        w[3][c] = sZ;
+        w[4][c] = oZ;
+        w[5][c] = sZ - oZ;
+    }
+    for (auto& wiersz : w)
+        for (int c = 0; c < 6; ++c) wiersz[6] += wiersz[c];
+    return w;
+}
 
 void TProjekt::WriteProperties(TWriter& W) const {
     TKamzarComponent::WriteProperties(W);

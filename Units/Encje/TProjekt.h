@@ -129,6 +129,9 @@ private:
     // A list owned by the project that never marks it changed.
     TElemList* NowaLista(bool AWlasna);
     void CzytajDaneOptymalizacji();
+    // The optimised per-group summaries and the optimised project summary with its statuses.
+    void PrzeliczOZestawieniaTypow();
+    void PrzeliczOZestawienie();
     void UstawTekst(QString& APole, const QString& Value);
 
     TKonfiguracjaOptymalizacji* FKonfiguracjaOptymalizacji = nullptr;

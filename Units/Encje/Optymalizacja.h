@@ -1,0 +1,46 @@
+#pragma once
+// One run of the cutting optimisation of a project: collects the pipe and ladder pieces of its
+// wells, prepares the wells' optimised lists and packs the pieces into stock lengths.
+#include "Encje/TKonfiguracjaOptymalizacji.h"
+
+class TElement;
+class TElemList;
+
+class TOptymalizacja {
+public:
+    TOptymalizacja(TProjekt& AProjekt, TWybranyAlgorytmObliczeniowy AAlgorytm);
+    void Policz();
+
+    void ZbierzElementy();
+    void PrzygotujStudnie();
+    void PakujRury();
+    void PakujDrabinki();
+
+    // The group a well type's pieces and results are kept in: J600 with R600, J425 with R425.
+    static TTypStudni Grupa(TTypStudni ATyp);
+    static bool BezOptymalizacji(const TStudnia* AStudnia);
+    // Ascending by length; a newcomer goes before the equal piece found.
+    static void WstawPosortowany(QList<TStudniaElem>& ALista, const TStudniaElem& AElem);
+    // The longest total of pieces from S on, in list order, not above AMax; HElem -10000 when
+    // the piece at S does not fit.
+    static TPakowanieElem Szukaj(const TPakowanieElem& S, const QList<TStudniaElem>& L, double AMax, double ADokladnoscH,
+                                 bool ARosnaco);
+    // Length the packing may fill: the maximum, but never more than the longest stock element.
+    static double DajLimit(double AMax, const TElemList* AMagazyn);
+
+    static constexpr double NiePasuje = -10000;
+
+private:
+    // Pipe groups that are both counted and optimisable.
+    TTypyStudni LiczoneGrupy() const;
+    // A piece that no stock length can hold takes its well out of the run, with a message.
+    void Wyklucz(TStudnia* AStudnia);
+    // Stock element for a packed total; a copy owned by the project joins AWynik.
+    TElement* DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik);
+    TElement* DodajKopie(const TElement* AWzor, TElemList* ALista, int ANumTag, TElemList* AWynik);
+    TPakowanieElem Pakuj(const QList<TStudniaElem>& L, double AMax) const;
+
+    TProjekt& P;
+    const TKonfiguracjaOptymalizacji& K;
+    bool FRosnaco;
+};
