@@ -170,6 +170,17 @@ void TStudnia::UpdateOwners() {
         }
 }
 
+double TStudnia::SumaOptymalizowana(bool BezUpustu) const {
+    double suma = 0;
+    for (const TElemList* l : {FOElementy, FODodatki})
+        for (int i = 0; i < l->Count(); ++i) {
+            const TElement* e = l->Items(i);
+            const double c = BezUpustu ? e->CenaBezUpustu() : e->Cena();
+            suma += e->NumTag() < 0 ? c * FLiczbaSztuk : c;
+        }
+    return suma;
+}
+
 TStatystykaStudni TStudnia::DajStatystyke() const {
     TStatystykaStudni s;
     for (const TElemList* l : {FElementy, FDodatki})

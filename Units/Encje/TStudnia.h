@@ -82,15 +82,18 @@ public:
     void OdseparujDodatkiOdElementow();
     void UpdateOwners();
     TStatystykaStudni DajStatystyke() const;
+    double SumaOptymalizowana(bool BezUpustu) const;
 
     double DajCeneJedn() const { return FElementy->Cena() + FDodatki->Cena(); }
     double DajCene() const { return DajCeneJedn() * FLiczbaSztuk; }
     double DajCeneJednBezUpustu() const { return FElementy->CenaBezUpustu() + FDodatki->CenaBezUpustu(); }
     double DajCeneBezUpustu() const { return DajCeneJednBezUpustu() * FLiczbaSztuk; }
-    double DajOCeneJedn() const { return FOElementy->Cena() + FODodatki->Cena(); }
-    double DajOCene() const { return DajOCeneJedn() * FLiczbaSztuk; }
-    double DajOCeneJednBezUpustu() const { return FOElementy->CenaBezUpustu() + FODodatki->CenaBezUpustu(); }
-    double DajOCeneBezUpustu() const { return DajOCeneJednBezUpustu() * FLiczbaSztuk; }
+    // The optimised lists hold shared elements (NumTag -1, one per copy) beside the cut pieces of
+    // each copy (NumTag n, counted once), so the total is not the unit price times the copies.
+    double DajOCene() const { return SumaOptymalizowana(false); }
+    double DajOCeneJedn() const { return FLiczbaSztuk > 0 ? DajOCene() / FLiczbaSztuk : 0; }
+    double DajOCeneBezUpustu() const { return SumaOptymalizowana(true); }
+    double DajOCeneJednBezUpustu() const { return FLiczbaSztuk > 0 ? DajOCeneBezUpustu() / FLiczbaSztuk : 0; }
     QString DajCeneJednStr() const { return FormatujCene(DajCeneJedn()); }
     QString DajCeneStr() const { return FormatujCene(DajCene()); }
     QString DajCeneJednBezUpustuStr() const { return FormatujCene(DajCeneJednBezUpustu()); }

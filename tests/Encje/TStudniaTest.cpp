@@ -271,3 +271,22 @@ TEST(TStudList, UndoSnapshotKeepsTheNameSequence) {
     ASSERT_EQ(r->Count(), 2);
     EXPECT_EQ(r->DajNazweNastepnejStudzienki().DajNazwe(), QStringLiteral("K-6"));
 }
+
+TEST(TStudnia, OptimisedPriceCountsSharedElementsPerCopyAndCutPiecesOnce) {
+    TProjektTestowy p;
+    auto* s = new TStudnia(p.Studnie);
+    p.Studnie->Add(s);
+    s->SetLiczbaSztuk(2);
+    const struct {
+        double cena;
+        int numTag;
+    } elementy[] = {{100, -1}, {30, 0}, {50, 1}};
+    for (const auto& e : elementy) {
+        TElement* el = NowyElement(nullptr, QStringLiteral("E"), rtRura, elTrzon, 0, 1000, e.cena);
+        el->UstawNumTag(e.numTag);
+        s->OElementy()->Add(el);
+    }
+    EXPECT_DOUBLE_EQ(s->DajOCene(), 2 * 100 + 30 + 50);
+    EXPECT_DOUBLE_EQ(s->DajOCeneJedn(), 140);
+    EXPECT_DOUBLE_EQ(s->DajOCeneBezUpustu(), 280);
+}
