@@ -4,6 +4,7 @@
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TUpustyList.h"
 #include "Globalne/TGlobalne.h"
+#include "Internet/TInternet.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
@@ -53,6 +54,8 @@ TStartProgramu::TStartProgramu(TInterakcja& Interakcja, const QString& SciezkaPr
 }
 
 TStartProgramu::~TStartProgramu() {
+    if (Internet() == FInternet.get()) UstawInternet(nullptr);
+    FInternet.reset();
     if (Globalne() == FGlobalne.get()) UstawGlobalne(nullptr);
     FGlobalne.reset();
     if (UstawieniaZmienne() == FUstawieniaZmienne.get()) {
@@ -325,10 +328,33 @@ void TStartProgramu::SprawdzProgram2Bazy() {
 void TStartProgramu::SprawdzProgram3Internet() {
     Log().AddInt(QStringLiteral("=== Sprawdzanie aktualizacji w internecie"));
     Status(QStringLiteral("Sprawdzanie aktualizacji w internecie"));
-    // The update client plugs in here; until then there is nothing to check.
+    try {
+        FInternet.reset(new TInternet(FUstawienia->InternetHost, FUstawieniaZmienne->Internet, *FDane));
+        UstawInternet(FInternet.get());
+        if (FInternet->Aktywny()) {
+            FInternet->SprawdzAktualizacje();
+            if (FInternet->JestAktualizacjaBazy() && !FInternet->JestNowaWersja()) SprawdzProgram3AktualizujZInternetu();
+        }
+    } catch (...) {
+        // The start goes on without the update server.
+        Log().AddIntError(QStringLiteral("Błąd połączenia z internetem"));
+    }
 }
 
-void TStartProgramu::SprawdzProgram3AktualizujZInternetu() {}
+void TStartProgramu::SprawdzProgram3AktualizujZInternetu() {
+    Status(QStringLiteral("Aktualizacja elementów z internetu"));
+    try {
+        Log().AddInt(QStringLiteral("=== Pobieranie aktualizacji z internetu"));
+        const QList<TAktualizacjaElementu> zmiany = FInternet->PobierzAktualizacjeZInternetu();
+        Log().Add(QStringLiteral("=== Zapisanie pobranych danych do bazy"));
+        FInternet->ZapiszAktualizacje(zmiany);
+        PobranoAktualizacjeBazy = true;
+        Log().Add(QStringLiteral("=== Dane zaktualizowane"));
+    } catch (...) {
+        // The failing step has logged why; the catalogue stays as it was.
+        PobranoAktualizacjeBazy = false;
+    }
+}
 
 void TStartProgramu::StartDane() {
     Status(QStringLiteral("Wczytywanie danych z bazy"));

@@ -13,6 +13,7 @@
 
 class TDane;
 class TGlobalne;
+class TInternet;
 class TInterakcja;
 class TLog;
 class TUstawieniaStale;
@@ -62,6 +63,7 @@ public:
     TUstawieniaZmienne* UstawieniaUzytkownika() const { return FUstawieniaZmienne.get(); }
     TDane* DaneProgramu() const { return FDane.get(); }
     TGlobalne* GlobalneProgramu() const { return FGlobalne.get(); }
+    TInternet* InternetProgramu() const { return FInternet.get(); }
 
     static const QString TekstPomocy;
     static const QString TekstOdmowyUsuniecia;
@@ -83,4 +85,5 @@ private:
     std::unique_ptr<TUstawieniaZmienne> FUstawieniaZmienne;
     TOwned<TDane> FDane;
     TOwned<TGlobalne> FGlobalne;
+    TOwned<TInternet> FInternet;
 };
