@@ -26,7 +26,8 @@ QString FormatujLiczbe(const QLocale& ALocale, double AWartosc, int AMiejsca) {
 }
 
 // A field holding the separator, a line break or a quote is quoted, its quotes doubled, so that
-// a name can not shift the columns or lines.
+// a name can not shift the columns or lines. Texts beginning with "=", "+", "-" or "@" stay as
+// typed: the columns carry names and numbers exactly as the project holds them.
 QString PoleCSV(const QString& ATekst) {
     static const QString specjalne = QStringLiteral("\t\r\n\"");
     if (std::none_of(ATekst.cbegin(), ATekst.cend(), [](QChar c) { return specjalne.contains(c); })) return ATekst;
@@ -126,8 +127,8 @@ TEksport::TArkusz TEksport::DajZestawienieElementow(bool Xls) const {
         const double upust = FProjekt->DajUpust(e->KategoriaUpustu());
         TWiersz w;
         if (Xls)
-            w.Komorki = {Liczba(i + 1, 0),     Tekst(e->SAP()),  Tekst(e->Nazwa()), Liczba(e->LSztuk(), 0), Liczba(e->CenaJednostkowaBezUpustu(), 2),
-                         Liczba(upust, 1), Liczba(e->Cena(), 2)};
+            w.Komorki = {Liczba(i + 1, 0),           Tekst(e->SAP()),  Tekst(e->Nazwa()),    Liczba(e->LSztuk(), 0),
+                         Liczba(e->CenaJednostkowaBezUpustu(), 2), Liczba(upust, 1), Liczba(e->Cena(), 2)};
         else
             w.Komorki = {Liczba(i + 1, 0),
                          Tekst(e->SAP()),
