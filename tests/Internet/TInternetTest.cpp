@@ -1,4 +1,4 @@
-#include "../Dane/BazaTestowa.h"
+#include "BazaTestowa.h"
 #include "SerwerTestowy.h"
 
 #include "Dane/TDane.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A small catalogue with 6 m stock pipes and a 5.23 m stock ladder, and wells of a chosen shaft length.
-#include "../Dane/BazaTestowa.h"
+#include "BazaTestowa.h"
 
 #include "Dane/TDane.h"
 #include "Encje/Optymalizacja.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A small catalogue and a project built on it: wells are filled with elements read by index.
-#include "../Dane/BazaTestowa.h"
+#include "BazaTestowa.h"
 
 #include "Dane/TDane.h"
 #include "Encje/TDomyslneModelu.h"

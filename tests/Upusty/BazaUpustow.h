@@ -1,7 +1,7 @@
 #pragma once
 // A throw-away catalogue with discount categories and factory templates, installed as the
 // program-wide database for as long as the object lives.
-#include "../Dane/BazaTestowa.h"
+#include "BazaTestowa.h"
 #include "Dane/TDane.h"
 
 #include <memory>

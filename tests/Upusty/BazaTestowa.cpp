@@ -1,2 +1,0 @@
-// The catalogue fixture of the database tests, compiled in here too rather than copied.
-#include "../Dane/BazaTestowa.cpp"
