@@ -5,18 +5,15 @@
 #include "Encje/TElemList.h"
 #include "Globalne/TGlobalne.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include "Bench.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
-QString SciezkaBazy() {
-    if (!qEnvironmentVariableIsEmpty("KAMZAR_BAZA")) return qEnvironmentVariable("KAMZAR_BAZA");
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../Start/ZAMB_Sarvo.db");
-}
 
 void BM_WczytajGlobalne(benchmark::State& state) {
-    const QString sciezka = SciezkaBazy();
+    const QString sciezka = SciezkaBazyBench();
     if (!QFile::exists(sciezka)) {
         state.SkipWithError("no catalogue");
         return;
@@ -36,12 +33,3 @@ void BM_WczytajGlobalne(benchmark::State& state) {
 }
 BENCHMARK(BM_WczytajGlobalne)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

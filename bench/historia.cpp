@@ -86,4 +86,3 @@ void BM_Cofnij(benchmark::State& state) {
 BENCHMARK(BM_Cofnij)->Arg(100)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -30,4 +30,3 @@ void BM_IniOdczytKlucza(benchmark::State& state) {
 BENCHMARK(BM_IniOdczytKlucza);
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -4,18 +4,15 @@
 #include "Dane/TDane.h"
 #include "Encje/TProjekt.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include "Bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-QString SciezkaBazy() {
-    if (!qEnvironmentVariableIsEmpty("KAMZAR_BAZA")) return qEnvironmentVariable("KAMZAR_BAZA");
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../Start/ZAMB_Sarvo.db");
-}
 
 constexpr int LiczbaStudni = 200;
 constexpr TTypStudni Typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315};
@@ -25,7 +22,7 @@ struct TKatalog {
     QTemporaryDir Tmp;
     std::unique_ptr<TDane> Dane;
     bool Otworz() {
-        const QString zrodlo = SciezkaBazy();
+        const QString zrodlo = SciezkaBazyBench();
         const QString kopia = Tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
         if (!Tmp.isValid() || !QFile::exists(zrodlo) || !QFile::copy(zrodlo, kopia)) return false;
         Dane = std::make_unique<TDane>(kopia);
@@ -85,12 +82,3 @@ void BM_Optymalizacja(benchmark::State& state) {
 }
 BENCHMARK(BM_Optymalizacja)->Arg(aoRosnacy)->Arg(aoMalejacy)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -58,4 +58,3 @@ void BM_SortujInteligetnie(benchmark::State& state) {
 BENCHMARK(BM_SortujInteligetnie)->Arg(100);
 }  // namespace
 
-BENCHMARK_MAIN();

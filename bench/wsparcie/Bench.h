@@ -1,0 +1,6 @@
+#pragma once
+// Shared by the benchmark programs, which all run under one main with a QCoreApplication.
+#include <QString>
+
+// The shipped catalogue beside the build, or the file named by KAMZAR_BAZA.
+QString SciezkaBazyBench();
