@@ -52,7 +52,6 @@ void TLog::Start(const QString& Path) {
             QStringLiteral(" ***"));
         Add(QStringLiteral("***"));
         Add(QStringLiteral("Wersja programu: ") + FWersja);
-        if (!FActive) return;
     } catch (...) {
         FActive = false;
     }
@@ -102,22 +101,23 @@ QString TLog::Tozsamosc(const void* Obiekt) {
     return QString::number(static_cast<qint64>(reinterpret_cast<intptr_t>(Obiekt)));
 }
 
-void TLog::AddCreateComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
+void TLog::RekordObiektu(const void* Obiekt, const char* Tresc, const QString& Reszta) {
     if (!FActive) return;
-    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>Tworzenie komponentu: ") + NazwaKlasy + QLatin1Char(':') + Nazwa);
+    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>") + QString::fromUtf8(Tresc) + Reszta);
+}
+
+void TLog::AddCreateComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
+    RekordObiektu(Obiekt, "Tworzenie komponentu: ", NazwaKlasy + QLatin1Char(':') + Nazwa);
 }
 
 void TLog::AddDeleteComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
-    if (!FActive) return;
-    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>Niszczenie komponentu: ") + NazwaKlasy + QLatin1Char(':') + Nazwa);
+    RekordObiektu(Obiekt, "Niszczenie komponentu: ", NazwaKlasy + QLatin1Char(':') + Nazwa);
 }
 
 void TLog::AddSetNazwaComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
-    if (!FActive) return;
-    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>Nadanie nazwy dla komponentu: ") + NazwaKlasy + QLatin1Char(':') + Nazwa);
+    RekordObiektu(Obiekt, "Nadanie nazwy dla komponentu: ", NazwaKlasy + QLatin1Char(':') + Nazwa);
 }
 
 void TLog::AddElementInfo(const void* Obiekt, const QString& Opis) {
-    if (!FActive) return;
-    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>Informacja o elemencie: ") + Opis);
+    RekordObiektu(Obiekt, "Informacja o elemencie: ", Opis);
 }

@@ -43,6 +43,8 @@ private:
     explicit TLog(TZastepczy) {}  // the inactive stand-in of Log(), never registered
     friend TLog& Log();
     static QString Tozsamosc(const void* Obiekt);
+    // "(identity)>" + text: the records about model objects.
+    void RekordObiektu(const void* Obiekt, const char* Tresc, const QString& Reszta);
     bool Dopisz(const QString& Linia);
 
     bool FActive = false;

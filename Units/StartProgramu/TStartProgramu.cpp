@@ -34,6 +34,9 @@ const QString TStartProgramu::TekstOdmowyUsuniecia = QStringLiteral(
 
 namespace {
 constexpr int KodOdmowy = 3;
+const QString kBladFolderuLokalnego = QStringLiteral(
+    "Nie można wygenerować ustawień lokalnych dla programu. Program nie może działać. Proszę skotaktować się z "
+    "producentem");
 const QString kTytulProgramu = QStringLiteral("ZAMB Sarvo");
 }  // namespace
 
@@ -188,17 +191,13 @@ void TStartProgramu::PierwszeUruchomienie() {
     // An empty or escaping local folder name would spread the program's files over the
     // user's own data folder.
     if (!u.FolderUzytkownikaBezpieczny())
-        throw ECanNotCreateLocalFolderException(QStringLiteral(
-            "Nie można wygenerować ustawień lokalnych dla programu. Program nie może działać. Proszę skotaktować "
-            "się z producentem"));
+        throw ECanNotCreateLocalFolderException(kBladFolderuLokalnego);
     Log().Add(QStringLiteral("Tworzenie folderów"));
     // On a fresh account the data folder itself may not exist yet.
     QDir().mkpath(TSystemHelpers::GetUserFolder());
     for (const QString& f : {u.FolderUzytkownika, u.FolderUzytkownikaBazy, u.FolderUzytkownikaArchiwum}) {
         if (!Foldery::IstniejeFolder(f) && !Foldery::UtworzFolder(f))
-            throw ECanNotCreateLocalFolderException(QStringLiteral(
-                "Nie można wygenerować ustawień lokalnych dla programu. Program nie może działać. Proszę "
-                "skotaktować się z producentem"));
+            throw ECanNotCreateLocalFolderException(kBladFolderuLokalnego);
     }
     Log().Add(QStringLiteral("Kopiowanie pliku bazy"));
     const QString bazaCel = Foldery::ZSeparatorem(u.FolderUzytkownikaBazy) + u.NazwaPlikuBazySQL;
