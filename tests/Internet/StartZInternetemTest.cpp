@@ -11,9 +11,6 @@
 
 namespace {
 
-QByteArray bazaZbudowana() {
-    return TInstalacjaTestowa::CzytajPlik(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Start/ZAMB_Sarvo.db"));
-}
 
 struct StartZSerwerem {
     TSerwerTestowy serwer;
@@ -28,7 +25,7 @@ struct StartZSerwerem {
         inst = std::make_unique<TInstalacjaTestowa>(
             QStringLiteral("[Sciezki]\nFOLDER_LOKALNY_PROGRAMU=ZAMB_Sarvo\nPLIK_ZMIENNE_INI=Kamzar.Zmienne.ini\n"
                            "[Internet]\nHost=") + serwer.Adres("/info.xml") + QLatin1Char('\n'));
-        inst->ZapiszPlik(QStringLiteral("Start/ZAMB_Sarvo.db"), bazaZbudowana());
+        inst->ZapiszPlik(QStringLiteral("Start/ZAMB_Sarvo.db"), TInstalacjaTestowa::BazaZbudowana());
         inst->ZapiszPlik(QStringLiteral("Start/Kamzar.Zmienne.ini"), "[Internet]\nAktywny=1\n");
         start = std::make_unique<TStartProgramu>(odp, inst->SciezkaProgramu(), QStringList{});
         start->Pauzy = false;

@@ -2,6 +2,7 @@
 #include "Encje/TWzorceUpustowList.h"
 #include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
+#include "BazaTestowa.h"
 #include "Instalacja.h"
 #include "Logi/TLog.h"
 #include "Platforma/Foldery.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <sqlite3.h>
 #include <QFile>
 #include <stdexcept>
 
@@ -24,33 +24,9 @@ const QString kIni = QStringLiteral(
 
 QString lokalny(const TInstalacjaTestowa& inst) { return inst.FolderDanych() + QStringLiteral("/ZAMB_Sarvo"); }
 
-QByteArray bazaZbudowana() {
-    return TInstalacjaTestowa::CzytajPlik(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Start/ZAMB_Sarvo.db"));
-}
-
-void sql(const QString& Plik, const QString& Polecenie) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(Plik.toUtf8().constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, Polecenie.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-QString sqlTekst(const QString& Plik, const QString& Zapytanie) {
-    sqlite3* db = nullptr;
-    QString wynik;
-    if (sqlite3_open_v2(Plik.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, Zapytanie.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            wynik = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return wynik;
-}
 
 void zrobInstalacje(const TInstalacjaTestowa& inst) {
-    inst.ZapiszPlik(QStringLiteral("Start/ZAMB_Sarvo.db"), bazaZbudowana());
+    inst.ZapiszPlik(QStringLiteral("Start/ZAMB_Sarvo.db"), TInstalacjaTestowa::BazaZbudowana());
     inst.ZapiszPlik(QStringLiteral("Start/Kamzar.Zmienne.ini"), "[Domyslne]\n");
 }
 
@@ -143,7 +119,7 @@ TEST(StartProgramu, FirstStartPreparesTheLocalFolderAndReportsEachStage) {
     const QString lok = lokalny(inst);
     EXPECT_TRUE(QDir(lok + QStringLiteral("/Bazy")).exists());
     EXPECT_TRUE(QDir(lok + QStringLiteral("/Archiwum")).exists());
-    EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")), bazaZbudowana());
+    EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")), TInstalacjaTestowa::BazaZbudowana());
     EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Kamzar.Zmienne.ini")), "[Domyslne]\n");
     EXPECT_EQ(QFile::permissions(lok + QStringLiteral("/Kamzar.Zmienne.ini")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
     ASSERT_NE(start.UstawieniaUzytkownika(), nullptr);
@@ -165,14 +141,14 @@ TEST(StartProgramu, FirstStartCopiesOnlyWhatIsMissing) {
     QDir().mkpath(lok + QStringLiteral("/Bazy"));
     QDir().mkpath(lok + QStringLiteral("/Archiwum"));
     const QString moja = lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db");
-    inst.ZapiszPlik(QStringLiteral("../dane/ZAMB_Sarvo/Bazy/ZAMB_Sarvo.db"), bazaZbudowana());
-    sql(moja, QStringLiteral("UPDATE WzorceUpustow SET Opis = 'moja baza'"));
+    inst.ZapiszPlik(QStringLiteral("../dane/ZAMB_Sarvo/Bazy/ZAMB_Sarvo.db"), TInstalacjaTestowa::BazaZbudowana());
+    TBazaTestowa::Wykonaj(moja, QStringLiteral("UPDATE WzorceUpustow SET Opis = 'moja baza'"));
     TInterakcjaSkryptowa odp;
     TStartProgramu start(odp, inst.SciezkaProgramu(), {});
     start.Pauzy = false;
     start.StartUstawieniaStale();
     EXPECT_EQ(start.UruchomBlokChroniony({}), std::nullopt);
-    EXPECT_EQ(sqlTekst(moja, QStringLiteral("SELECT Opis FROM WzorceUpustow")), QStringLiteral("moja baza"));
+    EXPECT_EQ(TBazaTestowa::Wartosc(moja, QStringLiteral("SELECT Opis FROM WzorceUpustow")), QStringLiteral("moja baza"));
     EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lok + QStringLiteral("/Kamzar.Zmienne.ini")), "[Domyslne]\n");
 }
 
@@ -246,9 +222,9 @@ struct StartZBaza {
         const QString lok = lokalny(inst);
         QDir().mkpath(lok + QStringLiteral("/Archiwum"));
         inst.ZapiszPlik(QStringLiteral("../dane/ZAMB_Sarvo/Kamzar.Zmienne.ini"), "");
-        inst.ZapiszPlik(QStringLiteral("../dane/ZAMB_Sarvo/Bazy/ZAMB_Sarvo.db"), bazaZbudowana());
+        inst.ZapiszPlik(QStringLiteral("../dane/ZAMB_Sarvo/Bazy/ZAMB_Sarvo.db"), TInstalacjaTestowa::BazaZbudowana());
         lokalna = lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db");
-        sql(lokalna, QStringLiteral("UPDATE Konfiguracja SET ") + DatyLokalne + QStringLiteral(", WersjaProgramu = '") +
+        TBazaTestowa::Wykonaj(lokalna, QStringLiteral("UPDATE Konfiguracja SET ") + DatyLokalne + QStringLiteral(", WersjaProgramu = '") +
                          Wersja + QStringLiteral("';"
                                                  "INSERT INTO WzorceUpustow (Nazwa, UstawienieFabryczne) VALUES ('Mój wzorzec', '0');"
                                                  "DELETE FROM StudniePredefiniowane WHERE rowid NOT IN (SELECT min(rowid) FROM StudniePredefiniowane);"));
@@ -262,7 +238,7 @@ struct StartZBaza {
         return QDir(lokalny(inst) + QStringLiteral("/Archiwum")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
     int wiersze(const QString& Tabela) const {
-        return sqlTekst(lokalna, QStringLiteral("SELECT count(*) FROM ") + Tabela).toInt();
+        return TBazaTestowa::Wartosc(lokalna, QStringLiteral("SELECT count(*) FROM ") + Tabela).toInt();
     }
 };
 const QString kNowsze = QStringLiteral("DataBazy = '2099-01-01', DataCennika = '2099-01-01', DataProgramu = '2099-01-01'");
@@ -295,7 +271,7 @@ TEST(StartProgramuBazy, OlderCatalogueIsArchivedAndReplacedCarryingWhatTheUserCh
     for (const Przypadek& p : {Przypadek{"3.1.22", true, true, true}, Przypadek{"3.0.5", true, true, false},
                                Przypadek{"3.1.22", false, false, false}}) {
         StartZBaza s(kCennikStarszy, QString::fromLatin1(p.wersja), {p.odpowiedz});
-        const int predefWzorcowych = sqlTekst(s.inst.Folder() + QStringLiteral("Start/ZAMB_Sarvo.db"),
+        const int predefWzorcowych = TBazaTestowa::Wartosc(s.inst.Folder() + QStringLiteral("Start/ZAMB_Sarvo.db"),
                                               QStringLiteral("SELECT count(*) FROM StudniePredefiniowane")).toInt();
         EXPECT_EQ(s.start->UruchomBlokChroniony({}), std::nullopt);
         ASSERT_EQ(s.odp.Wpisy.size(), 1u);

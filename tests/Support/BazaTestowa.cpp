@@ -39,8 +39,10 @@ QString TBazaTestowa::Schemat() {
         TInstalacjaTestowa::CzytajPlik(TInstalacjaTestowa::ZrodlaDanych() + QStringLiteral("/sql/00_schema.sql")));
 }
 
-void TBazaTestowa::Wykonaj(const QString& Sql) const {
-    Polaczenie p(FSciezka);
+void TBazaTestowa::Wykonaj(const QString& Sql) const { Wykonaj(FSciezka, Sql); }
+
+void TBazaTestowa::Wykonaj(const QString& Plik, const QString& Sql) {
+    Polaczenie p(Plik);
     Exec(p.db, Sql);
 }
 
@@ -66,8 +68,10 @@ QStringList CzytajWiersze(const QString& Sciezka, const QString& Sql) {
 
 QString TBazaTestowa::Wiersze(const QString& Sql) const { return CzytajWiersze(FSciezka, Sql).join(QLatin1Char(';')); }
 
-QString TBazaTestowa::Wartosc(const QString& Sql) const {
-    const QStringList w = CzytajWiersze(FSciezka, Sql);
+QString TBazaTestowa::Wartosc(const QString& Sql) const { return Wartosc(FSciezka, Sql); }
+
+QString TBazaTestowa::Wartosc(const QString& Plik, const QString& Sql) {
+    const QStringList w = CzytajWiersze(Plik, Sql);
     return w.isEmpty() ? QString() : w.first().section(QLatin1Char('|'), 0, 0);
 }
 

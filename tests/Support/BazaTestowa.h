@@ -19,6 +19,10 @@ public:
     // Every row, columns joined by "|", rows by ";".
     QString Wiersze(const QString& Sql) const;
 
+    // The same on any database file, e.g. a copy of the shipped catalogue.
+    static void Wykonaj(const QString& Plik, const QString& Sql);
+    static QString Wartosc(const QString& Plik, const QString& Sql);
+
     static QString Schemat();
     // Rows shared by the tests: configuration, categories, headers and a few elements.
     static QString TrescPodstawowa();

@@ -48,6 +48,10 @@ QString TInstalacjaTestowa::ZrodlaDanych() {
     return qEnvironmentVariable("KAMZAR_SOURCE_DIR", QStringLiteral(KAMZAR_TEST_SOURCE_DIR)) + QStringLiteral("/data");
 }
 
+QByteArray TInstalacjaTestowa::BazaZbudowana() {
+    return CzytajPlik(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Start/ZAMB_Sarvo.db"));
+}
+
 QByteArray TInstalacjaTestowa::CzytajPlik(const QString& Sciezka) {
     QFile f(Sciezka);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

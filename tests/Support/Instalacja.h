@@ -18,6 +18,7 @@ public:
     void UsunPlik(const QString& Wzgledna) const;
 
     static QString ZrodlaDanych();      // the data/ folder of the sources
+    static QByteArray BazaZbudowana();  // the catalogue database the build made
     static QByteArray CzytajPlik(const QString& Sciezka);
 
 private:
