@@ -52,7 +52,15 @@ TEST_P(Przelaczniki, OnlyTheExactFirstArgumentCounts) {
     EXPECT_EQ(start.KodWyjscia(), p.kod);
     EXPECT_EQ(!QDir(lokalny(inst)).exists(), p.usuniete);
     QStringList pokazane;
-    for (const auto& w : odp.Wpisy) pokazane << w.Tekst;
+    for (const auto& w : odp.Wpisy) {
+        pokazane << w.Tekst;
+        if (w.Ikona == TIkona::Pytanie) {
+            EXPECT_EQ(w.Tytul, QStringLiteral("Deinstalacja progamu ZAMB"));
+        } else {
+            EXPECT_EQ(w.Tytul, QStringLiteral("ZAMB Sarvo"));
+            EXPECT_EQ(w.Ikona, TIkona::Informacja);
+        }
+    }
     EXPECT_EQ(pokazane, p.teksty);
     if (!p.kod) {
         start.StartUstawieniaStale();
@@ -64,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
     Start, Przelaczniki,
     ::testing::Values(
         Przelacznik{{}, std::nullopt, false, {}, {}},
-        Przelacznik{{QStringLiteral("/?")}, 0, false, {TStartProgramu::TekstPomocy}, {}},
+        Przelacznik{{QStringLiteral("/?")}, 0, false,
+                    {QStringLiteral("Uruchomienie :\nKamzar.exe [Parametry programu][ścieżka projektu .prjx]\n"
+                                    "Parametry programu: \n /s - pokazanie tego okna\n"
+                                    " /wyczysc (/w) - wyczyszczenie całości danych lokalnych\n"
+                                    " /wc - wyczyszczenie całości danych lokalnych bez potwierdzenia\n"
+                                    " /wd - wyczyszczenie całości danych lokalnych z zapytaniem bez potwierdzenia "
+                                    "(proces deinstalacji) ")},
+                    {}},
         Przelacznik{{QStringLiteral("/W")}, std::nullopt, false, {}, {}},
         Przelacznik{{QStringLiteral("/s")}, std::nullopt, false, {}, {}},
         Przelacznik{{QStringLiteral("a.prjx"), QStringLiteral("/w")}, std::nullopt, false, {}, {}},
