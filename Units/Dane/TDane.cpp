@@ -117,14 +117,7 @@ TDane* Dane() { return gDane; }
 
 void UstawDane(TDane* ADane) {
     gDane = ADane;
-    // Wells reach the catalogue through the program-wide object, whichever it is when they ask.
-    auto& hooki = TStudnia::Hooki();
-    hooki.RobRysunki = [](TStudnia& S) {
-        if (TDane* d = Dane()) d->CzytajRysunki(&S, S.TypStudniStr(), S.KlasaZwienczeniaStr());
-    };
-    hooki.ZapiszStudniePredefiniowana = [](const TStudnia& S) {
-        if (TDane* d = Dane()) d->ZapiszStudniePredef(&S);
-    };
+    UstawKatalogModelu(ADane);
 }
 
 TDane::TOtwarcie::TOtwarcie(TDane& Dane) : FDane(Dane), FOtworzyl(!Dane.Connected()) {
@@ -135,14 +128,6 @@ TDane::TOtwarcie::~TOtwarcie() {
     if (FOtworzyl) FDane.Disconnect();
 }
 
-TDane::TPartia::~TPartia() {
-    try {
-        FDane.EndTransaction();
-    } catch (...) {
-        // Reads only: a failed end changes nothing, and the read's own error is on its way.
-    }
-}
-
 TDane::TDane(const QString& Database, TComponent* AOwner) : TComponent(AOwner, "TDane"), FDatabase(Database) {
     if (FDatabase.isEmpty() && UstawieniaStale()) FDatabase = UstawieniaStale()->SciezkaBazySQL;
 }
@@ -150,6 +135,7 @@ TDane::TDane(const QString& Database, TComponent* AOwner) : TComponent(AOwner, "
 TDane::~TDane() {
     Disconnect();
     if (gDane == this) gDane = nullptr;
+    if (KatalogModelu() == this) UstawKatalogModelu(nullptr);
 }
 
 void TDane::UstawDatabase(const QString& Database) {

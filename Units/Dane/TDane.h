@@ -3,8 +3,9 @@
 // connection is normally closed; an operation opens it when needed and closes it again only
 // when it opened it, so batch readers keep one connection (and transaction) open around many
 // reads. Every write runs in one transaction that rolls back as a whole.
-#include "Dane/WierszeDanych.h"
+#include "Encje/WierszeKatalogu.h"
 #include "Dane/WyjatkiDanych.h"
+#include "Encje/TKatalogModelu.h"
 #include "Encje/TRelacje.h"
 #include "Encje/TypyProste.h"
 #include "Platforma/TComponent.h"
@@ -25,7 +26,7 @@ class TStudnia;
 class TStudList;
 class TZapytanie;
 
-class TDane : public TComponent {
+class TDane : public TComponent, public TKatalogModelu {
 public:
     // The catalogue of the installation settings (SciezkaBazySQL) unless another file is given.
     explicit TDane(const QString& Database = {}, TComponent* AOwner = nullptr);
@@ -42,8 +43,8 @@ public:
     void Disconnect();
     bool Connected() const { return FDb != nullptr; }
     // Opens the connection when needed; EndTransaction commits and closes what it opened.
-    void BeginTransaction();
-    void EndTransaction();
+    void BeginTransaction() override;
+    void EndTransaction() override;
     bool InTransaction() const;
 
     // Configuration.
@@ -79,35 +80,35 @@ public:
     // Fills Element (a new one owned by this object when none is given) and returns it;
     // EBrakElementu for an index the catalogue does not hold.
     TElement* CzytajElement(TElement* Element, const QString& Indeks, bool ElementWirtualny = false,
-                            bool CzytajCeny = true);
+                            bool CzytajCeny = true) override;
     // Every element and accessory of every well (and each custom order's base channel) again.
-    void CzytajElementyProjektu(const TStudList* Studnie, bool CzytajCeny);
-    void CzytajElementyStudni(TStudnia* Studnia, bool CzytajCeny);
-    double DajCeneElementu(const QString& Indeks);
+    void CzytajElementyProjektu(const TStudList* Studnie, bool CzytajCeny) override;
+    void CzytajElementyStudni(TStudnia* Studnia, bool CzytajCeny) override;
+    double DajCeneElementu(const QString& Indeks) override;
     // An empty class code reads without the class filter.
     void CzytajListeWszystkichElementow(TElemList* ListaElementow, const QString& TypStudni,
                                         const QString& KlasaZwienczenia, const QString& TypElementu);
     void CzytajListeWszystkichElementow(TElemList* ListaElementow, const QString& TypStudni, const QString& TypElementu);
-    void CzytajListeElementowFormularza(TElemList* Lista, const QString& AIndeksFormularza);
+    void CzytajListeElementowFormularza(TElemList* Lista, const QString& AIndeksFormularza) override;
     // The first element of the type and relation (a new one owned by this object), or none.
-    TElement* DajElement(TTypStudni TypStudni, TRelTyp RelTyp, bool FormularzDomyslny = false);
+    TElement* DajElement(TTypStudni TypStudni, TRelTyp RelTyp, bool FormularzDomyslny = false) override;
     // The first predefined shaft that fits the height (a new one owned by AOwner), or none.
     TElement* CzytajTrzonPredef(TComponent* AOwner, double Wysokosc, const QString& TypStudni);
-    TOwned<TElemList> DajListeElementowOptyGrup(TTypStudni TypStudni, TRelTyp RelTyp);
-    TOwned<TElemList> DajListeElementowPredefDyn(TTypStudni TypStudni, TKlasaZwienczenia KlasaZwie);
-    TOwned<TElemList> DajListeElementowPredefGrup(const TElement* AElement, TTypStudni TypStudni);
-    void CzytajStudPredefElStale(TStudnia* AStudnia, const QString& TypStudni, const QString& KlasaZwienczenia);
-    void CzytajRysunki(TStudnia* AStudnia, const QString& TypStudni, const QString& KlasaZwienczenia);
+    TOwned<TElemList> DajListeElementowOptyGrup(TTypStudni TypStudni, TRelTyp RelTyp) override;
+    TOwned<TElemList> DajListeElementowPredefDyn(TTypStudni TypStudni, TKlasaZwienczenia KlasaZwie) override;
+    TOwned<TElemList> DajListeElementowPredefGrup(const TElement* AElement, TTypStudni TypStudni) override;
+    void CzytajStudPredefElStale(TStudnia* AStudnia, const QString& TypStudni, const QString& KlasaZwienczenia) override;
+    void CzytajRysunki(TStudnia* AStudnia, const QString& TypStudni, const QString& KlasaZwienczenia) override;
 
     // Discount categories and templates.
-    void CzytajUpustyPuste(QVector<TWierszUpustu>& Upusty);
-    void CzytajWzorzecPusty(TWierszWzorca& WzorzecUpustow);
-    QVector<TWierszWzorca> DajListeWzorcow();
-    QVector<TWierszWzorca> DajListeWzorcowFabrycznych();
-    void KasujWzorce();
-    void KasujWzorzec(const QString& Nazwa);
+    void CzytajUpustyPuste(QVector<TWierszUpustu>& Upusty) override;
+    void CzytajWzorzecPusty(TWierszWzorca& WzorzecUpustow) override;
+    QVector<TWierszWzorca> DajListeWzorcow() override;
+    QVector<TWierszWzorca> DajListeWzorcowFabrycznych() override;
+    void KasujWzorce() override;
+    void KasujWzorzec(const QString& Nazwa) override;
     // Raises EUniqueConstraint "Unique constaint" and keeps the stored list on any failure.
-    void ZapiszListeWzorcow(const QVector<TWierszWzorca>& ListaWzorcow);
+    void ZapiszListeWzorcow(const QVector<TWierszWzorca>& ListaWzorcow) override;
 
     // Predefined wells.
     TElementyStudzienkiPredefList DajListeStudniPredef();
@@ -116,7 +117,7 @@ public:
     // Replaces the rows of one type and class by the given indexes, in order.
     void ZapiszStudniePredef(const QString& TypStudni, const QString& KlasaZwienczenia, const QStringList& Indeksy);
     // The well's elements, then its accessories, for its type and class.
-    void ZapiszStudniePredef(const TStudnia* AStudnia);
+    void ZapiszStudniePredef(const TStudnia* AStudnia) override;
     void ZapiszListeElementowStudniPredef(const TElementyStudzienkiPredefList& AListaStudzienek);
 
     // Catalogue updates, all or nothing; a failure is logged and raised again.
@@ -129,15 +130,9 @@ public:
     static void WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny);
 
     // A batch of reads: connection and transaction around them, ended also on failure.
-    class TPartia {
+    class TPartia : public TPartiaKatalogu {
     public:
-        explicit TPartia(TDane& Dane) : FDane(Dane) { FDane.BeginTransaction(); }
-        ~TPartia();
-        TPartia(const TPartia&) = delete;
-        TPartia& operator=(const TPartia&) = delete;
-
-    private:
-        TDane& FDane;
+        explicit TPartia(TDane& Dane) : TPartiaKatalogu(&Dane) {}
     };
 
 protected:
@@ -178,6 +173,7 @@ private:
     std::array<std::optional<QDate>, 3> FDaty;
 };
 
-// The program-wide database object; null until start-up (or a test) installs one.
+// The program-wide database object; null until start-up (or a test) installs one. Installing it
+// also makes it the model's catalogue.
 TDane* Dane();
 void UstawDane(TDane* ADane);

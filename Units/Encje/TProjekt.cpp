@@ -1,8 +1,8 @@
 #include "Encje/TProjekt.h"
 
-#include "Dane/TDane.h"
 #include "Encje/Optymalizacja.h"
 #include "Encje/TDomyslneModelu.h"
+#include "Encje/TKatalogModelu.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TUpustyList.h"
 #include "Logi/TLog.h"
@@ -91,7 +91,7 @@ void DlaElementowStudni(const TStudList* AStudnie, F AAkcja) {
 TProjekt::TProjekt(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TProjekt") {
     FNazwa = DomyslneModelu().DefNazwaProjektu;
     // Without a database (tests of the model alone) the project knows no discount categories.
-    FUpusty = new TUpustyList(this, Dane() != nullptr);
+    FUpusty = new TUpustyList(this, KatalogModelu() != nullptr);
     for (int i = 0; i < FUpusty->Count(); ++i) FUpusty->Items(i)->UstawUpust(0);
     FUpustyDzialaja = false;
     FTypyLiczonychCen = TTypyElementow::Wszystkie();
@@ -123,9 +123,9 @@ TElemList* TProjekt::NowaLista(bool AWlasna) {
 }
 
 void TProjekt::CzytajDaneOptymalizacji() {
-    TDane* d = Dane();
+    TKatalogModelu* d = KatalogModelu();
     if (d) {
-        TDane::TPartia partia(*d);
+        TPartiaKatalogu partia(d);
         const auto przejmij = [this](TComponent* c) {
             if (c) InsertComponent(c);
         };
@@ -256,17 +256,14 @@ void TProjekt::OdseparujDodatkiOdElementow() {
 void TProjekt::SprawdzStudnie() {
     for (int i = 0; i < FStudList->Count(); ++i) {
         TStudnia* s = FStudList->Items(i);
-        if (TStudnia::Hooki().PelneSprawdzenie)
-            TStudnia::Hooki().PelneSprawdzenie(*s);
-        else
-            WykonajSprawdzenia(s, false);
+        WykonajSprawdzenia(s, false);
     }
 }
 
 bool TProjekt::SprawdzNieaktualneCeny() const {
-    TDane* d = Dane();
+    TKatalogModelu* d = KatalogModelu();
     if (!d) return false;
-    TDane::TPartia partia(*d);
+    TPartiaKatalogu partia(d);
     for (int i = 0; i < FStudList->Count(); ++i) {
         const TStudnia* s = FStudList->Items(i);
         for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
@@ -511,25 +508,4 @@ bool TProjekt::ReadProperty(const QString& APropName, TReader& R) {
     else
         return TKamzarComponent::ReadProperty(APropName, R);
     return true;
-}
-
-// The project file.
-#include "WeWy/TWeWy.h"
-
-void TProjekt::ZapiszDoPliku(const QString& FN) {
-    TWeWy().ZapiszProjektDoPliku(this, FN);
-    if (FN != FFileName) FFileName = FN;
-    Zapisano();
-}
-
-TProjekt* TProjekt::CzytajZPliku(const QString& FN) {
-    TOwned<TProjekt> p(TWeWy().CzytajProjektZPliku(FN));
-    p->UpdateOwners();
-    TKonfiguracjaOptymalizacji* k = p->FKonfiguracjaOptymalizacji;
-    k->UstawAlgorytm(k->WybranyAlgorytm(), p->DajFunkcjeAlgorytmu(k->WybranyAlgorytm()), p.get());
-    if (FN != p->FFileName) {
-        p->FFileName = FN;
-        p->Zapisano();
-    }
-    return p.release();
 }

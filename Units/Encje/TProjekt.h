@@ -60,6 +60,7 @@ public:
 
     void OStart() { FOprzeliczaj = true; }
     void OStop() { FOprzeliczaj = false; }
+    bool OPrzeliczanie() const { return FOprzeliczaj; }
     TFunkcjaAlgorytmu DajFunkcjeAlgorytmu(TWybranyAlgorytmObliczeniowy Algorytm);
     TTablicaWartosciOptymalizacji DajTabliceWartosciOptymalizacji() const;
 
@@ -155,9 +156,4 @@ private:
     TTabelaZestawienFormularzy FTabelaZestawienFormularzy{};
     TTabelaDoklZestawienFormularzy FTabelaDoklZestawienFormularzy{};
 
-public:
-    // Writes the project file; the previous file survives a failed save. Clears the changed flag.
-    void ZapiszDoPliku(const QString& FN);
-    // A new project read from the file, without owner; the caller owns it.
-    static TProjekt* CzytajZPliku(const QString& FN);
 };

@@ -1,6 +1,7 @@
 #include "Encje/TStudnia.h"
 
 #include "Encje/TDomyslneModelu.h"
+#include "Encje/TKatalogModelu.h"
 #include "Encje/TProjektModelu.h"
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia/GeneracjaPredef.h"
@@ -18,11 +19,6 @@ constexpr double HRurNieznane = -10000;
 constexpr double MaksHStudniM = 10;
 constexpr int DlugoscDrabinyPonadTrzon = 386;
 }  // namespace
-
-TStudnia::THooki& TStudnia::Hooki() {
-    static THooki hooki;
-    return hooki;
-}
 
 TStudnia::TStudnia(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TStudnia") {
     FElementy = new TElemList(this, true);
@@ -213,16 +209,14 @@ std::unique_ptr<TComponentList> TStudnia::DajListeElementowStudniOptymalizowanyc
 std::unique_ptr<TComponentList> TStudnia::DajListeDodatkowStudniOptymalizowanych() { return ListaKopii(FODodatki); }
 
 void TStudnia::RobRysunki() {
-    if (Hooki().RobRysunki) Hooki().RobRysunki(*this);
+    if (TKatalogModelu* k = KatalogModelu()) k->CzytajRysunki(this, TypStudniStr(), KlasaZwienczeniaStr());
 }
 
 void TStudnia::ZapiszStudniePredefiniowana() const {
-    if (Hooki().ZapiszStudniePredefiniowana) Hooki().ZapiszStudniePredefiniowana(*this);
+    if (TKatalogModelu* k = KatalogModelu()) k->ZapiszStudniePredef(this);
 }
 
-void TStudnia::GenerujStudniePredef() {
-    if (Hooki().GenerujStudniePredef) Hooki().GenerujStudniePredef(*this); else TGeneratorStudniPredef(this).GenerujStudniePredefiniwana();
-}
+void TStudnia::GenerujStudniePredef() { TGeneratorStudniPredef(this).GenerujStudniePredefiniwana(); }
 
 void TStudnia::Assign(const TComponent* Source) {
     if (const auto* z = dynamic_cast<const TStudnia*>(Source); z && z != this) {
@@ -238,10 +232,7 @@ void TStudnia::Assign(const TComponent* Source) {
         FOElementy->Assign(z->FOElementy);
         FODodatki->Assign(z->FODodatki);
     }
-    if (Hooki().PelneSprawdzenie)
-        Hooki().PelneSprawdzenie(*this);
-    else
-        WykonajSprawdzenia(this, false);
+    WykonajSprawdzenia(this, false);
     Zmieniono();
 }
 

@@ -13,16 +13,6 @@ public:
     explicit TStudnia(TComponent* AOwner, bool AZapisywalny = true);
     ~TStudnia() override;
 
-    // Operations filled in by the units that come later (catalogue, generator); a set
-    // PelneSprawdzenie stands in for the full check.
-    struct THooki {
-        std::function<void(TStudnia&)> PelneSprawdzenie;
-        std::function<void(TStudnia&)> RobRysunki;
-        std::function<void(const TStudnia&)> ZapiszStudniePredefiniowana;
-        std::function<void(TStudnia&)> GenerujStudniePredef;
-    };
-    static THooki& Hooki();
-
     void SetNazwa(const QString& Value) override;
     void Zmieniono() override;
     void OZmieniono();

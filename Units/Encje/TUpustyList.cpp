@@ -1,6 +1,5 @@
 #include "Encje/TUpustyList.h"
 
-#include "Dane/TDane.h"
 #include "Platforma/Strumien.h"
 
 namespace {
@@ -11,8 +10,8 @@ QVector<TWierszUpustu>& TabelaKategorii() {
 }
 }  // namespace
 
-TDane& BazaUpustow() {
-    TDane* d = Dane();
+TKatalogModelu& BazaUpustow() {
+    TKatalogModelu* d = KatalogModelu();
     if (!d) throw Exception(QStringLiteral("Brak bazy danych: nie można czytać ani zapisywać upustów"));
     return *d;
 }

@@ -2,13 +2,13 @@
 // The discount list of a project or a template: one TUpust per category, keyed by the category
 // name (compared exactly) and owned by the list; enumeration follows insertion, that is the
 // database order. Also the process-wide table of active categories (identifier <-> name).
-#include "Dane/WierszeDanych.h"
+#include "Encje/WierszeKatalogu.h"
+#include "Encje/TKatalogModelu.h"
 #include "Encje/TUpust.h"
 #include "Platforma/Wyjatek.h"
 
 #include <QVector>
 
-class TDane;
 class TReader;
 class TWriter;
 
@@ -18,8 +18,8 @@ public:
     using Exception::Exception;
 };
 
-// The program-wide database for discount operations; raises when none is installed.
-TDane& BazaUpustow();
+// The catalogue for discount operations; raises when none is installed.
+TKatalogModelu& BazaUpustow();
 
 class TUpustyList : public TComponent {
 public:

@@ -1,6 +1,5 @@
 #include "Encje/TWzorceUpustowList.h"
 
-#include "Dane/TDane.h"
 
 #include <QSet>
 
@@ -53,7 +52,7 @@ TOwned<TWzorceUpustowList> TWzorceUpustowList::CzytajListeFabryczna() {
 }
 
 void TWzorceUpustowList::ZapiszDoBazy() const {
-    TDane& baza = BazaUpustow();
+    TKatalogModelu& baza = BazaUpustow();
     // The schema catches a repeated name only through its percentages; a template without any
     // would slip through and be merged with its namesake.
     QSet<QString> nazwy;

@@ -1,6 +1,5 @@
 #include "Encje/TWzorzecUpustow.h"
 
-#include "Dane/TDane.h"
 
 TWzorzecUpustow::TWzorzecUpustow(TComponent* AOwner, bool AUstawienieFabryczne, const QString& ANazwa)
     : TComponent(AOwner, "TWzorzecUpustow"),

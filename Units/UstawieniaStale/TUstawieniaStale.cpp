@@ -1,6 +1,5 @@
 #include "UstawieniaStale/TUstawieniaStale.h"
 
-#include "Encje/TStudnia.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Platforma/Foldery.h"
 #include "Platforma/Wyjatek.h"
@@ -98,11 +97,3 @@ QString TUstawieniaStale::DajStatusStudni(const QString& klucz) const {
     return IniFileStale.ReadString(QStringLiteral("Status studni"), klucz);
 }
 
-void TUstawieniaStale::KopiujDoSchowka(const TComponent* Studnia) {
-    FSchowek.reset();
-    const auto* s = dynamic_cast<const TStudnia*>(Studnia);
-    if (s == nullptr) return;
-    TOwned<TStudnia> kopia(new TStudnia(nullptr));
-    kopia->Assign(s);
-    FSchowek = std::move(kopia);
-}

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 
-class TStudnia;
 
 class TUstawieniaStale {
 public:
@@ -24,9 +23,6 @@ public:
     void Inicjalizacja();
     void CzytajIniParametry();
     QString DajWersjeProgramuStr();
-    // Replaces the clipboard with a copy of a well; anything else leaves it empty.
-    void KopiujDoSchowka(const TComponent* Studnia);
-    TStudnia* Schowek() const { return FSchowek.get(); }
 
     // Message texts of "Ostrzezenia" and "Status studni", looked up when needed.
     QString DajOstrzezenie(const QString& klucz) const;
@@ -69,7 +65,6 @@ protected:
 
 private:
     QString FWersja;
-    TOwned<TStudnia> FSchowek;
 };
 
 // The program-wide installation settings; null until start-up has made them.

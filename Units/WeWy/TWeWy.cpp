@@ -407,3 +407,21 @@ void TWeWy::CzytajElement(const QDomElement& R, TElement* E) const {
         CzytajWartosciElementu(ke, kineta);
     }
 }
+
+void ZapiszDoPliku(TProjekt& AProjekt, const QString& FN) {
+    TWeWy().ZapiszProjektDoPliku(&AProjekt, FN);
+    if (FN != AProjekt.FileName()) AProjekt.UstawFileName(FN);
+    AProjekt.Zapisano();
+}
+
+TOwned<TProjekt> CzytajZPliku(const QString& FN) {
+    TOwned<TProjekt> p(TWeWy().CzytajProjektZPliku(FN));
+    p->UpdateOwners();
+    TKonfiguracjaOptymalizacji* k = p->KonfiguracjaOptymalizacji();
+    k->UstawAlgorytm(k->WybranyAlgorytm(), p->DajFunkcjeAlgorytmu(k->WybranyAlgorytm()), p.get());
+    if (FN != p->FileName()) {
+        p->UstawFileName(FN);
+        p->Zapisano();
+    }
+    return p;
+}

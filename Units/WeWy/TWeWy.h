@@ -45,3 +45,10 @@ private:
     QDate FDataBazy;
     QDate FDataCennika;
 };
+
+// The project file as the program uses it. Saving writes the file (the previous file survives a
+// failed save), then takes the path as the project's file name and clears its changed flag.
+void ZapiszDoPliku(TProjekt& AProjekt, const QString& FN);
+// A project read from the file, owners fixed and its optimisation routine attached, named after
+// the path; prices, completion and checks are the caller's next steps.
+TOwned<TProjekt> CzytajZPliku(const QString& FN);

@@ -158,8 +158,6 @@ TEST(TStudnia, SnapshotRestoresLevelsListAndCustomOrderElements) {
 }
 
 TEST(TStudnia, AssignCopiesTheWellAndAlwaysRunsTheCheck) {
-    int sprawdzenia = 0;
-    TStudnia::Hooki().PelneSprawdzenie = [&](TStudnia&) { ++sprawdzenia; };
     TStudnia z(nullptr);
     z.SetRzDnaM(95);
     z.SetRzTerenuM(100);
@@ -174,14 +172,15 @@ TEST(TStudnia, AssignCopiesTheWellAndAlwaysRunsTheCheck) {
     EXPECT_EQ(s.Elementy()->Items(0)->Nazwa(), QStringLiteral("K"));
     EXPECT_EQ(s.Elementy()->Items(0)->Owner(), s.Elementy());
     EXPECT_EQ(s.OElementy()->Count(), 1);
-    EXPECT_EQ(sprawdzenia, 1);
+    // The check leaves its verdict in the messages: a channel alone is no complete well.
+    EXPECT_GT(s.Komunikaty()->Count(), 0);
 
     s.Zapisano();
+    s.Komunikaty()->Clear();
     TElemList nieStudnia(nullptr);
     s.Assign(&nieStudnia);
-    EXPECT_EQ(sprawdzenia, 2);
+    EXPECT_GT(s.Komunikaty()->Count(), 0);
     EXPECT_TRUE(s.CzyZmieniono());
-    TStudnia::Hooki().PelneSprawdzenie = nullptr;
 }
 
 TEST(TStudnia, OptimisedViewsPerCopyReferToTheOptimisedElements) {

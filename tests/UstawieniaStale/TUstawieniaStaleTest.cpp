@@ -2,7 +2,6 @@
 #include "Instalacja.h"
 #include "Platforma/Wyjatek.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
-#include "Encje/TStudnia.h"
 
 #include <gtest/gtest.h>
 
@@ -160,21 +159,3 @@ TEST(SystemHelpers, DatesAreReadOnlyAsYearMonthDay) {
         EXPECT_THROW(TSystemHelpers::StrToDate(QString::fromUtf8(zla)), EConvertError) << zla;
 }
 
-TEST(UstawieniaStale, ClipboardHoldsACopyOfAWellOrNothing) {
-    TInstalacjaTestowa inst;
-    TUstawieniaStale u = zrob(inst);
-    EXPECT_EQ(u.Schowek(), nullptr);
-    TOwned<TStudnia> studnia(new TStudnia(nullptr));
-    studnia->SetNazwa(QStringLiteral("S1"));
-    studnia->SetLiczbaSztuk(3);
-    u.KopiujDoSchowka(studnia.get());
-    ASSERT_NE(u.Schowek(), nullptr);
-    EXPECT_NE(u.Schowek(), studnia.get());
-    EXPECT_EQ(u.Schowek()->Nazwa(), QStringLiteral("S1"));
-    EXPECT_EQ(u.Schowek()->LiczbaSztuk(), 3);
-    studnia.reset();  // the copy outlives its source
-    EXPECT_EQ(u.Schowek()->Nazwa(), QStringLiteral("S1"));
-    TOwned<TComponent> inny(new TComponent(nullptr));
-    u.KopiujDoSchowka(inny.get());
-    EXPECT_EQ(u.Schowek(), nullptr);
-}

@@ -154,7 +154,7 @@ TEST_P(PlikProjektuWLokalizacji, ZapisIOdczytOddajaWszystkieDecyzjeUzytkownika) 
     TProjekt zrodlo(nullptr);
     Wypelnij(zrodlo);
     ASSERT_TRUE(zrodlo.CzyZmieniono());
-    zrodlo.ZapiszDoPliku(Sciezka());
+    ZapiszDoPliku(zrodlo, Sciezka());
     EXPECT_EQ(zrodlo.FileName(), Sciezka());
     EXPECT_FALSE(zrodlo.CzyZmieniono());
 
@@ -180,7 +180,7 @@ TEST_P(PlikProjektuWLokalizacji, ZapisIOdczytOddajaWszystkieDecyzjeUzytkownika) 
     EXPECT_TRUE(xml.contains("<HMin>500</HMin>"));
     EXPECT_EQ(xml.count("<Element>"), 8);
 
-    const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka()));
+    const TOwned<TProjekt> p(CzytajZPliku(Sciezka()));
     EXPECT_EQ(p->FileName(), Sciezka());
     EXPECT_FALSE(p->CzyZmieniono());
     EXPECT_EQ(p->Nazwa(), zrodlo.Nazwa());
@@ -251,11 +251,11 @@ TEST_P(PlikProjektuWLokalizacji, PlikZInnymSeparatoremDziesietnymSieNieOtwiera) 
     {
         TProjekt p(nullptr);
         Wypelnij(p);
-        p.ZapiszDoPliku(Sciezka());
+        ZapiszDoPliku(p, Sciezka());
     }
     QLocale::setDefault(tutaj);
     try {
-        const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka()));
+        const TOwned<TProjekt> p(CzytajZPliku(Sciezka()));
         FAIL() << "read a file of another decimal separator";
     } catch (const EPlikProjektu& E) {
         EXPECT_TRUE(E.Message().contains(QStringLiteral("niepoprawna liczba"))) << E.Message().toStdString();
@@ -320,7 +320,7 @@ TEST_F(PlikProjektu, ArchiwumZInnymiWpisamiSieOtwieraANazwyWpisowNieSaSciezkami)
                                 {QStringLiteral("/tmp/bezwzgledna.txt"), "x"},
                                 {QStringLiteral("ProjektZAMB.xml"), xml},
                                 {QStringLiteral("inny.xml"), "<a/>"}}));
-    const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka()));
+    const TOwned<TProjekt> p(CzytajZPliku(Sciezka()));
     EXPECT_EQ(p->StudList()->Count(), 1);
     EXPECT_EQ(QDir(FTmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("projekt.prjx")});
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/bezwzgledna.txt")));
@@ -341,7 +341,7 @@ const QString Naglowek = QStringLiteral("<UpustyDzialaja>False</UpustyDzialaja>"
 TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
     TProjekt dobry(nullptr);
     Wypelnij(dobry);
-    dobry.ZapiszDoPliku(Sciezka());
+    ZapiszDoPliku(dobry, Sciezka());
     const QByteArray poprawny = Czytaj(Sciezka());
 
     const std::vector<TUszkodzenie> przypadki = {
@@ -409,7 +409,7 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
         const QByteArray zawartosc = u.Plik(poprawny);
         Zapisz(Sciezka(), zawartosc);
         try {
-            const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka()));
+            const TOwned<TProjekt> p(CzytajZPliku(Sciezka()));
             ADD_FAILURE() << "opened a damaged file";
         } catch (const EPlikProjektu& E) {
             EXPECT_TRUE(E.Message().contains(QString::fromUtf8(u.Komunikat))) << E.Message().toStdString();
@@ -419,7 +419,7 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
     }
 
     try {
-        const TOwned<TProjekt> p(TProjekt::CzytajZPliku(Sciezka("brak.prjx")));
+        const TOwned<TProjekt> p(CzytajZPliku(Sciezka("brak.prjx")));
         ADD_FAILURE() << "opened a missing file";
     } catch (const EPlikProjektu& E) {
         EXPECT_TRUE(E.Message().startsWith(QStringLiteral("Nie można otworzyć pliku projektu"))) << E.Message().toStdString();
@@ -431,7 +431,7 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
 TEST_F(PlikProjektu, NieudanyZapisZostawiaPoprzedniPlik) {
     TProjekt stary(nullptr);
     Wypelnij(stary);
-    stary.ZapiszDoPliku(Sciezka());
+    ZapiszDoPliku(stary, Sciezka());
     const QByteArray poprzedni = Czytaj(Sciezka());
 
     // Content that would make a file that never opens again: a category identifier that is not
@@ -445,7 +445,7 @@ TEST_F(PlikProjektu, NieudanyZapisZostawiaPoprzedniPlik) {
         TProjekt p(nullptr);
         DodajStudnie(p, "S9", stR600, 1, {{"K6", 1}});
         psuj(p);
-        EXPECT_THROW(p.ZapiszDoPliku(Sciezka()), EPlikProjektu);
+        EXPECT_THROW(ZapiszDoPliku(p, Sciezka()), EPlikProjektu);
         EXPECT_EQ(Czytaj(Sciezka()), poprzedni);
         EXPECT_TRUE(p.CzyZmieniono());
         EXPECT_TRUE(p.FileName().isEmpty());
@@ -457,7 +457,7 @@ TEST_F(PlikProjektu, NieudanyZapisZostawiaPoprzedniPlik) {
     for (const QString& cel : {Sciezka("plik") + QStringLiteral("/projekt.prjx"), FTmp.path()}) {
         SCOPED_TRACE(cel.toStdString());
         try {
-            q->ZapiszDoPliku(cel);
+            ZapiszDoPliku(*q, cel);
             ADD_FAILURE() << "saved into a path that cannot hold a file";
         } catch (const EPlikProjektu& E) {
             EXPECT_TRUE(E.Message().startsWith(QStringLiteral("Nie można zapisać pliku projektu"))) << E.Message().toStdString();
@@ -471,8 +471,8 @@ TEST_F(PlikProjektu, NieudanyZapisZostawiaPoprzedniPlik) {
     // A good save replaces the file.
     const TOwned<TProjekt> nowy(new TProjekt(nullptr));
     nowy->SetNazwa(QStringLiteral("Nowy"));
-    nowy->ZapiszDoPliku(Sciezka());
-    const TOwned<TProjekt> odczytany(TProjekt::CzytajZPliku(Sciezka()));
+    ZapiszDoPliku(*nowy, Sciezka());
+    const TOwned<TProjekt> odczytany(CzytajZPliku(Sciezka()));
     EXPECT_EQ(odczytany->Nazwa(), QStringLiteral("Nowy"));
     EXPECT_EQ(odczytany->StudList()->Count(), 0);
 }

@@ -1,6 +1,6 @@
 #include "Encje/TStudnia/GeneracjaPredef.h"
 
-#include "Dane/TDane.h"
+#include "Encje/TKatalogModelu.h"
 #include "Encje/TElemList.h"
 #include "Encje/TStudnia.h"
 #include "Logi/TLog.h"
@@ -81,7 +81,7 @@ EStudzienkaZaNiska::EStudzienkaZaNiska() : Exception(QStringLiteral("Studzienka 
 EZlaDefinicjaPredef::EZlaDefinicjaPredef()
     : Exception(QStringLiteral("Błędna definicja studzienki predefiniowanej. Nie można wygenerować takiej wysokości")) {}
 
-TGeneratorStudniPredef::TGeneratorStudniPredef(TStudnia* AStudnia, TDane* ADane)
+TGeneratorStudniPredef::TGeneratorStudniPredef(TStudnia* AStudnia, TKatalogModelu* ADane)
     : TComponent(AStudnia, "TGeneratorStudniPredef"), Studnia(AStudnia), FDane(ADane) {}
 
 TGeneratorStudniPredef::~TGeneratorStudniPredef() {
@@ -90,8 +90,8 @@ TGeneratorStudniPredef::~TGeneratorStudniPredef() {
         if (l) l->Free();
 }
 
-TDane& TGeneratorStudniPredef::Baza() const {
-    TDane* d = FDane ? FDane : Dane();
+TKatalogModelu& TGeneratorStudniPredef::Baza() const {
+    TKatalogModelu* d = FDane ? FDane : KatalogModelu();
     if (!d) throw Exception(QStringLiteral("Brak połączenia z bazą danych"));
     return *d;
 }
@@ -99,7 +99,7 @@ TDane& TGeneratorStudniPredef::Baza() const {
 void TGeneratorStudniPredef::GenerujStudniePredefiniwana() {
     Baza().CzytajStudPredefElStale(Studnia, Studnia->TypStudniStr(), Studnia->KlasaZwienczeniaStr());
 
-    TDane::TPartia partia(Baza());
+    TPartiaKatalogu partia(&Baza());
     CzytajElementyDynamiczne();
     const double H = Studnia->HStudni();
     if (H < WedlugDefinicji([this] { return NajnizszaStudnia(); })) throw EStudzienkaZaNiska();
@@ -119,7 +119,7 @@ void TGeneratorStudniPredef::GenerujStudniePredefiniwana() {
 }
 
 void TGeneratorStudniPredef::CzytajElementyDynamiczne() {
-    TDane& d = Baza();
+    TKatalogModelu& d = Baza();
     const TTypStudni typ = Studnia->TypStudni();
     auto przejmij = [this](TOwned<TElemList> ALista) {
         InsertComponent(ALista.get());

@@ -7,7 +7,7 @@
 
 #include <QList>
 
-class TDane;
+class TKatalogModelu;
 class TElement;
 class TElemList;
 class TStudnia;
@@ -25,7 +25,7 @@ public:
 class TGeneratorStudniPredef : public TComponent {
 public:
     // Reads through ADane, the program-wide database unless another is given.
-    explicit TGeneratorStudniPredef(TStudnia* AStudnia, TDane* ADane = nullptr);
+    explicit TGeneratorStudniPredef(TStudnia* AStudnia, TKatalogModelu* ADane = nullptr);
     ~TGeneratorStudniPredef() override;
     TGeneratorStudniPredef(const TGeneratorStudniPredef&) = delete;
     TGeneratorStudniPredef& operator=(const TGeneratorStudniPredef&) = delete;
@@ -50,7 +50,7 @@ public:
     TStudnia* Studnia = nullptr;
 
 private:
-    TDane& Baza() const;
+    TKatalogModelu& Baza() const;
     void CzytajElementyDynamiczne();
     double NajnizszaStudnia() const;
     double MiejsceNaRury() const;
@@ -63,5 +63,5 @@ private:
     // A copy of AWzorzec inserted at its relation position in the stack.
     void DodajKopie(const TElement* AWzorzec);
 
-    TDane* FDane;
+    TKatalogModelu* FDane;
 };

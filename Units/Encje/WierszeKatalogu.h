@@ -1,5 +1,5 @@
 #pragma once
-// Plain rows the database object reads and writes for the discount and predefined-well callers;
+// Plain rows the catalogue reads and writes for the discount and predefined-well callers;
 // the discount classes convert to and from them.
 #include <QString>
 #include <QVector>
