@@ -3,10 +3,10 @@
 #include "JsonModelu.h"
 #include "SrodowiskoCli.h"
 
+#include "Dokumenty/TDokumentProjektu.h"
+#include "Encje/TDomyslneModelu.h"
 #include "Encje/TElemList.h"
-#include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
-#include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TypyProste.h"
 #include "Globalne/TGlobalne.h"
 #include "Platforma/Wyjatek.h"
@@ -92,16 +92,6 @@ QByteArray czytajWejscie(const QString& Plik) {
     return f.readAll();
 }
 
-// A well priced as in a new project: every kind priced, no discounts.
-struct TStudniaWProjekcie {
-    TOwned<TProjekt> Projekt{new TProjekt(nullptr)};
-    TStudnia* Studnia = nullptr;
-    TStudniaWProjekcie() {
-        Studnia = new TStudnia(Projekt->StudList());
-        Projekt->StudList()->Add(Studnia);
-    }
-};
-
 int studniaSprawdz(const QStringList& Argumenty, TSrodowiskoCli& Srodowisko) {
     QStringList reszta = Argumenty.mid(2);
     const bool inteligentnie = reszta.removeAll(QStringLiteral("--inteligentnie")) > 0;
@@ -113,10 +103,12 @@ int studniaSprawdz(const QStringList& Argumenty, TSrodowiskoCli& Srodowisko) {
         throw Exception(QStringLiteral("Niepoprawny opis studni (JSON): ") +
                         (blad.error != QJsonParseError::NoError ? blad.errorString() : QStringLiteral("oczekiwano obiektu")));
     if (const auto kod = Srodowisko.Uruchom()) return *kod;
-    TStudniaWProjekcie w;
-    WypelnijStudnieZJson(*w.Studnia, doc.object(), inteligentnie);
-    WykonajSprawdzenia(w.Studnia, false);
-    drukuj(QJsonDocument(JsonStudni(*w.Studnia)));
+    // Checked and priced as a well of a new project: every kind priced, no discounts.
+    TOwned<TStudnia> opis(new TStudnia(nullptr));
+    WypelnijStudnieZJson(*opis, doc.object(), inteligentnie);
+    TDokumentProjektu projekt;
+    projekt.DodajStudnie(*opis);
+    drukuj(QJsonDocument(JsonStudni(*projekt.Studnia(0))));
     return 0;
 }
 
@@ -160,23 +152,23 @@ int studniaGeneruj(const QStringList& Argumenty, TSrodowiskoCli& Srodowisko) {
     const double dno = poziomy ? metry(o.value(kDno), kDno) : 0;
     if (const auto kod = Srodowisko.Uruchom()) return *kod;
 
+    // Each well is the quick-add of a new project: generated, checked, priced without discounts.
     const auto jedna = [&](std::optional<long long> Mm) -> QJsonObject {
-        TStudniaWProjekcie w;
-        TStudnia* s = w.Studnia;
-        s->UstawTypStudni(typ);
-        s->UstawKlasaZwienczenia(klasa);
-        s->SetLiczbaSztuk(sztuk);
-        if (o.contains(kNazwa)) s->SetNazwa(o.value(kNazwa));
+        TParametryStudni p;
+        p.Typ = typ;
+        p.Klasa = klasa;
+        p.LiczbaSztuk = sztuk;
+        p.Nazwa = o.value(kNazwa);
         if (Mm) {
-            s->SetRzDnaM(s->RzDnaM());
-            s->SetRzTerenuM(s->RzDnaM() + static_cast<double>(*Mm) / 1000.0);
+            p.RzDnaM = DomyslneModelu().DefStudRzDna;
+            p.RzTerenuM = p.RzDnaM + static_cast<double>(*Mm) / 1000.0;
         } else {
-            s->SetRzDnaM(dno);
-            s->SetRzTerenuM(teren);
+            p.RzDnaM = dno;
+            p.RzTerenuM = teren;
         }
-        s->GenerujStudniePredef();
-        WykonajSprawdzenia(s, false);
-        return JsonStudni(*s);
+        TDokumentProjektu projekt;
+        projekt.DodajStudniePredef(p);
+        return JsonStudni(*projekt.Studnia(0));
     };
 
     if (!zakres) {

@@ -1,0 +1,478 @@
+#include "Dokumenty/TDokumentProjektu.h"
+
+#include "Dokumenty/TSchowekStudni.h"
+#include "Encje/TKatalogModelu.h"
+#include "Encje/TProjekt.h"
+#include "Encje/TStudnia.h"
+#include "Encje/TStudnia/Sprawdzenia.h"
+#include "Encje/TUpustyList.h"
+#include "Encje/TWzorzecUpustow.h"
+#include "Encje/Wstrzymania.h"
+#include "Helpers/TInterakcja.h"
+#include "Historia/TWstrzymanieHistorii.h"
+#include "Logi/TLog.h"
+#include "Platforma/Strumien.h"
+#include "WeWy/TWeWy.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+constexpr double MaksWysokoscM = 10;
+constexpr int MaksIloscWSiatce = 20;
+constexpr int MaksLiczbaSztuk = 20000;
+
+void Loguj(const char* ANazwa) { Log().Add(QStringLiteral("TDokumentProjektu: ") + QLatin1String(ANazwa)); }
+}  // namespace
+
+const QString TDokumentProjektu::PytanieONieaktualneCeny = QStringLiteral(
+    "Ceny danych w projekcie nie zgadzają się z cenami w bazie danych. Prawdopodobnie otwierasz stary projekt. "
+    "Czy chcesz aktualizować ceny?");
+
+TDokumentProjektu::TDokumentProjektu(QObject* AParent) : TDokumentProjektu(TOwned<TProjekt>(new TProjekt(nullptr)), AParent) {}
+
+TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, QObject* AParent)
+    : QObject(AParent), FProjekt(std::move(AProjekt)), FHistoria(std::make_unique<THistoria>()) {
+    if (!FProjekt) FProjekt.reset(new TProjekt(nullptr));
+    // Unforced re-optimisation after every change: what a user of the automatic trigger expects.
+    FProjekt->OStart();
+    FProjekt->Zapisano();
+    FHistoria->Aktywuj(FProjekt.get());
+    FProjekt->UstawOnZmieniono(FHistoria->Zdarzenie());
+}
+
+TDokumentProjektu::~TDokumentProjektu() = default;
+
+std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASciezka, TInterakcja& AInterakcja, QObject* AParent) {
+    Loguj("Otworz");
+    TOwned<TProjekt> p = CzytajZPliku(ASciezka);
+    const bool nieaktualne = p->SprawdzNieaktualneCeny();
+    p->AktualneCeny = nieaktualne && AInterakcja.PytanieTakNie(PytanieONieaktualneCeny, QStringLiteral("Uwaga"));
+    const bool odswiezone = p->AktualneCeny;
+    std::unique_ptr<TDokumentProjektu> d(new TDokumentProjektu(TOwned<TProjekt>(new TProjekt(nullptr)), AParent));
+    d->Uzupelnij(std::move(p), odswiezone);
+    // Refreshed prices are a change the user has not saved yet.
+    d->FProjekt->UstawCzyZmieniono(odswiezone);
+    d->FHistoria->Aktywuj(d->FProjekt.get());
+    return d;
+}
+
+void TDokumentProjektu::Uzupelnij(TOwned<TProjekt> AProjekt, bool ACzytajCeny) {
+    TProjekt& p = *AProjekt;
+    p.UpdateOwners();
+    if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyProjektu(p.StudList(), ACzytajCeny);
+    p.OdseparujDodatkiOdElementow();
+    TKonfiguracjaOptymalizacji* ko = p.KonfiguracjaOptymalizacji();
+    ko->UstawAlgorytm(ko->WybranyAlgorytm(), p.DajFunkcjeAlgorytmu(ko->WybranyAlgorytm()), &p);
+    p.SprawdzStudnie();
+    p.OStart();
+    p.OPoliczOptymalizacje(true);
+    // Only a complete project replaces the current one.
+    FProjekt = std::move(AProjekt);
+    FProjekt->UstawOnZmieniono(FHistoria->Zdarzenie());
+}
+
+void TDokumentProjektu::Przywroc(const QByteArray& AStrumien) {
+    TOwned<TComponent> c(CzytajKomponent(AStrumien, nullptr));
+    if (!Zastap(std::move(c))) throw Exception(QStringLiteral("Nie można odtworzyć stanu projektu"));
+}
+
+bool TDokumentProjektu::Zastap(TOwned<TComponent> AStan) {
+    auto* p = dynamic_cast<TProjekt*>(AStan.get());
+    if (!p) return false;
+    AStan.release();
+    // The file and the refreshed prices belong to the window's session, not to a state.
+    const QString plik = FProjekt->FileName();
+    const bool aktualne = FProjekt->AktualneCeny;
+    Uzupelnij(TOwned<TProjekt>(p), false);
+    FProjekt->UstawFileName(plik);
+    FProjekt->AktualneCeny = aktualne;
+    return true;
+}
+
+bool TDokumentProjektu::MoznaCofnac() const { return FHistoria->Aktywna() && !FHistoria->Pusta(); }
+
+bool TDokumentProjektu::CzyZmieniono() const { return FProjekt->CzyZmieniono(); }
+
+int TDokumentProjektu::LiczbaStudni() const { return FProjekt->StudList()->Count(); }
+
+TStudnia* TDokumentProjektu::Studnia(int AIndeks) const {
+    return AIndeks >= 0 && AIndeks < LiczbaStudni() ? FProjekt->StudList()->Items(AIndeks) : nullptr;
+}
+
+QString TDokumentProjektu::NastepnaNazwaStudni() const { return FProjekt->StudList()->DajNazweNastepnejStudzienki().DajNazwe(); }
+
+bool TDokumentProjektu::BrakWynikuOptymalizacji() const {
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+    return (k->Wyzwalanie() == owReczne && !FProjekt->OPrzeliczono()) || k->Tryb() == opWylaczona;
+}
+
+TStudnia& TDokumentProjektu::Wymagaj(int AIndeks) const {
+    TStudnia* s = Studnia(AIndeks);
+    if (!s) throw EOdmowaDokumentu(QStringLiteral("Brak studzienki o numerze %1 w projekcie").arg(AIndeks + 1));
+    return *s;
+}
+
+void TDokumentProjektu::Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed) {
+    if (CzyZmieniono() != AZmienionyPrzed || FProjekt->FileName() != APlikPrzed) AZmiany |= TZmianaDokumentu::Plik;
+    Q_EMIT Zmieniono(AZmiany, AStudnia);
+}
+
+void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
+                                 const std::function<bool()>& AKroki) {
+    Loguj(ANazwa);
+    const QByteArray przed = FProjekt->DajStrumien();
+    const bool zmienionyPrzed = CzyZmieniono();
+    const QString plikPrzed = FProjekt->FileName();
+    const bool aktualnePrzed = FProjekt->AktualneCeny;
+    bool zmiana = false;
+    try {
+        TWstrzymanieHistorii historia(*FHistoria);
+        {
+            TWstrzymanieOptymalizacji optymalizacja(*FProjekt);
+            zmiana = AKroki();
+            if (zmiana) FProjekt->Zmieniono();
+        }
+        if (zmiana && AOptymalizacja == TPo::Nieforsowana) FProjekt->OZmieniono();
+        if (zmiana && AOptymalizacja == TPo::Wymuszona) FProjekt->OPoliczOptymalizacje(true);
+    } catch (const std::exception& E) {
+        Log().AddError(QStringLiteral("TDokumentProjektu: ") + QLatin1String(ANazwa) + QStringLiteral(" przerwane: ") +
+                       QString::fromUtf8(E.what()));
+        try {
+            Przywroc(przed);
+            FProjekt->UstawCzyZmieniono(zmienionyPrzed);
+            FProjekt->AktualneCeny = aktualnePrzed;
+        } catch (const std::exception& B) {
+            Log().AddError(QStringLiteral("Nie przywrócono projektu: ") + QString::fromUtf8(B.what()));
+        }
+        Q_EMIT Zmieniono(TZmianaDokumentu::Projekt, -1);
+        throw;
+    }
+    if (!zmiana) return;
+    FHistoria->DodajStan(FProjekt.get());
+    Powiadom(AZmiany, AStudnia, zmienionyPrzed, plikPrzed);
+}
+
+namespace {
+constexpr TZmianyDokumentu ZmianyStudni{TZmianaDokumentu::Studnie, TZmianaDokumentu::Zestawienia, TZmianaDokumentu::Optymalizacja};
+constexpr TZmianyDokumentu ZmianyCen{TZmianaDokumentu::Studnie, TZmianaDokumentu::Upusty, TZmianaDokumentu::Zestawienia,
+                                     TZmianaDokumentu::Optymalizacja};
+}  // namespace
+
+TStudnia* TDokumentProjektu::NowaStudnia(const TStudnia& AKopia, int APozycja) {
+    TStudList* lista = FProjekt->StudList();
+    auto* s = new TStudnia(lista);
+    {
+        TWstrzymanieOptymalizacjiListy o(*s->Elementy());
+        s->Assign(&AKopia);
+    }
+    if (APozycja < 0 || APozycja >= lista->Count())
+        lista->Add(s);
+    else
+        lista->Insert(APozycja, s);
+    return s;
+}
+
+int TDokumentProjektu::DodajStudnie(const TStudnia& AKopia) {
+    int i = -1;
+    Operacja("NowaStudnia", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        NowaStudnia(AKopia, -1);
+        i = LiczbaStudni() - 1;
+        return true;
+    });
+    return i;
+}
+
+void TDokumentProjektu::ZapiszStudnie(int AIndeks, const TStudnia& AKopia) {
+    TStudnia& s = Wymagaj(AIndeks);
+    Operacja("ZapiszStudnie", ZmianyStudni, AIndeks, TPo::Wymuszona, [&] {
+        s.Assign(&AKopia);
+        return true;
+    });
+}
+
+void TDokumentProjektu::KasujStudnie(const QList<int>& AIndeksy) {
+    QList<TStudnia*> studnie;
+    for (int i : AIndeksy)
+        if (TStudnia* s = Studnia(i); s && !studnie.contains(s)) studnie.append(s);
+    if (studnie.isEmpty()) return;
+    Operacja("KasujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        for (TStudnia* s : studnie) s->Free();
+        return true;
+    });
+}
+
+void TDokumentProjektu::KasujWszystkieStudnie() {
+    if (LiczbaStudni() == 0) return;
+    Operacja("KasujWszystkieStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        FProjekt->StudList()->Clear();
+        return true;
+    });
+}
+
+int TDokumentProjektu::DuplikujStudnie(int AIndeks) {
+    const TStudnia& s = Wymagaj(AIndeks);
+    Operacja("DuplikujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        NowaStudnia(s, AIndeks);
+        return true;
+    });
+    return AIndeks;
+}
+
+void TDokumentProjektu::KopiujDoSchowka(int AIndeks) const {
+    Loguj("KopiujDoSchowka");
+    SchowekStudni().KopiujDoSchowka(&Wymagaj(AIndeks));
+}
+
+int TDokumentProjektu::WklejZeSchowka(int ABiezaca, bool APonizej) {
+    const TStudnia* wzor = SchowekStudni().Schowek();
+    if (!wzor) return -1;
+    const int poz = LiczbaStudni() == 0 ? 0 : std::clamp(ABiezaca + (APonizej ? 1 : 0), 0, LiczbaStudni());
+    Operacja("WklejZeSchowka", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        NowaStudnia(*wzor, poz);
+        return true;
+    });
+    return poz;
+}
+
+TOwned<TStudnia> TDokumentProjektu::GenerujStudniePredef(const TParametryStudni& P) {
+    const double h = P.RzTerenuM - P.RzDnaM;
+    if (!std::isfinite(P.RzTerenuM) || !std::isfinite(P.RzDnaM))
+        throw EOdmowaDokumentu(QStringLiteral("Rzędne studzienki muszą być liczbami"));
+    // Whole millimetres, as the well keeps its height: 10 m is allowed, 10.001 m is not.
+    const long long mm = std::llround(h * 1000);
+    if (mm < 0) throw EOdmowaDokumentu(QStringLiteral("Studzienka nie może mieć ujemnej wysokości"));
+    if (mm > std::llround(MaksWysokoscM * 1000)) throw EOdmowaDokumentu(QStringLiteral("Studzienka nie może być wyższa niż 10 metrów"));
+    if (P.LiczbaSztuk < 1 || P.LiczbaSztuk > MaksLiczbaSztuk)
+        throw EOdmowaDokumentu(QStringLiteral("Liczba sztuk musi być liczbą od 1 do %1").arg(MaksLiczbaSztuk));
+    TOwned<TStudnia> s(new TStudnia(nullptr));
+    s->UstawTypStudni(P.Typ);
+    s->UstawKlasaZwienczenia(P.Klasa);
+    s->SetLiczbaSztuk(P.LiczbaSztuk);
+    if (!P.Nazwa.isEmpty()) s->SetNazwa(P.Nazwa);
+    s->SetRzDnaM(P.RzDnaM);
+    s->SetRzTerenuM(P.RzTerenuM);
+    s->GenerujStudniePredef();
+    return s;
+}
+
+int TDokumentProjektu::DodajStudniePredef(const TParametryStudni& AParametry) { return DodajStudniePredef(QVector<TParametryStudni>{AParametry}); }
+
+int TDokumentProjektu::DodajStudniePredef(const QVector<TParametryStudni>& AParametry) {
+    // Every well is generated before the project is touched: a refusal leaves it as it was.
+    std::vector<TOwned<TStudnia>> nowe;
+    for (const TParametryStudni& p : AParametry) nowe.push_back(GenerujStudniePredef(p));
+    if (nowe.empty()) return -1;
+    const int pierwsza = LiczbaStudni();
+    Operacja("DodajStudPredefinowana", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        for (const auto& s : nowe) NowaStudnia(*s, -1);
+        return true;
+    });
+    return pierwsza;
+}
+
+void TDokumentProjektu::UstawNazweStudni(int AIndeks, const QString& ANazwa) {
+    TStudnia& s = Wymagaj(AIndeks);
+    if (s.Nazwa() == ANazwa) return;
+    Operacja("UstawNazweStudni", TZmianaDokumentu::Studnia, AIndeks, TPo::Nic, [&] {
+        s.SetNazwa(ANazwa);
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawWysokoscStudni(int AIndeks, std::optional<double> AWysokoscM) {
+    TStudnia& s = Wymagaj(AIndeks);
+    double h = AWysokoscM.value_or(0);
+    if (!std::isfinite(h)) h = 0;
+    h = std::min(h, MaksWysokoscM);
+    const double teren = s.RzDnaM() + h;
+    if (teren == s.RzTerenuM()) return;
+    Operacja("UstawWysokoscStudni", TZmianyDokumentu(TZmianaDokumentu::Studnia) | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja,
+             AIndeks, TPo::Nieforsowana, [&] {
+                 s.SetRzTerenuM(teren);
+                 WykonajSprawdzenia(&s, false);
+                 return true;
+             });
+}
+
+void TDokumentProjektu::UstawIloscStudni(int AIndeks, std::optional<int> AIlosc) {
+    TStudnia& s = Wymagaj(AIndeks);
+    int n = AIlosc.value_or(0);
+    if (n == 0) n = 1;
+    n = std::min(n, MaksIloscWSiatce);
+    if (n == s.LiczbaSztuk()) return;
+    Operacja("UstawIloscStudni", TZmianyDokumentu(TZmianaDokumentu::Studnia) | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja,
+             AIndeks, TPo::Nieforsowana, [&] {
+                 s.SetLiczbaSztuk(n);
+                 return true;
+             });
+}
+
+void TDokumentProjektu::UstawOpis(TPoleOpisu APole, const QString& ATekst) {
+    TProjekt& p = *FProjekt;
+    const QString* obecny = nullptr;
+    std::function<void()> ustaw;
+    switch (APole) {
+    case TPoleOpisu::Nazwa: obecny = &p.Nazwa(); ustaw = [&] { p.SetNazwa(ATekst); }; break;
+    case TPoleOpisu::OpisProjektu: obecny = &p.OpisProjektu(); ustaw = [&] { p.UstawOpisProjektu(ATekst); }; break;
+    case TPoleOpisu::DaneInwestora: obecny = &p.DaneInwestora(); ustaw = [&] { p.UstawDaneInwestora(ATekst); }; break;
+    case TPoleOpisu::DaneProjektanta: obecny = &p.DaneProjektanta(); ustaw = [&] { p.UstawDaneProjektanta(ATekst); }; break;
+    case TPoleOpisu::Uwagi: obecny = &p.Uwagi(); ustaw = [&] { p.UstawUwagi(ATekst); }; break;
+    case TPoleOpisu::Miejscowosc: obecny = &p.Miejscowosc(); ustaw = [&] { p.UstawMiejscowosc(ATekst); }; break;
+    }
+    if (!obecny || *obecny == ATekst) return;
+    Operacja("UstawOpis", TZmianaDokumentu::Opisy, -1, TPo::Nic, [&] {
+        ustaw();
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawDateProjektu(const QDateTime& AData) {
+    if (!AData.isValid() || AData == FProjekt->DataProj()) return;
+    Operacja("UstawDateProjektu", TZmianaDokumentu::Opisy, -1, TPo::Nic, [&] {
+        FProjekt->UstawDataProj(AData);
+        return true;
+    });
+}
+
+void TDokumentProjektu::DodajAutotekst(const QString& ATekst) { UstawOpis(TPoleOpisu::Uwagi, FProjekt->Uwagi() + QLatin1Char(' ') + ATekst); }
+
+void TDokumentProjektu::UstawOpcjeDruku(TTypOpcjeDruku AOpcje) {
+    if (AOpcje.Bity() == FProjekt->OpcjeDruku().Bity()) return;
+    Operacja("UstawOpcjeDruku", TZmianaDokumentu::Opisy, -1, TPo::Nic, [&] {
+        FProjekt->UstawOpcjeDruku(AOpcje);
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawTypyLiczonychCen(TTypyElementow ATypy) {
+    if (ATypy.Bity() == FProjekt->TypyLiczonychCen().Bity()) return;
+    Operacja("UstawTypyLiczonychCen", ZmianyCen, -1, TPo::Nic, [&] {
+        FProjekt->UstawTypyLiczonychCen(ATypy);
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawUpustyDzialaja(bool AWlaczone) {
+    if (AWlaczone == FProjekt->UpustyDzialaja()) return;
+    Operacja("UstawUpustyDzialaja", ZmianyCen, -1, TPo::Nic, [&] {
+        FProjekt->UstawUpustyDzialaja(AWlaczone);
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawUpust(const QString& AKategoria, double AProcent) {
+    TUpust* u = FProjekt->Upusty()->Znajdz(AKategoria);
+    if (!u) throw EOdmowaDokumentu(QStringLiteral("Brak kategorii upustu: ") + AKategoria);
+    if (!std::isfinite(AProcent) || AProcent < 0 || AProcent > 100)
+        throw EOdmowaDokumentu(QStringLiteral("Upust musi być liczbą od 0 do 100"));
+    if (u->Upust() == AProcent) return;
+    Operacja("UstawUpust", ZmianyCen, -1, TPo::Nic, [&] {
+        u->UstawUpust(AProcent);
+        return true;
+    });
+}
+
+void TDokumentProjektu::ZastosujWzorzec(const TWzorzecUpustow& AWzorzec) {
+    Operacja("AkceptujWzorzec", ZmianyCen, -1, TPo::Nic, [&] {
+        const TUpustyList& w = AWzorzec.Upusty();
+        for (int i = 0; i < w.Count(); ++i)
+            if (TUpust* u = FProjekt->Upusty()->Znajdz(w.Items(i)->Nazwa())) u->UstawUpust(w.Items(i)->Upust());
+        return true;
+    });
+}
+
+namespace {
+constexpr TZmianyDokumentu ZmianyOptymalizacji{TZmianaDokumentu::Studnie, TZmianaDokumentu::Zestawienia,
+                                               TZmianaDokumentu::Optymalizacja};
+}
+
+void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb) {
+    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+    if (k->Tryb() == ATryb) return;
+    Operacja("UstawTrybOptymalizacji", ZmianyOptymalizacji, -1, TPo::Wymuszona, [&] {
+        k->UstawTryb(ATryb);
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie) {
+    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+    if (k->Wyzwalanie() == AWyzwalanie) return;
+    Operacja("UstawWyzwalanieOptymalizacji", ZmianyOptymalizacji, -1, TPo::Wymuszona, [&] {
+        k->UstawWyzwalanie(AWyzwalanie);
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm) {
+    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+    if (k->WybranyAlgorytm() == AAlgorytm) return;
+    Operacja("UstawAlgorytm", ZmianyOptymalizacji, -1, TPo::Wymuszona, [&] {
+        k->UstawAlgorytm(AAlgorytm, FProjekt->DajFunkcjeAlgorytmu(AAlgorytm), FProjekt.get());
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki) {
+    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+    if (k->ManualnaRury().Bity() == ARury.Bity() && k->ManualnaDrabinki() == ADrabinki) return;
+    Operacja("UstawManualnaOptymalizacja", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
+        k->UstawManualnaRury(ARury);
+        k->UstawManualnaDrabinki(ADrabinki);
+        return true;
+    });
+}
+
+void TDokumentProjektu::PrzeliczOptymalizacje() {
+    Loguj("PrzeliczOptymalizacje");
+    FProjekt->OPoliczOptymalizacje(true);
+    Q_EMIT Zmieniono(ZmianyOptymalizacji, -1);
+}
+
+void TDokumentProjektu::AktualizujCeny() {
+    Operacja("PobierzCeny", ZmianyCen, -1, TPo::Nieforsowana, [&] {
+        if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyProjektu(FProjekt->StudList(), true);
+        FProjekt->AktualneCeny = true;
+        return true;
+    });
+}
+
+void TDokumentProjektu::Zapisz() {
+    Loguj("ZapiszProjekt");
+    if (FProjekt->FileName().isEmpty()) throw EOdmowaDokumentu(QStringLiteral("Projekt nie ma jeszcze pliku: użyj \"Zapisz projekt jako\""));
+    const bool zmienionyPrzed = CzyZmieniono();
+    const QString plikPrzed = FProjekt->FileName();
+    ZapiszDoPliku(*FProjekt, plikPrzed);
+    Powiadom(TZmianaDokumentu::Plik, -1, zmienionyPrzed, plikPrzed);
+}
+
+void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
+    Loguj("ZapiszProjektJako");
+    const bool zmienionyPrzed = CzyZmieniono();
+    const QString plikPrzed = FProjekt->FileName();
+    const QString nazwaPrzed = FProjekt->Nazwa();
+    const QString nazwa = QFileInfo(ASciezka).completeBaseName();
+    {
+        TWstrzymanieHistorii historia(*FHistoria);
+        FProjekt->SetNazwa(nazwa);
+        try {
+            ZapiszDoPliku(*FProjekt, ASciezka);
+        } catch (...) {
+            FProjekt->SetNazwa(nazwaPrzed);
+            FProjekt->UstawCzyZmieniono(zmienionyPrzed);
+            throw;
+        }
+    }
+    if (nazwa != nazwaPrzed) FHistoria->DodajStan(FProjekt.get());
+    Powiadom(TZmianyDokumentu(TZmianaDokumentu::Plik) | TZmianaDokumentu::Opisy, -1, zmienionyPrzed, plikPrzed);
+}
+
+bool TDokumentProjektu::Cofnij() {
+    Loguj("Cofnij");
+    if (!Zastap(FHistoria->Cofnij())) return false;
+    // The restored state is not what the file holds.
+    FProjekt->UstawCzyZmieniono(true);
+    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+    return true;
+}

@@ -1,0 +1,161 @@
+#pragma once
+// One open project with its undo history: the layer every project window and the batch tool work
+// through. Each command is one operation: history and unforced re-optimisation are suspended, the
+// steps run, exactly one undo state is recorded, and one signal names what changed. When a step
+// throws, the project is put back as it was before the command (no undo state, the error goes on
+// to the caller). Views read the model through Projekt() after every signal and never keep
+// pointers into it across a signal that carries Projekt (the object was replaced).
+#include "Encje/TypyProste.h"
+#include "Historia/THistoria.h"
+#include "Platforma/TComponent.h"
+#include "Platforma/Wyjatek.h"
+
+#include <QDateTime>
+#include <QFlags>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+class TInterakcja;
+class TProjekt;
+class TStudnia;
+class TWzorzecUpustow;
+
+enum class TZmianaDokumentu : unsigned {
+    Studnie = 0x01,        // the well list: rows added, removed, moved, or every row's values
+    Studnia = 0x02,        // the values of one well (its index goes with the signal)
+    Opisy = 0x04,          // name, descriptions, place, date, print options
+    Upusty = 0x08,         // discount switch and percentages, priced kinds
+    Zestawienia = 0x10,    // summaries and totals
+    Optymalizacja = 0x20,  // optimisation settings and results
+    Plik = 0x40,           // file name or saved state (the caption's "*")
+    Projekt = 0x80,        // the project object was replaced: everything
+};
+Q_DECLARE_FLAGS(TZmianyDokumentu, TZmianaDokumentu)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TZmianyDokumentu)
+
+// A request the document refuses before it changes anything; the text is the user's message.
+class EOdmowaDokumentu : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// What a generated predefined well is made from. The height is taken from the levels as asked,
+// before any setter bounds it.
+struct TParametryStudni {
+    QString Nazwa;
+    TTypStudni Typ = stR1000NG;
+    TKlasaZwienczenia Klasa = kzA15;
+    double RzTerenuM = 2;
+    double RzDnaM = 0;
+    int LiczbaSztuk = 1;
+};
+
+enum class TPoleOpisu { Nazwa, OpisProjektu, DaneInwestora, DaneProjektanta, Uwagi, Miejscowosc };
+
+class TDokumentProjektu : public QObject {
+    Q_OBJECT
+public:
+    // A new project with the user's defaults, unchanged.
+    explicit TDokumentProjektu(QObject* AParent = nullptr);
+    // Takes an already completed project (or a fresh one) into its care, marked saved.
+    explicit TDokumentProjektu(TOwned<TProjekt> AProjekt, QObject* AParent = nullptr);
+    ~TDokumentProjektu() override;
+
+    // Reads a project file: asks through AInterakcja whether outdated prices are to be refreshed,
+    // completes the project from the catalogue, checks every well and optimises. A refreshed
+    // project starts changed, any other saved. Raises with the file's own message on failure.
+    static std::unique_ptr<TDokumentProjektu> Otworz(const QString& ASciezka, TInterakcja& AInterakcja,
+                                                     QObject* AParent = nullptr);
+    // The question asked when a project's prices differ from the catalogue's.
+    static const QString PytanieONieaktualneCeny;
+
+    TProjekt* Projekt() const { return FProjekt.get(); }
+    const THistoria& Historia() const { return *FHistoria; }
+    // Undo is possible: the switch is on and a previous state is kept.
+    bool MoznaCofnac() const;
+    bool CzyZmieniono() const;
+    int LiczbaStudni() const;
+    TStudnia* Studnia(int AIndeks) const;
+    // The name the next new well is offered.
+    QString NastepnaNazwaStudni() const;
+    // The project has no current optimisation result (manual trigger not yet recalculated, or off).
+    bool BrakWynikuOptymalizacji() const;
+
+    // Wells. Indexes are positions in the project's well list.
+    int DodajStudnie(const TStudnia& AKopia);
+    void ZapiszStudnie(int AIndeks, const TStudnia& AKopia);
+    void KasujStudnie(const QList<int>& AIndeksy);
+    void KasujWszystkieStudnie();
+    int DuplikujStudnie(int AIndeks);
+    // The well to the run's well clipboard; no undo state.
+    void KopiujDoSchowka(int AIndeks) const;
+    // Inserts a copy of the clipboard's well at ABiezaca (or after it), at 0 in an empty project;
+    // the position of the new well, or -1 when the clipboard is empty.
+    int WklejZeSchowka(int ABiezaca, bool APonizej);
+    // A generated well outside any project; refuses heights below 0 and above 10 m and copy
+    // counts outside 1..20000 (EOdmowaDokumentu), the generator's own refusals pass through.
+    static TOwned<TStudnia> GenerujStudniePredef(const TParametryStudni& AParametry);
+    // Generates and appends one well.
+    int DodajStudniePredef(const TParametryStudni& AParametry);
+    // Several wells as one undo step, all or nothing.
+    int DodajStudniePredef(const QVector<TParametryStudni>& AParametry);
+    void UstawNazweStudni(int AIndeks, const QString& ANazwa);
+    // Grid edits with their corrections: no value is 0 m, above 10 m is 10 m; no value or 0
+    // pieces is 1, above 20 is 20.
+    void UstawWysokoscStudni(int AIndeks, std::optional<double> AWysokoscM);
+    void UstawIloscStudni(int AIndeks, std::optional<int> AIlosc);
+
+    // Descriptions and options.
+    void UstawOpis(TPoleOpisu APole, const QString& ATekst);
+    void UstawDateProjektu(const QDateTime& AData);
+    void DodajAutotekst(const QString& ATekst);
+    void UstawOpcjeDruku(TTypOpcjeDruku AOpcje);
+    void UstawTypyLiczonychCen(TTypyElementow ATypy);
+
+    // Discounts.
+    void UstawUpustyDzialaja(bool AWlaczone);
+    void UstawUpust(const QString& AKategoria, double AProcent);
+    void ZastosujWzorzec(const TWzorzecUpustow& AWzorzec);
+
+    // Optimisation.
+    void UstawTrybOptymalizacji(TTrybOptymalizacji ATryb);
+    void UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie);
+    void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm);
+    void UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki);
+    // A forced run; results only, no undo state.
+    void PrzeliczOptymalizacje();
+
+    // Prices read again from the catalogue.
+    void AktualizujCeny();
+
+    // File. Save keeps the project's name; Save As names the project after the file.
+    void Zapisz();
+    void ZapiszJako(const QString& ASciezka);
+
+    // The previous state; false when there is none.
+    bool Cofnij();
+
+Q_SIGNALS:
+    void Zmieniono(TZmianyDokumentu AZmiany, int AStudnia);
+
+private:
+    enum class TPo { Nic, Nieforsowana, Wymuszona };
+    // Runs one command; AKroki returns false when it found nothing to change.
+    void Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
+                  const std::function<bool()>& AKroki);
+    // Takes a project read from a stream or a file: owners, catalogue data, accessories, the
+    // optimisation routine, the change event, the checks and a forced optimisation.
+    void Uzupelnij(TOwned<TProjekt> AProjekt, bool ACzytajCeny);
+    void Przywroc(const QByteArray& AStrumien);
+    // A state read back takes the current project's place; false when it is no project.
+    bool Zastap(TOwned<TComponent> AStan);
+    void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);
+    TStudnia& Wymagaj(int AIndeks) const;
+    TStudnia* NowaStudnia(const TStudnia& AKopia, int APozycja);
+
+    TOwned<TProjekt> FProjekt;
+    std::unique_ptr<THistoria> FHistoria;
+};

@@ -1,0 +1,305 @@
+#include "Dokumenty/TDokumentStudni.h"
+
+#include "Dokumenty/TDokumentProjektu.h"
+#include "Encje/TKatalogModelu.h"
+#include "Encje/TStudnia.h"
+#include "Encje/TStudnia/Sprawdzenia.h"
+#include "Historia/TWstrzymanieHistorii.h"
+#include "Logi/TLog.h"
+#include "Platforma/Strumien.h"
+
+#include <cmath>
+
+namespace {
+constexpr int MaksIloscSztuk = 20;
+
+void Loguj(const char* ANazwa) { Log().Add(QStringLiteral("TDokumentStudni: ") + QLatin1String(ANazwa)); }
+
+constexpr TZmianyStudni ZmianyListy(bool ADodatek) { return ADodatek ? TZmianaStudni::Dodatki : TZmianaStudni::Elementy; }
+}  // namespace
+
+TDokumentStudni::TDokumentStudni(TDokumentProjektu* AProjekt, int AIndeks, const QString& ANazwa, QObject* AParent)
+    : QObject(AParent), FProjekt(AProjekt) {
+    Wczytaj(AIndeks, ANazwa);
+}
+
+TDokumentStudni::~TDokumentStudni() = default;
+
+void TDokumentStudni::Wczytaj(int AIndeks, const QString& ANazwa) {
+    TOwned<TStudnia> s(new TStudnia(nullptr));
+    const TStudnia* wzor = FProjekt ? FProjekt->Studnia(AIndeks) : nullptr;
+    if (wzor) {
+        s->Assign(wzor);
+        FRodzajEdycji = reEdycja;
+        FNawIndeks = AIndeks;
+    } else {
+        if (!ANazwa.isEmpty()) s->SetNazwa(ANazwa);
+        WykonajSprawdzenia(s.get(), false);
+        FRodzajEdycji = reNowa;
+        FNawIndeks = -1;
+    }
+    s->RobRysunki();
+    s->Zapisano();
+    FHistoria = std::make_unique<THistoria>();
+    FStudnia = std::move(s);
+    FHistoria->Aktywuj(FStudnia.get());
+    FStudnia->UstawOnZmieniono(FHistoria->Zdarzenie());
+}
+
+void TDokumentStudni::Przyjmij(TOwned<TStudnia> AStudnia) {
+    if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyStudni(AStudnia.get(), false);
+    AStudnia->UpdateOwners();
+    WykonajSprawdzenia(AStudnia.get(), false);
+    AStudnia->RobRysunki();
+    FStudnia = std::move(AStudnia);
+    FStudnia->UstawOnZmieniono(FHistoria->Zdarzenie());
+}
+
+bool TDokumentStudni::MoznaCofnac() const { return FHistoria->Aktywna() && !FHistoria->Pusta(); }
+
+bool TDokumentStudni::CzyZmieniono() const { return FStudnia->CzyZmieniono(); }
+
+void TDokumentStudni::Operacja(const char* ANazwa, TZmianyStudni AZmiany, const std::function<bool()>& AKroki) {
+    Loguj(ANazwa);
+    const QByteArray przed = ZapiszKomponent(FStudnia.get());
+    const bool zmienionaPrzed = CzyZmieniono();
+    bool zmiana = false;
+    try {
+        TWstrzymanieHistorii historia(*FHistoria);
+        zmiana = AKroki();
+        if (zmiana) {
+            FStudnia->Zmieniono();
+            WykonajSprawdzenia(FStudnia.get(), false);
+        }
+    } catch (const std::exception& E) {
+        Log().AddError(QStringLiteral("TDokumentStudni: ") + QLatin1String(ANazwa) + QStringLiteral(" przerwane: ") +
+                       QString::fromUtf8(E.what()));
+        try {
+            TOwned<TComponent> c(CzytajKomponent(przed, nullptr));
+            if (auto* s = dynamic_cast<TStudnia*>(c.get())) {
+                c.release();
+                Przyjmij(TOwned<TStudnia>(s));
+                FStudnia->UstawCzyZmieniono(zmienionaPrzed);
+            }
+        } catch (const std::exception& B) {
+            Log().AddError(QStringLiteral("Nie przywrócono studzienki: ") + QString::fromUtf8(B.what()));
+        }
+        Q_EMIT Zmieniono(TZmianaStudni::Studnia);
+        throw;
+    }
+    if (!zmiana) return;
+    FHistoria->DodajStan(FStudnia.get());
+    if (!zmienionaPrzed) AZmiany |= TZmianaStudni::Zapisano;
+    Q_EMIT Zmieniono(AZmiany);
+}
+
+void TDokumentStudni::DodajElement(TOwned<TElement> AElement) { WstawElement(std::move(AElement), -1); }
+
+void TDokumentStudni::WstawElement(TOwned<TElement> AElement, int APozycja) {
+    if (!AElement) return;
+    const bool dodatek = AElement->TypElementu() == elDodatek;
+    Operacja("DodajElement", ZmianyListy(dodatek), [&] {
+        TElement* e = AElement.release();
+        TElemList* stos = FStudnia->Elementy();
+        if (dodatek) {
+            FStudnia->Dodatki()->Add(e);
+        } else if (APozycja < 0 || APozycja >= stos->Count()) {
+            if (APozycja < 0)
+                stos->AddInteligetnie(e);
+            else
+                stos->Add(e);
+        } else {
+            stos->InsertComponent(e);
+            stos->Insert(APozycja, e);
+        }
+        return true;
+    });
+}
+
+void TDokumentStudni::KasujElement(int AIndeks) {
+    if (AIndeks < 0 || AIndeks >= FStudnia->Elementy()->Count()) return;
+    TElement* e = FStudnia->Elementy()->Items(AIndeks);
+    Operacja("KasujElement", TZmianaStudni::Elementy, [&] {
+        e->Free();
+        return true;
+    });
+}
+
+void TDokumentStudni::KasujDodatek(int AIndeks) {
+    if (AIndeks < 0 || AIndeks >= FStudnia->Dodatki()->Count()) return;
+    TElement* e = FStudnia->Dodatki()->Items(AIndeks);
+    Operacja("KasujDodatek", TZmianaStudni::Dodatki, [&] {
+        e->Free();
+        return true;
+    });
+}
+
+void TDokumentStudni::KasujWszystkieElementy() {
+    if (FStudnia->Elementy()->Count() == 0) return;
+    Operacja("KasujWszystkieElementy", TZmianaStudni::Elementy, [&] {
+        FStudnia->Elementy()->Clear();
+        return true;
+    });
+}
+
+void TDokumentStudni::KasujWszystkieDodatki() {
+    if (FStudnia->Dodatki()->Count() == 0) return;
+    Operacja("KasujWszystkieDodatki", TZmianaStudni::Dodatki, [&] {
+        FStudnia->Dodatki()->Clear();
+        return true;
+    });
+}
+
+void TDokumentStudni::KasujWszystko() {
+    if (FStudnia->CountElementyIDodatki() == 0) return;
+    Operacja("KasujWszystko", TZmianyStudni(TZmianaStudni::Elementy) | TZmianaStudni::Dodatki, [&] {
+        FStudnia->ClearElementyIDodatki();
+        return true;
+    });
+}
+
+bool TDokumentStudni::PrzesunElement(int AZ, int ANa) {
+    const int n = FStudnia->Elementy()->Count();
+    if (AZ < 0 || AZ >= n || ANa < 0 || ANa >= n || AZ == ANa) return false;
+    Operacja("PrzesunElement", TZmianaStudni::Elementy, [&] {
+        FStudnia->Elementy()->Move(AZ, ANa);
+        return true;
+    });
+    return true;
+}
+
+bool TDokumentStudni::TypUsunieElementy(TTypStudni ATyp) const { return ATyp != FStudnia->TypStudni() && FStudnia->Elementy()->Count() > 0; }
+
+bool TDokumentStudni::KlasaUsunieElementy(TKlasaZwienczenia AKlasa) const {
+    return AKlasa != FStudnia->KlasaZwienczenia() && FStudnia->Elementy()->Count(TTypyElementow{elZwienczenie}) > 0;
+}
+
+void TDokumentStudni::ZmienTyp(TTypStudni ATyp) {
+    if (ATyp == FStudnia->TypStudni()) return;
+    const bool usun = TypUsunieElementy(ATyp);
+    Operacja("ZmianaTypu", TZmianyStudni(TZmianaStudni::Parametry) | TZmianaStudni::Elementy | TZmianaStudni::Dodatki | TZmianaStudni::Rysunki,
+             [&] {
+                 FStudnia->UstawTypStudni(ATyp);
+                 if (usun) FStudnia->ClearElementyIDodatki();
+                 FStudnia->RobRysunki();
+                 return true;
+             });
+}
+
+void TDokumentStudni::ZmienKlase(TKlasaZwienczenia AKlasa) {
+    if (AKlasa == FStudnia->KlasaZwienczenia()) return;
+    const bool usun = KlasaUsunieElementy(AKlasa);
+    Operacja("ZmianaKlasy", TZmianyStudni(TZmianaStudni::Parametry) | TZmianaStudni::Elementy | TZmianaStudni::Rysunki, [&] {
+        FStudnia->UstawKlasaZwienczenia(AKlasa);
+        if (usun) FStudnia->Elementy()->Clear(TTypyElementow{elZwienczenie});
+        FStudnia->RobRysunki();
+        return true;
+    });
+}
+
+QString TDokumentStudni::UstawPoziom(const char* ANazwa, const std::function<void()>& AUstaw, double APrzed, double APo) {
+    if (!std::isfinite(APo) || APo == APrzed) return {};
+    QString uwagi;
+    Operacja(ANazwa, TZmianaStudni::Parametry, [&] {
+        AUstaw();
+        if (!WykonajSprawdzenia(FStudnia.get(), true)) uwagi = FStudnia->Komunikaty()->AsStringHint();
+        return true;
+    });
+    return uwagi;
+}
+
+QString TDokumentStudni::UstawRzTerenu(double AM) {
+    return UstawPoziom("UstawRzTerenu", [&] { FStudnia->SetRzTerenuM(AM); }, FStudnia->RzTerenuM(), AM);
+}
+
+QString TDokumentStudni::UstawRzDna(double AM) {
+    return UstawPoziom("UstawRzDna", [&] { FStudnia->SetRzDnaM(AM); }, FStudnia->RzDnaM(), AM);
+}
+
+QString TDokumentStudni::UstawWysokosc(double AM) {
+    return UstawPoziom("UstawWysokosc", [&] { FStudnia->SetHStudniM(AM); }, FStudnia->HStudniM(), AM);
+}
+
+void TDokumentStudni::UstawLiczbeSztuk(int AIlosc) {
+    const int n = std::clamp(AIlosc, 1, MaksIloscSztuk);
+    if (n == FStudnia->LiczbaSztuk()) return;
+    Operacja("UstawLiczbeSztuk", TZmianaStudni::Parametry, [&] {
+        FStudnia->SetLiczbaSztuk(n);
+        return true;
+    });
+}
+
+void TDokumentStudni::UstawNazwe(const QString& ANazwa) {
+    if (ANazwa == FStudnia->Nazwa()) return;
+    Operacja("UstawNazwe", TZmianaStudni::Parametry, [&] {
+        FStudnia->SetNazwa(ANazwa);
+        return true;
+    });
+}
+
+bool TDokumentStudni::Cofnij() {
+    Loguj("Cofnij");
+    TOwned<TComponent> c = FHistoria->Cofnij();
+    auto* s = dynamic_cast<TStudnia*>(c.get());
+    if (!s) return false;
+    c.release();
+    Przyjmij(TOwned<TStudnia>(s));
+    FStudnia->UstawCzyZmieniono(true);
+    Q_EMIT Zmieniono(TZmianaStudni::Studnia);
+    return true;
+}
+
+void TDokumentStudni::ZapiszDoProjektu() {
+    if (!FProjekt) return;
+    Loguj("ZapiszStudnie");
+    // A well the project no longer holds (deleted meanwhile) is saved as a new one.
+    if (FRodzajEdycji == reEdycja && FProjekt->Studnia(FNawIndeks)) {
+        FProjekt->ZapiszStudnie(FNawIndeks, *FStudnia);
+    } else {
+        FNawIndeks = FProjekt->DodajStudnie(*FStudnia);
+        FRodzajEdycji = reEdycja;
+    }
+    FStudnia->Zapisano();
+    Q_EMIT Zmieniono(TZmianaStudni::Zapisano);
+}
+
+void TDokumentStudni::DodajDoProjektu() {
+    if (!FProjekt) return;
+    Loguj("DodajDoProjektu");
+    FNawIndeks = FProjekt->DodajStudnie(*FStudnia);
+    FRodzajEdycji = reEdycja;
+    Q_EMIT Zmieniono(TZmianaStudni::Zapisano);
+}
+
+QString TDokumentStudni::PowodOdmowyWzorca() const {
+    WykonajSprawdzenia(FStudnia.get(), false);
+    const TKomunikaty& k = *FStudnia->Komunikaty();
+    if (k.DajSygnal() != tkOK)
+        return QStringLiteral("Studzienka musi być prawidłowa (bez komunikatów o błędach) żeby można było ją zapisać jako predefiniowaną");
+    if (k.JestSygnal(TTypyKomunikatow{tkZleRelacje}))
+        return QStringLiteral("Studzienka musi mieć poprawną kolejność elementów, żeby można ją było zapisać jako predefiniowaną");
+    if (k.JestSygnal(TTypyKomunikatow{tkFormularz}))
+        return QStringLiteral("Nie można zapisać studzienki predefiniowanej kiedy zawiera element formularza");
+    return {};
+}
+
+void TDokumentStudni::ZapiszJakoWzorzec() {
+    Loguj("ZapiszJakoWzorzec");
+    const QString powod = PowodOdmowyWzorca();
+    if (!powod.isEmpty()) throw EOdmowaDokumentu(powod);
+    if (!KatalogModelu()) throw EOdmowaDokumentu(QStringLiteral("Brak bazy danych: nie można zapisać studzienki predefiniowanej"));
+    FStudnia->ZapiszStudniePredefiniowana();
+}
+
+void TDokumentStudni::Przejdz(int AIndeks) {
+    if (!FProjekt || !FProjekt->Studnia(AIndeks)) return;
+    Loguj("Przejdz");
+    Wczytaj(AIndeks, {});
+    Q_EMIT Zmieniono(TZmianaStudni::Studnia);
+}
+
+void TDokumentStudni::OdrzucZmiany() {
+    if (!CzyZmieniono()) return;
+    FStudnia->Zapisano();
+    Q_EMIT Zmieniono(TZmianaStudni::Zapisano);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The working copy of one well in the well editor, with its own undo history. It never touches the
+// project's well until the user saves; saving goes through the project document, so it is one
+// undo step of the project. Commands follow the project document's pattern: one undo state of
+// the copy each, the copy as before when a step throws, one signal naming what changed.
+#include "Encje/TypyProste.h"
+#include "Historia/THistoria.h"
+#include "Platforma/TComponent.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class TDokumentProjektu;
+class TElement;
+class TStudnia;
+
+enum class TZmianaStudni : unsigned {
+    Elementy = 0x01,   // the element stack
+    Dodatki = 0x02,    // the accessories
+    Parametry = 0x04,  // name, type, class, levels, copy count
+    Rysunki = 0x08,    // the list of drawings
+    Zapisano = 0x10,   // the copy's saved state, the mode or the well it edits
+    Studnia = 0x20,    // the copy was replaced (undo, navigation): everything
+};
+Q_DECLARE_FLAGS(TZmianyStudni, TZmianaStudni)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TZmianyStudni)
+
+class TDokumentStudni : public QObject {
+    Q_OBJECT
+public:
+    // Edits the project's well AIndeks, or a new well named ANazwa when AIndeks is -1. Without a
+    // project document the copy cannot be saved anywhere (the batch checks of single wells).
+    TDokumentStudni(TDokumentProjektu* AProjekt, int AIndeks, const QString& ANazwa = {}, QObject* AParent = nullptr);
+    ~TDokumentStudni() override;
+
+    TStudnia* Studnia() const { return FStudnia.get(); }
+    TRodzajEdycji RodzajEdycji() const { return FRodzajEdycji; }
+    // Index of the edited well in the project, -1 for a new one.
+    int NawIndeks() const { return FNawIndeks; }
+    bool MoznaCofnac() const;
+    bool CzyZmieniono() const;
+
+    // An element chosen from the catalogue (or a custom order filled in): an accessory joins the
+    // accessories, any other element the place the relations give it in the stack.
+    void DodajElement(TOwned<TElement> AElement);
+    // Dragged onto the stack at a position (accessories still join the accessories).
+    void WstawElement(TOwned<TElement> AElement, int APozycja);
+    void KasujElement(int AIndeks);
+    void KasujDodatek(int AIndeks);
+    void KasujWszystkieElementy();
+    void KasujWszystkieDodatki();
+    void KasujWszystko();
+    // Moves within the stack; false (and nothing recorded) at the ends.
+    bool PrzesunElement(int AZ, int ANa);
+    bool PrzesunWGore(int AIndeks) { return PrzesunElement(AIndeks, AIndeks - 1); }
+    bool PrzesunWDol(int AIndeks) { return PrzesunElement(AIndeks, AIndeks + 1); }
+
+    // Changing the type removes every element and accessory, changing the class every closure
+    // part; the window asks first (TypUsunieElementy / KlasaUsunieElementy tell when it must).
+    bool TypUsunieElementy(TTypStudni ATyp) const;
+    bool KlasaUsunieElementy(TKlasaZwienczenia AKlasa) const;
+    void ZmienTyp(TTypStudni ATyp);
+    void ZmienKlase(TKlasaZwienczenia AKlasa);
+    // Levels and height in metres. The levels-only check runs first: its messages come back when
+    // it finds the well invalid (the window shows them), an empty text when it is fine.
+    QString UstawRzTerenu(double AM);
+    QString UstawRzDna(double AM);
+    QString UstawWysokosc(double AM);
+    // 0 or less becomes 1, above 20 becomes 20.
+    void UstawLiczbeSztuk(int AIlosc);
+    void UstawNazwe(const QString& ANazwa);
+
+    bool Cofnij();
+
+    // Into the project: overwrites the edited well, or appends a new one and edits that from now
+    // on. Nothing without a project document.
+    void ZapiszDoProjektu();
+    // Appends the copy as a new well and edits that one; the copy stays marked changed.
+    void DodajDoProjektu();
+    // The first reason the copy cannot become a predefined well, or an empty text.
+    QString PowodOdmowyWzorca() const;
+    // Stores the copy as the predefined well of its type and class (EOdmowaDokumentu on refusal).
+    void ZapiszJakoWzorzec();
+    // The editor moves to another well of the project (unsaved changes are the caller's).
+    void Przejdz(int AIndeks);
+    // "Zamknij bez zapisu": the copy counts as unchanged.
+    void OdrzucZmiany();
+
+Q_SIGNALS:
+    void Zmieniono(TZmianyStudni AZmiany);
+
+private:
+    void Operacja(const char* ANazwa, TZmianyStudni AZmiany, const std::function<bool()>& AKroki);
+    QString UstawPoziom(const char* ANazwa, const std::function<void()>& AUstaw, double APrzed, double APo);
+    // A fresh copy from the project's well (or an empty well) with a new history.
+    void Wczytaj(int AIndeks, const QString& ANazwa);
+    void Przyjmij(TOwned<TStudnia> AStudnia);
+
+    TDokumentProjektu* FProjekt;
+    TOwned<TStudnia> FStudnia;
+    std::unique_ptr<THistoria> FHistoria;
+    TRodzajEdycji FRodzajEdycji = reNowa;
+    int FNawIndeks = -1;
+};

@@ -1,0 +1,345 @@
+#include "DokumentNaKatalogu.h"
+
+#include "BazaTestowa.h"
+
+#include "Dokumenty/TSchowekStudni.h"
+#include "Encje/TStudnia/GeneracjaPredef.h"
+#include "Encje/TUpustyList.h"
+#include "Encje/TWzorzecUpustow.h"
+#include "Helpers/TInterakcja.h"
+#include "WeWy/TWeWy.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <vector>
+
+QString OpisProjektu(TProjekt& P) {
+    P.PrzeliczZestawienia();
+    QStringList w{P.Nazwa(), P.Uwagi(), P.Miejscowosc(), QString::number(P.UpustyDzialaja())};
+    for (int i = 0; i < P.Upusty()->Count(); ++i)
+        w << P.Upusty()->Items(i)->Nazwa() + QLatin1Char('=') + QString::number(P.Upusty()->Items(i)->Upust());
+    for (int i = 0; i < P.StudList()->Count(); ++i) {
+        const TStudnia* s = P.StudList()->Items(i);
+        w << QStringLiteral("%1 %2 %3/%4 x%5 ok=%6").arg(s->Nazwa(), s->TypStudniStr()).arg(s->RzTerenuM()).arg(s->RzDnaM()).arg(s->LiczbaSztuk()).arg(s->StudniaOK);
+        for (const TElemList* l : {s->Elementy(), s->Dodatki(), s->OElementy()}) {
+            QStringList e;
+            for (int j = 0; j < l->Count(); ++j)
+                e << l->Items(j)->Indeks() + QLatin1Char('x') + QString::number(l->Items(j)->LSztuk()) + QLatin1Char('@') +
+                         TKamzarComponent::FormatujCene(l->Items(j)->Cena());
+            w << e.join(QLatin1Char(','));
+        }
+        w << s->DajCeneStr() << s->DajOCeneStr();
+    }
+    w << P.CenaStr() << P.CenaBezUpustuStr() << P.OCenaStr();
+    return w.join(QLatin1Char('|'));
+}
+
+namespace {
+
+// Every signal of a document, in order.
+struct Sygnaly {
+    explicit Sygnaly(TDokumentProjektu& D) {
+        QObject::connect(&D, &TDokumentProjektu::Zmieniono, [this](TZmianyDokumentu Z, int S) { Lista.push_back({Z, S}); });
+    }
+    std::vector<std::pair<TZmianyDokumentu, int>> Lista;
+};
+
+using Z = TZmianaDokumentu;
+
+struct Przypadek {
+    const char* Nazwa;
+    std::function<void(TDokumentProjektu&)> Operacja;
+    TZmianyDokumentu Oczekiwane;
+    int Studnia;
+    std::function<void(const TProjekt&)> Sprawdz;
+};
+
+const TStudnia& S(const TProjekt& P, int I) { return *P.StudList()->Items(I); }
+
+std::vector<Przypadek> Przypadki() {
+    const TZmianyDokumentu studnie = TZmianyDokumentu(Z::Studnie) | Z::Zestawienia | Z::Optymalizacja;
+    const TZmianyDokumentu ceny = studnie | Z::Upusty;
+    return {
+        {"Quick-add appends a generated well", [](TDokumentProjektu& D) { D.DodajStudniePredef(TParametryStudni{QStringLiteral("S9"), stR425, kzB125, 101.6, 100, 1}); },
+         studnie, -1, [](const TProjekt& P) {
+             ASSERT_EQ(P.StudList()->Count(), 4);
+             EXPECT_EQ(S(P, 3).Nazwa(), QStringLiteral("S9"));
+             EXPECT_GT(S(P, 3).Elementy()->Count(), 0);
+         }},
+        {"Delete selected removes those wells", [](TDokumentProjektu& D) { D.KasujStudnie({0, 2}); }, studnie, -1,
+         [](const TProjekt& P) {
+             ASSERT_EQ(P.StudList()->Count(), 1);
+             EXPECT_EQ(S(P, 0).Nazwa(), QStringLiteral("S2"));
+         }},
+        {"Delete all empties the list", [](TDokumentProjektu& D) { D.KasujWszystkieStudnie(); }, studnie, -1,
+         [](const TProjekt& P) { EXPECT_EQ(P.StudList()->Count(), 0); }},
+        {"Duplicate puts the copy before the well", [](TDokumentProjektu& D) { D.DuplikujStudnie(2); }, studnie, -1,
+         [](const TProjekt& P) {
+             ASSERT_EQ(P.StudList()->Count(), 4);
+             EXPECT_EQ(S(P, 2).Nazwa(), QStringLiteral("S3"));
+             EXPECT_EQ(S(P, 3).Nazwa(), QStringLiteral("S3"));
+             EXPECT_NE(&S(P, 2), &S(P, 3));
+         }},
+        {"Paste above the third well", [](TDokumentProjektu& D) { D.KopiujDoSchowka(0); D.WklejZeSchowka(2, false); }, studnie, -1,
+         [](const TProjekt& P) {
+             ASSERT_EQ(P.StudList()->Count(), 4);
+             EXPECT_EQ(S(P, 2).Nazwa(), QStringLiteral("S1"));
+             EXPECT_EQ(S(P, 3).Nazwa(), QStringLiteral("S3"));
+         }},
+        {"Paste below the third well", [](TDokumentProjektu& D) { D.KopiujDoSchowka(0); D.WklejZeSchowka(2, true); }, studnie, -1,
+         [](const TProjekt& P) {
+             ASSERT_EQ(P.StudList()->Count(), 4);
+             EXPECT_EQ(S(P, 3).Nazwa(), QStringLiteral("S1"));
+         }},
+        {"Grid name", [](TDokumentProjektu& D) { D.UstawNazweStudni(1, QStringLiteral("Studnia Ł1")); }, Z::Studnia, 1,
+         [](const TProjekt& P) { EXPECT_EQ(S(P, 1).Nazwa(), QStringLiteral("Studnia Ł1")); }},
+        {"Grid height above 10 m becomes 10 m", [](TDokumentProjektu& D) { D.UstawWysokoscStudni(0, 12); },
+         TZmianyDokumentu(Z::Studnia) | Z::Zestawienia | Z::Optymalizacja, 0, [](const TProjekt& P) {
+             EXPECT_DOUBLE_EQ(S(P, 0).RzDnaM(), 100);
+             EXPECT_DOUBLE_EQ(S(P, 0).RzTerenuM(), 110);
+         }},
+        {"Grid height cleared becomes 0", [](TDokumentProjektu& D) { D.UstawWysokoscStudni(0, std::nullopt); },
+         TZmianyDokumentu(Z::Studnia) | Z::Zestawienia | Z::Optymalizacja, 0, [](const TProjekt& P) { EXPECT_EQ(S(P, 0).HStudni(), 0); }},
+        {"Grid quantity 0 becomes 1", [](TDokumentProjektu& D) { D.UstawIloscStudni(1, 0); },
+         TZmianyDokumentu(Z::Studnia) | Z::Zestawienia | Z::Optymalizacja, 1, [](const TProjekt& P) { EXPECT_EQ(S(P, 1).LiczbaSztuk(), 1); }},
+        {"Grid quantity 25 becomes 20", [](TDokumentProjektu& D) { D.UstawIloscStudni(1, 25); },
+         TZmianyDokumentu(Z::Studnia) | Z::Zestawienia | Z::Optymalizacja, 1, [](const TProjekt& P) { EXPECT_EQ(S(P, 1).LiczbaSztuk(), 20); }},
+        {"Auto-text on empty remarks starts with a blank", [](TDokumentProjektu& D) { D.DodajAutotekst(QStringLiteral("Właz z wentylacją")); },
+         Z::Opisy, -1, [](const TProjekt& P) { EXPECT_EQ(P.Uwagi(), QStringLiteral(" Właz z wentylacją")); }},
+        {"Place", [](TDokumentProjektu& D) { D.UstawOpis(TPoleOpisu::Miejscowosc, QStringLiteral("Łódź")); }, Z::Opisy, -1,
+         [](const TProjekt& P) { EXPECT_EQ(P.Miejscowosc(), QStringLiteral("Łódź")); }},
+        {"Discounts on", [](TDokumentProjektu& D) { D.UstawUpustyDzialaja(true); }, ceny, -1,
+         [](const TProjekt& P) { EXPECT_TRUE(P.UpustyDzialaja()); }},
+        {"Discount percentage", [](TDokumentProjektu& D) { D.UstawUpust(QStringLiteral("Rury trzonowe"), 20); }, ceny, -1,
+         [](const TProjekt& P) { EXPECT_EQ(P.Upusty()->Znajdz(QStringLiteral("Rury trzonowe"))->Upust(), 20); }},
+        {"Priced kinds without channels", [](TDokumentProjektu& D) { D.UstawTypyLiczonychCen(TTypyElementow{elZwienczenie, elTrzon, elDodatek}); },
+         ceny, -1, [](const TProjekt& P) { EXPECT_FALSE(P.TypyLiczonychCen().Zawiera(elKineta)); }},
+        {"Print options", [](TDokumentProjektu& D) { D.UstawOpcjeDruku(TTypOpcjeDruku{odNaglowek}); }, Z::Opisy, -1,
+         [](const TProjekt& P) { EXPECT_FALSE(P.OpcjeDruku().Zawiera(odUwagi)); }},
+        {"Manual trigger", [](TDokumentProjektu& D) { D.UstawWyzwalanieOptymalizacji(owReczne); },
+         TZmianyDokumentu(Z::Studnie) | Z::Zestawienia | Z::Optymalizacja, -1,
+         [](const TProjekt& P) { EXPECT_EQ(P.KonfiguracjaOptymalizacji()->Wyzwalanie(), owReczne); }},
+        {"Prices refreshed", [](TDokumentProjektu& D) { D.AktualizujCeny(); }, ceny, -1, [](const TProjekt& P) { EXPECT_TRUE(P.AktualneCeny); }},
+    };
+}
+
+void PrintTo(const Przypadek& P, std::ostream* O) { *O << P.Nazwa; }
+
+class OperacjeDokumentu : public DokumentNaKatalogu, public ::testing::WithParamInterface<Przypadek> {};
+
+TEST_P(OperacjeDokumentu, ChangeTheProjectLeaveOneUndoStateAndNameWhatChanged) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    d.Projekt()->AktualneCeny = false;
+    const QString przed = OpisProjektu(*d.Projekt());
+    const int kroki = d.Historia().LiczbaKrokow();
+    Sygnaly s(d);
+
+    GetParam().Operacja(d);
+
+    GetParam().Sprawdz(*d.Projekt());
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki + 1);
+    ASSERT_EQ(s.Lista.size(), 1u);
+    // The saved state did not change here: the project was changed before already.
+    EXPECT_EQ(s.Lista[0].first, GetParam().Oczekiwane);
+    EXPECT_EQ(s.Lista[0].second, GetParam().Studnia);
+    EXPECT_TRUE(d.Projekt()->CzyZmieniono());
+
+    ASSERT_TRUE(d.Cofnij());
+    EXPECT_EQ(OpisProjektu(*d.Projekt()), przed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operacje, OperacjeDokumentu, ::testing::ValuesIn(Przypadki()), [](const auto& I) {
+    std::string n = I.param.Nazwa;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
+
+TEST_F(DokumentNaKatalogu, AFreshDocumentIsUnchangedAndItsFirstChangeMarksTheCaption) {
+    TDokumentProjektu d;
+    EXPECT_FALSE(d.CzyZmieniono());
+    EXPECT_FALSE(d.MoznaCofnac());
+    Sygnaly s(d);
+    d.UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle"));
+    ASSERT_EQ(s.Lista.size(), 1u);
+    EXPECT_EQ(s.Lista[0].first, TZmianyDokumentu(Z::Opisy) | Z::Plik);
+    EXPECT_TRUE(d.MoznaCofnac());
+    // The same text again is no change and no undo state.
+    d.UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle"));
+    EXPECT_EQ(s.Lista.size(), 1u);
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), 2);
+}
+
+TEST_F(DokumentNaKatalogu, QuickAddRefusesTheHeightAskedForBeforeAnySetterBoundsIt) {
+    TDokumentProjektu d;
+    struct {
+        double H;
+        const char* Komunikat;
+    } const przypadki[] = {{12, "Studzienka nie może być wyższa niż 10 metrów"},
+                           {10.01, "Studzienka nie może być wyższa niż 10 metrów"},
+                           {-0.5, "Studzienka nie może mieć ujemnej wysokości"}};
+    for (const auto& p : przypadki) {
+        try {
+            d.DodajStudniePredef(Parametry("S1", stR1000NG, p.H));
+            ADD_FAILURE() << p.H;
+        } catch (const EOdmowaDokumentu& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(p.Komunikat)) << p.H;
+        }
+    }
+    EXPECT_EQ(d.LiczbaStudni(), 0);
+    EXPECT_FALSE(d.CzyZmieniono());
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), 1);
+    d.DodajStudniePredef(Parametry("S1", stR1000NG, 10));
+    ASSERT_EQ(d.LiczbaStudni(), 1);
+    EXPECT_EQ(d.Studnia(0)->HStudni(), 10000);
+}
+
+TEST_F(DokumentNaKatalogu, AFailingCommandLeavesProjectHistoryAndOptimisationAsBefore) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    d.Projekt()->AktualneCeny = false;
+    const QString przed = OpisProjektu(*d.Projekt());
+    const QByteArray strumien = d.Projekt()->DajStrumien();
+    const int kroki = d.Historia().LiczbaKrokow();
+    Sygnaly s(d);
+
+    // The generator refuses a well lower than its line allows.
+    EXPECT_THROW(d.DodajStudniePredef(Parametry("S4", stR1000NG, 0.3)), EStudzienkaZaNiska);
+    // Half way: the catalogue lost an element the second well uses, after the first well was read again.
+    const QString indeks = d.Studnia(1)->Elementy()->Items(0)->Indeks();
+    TBazaTestowa::Wykonaj(FSciezkaBazy, QStringLiteral("PRAGMA foreign_keys = ON; DELETE FROM Elementy WHERE Indeks = '%1';").arg(indeks));
+    EXPECT_THROW(d.AktualizujCeny(), EBrakElementu);
+
+    EXPECT_EQ(d.Projekt()->DajStrumien(), strumien);
+    EXPECT_EQ(OpisProjektu(*d.Projekt()), przed);
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki);
+    EXPECT_TRUE(d.Projekt()->OPrzeliczanie());
+    EXPECT_FALSE(d.Projekt()->AktualneCeny);
+    ASSERT_EQ(s.Lista.size(), 1u);
+    EXPECT_EQ(s.Lista[0].first, TZmianyDokumentu(Z::Projekt));
+
+    // Recording goes on: the next command is one more state.
+    d.UstawNazweStudni(0, QStringLiteral("Nowa"));
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki + 1);
+}
+
+TEST_F(DokumentNaKatalogu, SaveToAnUnwritableFolderKeepsNameSavedStateAndHistory) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    const QString nazwa = d.Projekt()->Nazwa();
+    const int kroki = d.Historia().LiczbaKrokow();
+    EXPECT_THROW(d.ZapiszJako(Plik(QStringLiteral("brak/folder/Nowy.prjx"))), Exception);
+    EXPECT_EQ(d.Projekt()->Nazwa(), nazwa);
+    EXPECT_TRUE(d.CzyZmieniono());
+    EXPECT_TRUE(d.Projekt()->FileName().isEmpty());
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki);
+    EXPECT_THROW(d.Zapisz(), EOdmowaDokumentu);
+}
+
+TEST_F(DokumentNaKatalogu, UndoWalksBackEveryStateWithPricesChecksAndOptimisation) {
+    TDokumentProjektu d;
+    std::vector<QString> stany{OpisProjektu(*d.Projekt())};
+    const std::vector<std::function<void()>> kroki{
+        [&] { TrzyStudnie(d); },
+        [&] { d.UstawWysokoscStudni(0, 4.2); },
+        [&] { d.DuplikujStudnie(1); },
+        [&] { d.UstawUpustyDzialaja(true); },
+        [&] { d.UstawUpust(QStringLiteral("Kinety standardowe"), 15); },
+        [&] { d.KasujStudnie({2}); },
+    };
+    for (const auto& k : kroki) {
+        k();
+        stany.push_back(OpisProjektu(*d.Projekt()));
+    }
+    // TrzyStudnie is three commands: undo them one by one at the end.
+    while (stany.size() > 1) {
+        stany.pop_back();
+        ASSERT_TRUE(d.Cofnij());
+        if (stany.size() == 1) {
+            ASSERT_TRUE(d.Cofnij());
+            ASSERT_TRUE(d.Cofnij());
+        }
+        EXPECT_EQ(OpisProjektu(*d.Projekt()), stany.back()) << stany.size();
+        EXPECT_TRUE(d.Projekt()->OPrzeliczono());
+    }
+    EXPECT_FALSE(d.Cofnij());
+}
+
+TEST_F(DokumentNaKatalogu, OpenAndUndoGiveTheSameCompletedProject) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    d.UstawUpustyDzialaja(true);
+    d.UstawUpust(QStringLiteral("Akcesoria"), 10);
+    const QString sciezka = Plik(QStringLiteral("Osiedle.prjx"));
+    d.ZapiszJako(sciezka);
+    EXPECT_FALSE(d.CzyZmieniono());
+    const QString zapisany = OpisProjektu(*d.Projekt());
+    d.UstawIloscStudni(0, 5);
+    ASSERT_TRUE(d.Cofnij());
+    EXPECT_EQ(d.Projekt()->FileName(), sciezka);
+
+    TInterakcjaSkryptowa pytania;
+    const auto o = TDokumentProjektu::Otworz(sciezka, pytania);
+    EXPECT_TRUE(pytania.Wpisy.empty());
+    EXPECT_FALSE(o->CzyZmieniono());
+    EXPECT_FALSE(o->MoznaCofnac());
+    EXPECT_EQ(OpisProjektu(*o->Projekt()), zapisany);
+    EXPECT_EQ(OpisProjektu(*d.Projekt()), zapisany);
+}
+
+TEST_F(DokumentNaKatalogu, OutdatedPricesAreRefreshedOnlyWhenTheUserSaysSo) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    const QString sciezka = Plik(QStringLiteral("Stary.prjx"));
+    d.ZapiszJako(sciezka);
+    const QString indeks = d.Studnia(0)->Elementy()->Items(0)->Indeks();
+    const double stara = d.Studnia(0)->Elementy()->Items(0)->CenaJednostkowaBezUpustu();
+    TBazaTestowa::Wykonaj(FSciezkaBazy, QStringLiteral("UPDATE Elementy SET Cena = Cena + 100 WHERE Indeks = '%1';").arg(indeks));
+
+    for (const bool tak : {false, true}) {
+        TInterakcjaSkryptowa pytania;
+        pytania.DodajOdpowiedz(tak);
+        const auto o = TDokumentProjektu::Otworz(sciezka, pytania);
+        ASSERT_EQ(pytania.Wpisy.size(), 1u);
+        EXPECT_EQ(pytania.Wpisy[0].Tekst, TDokumentProjektu::PytanieONieaktualneCeny);
+        EXPECT_EQ(o->Projekt()->AktualneCeny, tak);
+        EXPECT_EQ(o->CzyZmieniono(), tak);
+        EXPECT_DOUBLE_EQ(o->Studnia(0)->Elementy()->Items(0)->CenaJednostkowaBezUpustu(), tak ? stara + 100 : stara);
+    }
+}
+
+TEST_F(DokumentNaKatalogu, PastedWellsAreIndependentCopiesAcrossProjects) {
+    TDokumentProjektu a, b;
+    TrzyStudnie(a);
+    a.KopiujDoSchowka(1);
+    EXPECT_EQ(b.WklejZeSchowka(-1, false), 0);
+    EXPECT_EQ(b.WklejZeSchowka(0, true), 1);
+    a.KasujWszystkieStudnie();
+    SchowekStudni().Wyczysc();
+    ASSERT_EQ(b.LiczbaStudni(), 2);
+    EXPECT_NE(b.Studnia(0), b.Studnia(1));
+    EXPECT_EQ(b.Studnia(1)->Nazwa(), QStringLiteral("S2"));
+    EXPECT_EQ(b.Studnia(1)->LiczbaSztuk(), 2);
+    EXPECT_EQ(b.WklejZeSchowka(0, false), -1);
+}
+
+TEST(SchowekStudni, HoldsACopyOfAWellOrNothing) {
+    TSchowekStudni u;
+    EXPECT_EQ(u.Schowek(), nullptr);
+    TOwned<TStudnia> studnia(new TStudnia(nullptr));
+    studnia->SetNazwa(QStringLiteral("S1"));
+    studnia->SetLiczbaSztuk(3);
+    u.KopiujDoSchowka(studnia.get());
+    ASSERT_NE(u.Schowek(), nullptr);
+    EXPECT_NE(u.Schowek(), studnia.get());
+    studnia.reset();  // the copy outlives its source
+    EXPECT_EQ(u.Schowek()->Nazwa(), QStringLiteral("S1"));
+    EXPECT_EQ(u.Schowek()->LiczbaSztuk(), 3);
+    TOwned<TComponent> inny(new TComponent(nullptr));
+    u.KopiujDoSchowka(inny.get());
+    EXPECT_EQ(u.Schowek(), nullptr);
+}
+
+}  // namespace
