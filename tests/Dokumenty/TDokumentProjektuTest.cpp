@@ -14,6 +14,10 @@
 #include <functional>
 #include <vector>
 
+namespace {
+
+// What a designer sees of a project: every well with its levels, elements, check and prices, the
+// totals standard and optimised.
 QString OpisProjektu(TProjekt& P) {
     P.PrzeliczZestawienia();
     QStringList w{P.Nazwa(), P.Uwagi(), P.Miejscowosc(), QString::number(P.UpustyDzialaja())};
@@ -34,8 +38,6 @@ QString OpisProjektu(TProjekt& P) {
     w << P.CenaStr() << P.CenaBezUpustuStr() << P.OCenaStr();
     return w.join(QLatin1Char('|'));
 }
-
-namespace {
 
 // Every signal of a document, in order.
 struct Sygnaly {

@@ -67,9 +67,6 @@ protected:
     std::unique_ptr<TDane> FDane;
 };
 
-// What a designer sees of a project: every well with its levels, elements, check and prices, the
-// totals standard and optimised.
-QString OpisProjektu(TProjekt& P);
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& S, std::ostream* O) { *O << '"' << S.toStdString() << '"'; }

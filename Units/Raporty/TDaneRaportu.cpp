@@ -1,0 +1,245 @@
+#include "Raporty/TDaneRaportu.h"
+
+#include "Encje/TElemList.h"
+#include "Encje/TProjekt.h"
+#include "Encje/TStudnia.h"
+
+#include <QLocale>
+
+namespace {
+
+QString Cena(double AWartosc) { return TKamzarComponent::FormatujCene(AWartosc); }
+QString Liczba(double AWartosc) { return QLocale().toString(AWartosc, 'g', 15); }
+// The well's height as it keeps it, in whole millimetres: no 0.9000000000000006 on paper.
+QString WysokoscM(const TStudnia& S) { return Liczba(S.HStudni() / 1000.0); }
+QString Lp(int AIndeks) { return QString::number(AIndeks + 1); }
+
+// Rows in the grid's order; indexes the list no longer has are left out.
+QList<int> Kolejnosc(const QList<int>& AKolejnosc, int ALiczba) {
+    QList<int> w;
+    if (AKolejnosc.isEmpty()) {
+        for (int i = 0; i < ALiczba; ++i) w << i;
+        return w;
+    }
+    for (int i : AKolejnosc)
+        if (i >= 0 && i < ALiczba && !w.contains(i)) w << i;
+    return w;
+}
+
+TRekordRaportu DaneProjektu(const TProjekt& P, bool AOpt, const QDate& ADataCennika) {
+    TRekordRaportu r;
+    auto& f = r.Pola;
+    f[QStringLiteral("Nazwa projektu")] = P.Nazwa();
+    f[QStringLiteral("Wartość")] = AOpt ? P.OCenaStr() : P.CenaStr();
+    f[QStringLiteral("Opis")] = P.OpisProjektu();
+    f[QStringLiteral("Dane Inwestora")] = P.DaneInwestora();
+    f[QStringLiteral("Nazwa Pliku")] = P.FileName();
+    f[QStringLiteral("Uwagi")] = AOpt ? QStringLiteral("Wartości cen po optymalizacji\r\n") + P.Uwagi() : P.Uwagi();
+    f[QStringLiteral("Dane Projektanta")] = P.DaneProjektanta();
+    f[QStringLiteral("Miejscowość")] = P.Miejscowosc();
+    // A day count as the catalogue's date field keeps it (days since 1899-12-30).
+    f[QStringLiteral("Data Cennika")] = ADataCennika.isValid() ? QString::number(QDate(1899, 12, 30).daysTo(ADataCennika)) : QString();
+    f[QStringLiteral("Info O Cenniku")] = QStringLiteral("Ostatnia aktualizacja w oparciu o cennik \"Studzienki kanalizacyjne\" z ") +
+                                         QLocale().toString(ADataCennika, QLocale::ShortFormat);
+    f[QStringLiteral("CenaKat")] = P.CenaBezUpustuStr();
+    f[QStringLiteral("CenaKatRabat")] = P.CenaStr();
+    f[QStringLiteral("OCenaKat")] = P.OCenaBezUpustuStr();
+    f[QStringLiteral("OCenaKatRabat")] = P.OCenaStr();
+    return r;
+}
+
+TZbiorRaportu Studzienki(const TProjekt& P, bool AOpt, const QList<int>& AKolejnosc) {
+    TZbiorRaportu z{QStringLiteral("Studzienki"), {}};
+    const TStudList* l = P.StudList();
+    const QList<int> rzedy = Kolejnosc(AKolejnosc, l->Count());
+    for (int n = 0; n < rzedy.size(); ++n) {
+        const TStudnia* s = l->Items(rzedy[n]);
+        TRekordRaportu r;
+        auto& f = r.Pola;
+        f[QStringLiteral("Lp.")] = Lp(n);
+        f[QStringLiteral("Nazwa")] = s->Nazwa();
+        f[QStringLiteral("Wysokość")] = WysokoscM(*s);
+        f[QStringLiteral("Typ")] = s->TypStudniStr();
+        f[QStringLiteral("Klasa")] = s->KlasaZwienczeniaStr();
+        f[QStringLiteral("Ilość")] = QString::number(s->LiczbaSztuk());
+        f[QStringLiteral("Cena jednostkowa")] = Cena(AOpt ? s->DajOCeneJedn() : s->DajCeneJedn());
+        f[QStringLiteral("Cena łączna")] = Cena(AOpt ? s->DajOCene() : s->DajCene());
+        z.Rekordy << r;
+    }
+    return z;
+}
+
+TZbiorRaportu Zestawienie(const TProjekt& P, bool AOpt, const QList<int>& AKolejnosc) {
+    TZbiorRaportu z{QStringLiteral("Zestawienie"), {}};
+    const TElemList* l = AOpt ? P.OZestawienie() : P.Zestawienie;
+    const QList<int> rzedy = Kolejnosc(AKolejnosc, l->Count());
+    for (int n = 0; n < rzedy.size(); ++n) {
+        const TElement* e = l->Items(rzedy[n]);
+        TRekordRaportu r;
+        auto& f = r.Pola;
+        f[QStringLiteral("Lp.")] = Lp(n);
+        f[QStringLiteral("SAP")] = e->SAP();
+        f[QStringLiteral("Nazwa elementu")] = e->Nazwa();
+        f[QStringLiteral("Ilość")] = QString::number(e->LSztuk());
+        f[QStringLiteral("Cena jedn netto")] = Cena(e->CenaJednostkowaBezUpustu());
+        f[QStringLiteral("Cena jedn po rabacie")] = Cena(e->CenaJednostkowa());
+        f[QStringLiteral("Wartość netto")] = Cena(e->Cena());
+        z.Rekordy << r;
+    }
+    return z;
+}
+
+TZbiorRaportu Specyfikacja(const TProjekt& P, bool AOpt) {
+    TZbiorRaportu z{QStringLiteral("Specyfikacja Master"), {}};
+    const TStudList* l = P.StudList();
+    for (int i = 0; i < l->Count(); ++i) {
+        const TStudnia* s = l->Items(i);
+        TRekordRaportu r;
+        auto& f = r.Pola;
+        f[QStringLiteral("Nazwa")] = s->Nazwa();
+        f[QStringLiteral("Typ")] = s->TypStudniStr();
+        f[QStringLiteral("Wysokość")] = WysokoscM(*s);
+        f[QStringLiteral("Klasa")] = s->KlasaZwienczeniaStr();
+        f[QStringLiteral("Cena")] = AOpt ? s->DajOCeneJednStr() : s->DajCeneJednStr();
+        const int n = AOpt ? s->CountOElementyIODodatki() : s->CountElementyIDodatki();
+        for (int j = 0; j < n; ++j) {
+            const TElement* e = AOpt ? s->DajOElementAlboDodatek(j) : s->DajElementAlboDodatek(j);
+            TRekordRaportu d;
+            auto& g = d.Pola;
+            g[QStringLiteral("Lp.")] = Lp(j);
+            g[QStringLiteral("Indeks")] = e->Indeks();
+            g[QStringLiteral("SAP")] = e->SAP();
+            g[QStringLiteral("Nazwa")] = e->NazwaRozszerzona();
+            g[QStringLiteral("Ilość")] = QString::number(e->LSztuk());
+            g[QStringLiteral("HMin")] = Liczba(e->DajHMin());
+            g[QStringLiteral("HMax")] = Liczba(e->DajHMax());
+            g[QStringLiteral("Cena jedn. netto")] = e->CenaJednostkowaBezUpustuStr();
+            g[QStringLiteral("Rabat")] = Liczba(P.DajUpust(e->KategoriaUpustu()));
+            g[QStringLiteral("Cena jedn. netto po rabacie")] = e->CenaJednostkowaStr();
+            g[QStringLiteral("Wartość")] = e->CenaStr();
+            r.Szczegoly << d;
+        }
+        z.Rekordy << r;
+    }
+    return z;
+}
+
+QString Mm(int AWartosc) { return QString::number(AWartosc) + QStringLiteral(" mm"); }
+
+// The fields every order form shares; each record carries its Info record as detail.
+TRekordRaportu RekordFormularza(const TElement* E, int ALp) {
+    TRekordRaportu r;
+    auto& f = r.Pola;
+    const TParametryNaZamowienie& p = E->ParamNaZamowienie;
+    f[QStringLiteral("Lp.")] = Lp(ALp);
+    f[QStringLiteral("Indeks")] = E->Indeks();
+    f[QStringLiteral("SAP")] = E->SAP();
+    f[QStringLiteral("Nazwa")] = E->Nazwa();
+    f[QStringLiteral("Ilosc")] = QString::number(E->LSztuk());
+    if (const TElement* b = E->KinetaNaZamowienie()) {
+        f[QStringLiteral("IndeksBaz")] = b->Indeks();
+        f[QStringLiteral("SAPBaz")] = b->SAP();
+        f[QStringLiteral("NazwaBaz")] = b->Nazwa();
+    }
+    switch (E->TypFormularza()) {
+    case tfRury:
+        f[QStringLiteral("Dlugosc")] = QLocale().toString(p.DajHM(), 'f', 2) + QStringLiteral(" m");
+        break;
+    case tfKrocce:
+        for (int k = 0; k < 2; ++k)
+            if (p.SredniceKroccow[k] != 0) f[QStringLiteral("Krociec%1").arg(k + 1)] = Mm(p.SredniceKroccow[k]);
+        break;
+    case tfRozprezne:
+        f[QStringLiteral("RurTloczSrednica")] = Mm(p.RozpSrednicaKinetyTlocz);
+        f[QStringLiteral("RurTloczMaterial")] = p.RozpMaterialKinetyTlocz;
+        f[QStringLiteral("RurTloczKat")] = QString::number(p.RozpKatKinetyTlocz) + QStringLiteral("°");
+        f[QStringLiteral("RurGrawSrednica")] = Mm(p.RozpSrednicaKinetyGraw);
+        f[QStringLiteral("RurGrawMaterial")] = p.RozpMaterialKinetyGraw;
+        f[QStringLiteral("RurGrawKat")] = QString::number(p.RozpKatKinetyGraw) + QStringLiteral("°");
+        break;
+    case tfBrak:
+        break;
+    }
+    TRekordRaportu info;
+    info.Pola[QStringLiteral("Info")] = QStringLiteral("Dodatkowe informacje : \r\n") + p.Info;
+    r.Szczegoly << info;
+    return r;
+}
+
+struct TSekcjaFormularza {
+    TTypDoklFormularza Slot;
+    const char* Zbior;
+};
+
+QList<TSekcjaFormularza> SekcjeFormularza(TTypZestawienia ATyp) {
+    switch (ATyp) {
+    case tzRaportFormularzRury: return {{tdfRuryR600, "Formularze Rury R600"}, {tdfRuryR425, "Formularze Rury R425"}};
+    case tzRaportFormularzKrocce:
+        return {{tdfKrocceR600, "Formularze Krocce R600"}, {tdfKrocceR425, "Formularze Krocce R425"}, {tdfKrocceJ400, "Formularze Krocce J400"}};
+    case tzRaportFormularzRozpr:
+        return {{tdfRozprezneR1000NG, "Formularze Rozprezne R1000NG"}, {tdfRozprezneR600, "Formularze Rozprezne R600"}};
+    default: return {};
+    }
+}
+
+}  // namespace
+
+const TZbiorRaportu* TDaneRaportu::Zbior(const QString& ANazwa) const {
+    for (const TZbiorRaportu& z : Zbiory)
+        if (z.Nazwa == ANazwa) return &z;
+    return nullptr;
+}
+
+bool TDaneRaportu::Pusty() const {
+    for (const TZbiorRaportu& z : Zbiory)
+        if (!z.Rekordy.isEmpty()) return false;
+    return true;
+}
+
+TDaneRaportu DajDaneRaportu(TProjekt& AProjekt, TTypZestawienia ATyp, bool AOptymalizowany, const QDate& ADataCennika,
+                            const QList<int>& AKolejnosc) {
+    TDaneRaportu d;
+    d.Typ = ATyp;
+    d.Optymalizowany = AOptymalizowany;
+    // Summaries and form tables are never kept current: the report rebuilds what it prints.
+    AProjekt.PrzeliczZestawienia();
+    AProjekt.PrzeliczZestawienieFormularzy();
+    d.DaneProjektu = DaneProjektu(AProjekt, AOptymalizowany, ADataCennika);
+    const TTypOpcjeDruku o = AProjekt.OpcjeDruku();
+    d.Naglowek = o.Zawiera(odNaglowek);
+    d.OpisProjektu = o.Zawiera(odOpisProjektu);
+    d.DaneInwestora = o.Zawiera(odDaneInwestora);
+    d.Uwagi = o.Zawiera(odUwagi);
+    d.SporzadzilWidoczne = !AProjekt.DaneProjektanta().isEmpty();
+    d.MiejscowoscWidoczna = !AProjekt.Miejscowosc().isEmpty();
+    // The stub form always prints its investor block.
+    d.DaneInwestoraFormularza = ATyp == tzRaportFormularzKrocce || o.Zawiera(odDaneInwestora);
+    switch (ATyp) {
+    case tzStudzienki: d.Zbiory << Studzienki(AProjekt, AOptymalizowany, AKolejnosc); break;
+    case tzZestawienieElementow: d.Zbiory << Zestawienie(AProjekt, AOptymalizowany, AKolejnosc); break;
+    case tzSzczegolowazSpecyfikacja: d.Zbiory << Specyfikacja(AProjekt, AOptymalizowany); break;
+    case tzRaportFormularzRury:
+    case tzRaportFormularzKrocce:
+    case tzRaportFormularzRozpr:
+        for (const TSekcjaFormularza& s : SekcjeFormularza(ATyp)) {
+            TZbiorRaportu z{QString::fromUtf8(s.Zbior), {}};
+            const TElemList* l = AProjekt.TabelaDoklZestawienFormularzy()[s.Slot];
+            for (int i = 0; l && i < l->Count(); ++i) z.Rekordy << RekordFormularza(l->Items(i), i);
+            d.Zbiory << z;
+        }
+        break;
+    }
+    return d;
+}
+
+TOpisRaportu DajOpisRaportu(TTypZestawienia ATyp) {
+    switch (ATyp) {
+    case tzStudzienki: return {QStringLiteral("Zestawienie studzienek"), false};
+    case tzZestawienieElementow: return {QStringLiteral("Zbiorcze zestawienie elementów studzienek"), false};
+    case tzSzczegolowazSpecyfikacja: return {QStringLiteral("Specyfikacja studzienek"), true};
+    case tzRaportFormularzRury: return {QStringLiteral("Formularz zamówienia kinet z rurą trzonową"), false};
+    case tzRaportFormularzKrocce: return {QStringLiteral("Formularz zamówienia kinet z dodatkowymi króćcami"), false};
+    case tzRaportFormularzRozpr: return {QStringLiteral("Formularz zamówienia kinet rozprężnych"), false};
+    }
+    return {};
+}
