@@ -7,6 +7,7 @@
 #include "Main/TKomendyProgramu.h"
 #include "Main/TOknoProjektu.h"
 #include "Main/TProsteOknoProjektu.h"
+#include "Obr/TObrForm.h"
 #include "OknoKoncowe/TOknoKoncowe.h"
 #include "OProgramie/TOProgramieForm.h"
 #include "Platforma/Wyjatek.h"
@@ -234,6 +235,11 @@ bool TFormMain::ZamknijWszystkieProjekty() {
     }
     AktualizujMenu();
     return wszystkie;
+}
+
+TObrForm& TFormMain::OknoRysunku() {
+    if (!FOknoRysunku) FOknoRysunku = new TObrForm(FIkony.get(), this);
+    return *FOknoRysunku;
 }
 
 void TFormMain::PokazOProgramie() {

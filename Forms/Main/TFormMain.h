@@ -19,6 +19,7 @@ class QLabel;
 class TInterakcja;
 class TKomendyProgramu;
 class TListyIkon;
+class TObrForm;
 class TUstawieniaStale;
 class TUstawieniaZmienne;
 class TWstega;
@@ -83,6 +84,8 @@ public:
     QMdiArea* ObszarRoboczy() const { return FMdi; }
     QString TekstWersji() const;
     const TListyIkon& Ikony() const { return *FIkony; }
+    // The drawing viewer: one for the whole run, so its zoom and place carry over.
+    TObrForm& OknoRysunku();
 
     // Closes without the closing question and without storing the recently used list.
     bool ZamykanieBezPytania = false;
@@ -112,6 +115,7 @@ private:
     TWstega* FWstega;
     TObszarRoboczy* FMdi;
     QLabel* FWersja;
+    TObrForm* FOknoRysunku = nullptr;
     QList<TOknoProjektu*> FProjekty;
     TOknoProjektu* FProjektAktywny = nullptr;
     bool FPokazane = false;

@@ -122,6 +122,18 @@ TEST_F(OknoGlowne, RibbonLaysOutEveryProgramCommandInItsGroupWithItsCaptionAsAcc
     }
 }
 
+TEST_F(OknoGlowne, ShortcutsWorkWhileTheRibbonIsHidden) {
+    Okno().show();
+    QApplication::setActiveWindow(&Okno());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Okno()));
+    QTest::keyClick(&Okno(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(Okno().Projekty().size(), 1);
+    Okno().Projekty().front()->showMaximized();
+    ASSERT_FALSE(Okno().Wstega()->isVisible());
+    QTest::keyClick(Okno().Projekty().front()->widget(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Okno().Projekty().size(), 2);
+}
+
 TEST_F(OknoGlowne, CloseAllIsEnabledExactlyWhileProjectsAreOpenAndShowsGreyedIconWhenDisabled) {
     QAction* zamknij = K().actZamknijProjekty;
     EXPECT_FALSE(zamknij->isEnabled());
