@@ -20,7 +20,7 @@ void TInterakcjaCli::Komunikat(const QString& Tekst, const QString& Tytul, TIkon
     PiszBlad(Tytul + QStringLiteral(": ") + Tekst.trimmed() + QLatin1Char('\n'));
 }
 
-bool TInterakcjaCli::PytanieTakNie(const QString&, const QString&) { return true; }
+bool TInterakcjaCli::PytanieTakNie(const QString&, const QString&, TIkona) { return true; }
 
 TSrodowiskoCli::TSrodowiskoCli(const QString& SciezkaProgramu) : FSciezkaProgramu(SciezkaProgramu) {}
 

@@ -14,7 +14,7 @@ class TStartProgramu;
 class TInterakcjaCli : public TInterakcja {
 public:
     void Komunikat(const QString& Tekst, const QString& Tytul, TIkona Ikona) override;
-    bool PytanieTakNie(const QString& Tekst, const QString& Tytul) override;
+    bool PytanieTakNie(const QString& Tekst, const QString& Tytul, TIkona Ikona = TIkona::Pytanie) override;
 };
 
 class TSrodowiskoCli {

@@ -2,6 +2,8 @@
 #include "EkranPowitalny/TFormEkranPowitalny.h"
 #include "Helpers/Aplikacja.h"
 #include "Helpers/TInterakcjaGui.h"
+#include "Dane/TDane.h"
+#include "Internet/TInternet.h"
 #include "Logi/TLog.h"
 #include "Main/TFormMain.h"
 #include "Platforma/Wyjatek.h"
@@ -15,6 +17,8 @@
 
 
 int main(int argc, char* argv[]) {
+    // The windows are laid out in pixels at 96 dpi and keep those sizes on any screen.
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     WczytajTlumaczenia(app);
@@ -45,14 +49,41 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<TFormMain> oknoGlowne;
     const auto kod = start->UruchomBlokChroniony([&] {
-        oknoGlowne = std::make_unique<TFormMain>();
+        TSrodowiskoOknaGlownego s;
+        s.Interakcja = &interakcja;
+        s.Stale = start->Ustawienia();
+        s.Zmienne = start->UstawieniaUzytkownika();
+        s.Daty = [st = start.get()] {
+            TDatyProgramu d;
+            d.Wersja = st->Ustawienia()->DajWersjeProgramuStr();
+            if (TDane* baza = st->DaneProgramu()) {
+                d.DataProgramu = baza->DataProgramu();
+                d.DataCennika = baza->DataCennika();
+                d.DataBazy = baza->DataBazy();
+            }
+            return d;
+        };
+        oknoGlowne = std::make_unique<TFormMain>(std::move(s));
         interakcja.UstawRodzica(oknoGlowne.get());
     });
     if (kod) return *kod;
     splash.reset();
 
+    // The news of this start: the update check ran after the windows were made.
+    TTypyFormyAktualizacji nowosci;
+    TNowaWersja nowa;
+    if (const TInternet* internet = start->InternetProgramu(); internet && internet->JestNowaWersja()) {
+        nowosci.Dodaj(tfInfoAktProgramu);
+        nowa = {internet->WersjaProgramu(), internet->Szczegoly(), internet->DataProgramu(),
+                internet->DataBazy(), internet->DataCennika(), internet->Odnosnik()};
+    }
+    if (start->WyczyszczoneStdPredefiniowane) nowosci.Dodaj(tfWyczyszczonePredef);
+    if (start->PobranoAktualizacjeBazy) nowosci.Dodaj(tfAktualizowanaBaza);
+    if (start->UruchomionoNowaWersjaProgramu) nowosci.Dodaj(tfNowaWersjaProgramu);
+    oknoGlowne->UstawNowosci(nowosci, nowa);
+
     UstawStyl(app);
-    oknoGlowne->show();
+    oknoGlowne->showMaximized();
     const int wynik = QApplication::exec();
     oknoGlowne.reset();
     start.reset();  // closes the log

@@ -1,3 +1,6 @@
+# GUI suites drive the real widgets with QTest's mouse and key events.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
 # One helper registers every GoogleTest suite with CTest.
 #   kamzar_add_test(NAME <name> SOURCES <files...> [GUI] [LIBS <targets...>])
 # GUI suites get a QApplication (offscreen), the others a QCoreApplication.
@@ -5,7 +8,7 @@ function(kamzar_add_test)
   cmake_parse_arguments(KT "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${KT_NAME} ${KT_SOURCES})
   if(KT_GUI)
-    target_link_libraries(${KT_NAME} PRIVATE kamzar_test_main_gui kamzar_forms)
+    target_link_libraries(${KT_NAME} PRIVATE kamzar_test_main_gui kamzar_forms Qt6::Test)
   else()
     target_link_libraries(${KT_NAME} PRIVATE kamzar_test_main_core)
   endif()

@@ -1,25 +1,31 @@
 #include "Helpers/TInterakcjaGui.h"
 
-#include <QMessageBox>
+#include "Helpers/TFormHelpers.h"
 
 namespace {
-QMessageBox::Icon ikona(TIkona i) {
+int Flaga(TIkona i) {
     switch (i) {
-        case TIkona::Informacja: return QMessageBox::Information;
-        case TIkona::Ostrzezenie: return QMessageBox::Warning;
-        case TIkona::Blad: return QMessageBox::Critical;
-        case TIkona::Pytanie: return QMessageBox::Question;
+        case TIkona::Informacja: return TFlagi::Informacja;
+        case TIkona::Ostrzezenie: return TFlagi::Ostrzezenie;
+        case TIkona::Blad: return TFlagi::Blad;
+        case TIkona::Pytanie: return TFlagi::Pytanie;
     }
-    return QMessageBox::NoIcon;
+    return TFlagi::Informacja;
 }
 }  // namespace
 
 void TInterakcjaGui::Komunikat(const QString& Tekst, const QString& Tytul, TIkona Ikona) {
-    QMessageBox box(ikona(Ikona), Tytul, Tekst, QMessageBox::Ok, FRodzic);
-    box.exec();
+    TFormHelpers::MessagePopUp(Tekst, Tytul, TFlagi::OK | Flaga(Ikona), FRodzic);
 }
 
-bool TInterakcjaGui::PytanieTakNie(const QString& Tekst, const QString& Tytul) {
-    QMessageBox box(QMessageBox::Question, Tytul, Tekst, QMessageBox::Yes | QMessageBox::No, FRodzic);
-    return box.exec() == QMessageBox::Yes;
+bool TInterakcjaGui::PytanieTakNie(const QString& Tekst, const QString& Tytul, TIkona Ikona) {
+    return TFormHelpers::MessagePopUp(Tekst, Tytul, TFlagi::TakNie | Flaga(Ikona), FRodzic) == TPrzycisk::Tak;
+}
+
+TOdpowiedz TInterakcjaGui::PytanieTakNieAnuluj(const QString& Tekst, const QString& Tytul) {
+    switch (TFormHelpers::MessagePopUp(Tekst, Tytul, TFlagi::TakNieAnuluj | TFlagi::Pytanie, FRodzic)) {
+        case TPrzycisk::Tak: return TOdpowiedz::Tak;
+        case TPrzycisk::Anuluj: return TOdpowiedz::Anuluj;
+        default: return TOdpowiedz::Nie;
+    }
 }

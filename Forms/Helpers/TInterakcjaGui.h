@@ -1,5 +1,5 @@
 #pragma once
-// Questions and messages of the logic shown as modal message boxes.
+// Questions and messages of the logic shown through the program's message box.
 #include "Helpers/TInterakcja.h"
 
 class QWidget;
@@ -9,7 +9,8 @@ public:
     explicit TInterakcjaGui(QWidget* Rodzic = nullptr) : FRodzic(Rodzic) {}
     void UstawRodzica(QWidget* Rodzic) { FRodzic = Rodzic; }
     void Komunikat(const QString& Tekst, const QString& Tytul, TIkona Ikona) override;
-    bool PytanieTakNie(const QString& Tekst, const QString& Tytul) override;
+    bool PytanieTakNie(const QString& Tekst, const QString& Tytul, TIkona Ikona = TIkona::Pytanie) override;
+    TOdpowiedz PytanieTakNieAnuluj(const QString& Tekst, const QString& Tytul) override;
 
 private:
     QWidget* FRodzic;

@@ -1,11 +1,290 @@
 #include "Main/TFormMain.h"
 
-#include <QMdiArea>
+#include "Helpers/NumeryIkon.h"
+#include "Helpers/TFormHelpers.h"
+#include "Helpers/TInterakcja.h"
+#include "Helpers/TListyIkon.h"
+#include "Main/TKomendyProgramu.h"
+#include "Main/TOknoProjektu.h"
+#include "Main/TProsteOknoProjektu.h"
+#include "Obr/TObrForm.h"
+#include "OknoKoncowe/TOknoKoncowe.h"
+#include "OProgramie/TOProgramieForm.h"
+#include "Platforma/Wyjatek.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
+#include "Wstega/TWstega.h"
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+TObszarRoboczy::TObszarRoboczy(const QPixmap& Tlo, QWidget* Rodzic) : QMdiArea(Rodzic), FTlo(Tlo) {
+    setBackground(QColor(0xD5, 0xDE, 0xE8));
+}
+
+void TObszarRoboczy::paintEvent(QPaintEvent* E) {
+    if (FTlo.isNull()) {
+        QMdiArea::paintEvent(E);
+        return;
+    }
+    QPainter p(viewport());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(viewport()->rect(), FTlo);
+}
+
+TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabrykaOkienProjektu> Fabryka, QWidget* Rodzic)
+    : QMainWindow(Rodzic), FSrodowisko(std::move(Srodowisko)), FFabryka(std::move(Fabryka)) {
+    Q_ASSERT(FSrodowisko.Interakcja);
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("ZAMB SARVO"));
-    FMdi = new QMdiArea(this);
+    setMinimumSize(750, 480);
+    FIkony = std::make_unique<TListyIkon>(FolderObrazkow());
+    QIcon ikona;
+    for (const int r : NumeryIkon::RozmiaryIkonyProgramu)
+        ikona.addFile(QDir(FolderObrazkow()).filePath(NumeryIkon::PlikIkonyProgramu(r)), QSize(r, r));
+    // Child windows and dialogs carry the program's icon too.
+    QApplication::setWindowIcon(ikona);
+    if (!FFabryka) FFabryka = std::make_unique<TFabrykaProstychOkien>(*FSrodowisko.Interakcja, FSrodowisko.Zmienne);
+
+    FKomendy = new TKomendyProgramu(*FIkony, this);
+    FWstega = new TWstega(this);
+    FKomendy->DodajGrupy(FWstega->DodajStrone(QStringLiteral("Program")));
+    setMenuWidget(FWstega);
+
+    FMdi = new TObszarRoboczy(QPixmap(QDir(FolderObrazkow()).filePath(QStringLiteral("tlo_okna_glownego.jpg"))), this);
+    FMdi->setObjectName(QStringLiteral("ObszarRoboczy"));
     setCentralWidget(FMdi);
-    resize(1200, 800);
+    FWersja = new QLabel(FMdi->viewport());
+    FWersja->setObjectName(QStringLiteral("LabelWersja"));
+    FWersja->setStyleSheet(QStringLiteral("color: #6B747C; font-weight: bold; background: transparent;"));
+    FWersja->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FMdi->viewport()->installEventFilter(this);
+
+    connect(FKomendy->actNowyProjekt, &QAction::triggered, this, [this] {
+        NowyProjekt();
+        AktualizujMenu();
+    });
+    connect(FKomendy->actOtworzProjekt, &QAction::triggered, this, [this] {
+        OtworzProjekt();
+        AktualizujMenu();
+    });
+    connect(FKomendy, &TKomendyProgramu::OtworzOstatni, this, [this](const QString& s) {
+        OtworzProjekt(s);
+        AktualizujMenu();
+    });
+    connect(FKomendy->actZamknijProjekty, &QAction::triggered, this, [this] { ZamknijWszystkieProjekty(); });
+    connect(FKomendy->actOpcje, &QAction::triggered, this, [this] {
+        if (PokazOpcjeProgramu) PokazOpcjeProgramu();
+        for (TOknoProjektu* o : FProjekty) o->Aktualizuj();
+    });
+    connect(FKomendy->actPokazBaze, &QAction::triggered, this, [this] {
+        if (PokazBazeElementow) PokazBazeElementow();
+        AktualizujMenu();
+    });
+    connect(FKomendy->actOProgramie, &QAction::triggered, this, &TFormMain::PokazOProgramie);
+    connect(FKomendy->actZamknijProgram, &QAction::triggered, this, &QWidget::close);
+    connect(FMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        AktualizujMenu(qobject_cast<TOknoProjektu*>(w));
+    });
+
+    WybierzPlikProjektu = [this](const QString& Folder) {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz projekt"), Folder,
+                                            QStringLiteral("Projekty (*.prjx);;Wszystkie (*.*)"));
+    };
+    Wykonaj = [](QDialog& d) { return d.exec(); };
+    AktualizujMenu();
+}
+
+TFormMain::~TFormMain() {
+    if (!ZamykanieBezPytania) ZapiszOstatnioUzywane();
+    // The project windows go before the factory and the icons they were made with.
+    for (TOknoProjektu* o : FProjekty) disconnect(o, nullptr, this, nullptr);
+    qDeleteAll(FMdi->subWindowList());
+}
+
+QString TFormMain::FolderObrazkow() const { return FSrodowisko.Stale ? FSrodowisko.Stale->FolderProgramuObrazki : QString(); }
+
+QString TFormMain::TekstWersji() const {
+    const TDatyProgramu d = FSrodowisko.Daty ? FSrodowisko.Daty() : TDatyProgramu{};
+    return QStringLiteral("Wersja : ") + d.Wersja + QStringLiteral("  Ostatnia aktualizacja w oparciu o cennik "
+                                                                   "\"Studzienki kanalizacyjne\" z ") +
+           TekstDaty(d.DataCennika);
+}
+
+void TFormMain::showEvent(QShowEvent* E) {
+    QMainWindow::showEvent(E);
+    if (FPokazane) return;
+    FPokazane = true;
+    // Without a window manager nobody maximises the frame for us.
+    if (isMaximized() && screen() && size() != screen()->availableGeometry().size())
+        setGeometry(screen()->availableGeometry());
+    FWersja->setText(TekstWersji());
+    FWersja->adjustSize();
+    PolozWersje();
+    // The news and the project come once the window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        ZakonczStart();
+        TFormHelpers::ResetScaling(this);
+    });
+}
+
+void TFormMain::PolozWersje() {
+    FWersja->move(12, FMdi->viewport()->height() - FWersja->height() - 10);
+    FWersja->lower();
+}
+
+bool TFormMain::eventFilter(QObject* Obiekt, QEvent* E) {
+    // The label follows the frame's bottom edge.
+    if (Obiekt == FMdi->viewport() && E->type() == QEvent::Resize) PolozWersje();
+    return QMainWindow::eventFilter(Obiekt, E);
+}
+
+void TFormMain::ZakonczStart() {
+    if (!FSrodowisko.Nowosci.Pusty()) {
+        TFormAktualizacja okno(FolderObrazkow(), this);
+        okno.UstawNowaWersje(FSrodowisko.NowaWersja);
+        okno.Wypelnij(FSrodowisko.Nowosci);
+        if (Wykonaj(okno) == QDialog::Accepted && FSrodowisko.Nowosci.Zawiera(tfInfoAktProgramu))
+            QDesktopServices::openUrl(QUrl(FSrodowisko.NowaWersja.Odnosnik));
+    }
+    if (FSrodowisko.Stale && !FSrodowisko.Stale->ParamProjektDoOtwarcia.isEmpty()) {
+        OtworzProjekt(FSrodowisko.Stale->ParamProjektDoOtwarcia);
+        AktualizujMenu();
+    }
+}
+
+void TFormMain::DodajOkno(TOknoProjektu* Okno) {
+    FMdi->addSubWindow(Okno);
+    FProjekty.append(Okno);
+    const auto usun = [this, Okno] {
+        if (!FProjekty.removeOne(Okno)) return;
+        if (FProjektAktywny == Okno) FProjektAktywny = nullptr;
+        AktualizujMenu();
+    };
+    connect(Okno, &TOknoProjektu::Zamkniete, this, usun);
+    connect(Okno, &QObject::destroyed, this, usun);
+    connect(Okno, &QMdiSubWindow::windowStateChanged, this, [this] { AktualizujMenu(); });
+    Okno->show();
+    FMdi->setActiveSubWindow(Okno);
+}
+
+void TFormMain::NowyProjekt() {
+    try {
+        DodajOkno(FFabryka->NowyProjekt(*FKomendy));
+    } catch (const Exception& e) {
+        FSrodowisko.Interakcja->Komunikat(e.Message(), QStringLiteral("Błąd"), TIkona::Blad);
+    }
+}
+
+void TFormMain::OtworzProjekt() {
+    const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
+    const QString plik = WybierzPlikProjektu ? WybierzPlikProjektu(folder) : QString();
+    if (plik.isEmpty()) return;
+    OtworzProjekt(plik);
+    if (FSrodowisko.Stale) FSrodowisko.Stale->FolderDokumentow = QFileInfo(plik).absolutePath() + QLatin1Char('/');
+    if (FSrodowisko.Zmienne) FSrodowisko.Zmienne->DodajIniOstatnioUzyw(plik);
+}
+
+bool TFormMain::OtworzProjekt(const QString& Sciezka) {
+    TInterakcja& i = *FSrodowisko.Interakcja;
+    TOknoProjektu* otwarte = nullptr;
+    for (TOknoProjektu* o : FProjekty)
+        if (o->SciezkaPliku() == Sciezka) otwarte = o;
+    if (otwarte &&
+        !i.PytanieTakNie(QLatin1Char('"') + Sciezka + QStringLiteral("\"\nWybrany projekt jest już otwarty. Otworzyć w nowym oknie?"),
+                         QStringLiteral("Uwaga"), TIkona::Ostrzezenie)) {
+        FMdi->setActiveSubWindow(otwarte);
+        otwarte->raise();
+        return false;
+    }
+    if (!QFileInfo(Sciezka).isFile()) {
+        i.Komunikat(QStringLiteral("Brak pliku projektu pod podaną lokalizacją"), QStringLiteral("Uwaga"), TIkona::Blad);
+        return false;
+    }
+    TOknoProjektu* okno = nullptr;
+    try {
+        okno = FFabryka->OtworzProjekt(Sciezka, *FKomendy);
+    } catch (const std::exception& e) {
+        const auto* w = dynamic_cast<const Exception*>(&e);
+        i.Komunikat(QStringLiteral("Błąd otwarcia pliku\n") + (w ? w->Message() : QString::fromLocal8Bit(e.what())),
+                    QStringLiteral("Uwaga"), TIkona::Blad);
+        return false;
+    }
+    DodajOkno(okno);
+    return true;
+}
+
+bool TFormMain::ZamknijWszystkieProjekty() {
+    const QList<TOknoProjektu*> okna = FProjekty;
+    bool wszystkie = true;
+    for (TOknoProjektu* o : okna) {
+        if (!o->close()) {
+            wszystkie = false;
+            break;
+        }
+    }
+    AktualizujMenu();
+    return wszystkie;
+}
+
+TObrForm& TFormMain::OknoRysunku() {
+    if (!FOknoRysunku) FOknoRysunku = new TObrForm(FIkony.get(), this);
+    return *FOknoRysunku;
+}
+
+void TFormMain::PokazOProgramie() {
+    TOProgramieForm okno(FolderObrazkow(), FSrodowisko.Daty, this);
+    Wykonaj(okno);
+}
+
+void TFormMain::AktualizujMenu(TOknoProjektu* Forma) {
+    FProjektAktywny = Forma;
+    AktualizujMenu();
+}
+
+void TFormMain::AktualizujMenu() {
+    // A maximised child shows its own ribbon.
+    bool zmaksymalizowane = false;
+    for (const QMdiSubWindow* w : FMdi->subWindowList()) zmaksymalizowane = zmaksymalizowane || w->isMaximized();
+    FWstega->setVisible(!zmaksymalizowane);
+    FKomendy->actZamknijProjekty->setEnabled(!FProjekty.isEmpty());
+    FKomendy->actOpcje->setEnabled(static_cast<bool>(PokazOpcjeProgramu));
+    FKomendy->actPokazBaze->setEnabled(static_cast<bool>(PokazBazeElementow));
+    AktualizujOstatnioUzywane();
+}
+
+void TFormMain::AktualizujOstatnioUzywane() {
+    FKomendy->AktualizujOstatnioUzywane(FSrodowisko.Zmienne ? FSrodowisko.Zmienne->OstatnioUzywane : QStringList());
+}
+
+void TFormMain::closeEvent(QCloseEvent* E) {
+    for (TOknoProjektu* o : FProjekty) {
+        if (!o->MoznaZamknac()) {
+            E->ignore();
+            return;
+        }
+    }
+    const bool pytaj = FSrodowisko.Zmienne && FSrodowisko.Zmienne->Komunikaty.PytZamkProgr && !ZamykanieBezPytania;
+    if (pytaj) {
+        TOknoKoncowe okno(FolderObrazkow(), this);
+        if (Wykonaj(okno) != QDialog::Accepted) {
+            E->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(E);
+}
+
+void TFormMain::ZapiszOstatnioUzywane() {
+    if (FSrodowisko.Zmienne) FSrodowisko.Zmienne->ZapiszIniOstatnioUzyw();
 }

@@ -6,13 +6,18 @@
 #include <vector>
 
 enum class TIkona { Informacja, Ostrzezenie, Blad, Pytanie };
+enum class TOdpowiedz { Tak, Nie, Anuluj };
 
 class TInterakcja {
 public:
     virtual ~TInterakcja() = default;
     virtual void Komunikat(const QString& Tekst, const QString& Tytul, TIkona Ikona) = 0;
     // True for Yes.
-    virtual bool PytanieTakNie(const QString& Tekst, const QString& Tytul) = 0;
+    virtual bool PytanieTakNie(const QString& Tekst, const QString& Tytul, TIkona Ikona = TIkona::Pytanie) = 0;
+    // Yes, No and Cancel. Where nobody can cancel, the two-way answer stands.
+    virtual TOdpowiedz PytanieTakNieAnuluj(const QString& Tekst, const QString& Tytul) {
+        return PytanieTakNie(Tekst, Tytul) ? TOdpowiedz::Tak : TOdpowiedz::Nie;
+    }
 };
 
 // Answers from a queue (then the default) and remembers everything it was shown.
@@ -25,22 +30,33 @@ public:
     };
 
     explicit TInterakcjaSkryptowa(bool DomyslnaOdpowiedz = false) : FDomyslna(DomyslnaOdpowiedz) {}
-    void DodajOdpowiedz(bool Tak) { FOdpowiedzi.push_back(Tak); }
+    void DodajOdpowiedz(bool Tak) { FOdpowiedzi.push_back(Tak ? TOdpowiedz::Tak : TOdpowiedz::Nie); }
+    void DodajOdpowiedz(TOdpowiedz Odpowiedz) { FOdpowiedzi.push_back(Odpowiedz); }
 
     void Komunikat(const QString& Tekst, const QString& Tytul, TIkona Ikona) override {
         Wpisy.push_back({Tekst, Tytul, Ikona});
     }
-    bool PytanieTakNie(const QString& Tekst, const QString& Tytul) override {
-        Wpisy.push_back({Tekst, Tytul, TIkona::Pytanie});
-        if (FOdpowiedzi.empty()) return FDomyslna;
-        const bool t = FOdpowiedzi.front();
-        FOdpowiedzi.pop_front();
-        return t;
+    // A scripted Cancel put to a Yes/No question counts as No, as closing such a box does.
+    bool PytanieTakNie(const QString& Tekst, const QString& Tytul, TIkona Ikona = TIkona::Pytanie) override {
+        Wpisy.push_back({Tekst, Tytul, Ikona});
+        return Nastepna() == TOdpowiedz::Tak;
     }
+    TOdpowiedz PytanieTakNieAnuluj(const QString& Tekst, const QString& Tytul) override {
+        Wpisy.push_back({Tekst, Tytul, TIkona::Pytanie});
+        return Nastepna();
+    }
+    bool ZostalyOdpowiedzi() const { return !FOdpowiedzi.empty(); }
 
     std::vector<Wpis> Wpisy;
 
 private:
+    TOdpowiedz Nastepna() {
+        if (FOdpowiedzi.empty()) return FDomyslna ? TOdpowiedz::Tak : TOdpowiedz::Nie;
+        const TOdpowiedz o = FOdpowiedzi.front();
+        FOdpowiedzi.pop_front();
+        return o;
+    }
+
     bool FDomyslna;
-    std::deque<bool> FOdpowiedzi;
+    std::deque<TOdpowiedz> FOdpowiedzi;
 };

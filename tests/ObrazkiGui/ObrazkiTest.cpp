@@ -1,5 +1,7 @@
 // The installation's pictures: everything the catalogue names is drawn and loads, the program's
 // own pictures are there, and the drawing tool copes with what a catalogue may hold.
+#include "Helpers/NumeryIkon.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -117,6 +119,8 @@ TEST(ObrazkiInstalacji, ObrazkiProgramuIFormularzy) {
         {"ekran_powitalny.png", {350, 350}},
         {"tlo_okna_glownego.jpg", {1600, 1000}},
         {"tlo_aktualizacja.jpg", {400, 300}},
+        {"okno_koncowe.png", {306, 335}},
+        {"o_programie.png", {300, 450}},
         {"pic_sw_zielone.png", {36, 90}},
         {"pic_sw_zolte.png", {36, 90}},
         {"pic_sw_czerwone.png", {36, 90}},
@@ -134,15 +138,28 @@ TEST(ObrazkiInstalacji, ObrazkiProgramuIFormularzy) {
         ASSERT_FALSE(obraz.isNull());
         EXPECT_EQ(obraz.size(), s.rozmiar);
     }
-    for (const int numer : {3, 23, 24, 25, 38, 39, 44})
-        for (const int rozmiar : {16, 24, 32}) {
-            const QString nazwa = QStringLiteral("ikona%1_%2.png").arg(rozmiar).arg(numer, 2, 10, QChar('0'));
+    for (const int numer : NumeryIkon::Wszystkie)
+        for (const int rozmiar : NumeryIkon::Rozmiary) {
+            const QString nazwa = NumeryIkon::PlikIkony(rozmiar, numer, false);
             SCOPED_TRACE(nazwa.toStdString());
             const QImage obraz(folder.filePath(nazwa));
+            const QImage szara(folder.filePath(NumeryIkon::PlikIkony(rozmiar, numer, true)));
             ASSERT_FALSE(obraz.isNull());
+            ASSERT_FALSE(szara.isNull());
             EXPECT_EQ(obraz.size(), QSize(rozmiar, rozmiar));
+            EXPECT_EQ(szara.size(), QSize(rozmiar, rozmiar));
             EXPECT_TRUE(obraz.hasAlphaChannel());
+            // A disabled command's picture holds no colour at all.
+            bool kolor = false;
+            for (int y = 0; y < szara.height(); ++y)
+                for (int x = 0; x < szara.width(); ++x) {
+                    const QColor c = szara.pixelColor(x, y);
+                    kolor = kolor || (c.alpha() > 0 && (c.red() != c.green() || c.green() != c.blue()));
+                }
+            EXPECT_FALSE(kolor);
         }
+    for (const int rozmiar : NumeryIkon::RozmiaryIkonyProgramu)
+        EXPECT_EQ(QImage(folder.filePath(NumeryIkon::PlikIkonyProgramu(rozmiar))).size(), QSize(rozmiar, rozmiar));
     // The three lights must tell apart even when shrunk.
     const QImage z(folder.filePath("pic_sw_zielone.png")), y(folder.filePath("pic_sw_zolte.png")),
         c(folder.filePath("pic_sw_czerwone.png"));

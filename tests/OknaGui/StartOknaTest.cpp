@@ -11,7 +11,10 @@
 #include <QPushButton>
 
 TEST(OknaStartu, MainWindowIsTitledAndStandardButtonsArePolish) {
-    TFormMain okno;
+    TInterakcjaSkryptowa odp;
+    TSrodowiskoOknaGlownego s;
+    s.Interakcja = &odp;
+    TFormMain okno(s);
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("ZAMB SARVO"));
 
     ASSERT_TRUE(WczytajTlumaczenia(*qApp));

@@ -2,6 +2,8 @@
 
 #include "Pedzel.h"
 
+#include "Helpers/NumeryIkon.h"
+
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QtMath>
@@ -484,12 +486,25 @@ QImage RysujTloOkna(int szer, int wys, bool zNapisem) {
                  [&](QPainter& p) { RysujTloWnetrze(p, szer, wys, zNapisem); });
 }
 
+namespace {
+
+// The program windows' pictures: white fading into light blue downwards, a grey edge if asked.
+void TloOkna(QPainter& p, double w, double h, const QColor& dol, bool ramka) {
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, Qt::white);
+    g.setColorAt(1, dol);
+    p.fillRect(QRectF(0, 0, w, h), g);
+    if (!ramka) return;
+    p.setPen(QPen(QColor(0x8A, 0x9B, 0xA8), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1, 1, w - 2, h - 2));
+}
+
+}  // namespace
+
 QImage RysujEkranPowitalny() {
     return Maluj(350, 350, 350, 350, false, [](QPainter& p) {
-        QLinearGradient g(0, 0, 0, 350);
-        g.setColorAt(0, Qt::white);
-        g.setColorAt(1, QColor(0xD8, 0xE4, 0xF0));
-        p.fillRect(QRectF(0, 0, 350, 350), g);
+        TloOkna(p, 350, 350, QColor(0xD8, 0xE4, 0xF0), false);
         RysujPrzekroj(p, QRectF(18, 96, 160, 211), 1000, "D400", false);
         Napis(p, QRectF(16, 14, 318, 48), QStringLiteral("ZAMB SARVO"), 40,
               Qt::AlignLeft | Qt::AlignVCenter, QColor(0x1F, 0x4E, 0x79));
@@ -526,6 +541,45 @@ QImage RysujSygnal(Swiatlo s) {
     });
 }
 
+namespace {
+
+const QColor Granat{0x1F, 0x4E, 0x79};
+
+void Kartka(QPainter& p, const QRectF& r, const QColor& tlo = Qt::white) {
+    const double zagiecie = r.width() * 0.3;
+    p.setPen(QPen(QColor(0x4A, 0x55, 0x60), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(tlo);
+    p.drawPolygon(QPolygonF({r.topLeft(), QPointF(r.right() - zagiecie, r.top()),
+                             QPointF(r.right(), r.top() + zagiecie), r.bottomRight(), r.bottomLeft()}));
+    p.setPen(QPen(QColor(0x8A, 0x95, 0xA0), 1.5));
+    for (double y = r.top() + r.height() * 0.35; y < r.bottom() - 3; y += r.height() * 0.18)
+        p.drawLine(QPointF(r.left() + 4, y), QPointF(r.right() - 4, y));
+}
+
+void Teczka(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(0x9A, 0x6A, 0x10), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xF2, 0xC2, 0x4E));
+    p.drawPolygon(QPolygonF({QPointF(r.left(), r.top() + 3), QPointF(r.left() + r.width() * 0.35, r.top() + 3),
+                             QPointF(r.left() + r.width() * 0.45, r.top() + 7), QPointF(r.right(), r.top() + 7),
+                             r.bottomRight(), r.bottomLeft()}));
+    p.setBrush(QColor(0xF9, 0xD8, 0x7A));
+    p.drawPolygon(QPolygonF({QPointF(r.left() + 3, r.top() + 12), QPointF(r.right() + 2, r.top() + 12),
+                             QPointF(r.right() - 1, r.bottom()), r.bottomLeft()}));
+}
+
+void Lupa(QPainter& p, bool plus) {
+    p.setPen(QPen(QColor(0x37, 0x45, 0x50), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 20), QPointF(29, 29));
+    p.setPen(QPen(QColor(0x37, 0x45, 0x50), 2.5));
+    p.setBrush(QColor(0xE3, 0xF2, 0xFD));
+    p.drawEllipse(QPointF(13, 13), 10, 10);
+    p.setPen(QPen(Granat, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 13), QPointF(18, 13));
+    if (plus) p.drawLine(QPointF(13, 8), QPointF(13, 18));
+}
+
+}  // namespace
+
 QImage RysujIkone(int numer, int rozmiar) {
     return Maluj(rozmiar, rozmiar, 32, 32, true, [numer](QPainter& p) {
         const auto kolo = [&p](const QColor& c) {
@@ -534,19 +588,106 @@ QImage RysujIkone(int numer, int rozmiar) {
             p.drawEllipse(QPointF(16, 16), 14, 14);
         };
         const QPen bialy(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        const auto iks = [&p](const QRectF& r, const QPen& pioro) {
+            p.setPen(pioro);
+            p.drawLine(r.topLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomLeft());
+        };
         switch (numer) {
-        case 3:  // well correct
+        case NumeryIkon::NowyProjekt:
+            Kartka(p, QRectF(5, 2, 20, 28));
+            p.setPen(QPen(QColor(0x2E, 0x9E, 0x44), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(24, 17), QPointF(24, 29));
+            p.drawLine(QPointF(18, 23), QPointF(30, 23));
+            break;
+        case NumeryIkon::OtworzProjekt:
+            Teczka(p, QRectF(2, 5, 28, 23));
+            break;
+        case NumeryIkon::OstatnioOtwierane:
+            Teczka(p, QRectF(1, 3, 24, 20));
+            p.setPen(QPen(Granat, 1.5));
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(22, 22), 9, 9);
+            p.setPen(QPen(Granat, 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(22, 22), QPointF(22, 16));
+            p.drawLine(QPointF(22, 22), QPointF(26, 24));
+            break;
+        case NumeryIkon::ZamknijProjekty:
+            Kartka(p, QRectF(9, 2, 18, 24), QColor(0xEE, 0xF1, 0xF4));
+            Kartka(p, QRectF(4, 6, 18, 24));
+            iks(QRectF(20, 19, 9, 9), QPen(QColor(0xD9, 0x30, 0x25), 3.5, Qt::SolidLine, Qt::RoundCap));
+            break;
+        case NumeryIkon::Ustawienia: {
+            p.setPen(QPen(QColor(0x37, 0x45, 0x50), 1.5));
+            p.setBrush(QColor(0x8A, 0x9B, 0xA8));
+            QPainterPath kolo;
+            for (int i = 0; i < 8; ++i) {
+                const double a = qDegreesToRadians(i * 45.0);
+                const QPointF c(16 + 11 * std::cos(a), 16 + 11 * std::sin(a));
+                kolo.addEllipse(c, 4, 4);
+            }
+            kolo.addEllipse(QPointF(16, 16), 11, 11);
+            kolo.setFillRule(Qt::WindingFill);
+            p.drawPath(kolo.simplified());
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(16, 16), 4.5, 4.5);
+            break;
+        }
+        case NumeryIkon::BazaElementow:
+            for (int i = 2; i >= 0; --i) {
+                const double y = 6 + i * 8;
+                p.setPen(QPen(QColor(0x7A, 0x3F, 0x0E), 1.5));
+                p.setBrush(QColor(0xE5, 0x84, 0x2A));
+                p.drawRect(QRectF(5, y, 22, 8));
+                p.setPen(Qt::NoPen);
+                p.drawEllipse(QPointF(16, y + 8), 11, 3);
+                p.setPen(QPen(QColor(0x7A, 0x3F, 0x0E), 1.5));
+                p.drawArc(QRectF(5, y + 5, 22, 6), 180 * 16, 180 * 16);
+            }
+            p.setBrush(QColor(0xF5, 0xB0, 0x6A));
+            p.drawEllipse(QPointF(16, 6), 11, 3.5);
+            break;
+        case NumeryIkon::Informacja:
+            kolo(Granat);
+            p.setPen(bialy);
+            p.drawLine(QPointF(16, 14.5), QPointF(16, 23));
+            p.drawPoint(QPointF(16, 9));
+            p.setPen(QPen(Qt::white, 1.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(16, 16), 12, 12);
+            break;
+        case NumeryIkon::ZamknijProgram:
+            p.setPen(QPen(QColor(0x5E, 0x3B, 0x1E), 1.5));
+            p.setBrush(QColor(0xA8, 0x6B, 0x3C));
+            p.drawRect(QRectF(4, 3, 15, 26));
+            p.setBrush(QColor(0xF2, 0xC2, 0x4E));
+            p.drawEllipse(QPointF(15.5, 17), 1.5, 1.5);
+            p.setPen(QPen(QColor(0xD9, 0x30, 0x25), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(16, 16), QPointF(29, 16));
+            p.drawPolyline(QPolygonF({QPointF(24, 11), QPointF(29, 16), QPointF(24, 21)}));
+            break;
+        case NumeryIkon::Powieksz: Lupa(p, true); break;
+        case NumeryIkon::Pomniejsz: Lupa(p, false); break;
+        case NumeryIkon::Zamknij:
+            p.setPen(QPen(QColor(0x9E, 0x1E, 0x16), 1.5));
+            p.setBrush(QColor(0xD9, 0x30, 0x25));
+            p.drawRoundedRect(QRectF(3, 3, 26, 26), 5, 5);
+            iks(QRectF(10.5, 10.5, 11, 11), bialy);
+            break;
+        case NumeryIkon::Kopiuj:
+            Kartka(p, QRectF(10, 2, 18, 22), QColor(0xEE, 0xF1, 0xF4));
+            Kartka(p, QRectF(4, 8, 18, 22));
+            break;
+        case NumeryIkon::KomunikatOK:
             kolo(QColor(0x2E, 0x9E, 0x44));
             p.setPen(bialy);
             p.drawPolyline(QPolygonF({QPointF(9, 16.5), QPointF(14, 21.5), QPointF(23, 11)}));
             break;
-        case 25:  // error
+        case NumeryIkon::KomunikatBlad:
             kolo(QColor(0xD9, 0x30, 0x25));
-            p.setPen(bialy);
-            p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
-            p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+            iks(QRectF(10.5, 10.5, 11, 11), bialy);
             break;
-        case 24: {  // warning
+        case NumeryIkon::KomunikatOstrzezenie:
             p.setPen(QPen(QColor(0x8A, 0x66, 0x00), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(QColor(0xF6, 0xBE, 0x00));
             p.drawPolygon(QPolygonF({QPointF(16, 2.5), QPointF(30, 28.5), QPointF(2, 28.5)}));
@@ -554,14 +695,13 @@ QImage RysujIkone(int numer, int rozmiar) {
             p.drawLine(QPointF(16, 11), QPointF(16, 19));
             p.drawPoint(QPointF(16, 24.5));
             break;
-        }
-        case 23:  // information, wrong order
+        case NumeryIkon::KomunikatInformacja:  // also the wrong order of elements
             kolo(QColor(0x1A, 0x73, 0xE8));
             p.setPen(bialy);
             p.drawLine(QPointF(16, 14.5), QPointF(16, 23));
             p.drawPoint(QPointF(16, 9));
             break;
-        case 38: {  // custom order: a form with a pencil
+        case NumeryIkon::KomunikatFormularz:  // a form with a pencil
             p.setPen(QPen(QColor(0x4A, 0x55, 0x60), 1.5));
             p.setBrush(Qt::white);
             p.drawPolygon(QPolygonF({QPointF(5, 2), QPointF(20, 2), QPointF(26, 8), QPointF(26, 30),
@@ -571,16 +711,14 @@ QImage RysujIkone(int numer, int rozmiar) {
             p.setPen(QPen(QColor(0xE5, 0x84, 0x2A), 5, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(14, 27), QPointF(29, 12));
             break;
-        }
-        case 39: {  // virtual element: a cut piece
+        case NumeryIkon::KomunikatWirtualny:  // a cut piece
             p.setPen(QPen(QColor(0x00, 0x79, 0x7A), 2.5, Qt::DashLine));
             p.setBrush(QColor(0xB2, 0xE5, 0xE3));
             p.drawRect(QRectF(4, 8, 24, 16));
             p.setPen(QPen(QColor(0x00, 0x4D, 0x4E), 3, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(18, 3), QPointF(14, 29));
             break;
-        }
-        case 44:  // left out of the optimisation
+        case NumeryIkon::KomunikatBezOptymalizacji:
             p.setPen(QPen(QColor(0x6B, 0x74, 0x7C), 3.5));
             p.setBrush(QColor(0xEC, 0xEF, 0xF1));
             p.drawEllipse(QPointF(16, 16), 13, 13);
@@ -590,6 +728,76 @@ QImage RysujIkone(int numer, int rozmiar) {
             kolo(QColor(0x9A, 0xA5, 0xB1));
             break;
         }
+    });
+}
+
+QImage Wyszarz(const QImage& ikona) {
+    QImage w = ikona.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < w.height(); ++y) {
+        auto* linia = reinterpret_cast<QRgb*>(w.scanLine(y));
+        for (int x = 0; x < w.width(); ++x) {
+            const QRgb c = linia[x];
+            // light grey, a little transparent, so that a disabled command reads as such on any ribbon
+            const int szary = 140 + qGray(c) * 100 / 255;
+            linia[x] = qRgba(szary, szary, szary, qAlpha(c) * 3 / 5);
+        }
+    }
+    return w;
+}
+
+QImage RysujIkoneProgramu(int rozmiar) {
+    return Maluj(rozmiar, rozmiar, 256, 256, true, [](QPainter& p) {
+        QLinearGradient g(0, 0, 0, 256);
+        g.setColorAt(0, QColor(0x2C, 0x6A, 0xA0));
+        g.setColorAt(1, Granat);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
+        // a manhole seen from the side: channel base, corrugated shaft, cone and top
+        Walec(p, 128, 120, 196, 226, Materialy::Tworzywo, Gora::Zamknieta);
+        Walec(p, 128, 120, 92, 200, Materialy::Tworzywo, Gora::Otwarta, 18);
+        Bryla(p, 128, 120, 128, 70, 56, 96, Materialy::Beton, Gora::Otwarta);
+        Walec(p, 128, 84, 36, 58, Materialy::Zeliwo, Gora::Zamknieta);
+    });
+}
+
+QImage RysujOknoKoncowe() {
+    return Maluj(306, 335, 306, 335, false, [](QPainter& p) {
+        TloOkna(p, 306, 335, QColor(0xD8, 0xE4, 0xF0), true);
+        p.setOpacity(0.3);
+        RysujPrzekroj(p, QRectF(206, 72, 86, 140), 1000, "D400", false);
+        p.setOpacity(1);
+        Napis(p, QRectF(16, 14, 274, 40), QStringLiteral("ZAMB SARVO"), 32, Qt::AlignLeft | Qt::AlignVCenter, Granat);
+        p.setPen(QPen(Granat, 3));
+        p.drawLine(QPointF(16, 58), QPointF(290, 58));
+        const QString linie[] = {QStringLiteral("Czy na pewno"), QStringLiteral("chcesz zamknąć"), QStringLiteral("program?")};
+        for (int i = 0; i < 3; ++i)
+            Napis(p, QRectF(22, 92 + i * 36, 186, 34), linie[i], 19, Qt::AlignLeft | Qt::AlignVCenter, Kolory::Tekst, false);
+        const auto przycisk = [&p](const QRectF& r, const QString& tekst, const QColor& kolor) {
+            QLinearGradient gp(r.topLeft(), r.bottomLeft());
+            gp.setColorAt(0, kolor.lighter(125));
+            gp.setColorAt(1, kolor);
+            p.setPen(QPen(kolor.darker(150), 1));
+            p.setBrush(gp);
+            p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 5, 5);
+            Napis(p, r.adjusted(6, 5, -6, -5), tekst, 18, Qt::AlignCenter, Qt::white);
+        };
+        przycisk(QRectF(59, 236, 79, 32), QStringLiteral("Tak"), QColor(0x2E, 0x7D, 0x32));
+        przycisk(QRectF(169, 236, 79, 32), QStringLiteral("Nie"), QColor(0x8A, 0x95, 0xA0));
+    });
+}
+
+QImage RysujOProgramie() {
+    return Maluj(300, 450, 300, 450, false, [](QPainter& p) {
+        TloOkna(p, 300, 450, QColor(0xDD, 0xE6, 0xEF), true);
+        QLinearGradient pas(0, 0, 300, 0);
+        pas.setColorAt(0, Granat);
+        pas.setColorAt(1, QColor(0x2C, 0x6A, 0xA0));
+        p.fillRect(QRectF(0, 0, 300, 110), pas);
+        RysujPrzekroj(p, QRectF(210, 8, 72, 96), 1000, "D400", false);
+        Napis(p, QRectF(16, 18, 190, 44), QStringLiteral("ZAMB SARVO"), 34, Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
+        Napis(p, QRectF(16, 62, 190, 30), QStringLiteral("Konfigurator studzienek"), 15,
+              Qt::AlignLeft | Qt::AlignVCenter, QColor(0xDD, 0xE8, 0xF3), false);
     });
 }
 

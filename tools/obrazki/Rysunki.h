@@ -40,7 +40,13 @@ QImage RysujEkranPowitalny();
 QImage RysujTloOkna(int szer, int wys, bool zNapisem);
 enum class Swiatlo { Zielone, Zolte, Czerwone };
 QImage RysujSygnal(Swiatlo s);
-// Message-kind icons, numbered as the main window's icon list.
+// The icons of the main window's lists (NumeryIkon): commands and message kinds.
 QImage RysujIkone(int numer, int rozmiar);
+// The greyed variant of an icon for a disabled command.
+QImage Wyszarz(const QImage& ikona);
+QImage RysujIkoneProgramu(int rozmiar);
+// The closing window (question and the two answer areas) and the about window's background.
+QImage RysujOknoKoncowe();
+QImage RysujOProgramie();
 
 }  // namespace Obrazki

@@ -8,6 +8,8 @@
 // catalogue needs no change here.
 #include "Rysunki.h"
 
+#include "Helpers/NumeryIkon.h"
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -156,10 +158,18 @@ void DodajStale(Lista& lista) {
     lista.Dodaj("pic_sw_zielone.png", [] { return RysujSygnal(Swiatlo::Zielone); }, "program");
     lista.Dodaj("pic_sw_zolte.png", [] { return RysujSygnal(Swiatlo::Zolte); }, "program");
     lista.Dodaj("pic_sw_czerwone.png", [] { return RysujSygnal(Swiatlo::Czerwone); }, "program");
-    for (const int numer : {3, 23, 24, 25, 38, 39, 44})
-        for (const int rozmiar : {16, 24, 32})
-            lista.Dodaj(QStringLiteral("ikona%1_%2.png").arg(rozmiar).arg(numer, 2, 10, QChar('0')),
-                        [numer, rozmiar] { return RysujIkone(numer, rozmiar); }, "program");
+    lista.Dodaj("okno_koncowe.png", [] { return RysujOknoKoncowe(); }, "program");
+    lista.Dodaj("o_programie.png", [] { return RysujOProgramie(); }, "program");
+    for (const int numer : NumeryIkon::Wszystkie)
+        for (const int rozmiar : NumeryIkon::Rozmiary)
+            for (const bool szara : {false, true})
+                lista.Dodaj(NumeryIkon::PlikIkony(rozmiar, numer, szara), [numer, rozmiar, szara] {
+                    const QImage ikona = RysujIkone(numer, rozmiar);
+                    return szara ? Wyszarz(ikona) : ikona;
+                }, "program");
+    for (const int rozmiar : NumeryIkon::RozmiaryIkonyProgramu)
+        lista.Dodaj(NumeryIkon::PlikIkonyProgramu(rozmiar), [rozmiar] { return RysujIkoneProgramu(rozmiar); },
+                    "program");
 }
 
 // The format follows the name; names Qt cannot write (".wmf" of the order forms) get PNG

@@ -1,0 +1,45 @@
+#pragma once
+// Numbers of the program's icon lists and the names of their picture files. The picture tool
+// draws every number listed here; the message kinds' numbers come from the well checks.
+#include <QString>
+
+namespace NumeryIkon {
+
+constexpr int NowyProjekt = 0;
+constexpr int OtworzProjekt = 1;
+constexpr int OstatnioOtwierane = 2;
+constexpr int KomunikatOK = 3;
+constexpr int ZamknijProjekty = 4;
+constexpr int Ustawienia = 5;
+constexpr int BazaElementow = 6;
+constexpr int Informacja = 7;
+constexpr int ZamknijProgram = 8;
+constexpr int Powieksz = 9;
+constexpr int Pomniejsz = 10;
+constexpr int Zamknij = 11;
+constexpr int Kopiuj = 12;
+constexpr int KomunikatInformacja = 23;
+constexpr int KomunikatOstrzezenie = 24;
+constexpr int KomunikatBlad = 25;
+constexpr int KomunikatFormularz = 38;
+constexpr int KomunikatWirtualny = 39;
+constexpr int KomunikatBezOptymalizacji = 44;
+
+constexpr int Wszystkie[] = {NowyProjekt, OtworzProjekt, OstatnioOtwierane, KomunikatOK, ZamknijProjekty,
+                             Ustawienia, BazaElementow, Informacja, ZamknijProgram, Powieksz, Pomniejsz,
+                             Zamknij, Kopiuj, KomunikatInformacja, KomunikatOstrzezenie, KomunikatBlad,
+                             KomunikatFormularz, KomunikatWirtualny, KomunikatBezOptymalizacji};
+constexpr int Rozmiary[] = {16, 24, 32};
+// The program's own icon for the desktop, in the sizes of the icon theme.
+constexpr int RozmiaryIkonyProgramu[] = {16, 32, 48, 256};
+
+// "ikona16_03.png", greyed "ikonaSz16_03.png".
+inline QString PlikIkony(int Rozmiar, int Numer, bool Szara) {
+    return QStringLiteral("ikona%1%2_%3.png")
+        .arg(Szara ? QStringLiteral("Sz") : QString())
+        .arg(Rozmiar)
+        .arg(Numer, 2, 10, QLatin1Char('0'));
+}
+inline QString PlikIkonyProgramu(int Rozmiar) { return QStringLiteral("kamzar_%1.png").arg(Rozmiar); }
+
+}  // namespace NumeryIkon

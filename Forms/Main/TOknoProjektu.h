@@ -1,0 +1,39 @@
+#pragma once
+// A project's child window as the main window sees it, and the factory that makes such windows.
+// The project window derives from TOknoProjektu; the main window keeps the list of them, asks
+// them before closing and never looks inside.
+#include <QMdiSubWindow>
+
+class TKomendyProgramu;
+
+class TOknoProjektu : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit TOknoProjektu(QWidget* Rodzic = nullptr);
+
+    // The project file's path; empty for a project never saved.
+    virtual QString SciezkaPliku() const = 0;
+    // The window's own closing question (saving on Yes). False keeps the window open: the user
+    // cancelled or the save failed.
+    virtual bool MoznaZamknac() = 0;
+    // After the program's options changed.
+    virtual void Aktualizuj() {}
+
+Q_SIGNALS:
+    // The close was agreed to; the window goes at the next turn of the event loop.
+    void Zamkniete(TOknoProjektu* Okno);
+
+protected:
+    // Every close goes through the question; a refused one leaves the window as it was.
+    void closeEvent(QCloseEvent* E) override;
+};
+
+class TFabrykaOkienProjektu {
+public:
+    virtual ~TFabrykaOkienProjektu() = default;
+    // A window with a new project. The commands are the program's, for the window's own ribbon.
+    virtual TOknoProjektu* NowyProjekt(TKomendyProgramu& Komendy) = 0;
+    // A window with the project of an existing file, read, completed and checked. A file that
+    // can not be read raises Exception with the reason; nothing is left open then.
+    virtual TOknoProjektu* OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) = 0;
+};

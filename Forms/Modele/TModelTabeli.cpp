@@ -1,0 +1,62 @@
+#include "Modele/TModelTabeli.h"
+
+#include <QLocale>
+
+int TModelTabeli::columnCount(const QModelIndex& Rodzic) const { return Rodzic.isValid() ? 0 : LiczbaKolumn(); }
+
+QVariant TModelTabeli::headerData(int Sekcja, Qt::Orientation Orientacja, int Rola) const {
+    if (Orientacja != Qt::Horizontal || Sekcja < 0 || Sekcja >= LiczbaKolumn())
+        return QAbstractTableModel::headerData(Sekcja, Orientacja, Rola);
+    if (Rola == Qt::DisplayRole) return Kolumna(Sekcja).Tytul;
+    if (Rola == RolaPola) return Kolumna(Sekcja).Pole;
+    return {};
+}
+
+QString TModelTabeli::Formatuj(const QVariant& Wartosc, TFormat Format) {
+    if (!Wartosc.isValid()) return {};
+    const QLocale l;
+    switch (Format) {
+        case TFormat::Tekst: return Wartosc.toString();
+        case TFormat::Calkowita: return l.toString(Wartosc.toLongLong());
+        case TFormat::Liczba: return l.toString(Wartosc.toDouble(), 'f', 2);
+        case TFormat::Cena: return l.toString(Wartosc.toDouble(), 'f', 2) + QStringLiteral(" zł");
+        case TFormat::Metry: return l.toString(Wartosc.toDouble(), 'f', 2) + QStringLiteral(" m");
+    }
+    return Wartosc.toString();
+}
+
+QVariant TModelTabeli::data(const QModelIndex& Indeks, int Rola) const {
+    if (!Indeks.isValid() || Indeks.row() >= rowCount() || Indeks.column() >= LiczbaKolumn()) return {};
+    const TFormat f = Kolumna(Indeks.column()).Format;
+    switch (Rola) {
+        case Qt::DisplayRole: return Formatuj(Wartosc(Indeks.row(), Indeks.column()), f);
+        case Qt::EditRole: return Wartosc(Indeks.row(), Indeks.column());
+        case RolaTekstu: {
+            const QVariant v = Wartosc(Indeks.row(), Indeks.column());
+            if (v.typeId() == QMetaType::Double) return QLocale().toString(v.toDouble(), 'g', 15);
+            return v.toString();
+        }
+        case RolaSortowania: return KluczSortowania(Indeks.row(), Indeks.column());
+        case Qt::TextAlignmentRole:
+            return f == TFormat::Tekst ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        default: return {};
+    }
+}
+
+Qt::ItemFlags TModelTabeli::flags(const QModelIndex& Indeks) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(Indeks);
+    if (Indeks.isValid() && FEdycja && Kolumna(Indeks.column()).Edytowalna) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TModelTabeli::setData(const QModelIndex& Indeks, const QVariant& Wartosc, int Rola) {
+    if (Rola != Qt::EditRole || !FEdycja || !(flags(Indeks) & Qt::ItemIsEditable)) return false;
+    if (!FEdycja(Indeks.row(), Indeks.column(), Wartosc)) return false;
+    Q_EMIT dataChanged(index(Indeks.row(), 0), index(Indeks.row(), LiczbaKolumn() - 1));
+    return true;
+}
+
+void TModelTabeli::Przeladuj() {
+    beginResetModel();
+    endResetModel();
+}

@@ -1,0 +1,129 @@
+// The ribbon lays out actions it does not own; the drawing viewer zooms and drags; the news
+// window says what start-up did.
+#include "Aktualizacja/TFormAktualizacja.h"
+#include "Obr/TObrForm.h"
+#include "Wstega/TWstega.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+TEST(Wstega, ButtonsShareTheActionsStateAndNameAndSmallOnesStackThreeToAColumn) {
+    TWstega w;
+    QAction duza(QStringLiteral("&Nowy projekt")), menuAkcja(QStringLiteral("Ostatnio otwierane"));
+    QAction male[4] = {QAction(QStringLiteral("Jeden")), QAction(QStringLiteral("Dwa")), QAction(QStringLiteral("Trzy")),
+                       QAction(QStringLiteral("Cztery"))};
+    QMenu menu;
+    menu.addAction(QStringLiteral("/a.prjx"));
+    TGrupaWstegi* g = w.DodajStrone(QStringLiteral("Program"))->DodajGrupe(QStringLiteral("Projekt"));
+    QToolButton* b = g->DodajDuzy(&duza);
+    g->DodajSeparator();
+    QToolButton* rozwijany = g->DodajRozwijany(&menuAkcja, &menu, false);
+    for (QAction& a : male) g->DodajMaly(&a);
+    auto* pole = new QLineEdit;
+    g->DodajPole(QStringLiteral("Nazwa"), pole);
+    w.resize(800, 118);
+    w.show();
+
+    EXPECT_EQ(b->accessibleName(), QStringLiteral("Nowy projekt"));
+    EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(pole->accessibleName(), QStringLiteral("Nazwa"));
+    EXPECT_EQ(w.Grupa(QStringLiteral("Projekt")), g);
+    EXPECT_EQ(w.Przycisk(&male[2])->accessibleName(), QStringLiteral("Trzy"));
+
+    duza.setEnabled(false);
+    EXPECT_FALSE(b->isEnabled());
+    duza.setText(QStringLiteral("Nowy"));
+    EXPECT_EQ(b->accessibleName(), QStringLiteral("Nowy"));
+
+    // The drop-down and the first two small buttons share a column; the third small one starts the next.
+    const auto x = [&](const QAction& a) { return w.Przycisk(&a)->geometry().x(); };
+    EXPECT_EQ(rozwijany->geometry().x(), x(male[0]));
+    EXPECT_EQ(x(male[0]), x(male[1]));
+    EXPECT_GT(x(male[2]), x(male[1]));
+    EXPECT_EQ(x(male[2]), x(male[3]));
+    EXPECT_EQ(rozwijany->menu(), &menu);
+    EXPECT_EQ(rozwijany->popupMode(), QToolButton::InstantPopup);
+}
+
+TEST(PodgladRysunku, ZoomKeepsTheCentreAndRoundsHalvesToEven) {
+    const QRect r(0, 0, 561, 737);
+    const QRect wieksza = TObrForm::Powiekszony(r);
+    EXPECT_EQ(wieksza.size(), QSize(617, 811));
+    EXPECT_EQ(wieksza.topLeft(), QPoint(-28, -37));
+    EXPECT_EQ(TObrForm::Pomniejszony(wieksza).size(), QSize(555, 730));
+    // 0.05 x 50 = 2.5 goes to 2, 0.05 x 70 = 3.5 to 4.
+    EXPECT_EQ(TObrForm::Powiekszony(QRect(0, 0, 50, 70)).topLeft(), QPoint(-2, -4));
+}
+
+TEST(PodgladRysunku, DraggingMovesThePictureWithThePointerAndTheWheelZooms) {
+    TObrForm okno(nullptr);
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Rysunek techniczny studzienki"));
+    okno.show();
+    TObrazek* o = okno.Obrazek();
+    const QPoint start = o->pos();
+    QTest::mousePress(o, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(o, QPoint(130, 90));
+    QTest::mouseRelease(o, Qt::LeftButton, {}, QPoint(130, 90));
+    EXPECT_EQ(o->pos(), start + QPoint(30, -10));
+    okno.Powieksz();
+    EXPECT_EQ(o->size(), QSize(617, 811));
+}
+
+struct Nowosci {
+    const char* nazwa;
+    TTypyFormyAktualizacji typy;
+    QString tekst;
+    bool zamknijWidoczny;
+};
+
+class OknoNowosci : public ::testing::TestWithParam<Nowosci> {};
+
+TEST_P(OknoNowosci, SaysWhatStartUpDid) {
+    const Nowosci& n = GetParam();
+    TNowaWersja w{QStringLiteral("3.2.0"), {QStringLiteral("Nowe kinety"), QStringLiteral("Poprawki")},
+                  QDate(2026, 5, 1), QDate(2026, 5, 2), QDate(2026, 5, 3), QStringLiteral("https://zamb.example/")};
+    TFormAktualizacja okno{QString()};
+    okno.UstawNowaWersje(w);
+    okno.Wypelnij(n.typy);
+    QString oczekiwany = n.tekst;
+    oczekiwany.replace(QStringLiteral("%P"), QLocale().toString(w.DataProgramu, QLocale::ShortFormat))
+        .replace(QStringLiteral("%B"), QLocale().toString(w.DataBazy, QLocale::ShortFormat))
+        .replace(QStringLiteral("%C"), QLocale().toString(w.DataCennika, QLocale::ShortFormat));
+    EXPECT_EQ(okno.TekstPamietnika(), oczekiwany);
+    EXPECT_EQ(okno.PrzyciskZamknij()->isVisibleTo(&okno), n.zamknijWidoczny);
+    EXPECT_EQ(okno.PrzyciskOK()->text(),
+              n.zamknijWidoczny ? QStringLiteral("Odwiedź stronę aktualizacji") : QStringLiteral("OK"));
+}
+
+const QString Zachowane = QStringLiteral(
+    "Lokalne ustawienia zostały zachowane. Pamiętaj, że w przypadku kłopotów z generacją studzienek "
+    "predefiniowanych na starych zasadach zawsze możesz odświeżyć ustawienia fabryczne w \"Ustawienia > "
+    "Zaawansowane > Usuń zawartość lokalną\"");
+
+INSTANTIATE_TEST_SUITE_P(
+    Aktualizacje, OknoNowosci,
+    ::testing::Values(
+        Nowosci{"NowaWersjaBazyZachowane", {tfNowaWersjaProgramu},
+                QStringLiteral("Została uruchomiona nowa wersja programu.\n\n") + Zachowane, false},
+        Nowosci{"NowaWersjaBazyNadpisane", {tfNowaWersjaProgramu, tfWyczyszczonePredef},
+                QStringLiteral("Została uruchomiona nowa wersja programu.\n\nUstawienia lokalne zostały nadpisane"), false},
+        Nowosci{"BazaZInternetu", {tfAktualizowanaBaza},
+                QStringLiteral("Parametry elementów zostały aktualizowane z internetu."), false},
+        Nowosci{"Wszystko", {tfInfoAktProgramu, tfAktualizowanaBaza, tfNowaWersjaProgramu, tfWyczyszczonePredef},
+                QStringLiteral("W internecie znajduje się nowsza wersja programu.\nSzczegóły nowej wersji :\n\n"
+                               "- Nowe kinety\n- Poprawki\n\nWersja : 3.2.0\nData programu : %P\nData bazy : %B\n"
+                               "Data cennika : %C\n-------------------------\n\n\n"
+                               "Parametry elementów zostały aktualizowane z internetu.\n\n"
+                               "Została uruchomiona nowa wersja programu.\n\nUstawienia lokalne zostały nadpisane"),
+                true}),
+    [](const ::testing::TestParamInfo<Nowosci>& i) { return std::string(i.param.nazwa); });
+
+}  // namespace
