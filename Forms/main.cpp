@@ -6,6 +6,8 @@
 #include "Internet/TInternet.h"
 #include "Logi/TLog.h"
 #include "Main/TFormMain.h"
+#include "Projekt/TPodgladRaportu.h"
+#include "Projekt/TProjektForm.h"
 #include "Platforma/Wyjatek.h"
 #include "StartProgramu/TStartProgramu.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
@@ -63,7 +65,18 @@ int main(int argc, char* argv[]) {
             }
             return d;
         };
-        oknoGlowne = std::make_unique<TFormMain>(std::move(s));
+        TSrodowiskoProjektu sp;
+        sp.Interakcja = &interakcja;
+        sp.Stale = start->Ustawienia();
+        sp.Zmienne = start->UstawieniaUzytkownika();
+        sp.DataCennika = [st = start.get()] { return st->DaneProgramu() ? st->DaneProgramu()->DataCennika() : QDate(); };
+        const QString obrazki = start->Ustawienia()->FolderProgramuObrazki;
+        sp.PokazRaport = [obrazki](const TDaneRaportu& Dane, QWidget* Rodzic) { PokazPodgladRaportu(Dane, obrazki, Rodzic); };
+        auto fabryka = std::make_unique<TFabrykaProjektow>(std::move(sp));
+        TFabrykaProjektow* f = fabryka.get();
+        oknoGlowne = std::make_unique<TFormMain>(std::move(s), std::move(fabryka));
+        f->Srodowisko().Ikony = &oknoGlowne->Ikony();
+        f->Srodowisko().OdswiezOstatnioUzywane = [o = oknoGlowne.get()] { o->AktualizujOstatnioUzywane(); };
         interakcja.UstawRodzica(oknoGlowne.get());
     });
     if (kod) return *kod;

@@ -24,11 +24,31 @@ constexpr int KomunikatBlad = 25;
 constexpr int KomunikatFormularz = 38;
 constexpr int KomunikatWirtualny = 39;
 constexpr int KomunikatBezOptymalizacji = 44;
+// The project window's commands.
+constexpr int NowaStudnia = 60;
+constexpr int EdytujStudnie = 61;
+constexpr int KasujStudnie = 62;
+constexpr int WyczyscStudnie = 63;
+constexpr int Duplikuj = 64;
+constexpr int Wklej = 65;
+constexpr int Cofnij = 66;
+constexpr int Zapisz = 67;
+constexpr int DodajPredef = 68;
+constexpr int Przelicz = 69;
+constexpr int WidokOptymalizowany = 70;
+constexpr int Raport = 71;
+constexpr int AktualizujCeny = 72;
+constexpr int Formularze = 73;
+constexpr int Importuj = 74;
+constexpr int Eksportuj = 75;
 
 constexpr int Wszystkie[] = {NowyProjekt, OtworzProjekt, OstatnioOtwierane, KomunikatOK, ZamknijProjekty,
                              Ustawienia, BazaElementow, Informacja, ZamknijProgram, Powieksz, Pomniejsz,
                              Zamknij, Kopiuj, KomunikatInformacja, KomunikatOstrzezenie, KomunikatBlad,
-                             KomunikatFormularz, KomunikatWirtualny, KomunikatBezOptymalizacji};
+                             KomunikatFormularz, KomunikatWirtualny, KomunikatBezOptymalizacji,
+                             NowaStudnia, EdytujStudnie, KasujStudnie, WyczyscStudnie, Duplikuj, Wklej, Cofnij, Zapisz,
+                             DodajPredef, Przelicz, WidokOptymalizowany, Raport, AktualizujCeny, Formularze, Importuj,
+                             Eksportuj};
 constexpr int Rozmiary[] = {16, 24, 32};
 // The program's own icon for the desktop, in the sizes of the icon theme.
 constexpr int RozmiaryIkonyProgramu[] = {16, 32, 48, 256};

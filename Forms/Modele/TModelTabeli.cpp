@@ -60,3 +60,8 @@ void TModelTabeli::Przeladuj() {
     beginResetModel();
     endResetModel();
 }
+
+void TModelTabeli::OdswiezWiersz(int Wiersz) {
+    if (Wiersz < 0 || Wiersz >= rowCount()) return;
+    Q_EMIT dataChanged(index(Wiersz, 0), index(Wiersz, LiczbaKolumn() - 1));
+}

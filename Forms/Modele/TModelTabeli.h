@@ -36,6 +36,8 @@ public:
 
     // The list was replaced or changed as a whole.
     void Przeladuj();
+    // The values of one row changed.
+    void OdswiezWiersz(int Wiersz);
     // An edit runs the window's command for the cell; false refuses it.
     using TEdycja = std::function<bool(int Wiersz, int Kolumna, const QVariant& Wartosc)>;
     void UstawEdycje(TEdycja Edycja) { FEdycja = std::move(Edycja); }

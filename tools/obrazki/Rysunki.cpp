@@ -567,6 +567,20 @@ void Teczka(QPainter& p, const QRectF& r) {
                              QPointF(r.right() - 1, r.bottom()), r.bottomLeft()}));
 }
 
+// A small manhole: cover, shaft and channel base.
+void Studzienka(QPainter& p, const QColor& kolor, QPointF przesun = {}) {
+    p.save();
+    p.translate(przesun);
+    p.setPen(QPen(kolor.darker(160), 1.5));
+    p.setBrush(kolor);
+    p.drawRect(QRectF(8, 8, 14, 20));
+    p.setBrush(kolor.lighter(130));
+    p.drawEllipse(QRectF(8, 4, 14, 7));
+    p.setBrush(QColor(0x37, 0x45, 0x50));
+    p.drawRect(QRectF(5, 26, 20, 4));
+    p.restore();
+}
+
 void Lupa(QPainter& p, bool plus) {
     p.setPen(QPen(QColor(0x37, 0x45, 0x50), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(20, 20), QPointF(29, 29));
@@ -724,6 +738,95 @@ QImage RysujIkone(int numer, int rozmiar) {
             p.drawEllipse(QPointF(16, 16), 13, 13);
             p.drawLine(QPointF(7, 25), QPointF(25, 7));
             break;
+        case NumeryIkon::NowaStudnia:
+        case NumeryIkon::DodajPredef:
+            Studzienka(p, numer == NumeryIkon::DodajPredef ? QColor(0xE5, 0x84, 0x2A) : QColor(0x8A, 0x9B, 0xA8));
+            p.setPen(QPen(QColor(0x2E, 0x9E, 0x44), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(25, 18), QPointF(25, 30));
+            p.drawLine(QPointF(19, 24), QPointF(31, 24));
+            break;
+        case NumeryIkon::EdytujStudnie:
+            Studzienka(p, QColor(0x8A, 0x9B, 0xA8));
+            p.setPen(QPen(QColor(0xE5, 0x84, 0x2A), 5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(15, 29), QPointF(29, 15));
+            break;
+        case NumeryIkon::KasujStudnie:
+        case NumeryIkon::WyczyscStudnie:
+            Studzienka(p, QColor(0x8A, 0x9B, 0xA8));
+            iks(QRectF(19, 19, 10, 10), QPen(QColor(0xD9, 0x30, 0x25), 4, Qt::SolidLine, Qt::RoundCap));
+            if (numer == NumeryIkon::WyczyscStudnie) iks(QRectF(3, 19, 8, 8), QPen(QColor(0xD9, 0x30, 0x25), 3, Qt::SolidLine, Qt::RoundCap));
+            break;
+        case NumeryIkon::Duplikuj:
+            Studzienka(p, QColor(0xB0, 0xBC, 0xC6), QPointF(5, 0));
+            Studzienka(p, QColor(0x8A, 0x9B, 0xA8), QPointF(-4, 3));
+            break;
+        case NumeryIkon::Wklej:
+            p.setPen(QPen(QColor(0x5E, 0x3B, 0x1E), 1.5));
+            p.setBrush(QColor(0xC8, 0x8A, 0x4A));
+            p.drawRoundedRect(QRectF(4, 5, 20, 25), 2, 2);
+            p.setBrush(QColor(0xB0, 0xBC, 0xC6));
+            p.drawRect(QRectF(9, 2, 10, 6));
+            Kartka(p, QRectF(13, 12, 16, 18));
+            break;
+        case NumeryIkon::Cofnij:
+            p.setPen(QPen(Granat, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(7, 8, 20, 18), 90 * 16, -240 * 16);
+            p.drawPolyline(QPolygonF({QPointF(4, 10), QPointF(11, 8), QPointF(10, 15)}));
+            break;
+        case NumeryIkon::Zapisz:
+            p.setPen(QPen(QColor(0x1B, 0x3A, 0x5C), 1.5));
+            p.setBrush(QColor(0x2F, 0x6D, 0xB5));
+            p.drawRoundedRect(QRectF(3, 3, 26, 26), 3, 3);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(8, 4, 16, 10));
+            p.setBrush(QColor(0x1B, 0x3A, 0x5C));
+            p.drawRect(QRectF(10, 19, 12, 9));
+            break;
+        case NumeryIkon::Przelicz:
+            p.setPen(QPen(QColor(0x2E, 0x9E, 0x44), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(5, 5, 22, 22), 30 * 16, 270 * 16);
+            p.drawPolyline(QPolygonF({QPointF(21, 4), QPointF(26, 9), QPointF(20, 12)}));
+            break;
+        case NumeryIkon::WidokOptymalizowany:
+            p.setPen(QPen(QColor(0x00, 0x79, 0x7A), 1.5));
+            p.setBrush(QColor(0xB2, 0xE5, 0xE3));
+            p.drawRect(QRectF(3, 6, 12, 20));
+            p.drawRect(QRectF(17, 6, 12, 12));
+            p.setPen(QPen(QColor(0x00, 0x4D, 0x4E), 2.5, Qt::DashLine));
+            p.drawLine(QPointF(17, 22), QPointF(29, 22));
+            break;
+        case NumeryIkon::Raport:
+            Kartka(p, QRectF(5, 2, 22, 28));
+            p.setPen(QPen(QColor(0x8A, 0x95, 0xA0), 2));
+            for (const double y : {9.0, 14.0, 19.0, 24.0}) p.drawLine(QPointF(9, y), QPointF(23, y));
+            break;
+        case NumeryIkon::AktualizujCeny:
+            kolo(QColor(0xF6, 0xBE, 0x00));
+            p.setPen(QPen(QColor(0x5A, 0x44, 0x00), 1));
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold));
+            p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("zł"));
+            break;
+        case NumeryIkon::Formularze:
+            p.setPen(QPen(QColor(0x4A, 0x55, 0x60), 1.5));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(6, 2, 20, 28));
+            p.setPen(QPen(QColor(0xE5, 0x84, 0x2A), 2));
+            for (const double y : {8.0, 13.0, 18.0, 23.0}) p.drawLine(QPointF(10, y), QPointF(22, y));
+            break;
+        case NumeryIkon::Importuj:
+        case NumeryIkon::Eksportuj: {
+            Kartka(p, QRectF(3, 2, 18, 24));
+            p.setPen(QPen(QColor(0x2E, 0x9E, 0x44), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const bool wejscie = numer == NumeryIkon::Importuj;
+            p.drawLine(QPointF(wejscie ? 30 : 14, 22), QPointF(wejscie ? 16 : 30, 22));
+            if (wejscie)
+                p.drawPolyline(QPolygonF({QPointF(21, 17), QPointF(16, 22), QPointF(21, 27)}));
+            else
+                p.drawPolyline(QPolygonF({QPointF(25, 17), QPointF(30, 22), QPointF(25, 27)}));
+            break;
+        }
         default:
             kolo(QColor(0x9A, 0xA5, 0xB1));
             break;

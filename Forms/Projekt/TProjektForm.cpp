@@ -1,0 +1,1377 @@
+#include "Projekt/TProjektForm.h"
+
+#include "Dokumenty/TSchowekStudni.h"
+#include "Encje/TElemList.h"
+#include "Encje/TKomunikaty.h"
+#include "Encje/TProjekt.h"
+#include "Encje/TStudnia.h"
+#include "Encje/TUpust.h"
+#include "Encje/TUpustyList.h"
+#include "Encje/TWzorzecUpustow.h"
+#include "Encje/TWzorceUpustowList.h"
+#include "Eksport/TEksport.h"
+#include "Helpers/NumeryIkon.h"
+#include "Helpers/TFormHelpers.h"
+#include "Helpers/TInterakcja.h"
+#include "Helpers/TListyIkon.h"
+#include "Helpers/TSystemHelpers.h"
+#include "Logi/TLog.h"
+#include "Main/TKomendyProgramu.h"
+#include "Modele/TModelSortowany.h"
+#include "Modele/TModelTabeli.h"
+#include "Platforma/Wyjatek.h"
+#include "Projekt/TWskaznikRabatu.h"
+#include "Raporty/TDaneRaportu.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
+#include "Wstega/TWstega.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int RolaSygnalow = Qt::UserRole + 20;
+
+// A table over a list given by functions: the window's grids read the document at every call.
+class TModelFunkcyjny : public TModelTabeli {
+public:
+    struct TKol {
+        TOpisKolumny Opis;
+        std::function<QVariant(int)> Wartosc;
+        std::function<QVariant(int)> Klucz = {};
+    };
+    TModelFunkcyjny(std::vector<TKol> Kolumny, std::function<int()> Liczba, QObject* Rodzic)
+        : TModelTabeli(Rodzic), FKolumny(std::move(Kolumny)), FLiczba(std::move(Liczba)) {}
+
+    int rowCount(const QModelIndex& Rodzic = {}) const override { return Rodzic.isValid() ? 0 : FLiczba(); }
+    QVariant data(const QModelIndex& I, int Rola) const override {
+        if (!I.isValid() || I.row() >= rowCount()) return {};
+        if (Rola == RolaSygnalow) return Sygnaly ? Sygnaly(I.row()) : QVariant();
+        // Metres are edited as text with the locale's separator: no spin box limits a typed value.
+        if (Rola == Qt::EditRole && Kolumna(I.column()).Format == TFormat::Metry)
+            return QLocale().toString(Wartosc(I.row(), I.column()).toDouble(), 'f', 2);
+        if (Rola == Qt::EditRole && Kolumna(I.column()).Format == TFormat::Calkowita)
+            return QString::number(Wartosc(I.row(), I.column()).toLongLong());
+        return TModelTabeli::data(I, Rola);
+    }
+    std::function<QVariant(int)> Sygnaly;
+
+protected:
+    const TOpisKolumny& Kolumna(int K) const override { return FKolumny[static_cast<size_t>(K)].Opis; }
+    int LiczbaKolumn() const override { return static_cast<int>(FKolumny.size()); }
+    QVariant Wartosc(int W, int K) const override { return FKolumny[static_cast<size_t>(K)].Wartosc(W); }
+    QVariant KluczSortowania(int W, int K) const override {
+        const auto& k = FKolumny[static_cast<size_t>(K)];
+        return k.Klucz ? k.Klucz(W) : k.Wartosc(W);
+    }
+
+private:
+    std::vector<TKol> FKolumny;
+    std::function<int()> FLiczba;
+};
+
+// "Lp" is the display position: the proxy knows it, the list does not.
+class TSortZLp : public TModelSortowany {
+public:
+    using TModelSortowany::TModelSortowany;
+    QVariant data(const QModelIndex& I, int Rola) const override {
+        if (I.isValid() && (Rola == Qt::DisplayRole || Rola == RolaTekstu) && Pole(I.column()) == QLatin1String("Lp"))
+            return QString::number(I.row() + 1);
+        return TModelSortowany::data(I, Rola);
+    }
+};
+
+// The status pictures of a row, one 16-pixel picture per message kind, left to right.
+class TDelegatSygnalow : public QStyledItemDelegate {
+public:
+    TDelegatSygnalow(const TListyIkon* Ikony, QObject* Rodzic) : QStyledItemDelegate(Rodzic), FIkony(Ikony) {}
+    void paint(QPainter* P, const QStyleOptionViewItem& O, const QModelIndex& I) const override {
+        QStyledItemDelegate::paint(P, O, QModelIndex());
+        if (!FIkony) return;
+        int x = O.rect.left() + 1;
+        for (const QVariant& n : I.data(RolaSygnalow).toList()) {
+            const QPixmap pm = FIkony->ilIkony16.value(n.toInt());
+            P->drawPixmap(x, O.rect.top() + (O.rect.height() - 16) / 2, pm);
+            x += 16;
+        }
+    }
+
+private:
+    const TListyIkon* FIkony;
+};
+
+QVariantList Sygnaly(const TStudnia* S) {
+    QVariantList w;
+    if (!S) return w;
+    const TTypyKomunikatow s = S->Komunikaty()->DajSygnaly();
+    for (int t = 0; t < TOpisTypu<TTypKomunikatu>::Liczba; ++t)
+        if (s.Zawiera(static_cast<TTypKomunikatu>(t))) w << TKomunikaty::DajNrObrazka(static_cast<TTypKomunikatu>(t));
+    return w;
+}
+
+QString Metry(double M) { return QLocale().toString(M, 'f', 2) + QStringLiteral(" m"); }
+
+// A typed level: " m" dropped, a decimal comma or point.
+std::optional<double> CzytajMetry(QString Tekst) {
+    Tekst = Tekst.trimmed();
+    if (Tekst.endsWith(QLatin1String(" m"))) Tekst.chop(2);
+    Tekst = Tekst.trimmed();
+    Tekst.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = Tekst.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QTableView* NowyGrid(QWidget* Rodzic, const QString& Nazwa, const QString& Opis) {
+    auto* g = new QTableView(Rodzic);
+    g->setObjectName(Nazwa);
+    g->setAccessibleName(Opis);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->horizontalHeader()->setSectionsClickable(true);
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->setAlternatingRowColors(true);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return g;
+}
+
+const QStringList& TypyStudni() {
+    static const QStringList t{QStringLiteral("R1000NG"), QStringLiteral("R1000"), QStringLiteral("R600"), QStringLiteral("J600"),
+                               QStringLiteral("R425"),    QStringLiteral("J425"),  QStringLiteral("J400"), QStringLiteral("J315")};
+    return t;
+}
+
+}  // namespace
+
+TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowiskoProjektu Srodowisko, TKomendyProgramu& Komendy)
+    : FDokument(Dokument ? std::move(Dokument) : std::make_unique<TDokumentProjektu>()), FSrodowisko(std::move(Srodowisko)) {
+    setObjectName(QStringLiteral("ProjektForm"));
+    setWindowIcon(FSrodowisko.Ikony ? FSrodowisko.Ikony->Ikona(NumeryIkon::OtworzProjekt) : QIcon());
+    PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+    const TStudnia wzor(nullptr);
+    PredefStudnia.Typ = wzor.TypStudni();
+    PredefStudnia.Klasa = wzor.KlasaZwienczenia();
+    PredefStudnia.RzTerenuM = wzor.RzTerenuM();
+    PredefStudnia.RzDnaM = wzor.RzDnaM();
+
+    auto* tresc = new QWidget(this);
+    auto* pion = new QVBoxLayout(tresc);
+    pion->setContentsMargins(0, 0, 0, 0);
+    pion->setSpacing(0);
+    FWstega = new TWstega(tresc);
+    pion->addWidget(FWstega);
+    ZbudujWstege(Komendy);
+
+    FZakladki = new QTabWidget(tresc);
+    FZakladki->setObjectName(QStringLiteral("Zakladki"));
+    FZakladki->addTab(ZbudujZakladkeStudni(), QStringLiteral("Zestawienie studzienek"));
+    FZakladki->addTab(ZbudujZakladkeZestawienia(), QStringLiteral("Zbiorcze zestawienie elementów"));
+    FZakladki->addTab(ZbudujZakladkeSpecyfikacji(), QStringLiteral("Szczegółowy wykaz elementów"));
+    FZakladki->addTab(ZbudujZakladkeFormularzy(), QStringLiteral("Zestawienie formularzy"));
+    FZakladki->addTab(ZbudujZakladkeDanych(), QStringLiteral("Dane projektu"));
+    FZakladki->addTab(ZbudujZakladkeOptymalizacji(), QStringLiteral("Optymalizacja"));
+    FZakladki->addTab(ZbudujZakladkeRabatow(), QStringLiteral("Rabaty / Opcje"));
+    pion->addWidget(FZakladki, 1);
+
+    auto* status = new QStatusBar(tresc);
+    status->setObjectName(QStringLiteral("Status"));
+    FStatusLewy = new QLabel(status);
+    FStatusSrodek = new QLabel(status);
+    FStatusPrawy = new QLabel(status);
+    status->addWidget(FStatusLewy, 1);
+    status->addWidget(FStatusSrodek, 1);
+    status->addPermanentWidget(FStatusPrawy);
+    pion->addWidget(status);
+    setWidget(tresc);
+
+    connect(FDokument.get(), &TDokumentProjektu::Zmieniono, this, &TProjektForm::NaZmiane);
+    FWstega->setCurrentIndex(1);
+    resize(1100, 700);
+    // A project window fills the frame: its own ribbon then stands in for the main one.
+    setWindowState(Qt::WindowMaximized);
+    Aktualizuj();
+}
+
+TProjektForm::~TProjektForm() {
+    if (FMenuEdycja) delete FMenuEdycja;
+}
+
+QString TProjektForm::SciezkaPliku() const { return FDokument->Projekt()->FileName(); }
+
+void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
+    const TListyIkon* ik = FSrodowisko.Ikony;
+    const auto akcja = [this, ik](const QString& Tekst, int Ikona, const QKeySequence& Skrot, auto Slot) {
+        auto* a = new QAction(Tekst, this);
+        if (ik && Ikona >= 0) a->setIcon(ik->Ikona(Ikona));
+        if (!Skrot.isEmpty()) {
+            a->setShortcut(Skrot);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        connect(a, &QAction::triggered, this, Slot);
+        addAction(a);
+        return a;
+    };
+    actNowaStudnia = akcja(QStringLiteral("Nowa studzienka"), NumeryIkon::NowaStudnia, QKeySequence(Qt::CTRL | Qt::Key_M), [this] { NowaStudnia(); });
+    actEdytuj = akcja(QStringLiteral("Edytuj"), NumeryIkon::EdytujStudnie, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EdytujStudnie(); });
+    actKasuj = akcja(QStringLiteral("Kasuj"), NumeryIkon::KasujStudnie, QKeySequence(Qt::CTRL | Qt::Key_D), [this] { KasujStudnie(); });
+    actWyczysc = akcja(QStringLiteral("Wyczyść"), NumeryIkon::WyczyscStudnie, {}, [this] { KasujWszystkieStudnie(); });
+    actDuplikuj = akcja(QStringLiteral("Duplikuj"), NumeryIkon::Duplikuj, QKeySequence(Qt::CTRL | Qt::Key_B), [this] { DuplikujStudnie(); });
+    actKopiuj = akcja(QStringLiteral("Kopiuj"), NumeryIkon::Kopiuj, QKeySequence(Qt::CTRL | Qt::Key_C), [this] { KopiujStudnie(); });
+    actWklej = akcja(QStringLiteral("Wklej"), NumeryIkon::Wklej, QKeySequence(Qt::CTRL | Qt::Key_V), [this] { WklejStudnie(false); });
+    actWklejPonizej = akcja(QStringLiteral("Wklej poniżej"), NumeryIkon::Wklej, {}, [this] { WklejStudnie(true); });
+    actCofnij = akcja(QStringLiteral("Cofnij"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Cofnij(); });
+    actZapisz = akcja(QStringLiteral("Zapisz projekt"), NumeryIkon::Zapisz, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ZapiszProjekt(); });
+    actZapiszJako = akcja(QStringLiteral("Zapisz projekt jako"), NumeryIkon::Zapisz, {}, [this] { ZapiszProjektJako(); });
+    actDodajPredef = akcja(QStringLiteral("Dodaj studzienkę predefiniowaną"), NumeryIkon::DodajPredef, {}, [this] { DodajStudniePredefiniowana(); });
+    actPrzelicz = akcja(QStringLiteral("Przelicz optymalizację"), NumeryIkon::Przelicz, QKeySequence(Qt::CTRL | Qt::Key_K), [this] { PrzeliczOptymalizacje(); });
+    actWidokOpt = akcja(QStringLiteral("Widok optymalizowany (wyłączony)"), NumeryIkon::WidokOptymalizowany, QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
+        FWidokOptymalizowany = !FWidokOptymalizowany;
+        Log().Add(QStringLiteral("ZmianaWidokuOptymalizowanego"));
+        NaZmiane(TZmianyDokumentu(TZmianaDokumentu::Studnie) | TZmianaDokumentu::Zestawienia, -1);
+    });
+    actWidokOpt->setCheckable(true);
+    actZobaczFormularze = akcja(QStringLiteral("Zobacz Formularze"), NumeryIkon::Formularze, {}, [this] { FZakladki->setCurrentIndex(3); });
+    actZamknijProjekt = akcja(QStringLiteral("Zamknij projekt"), NumeryIkon::Zamknij, QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+    actAktualizujCeny = akcja(QStringLiteral("Aktualizuj ceny elementów z bazy danych"), NumeryIkon::AktualizujCeny, {}, [this] { AktualizujCeny(); });
+    actNieSortuj = akcja(QStringLiteral("Nie sortuj"), -1, {}, [this] {
+        DBGridNoSort(FGridStudnie);
+        AktualizujWstege();
+    });
+    actSortujTypNazwa = akcja(QStringLiteral("Sortuj Typ / Nazwa"), -1, {}, [this] {
+        FSortStudni->UstawNazweIndeksu(QStringLiteral("TypNazwa"));
+        FSortStudni->UstawStrzalke(-1, false);
+        AktualizujWstege();
+    });
+    actKopiujTabele = akcja(QStringLiteral("Kopiuj całą tabelę"), NumeryIkon::Kopiuj, {}, [this] { TFormHelpers::KopiujTabeleDoSchowka(FGridStudnie); });
+    const QStringList raporty{QStringLiteral("Zestawienie studzienek"), QStringLiteral("Zestawienie zbiorcze elementów"),
+                              QStringLiteral("Wykaz szczegółowy")};
+    const TTypZestawienia typy[] = {tzStudzienki, tzZestawienieElementow, tzSzczegolowazSpecyfikacja};
+    for (int opt = 0; opt < 2; ++opt)
+        for (int i = 0; i < 3; ++i)
+            actRaporty << akcja(raporty[i], NumeryIkon::Raport, {}, [this, t = typy[i], opt] { PokazRaport(t, opt == 1); });
+    const QStringList formularze{QStringLiteral("Z dowolnym trzonem"), QStringLiteral("Z dodatkowymi króćcami"), QStringLiteral("Rozprężne")};
+    const TTypZestawienia typyF[] = {tzRaportFormularzRury, tzRaportFormularzKrocce, tzRaportFormularzRozpr};
+    for (int i = 0; i < 3; ++i)
+        actRaporty << akcja(formularze[i], NumeryIkon::Formularze, {}, [this, t = typyF[i]] { PokazRaport(t, FWidokOptymalizowany); });
+    auto* ctrlP = new QAction(QStringLiteral("Raport zakładki"), this);
+    ctrlP->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ctrlP->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(ctrlP, &QAction::triggered, this, [this] {
+        const int z = FZakladki->currentIndex();
+        if (z <= 2) PokazRaport(z == 0 ? tzStudzienki : z == 1 ? tzZestawienieElementow : tzSzczegolowazSpecyfikacja, FWidokOptymalizowany);
+    });
+    addAction(ctrlP);
+
+    auto* menuZapisz = new QMenu(this);
+    menuZapisz->addAction(actZapisz);
+    menuZapisz->addAction(actZapiszJako);
+
+    TStronaWstegi* program = FWstega->DodajStrone(QStringLiteral("Program"));
+    Komendy.DodajGrupy(program);
+    if (TGrupaWstegi* g = FWstega->Grupa(QStringLiteral("Projekt"))) g->DodajRozwijany(actZapisz, menuZapisz);
+
+    TStronaWstegi* projekt = FWstega->DodajStrone(QStringLiteral("Projekt"));
+    TGrupaWstegi* edycja = projekt->DodajGrupe(QStringLiteral("Edycja"));
+    edycja->DodajDuzy(actNowaStudnia);
+    edycja->DodajDuzy(actEdytuj);
+    edycja->DodajMaly(actKasuj);
+    edycja->DodajMaly(actWyczysc);
+    edycja->DodajMaly(actDuplikuj);
+    edycja->DodajMaly(actKopiuj);
+    edycja->DodajMaly(actWklej);
+    edycja->DodajMaly(actCofnij);
+    edycja->DodajRozwijany(actZapisz, menuZapisz);
+
+    TGrupaWstegi* predef = projekt->DodajGrupe(QStringLiteral("Studzienka Predefiniowana"));
+    edNazwaPredef = new QLineEdit(predef);
+    edNazwaPredef->setObjectName(QStringLiteral("NazwaPredef"));
+    edNazwaPredef->setAccessibleName(QStringLiteral("Nazwa studz."));
+    cbTypPredef = new QComboBox(predef);
+    cbTypPredef->setAccessibleName(QStringLiteral("Typ Studzienki"));
+    cbTypPredef->addItems(TypyStudni());
+    cbKlasaPredef = new QComboBox(predef);
+    cbKlasaPredef->setAccessibleName(QStringLiteral("Klasa zwieńczenia"));
+    cbKlasaPredef->addItems({QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")});
+    edRzTerenu = new QLineEdit(predef);
+    edRzTerenu->setAccessibleName(QStringLiteral("Rz. terenu"));
+    edRzDna = new QLineEdit(predef);
+    edRzDna->setAccessibleName(QStringLiteral("Rz. dna"));
+    edWysokosc = new QLineEdit(predef);
+    edWysokosc->setAccessibleName(QStringLiteral("Wysokość"));
+    edWysokosc->setStyleSheet(QStringLiteral("QLineEdit { background: #fff6c8; }"));
+    for (QLineEdit* e : {edNazwaPredef, edRzTerenu, edRzDna, edWysokosc}) {
+        e->setMinimumWidth(64);
+        e->setMaximumWidth(90);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::returnPressed, e, [e] {
+            if (QWidget* n = e->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);
+        });
+    }
+    for (QComboBox* c : {cbTypPredef, cbKlasaPredef}) c->setMaximumWidth(90);
+    predef->DodajPole(QStringLiteral("Nazwa studz."), edNazwaPredef);
+    predef->DodajPole(QStringLiteral("Typ Studzienki"), cbTypPredef);
+    predef->DodajPole(QStringLiteral("Klasa zwieńczenia"), cbKlasaPredef);
+    predef->DodajPole(QStringLiteral("Rz. terenu"), edRzTerenu);
+    predef->DodajPole(QStringLiteral("Rz. dna"), edRzDna);
+    predef->DodajPole(QStringLiteral("Wysokość"), edWysokosc);
+    predef->DodajDuzy(actDodajPredef);
+    connect(cbTypPredef, &QComboBox::activated, this, [this](int i) {
+        PredefStudnia.Typ = TStudnia::DajTypStudniId(cbTypPredef->itemText(i));
+        AktualizujWstege();
+    });
+    connect(cbKlasaPredef, &QComboBox::activated, this, [this](int i) {
+        PredefStudnia.Klasa = static_cast<TKlasaZwienczenia>(i);
+        AktualizujWstege();
+    });
+    connect(edNazwaPredef, &QLineEdit::editingFinished, this, [this] { PredefStudnia.Nazwa = edNazwaPredef->text(); });
+    for (QLineEdit* e : {edRzTerenu, edRzDna, edWysokosc})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { PolePredefOpuszczone(e); });
+
+    TGrupaWstegi* opt = projekt->DodajGrupe(QStringLiteral("Optymalizacja"));
+    cbTryb = new QComboBox(opt);
+    cbTryb->setAccessibleName(QStringLiteral("Tryb"));
+    cbTryb->addItems({QStringLiteral("Maksymalny zysk"), QStringLiteral("Manualny"), QStringLiteral("Wymuszony"), QStringLiteral("Wyłączony")});
+    cbWyzwalanie = new QComboBox(opt);
+    cbWyzwalanie->setAccessibleName(QStringLiteral("Obliczanie"));
+    cbWyzwalanie->addItems({QStringLiteral("Automatyczne"), QStringLiteral("Ręczne")});
+    opt->DodajPole(QStringLiteral("Tryb"), cbTryb);
+    opt->DodajPole(QStringLiteral("Obliczanie"), cbWyzwalanie);
+    opt->DodajMaly(actPrzelicz);
+    opt->DodajMaly(actWidokOpt);
+    connect(cbTryb, &QComboBox::activated, this, [this](int i) {
+        Polecenie("UstawTryb", [&] { FDokument->UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(i)); });
+    });
+    connect(cbWyzwalanie, &QComboBox::activated, this, [this](int i) {
+        Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(i)); });
+    });
+    projekt->DodajGrupe(QStringLiteral("Formularze"))->DodajDuzy(actZobaczFormularze);
+    projekt->DodajGrupe(QStringLiteral("Wyjście"))->DodajDuzy(actZamknijProjekt);
+
+    TStronaWstegi* strRaporty = FWstega->DodajStrone(QStringLiteral("Raporty"));
+    TGrupaWstegi* podst = strRaporty->DodajGrupe(QStringLiteral("Podstawowe"));
+    TGrupaWstegi* optR = strRaporty->DodajGrupe(QStringLiteral("Optymalizowane"));
+    TGrupaWstegi* form = strRaporty->DodajGrupe(QStringLiteral("Formularze zamówień kinet"));
+    for (int i = 0; i < 3; ++i) {
+        podst->DodajDuzy(actRaporty[i]);
+        optR->DodajDuzy(actRaporty[3 + i]);
+        form->DodajDuzy(actRaporty[6 + i]);
+    }
+    FWstega->DodajStrone(QStringLiteral("Inne"))->DodajGrupe(QStringLiteral("Aktualizacja"))->DodajDuzy(actAktualizujCeny);
+
+    // "Edycja", merged into the main window's menu bar while this window is active.
+    FMenuEdycja = new QMenu(QStringLiteral("Edycja"));
+    FMenuEdycja->addAction(actKopiuj);
+    FMenuEdycja->addAction(actWklej);
+    FMenuEdycja->addSeparator();
+    FMenuEdycja->addAction(QStringLiteral("Nowa studzienka"), this, [this] { NowaStudnia(); });
+    FMenuEdycja->addAction(QStringLiteral("Edytuj studzienkę"), this, [this] { EdytujStudnie(); });
+    FMenuEdycja->addAction(QStringLiteral("Duplikuj studzienkę"), this, [this] { DuplikujStudnie(); });
+    FMenuEdycja->addAction(QStringLiteral("Kasuj studzienkę"), this, [this] { KasujStudnie(); });
+    FMenuEdycja->addAction(QStringLiteral("Kasuj wszystkie studzienki"), this, [this] { KasujWszystkieStudnie(); });
+    FMenuEdycja->addAction(QStringLiteral("Dodaj studzienkę predefiniowana"), this, [this] { DodajStudniePredefiniowana(); });
+    FMenuEdycja->addAction(QStringLiteral("Optymalizuj"), this, [this] { PrzeliczOptymalizacje(); });
+    FMenuEdycja->addAction(QStringLiteral("Aktualizuj ceny z bazy danych"), this, [this] { AktualizujCeny(); });
+}
+
+QWidget* TProjektForm::ZbudujZakladkeStudni() {
+    auto* w = new QWidget(this);
+    auto* pion = new QVBoxLayout(w);
+    lblRecznie = new QLabel(QStringLiteral("Włączony tryb ręczny przeliczania. Naciśnij \"Przelicz optymalizację\""), w);
+    lblRecznie->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    pion->addWidget(lblRecznie);
+
+    const auto studnia = [this](int i) { return FDokument->Studnia(i); };
+    std::vector<TModelFunkcyjny::TKol> kol{
+        {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }, [](int i) { return QVariant(i); }},
+        {{QStringLiteral("Info"), QStringLiteral("Status")}, [](int) { return QVariant(); }},
+        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), TFormat::Tekst, true}, [studnia](int i) { return QVariant(studnia(i)->Nazwa()); }},
+        {{QStringLiteral("Wysokość"), QStringLiteral("Wysokosc"), TFormat::Metry, true}, [studnia](int i) { return QVariant(studnia(i)->HStudni() / 1000.0); }},
+        {{QStringLiteral("Typ"), QStringLiteral("Typ")}, [studnia](int i) { return QVariant(studnia(i)->TypStudniStr()); },
+         [studnia](int i) { return QVariant(static_cast<int>(studnia(i)->TypStudni())); }},
+        {{QStringLiteral("Klasa zwieńczenia"), QStringLiteral("KlasaZwie")}, [studnia](int i) { return QVariant(studnia(i)->KlasaZwienczeniaStr()); }},
+        {{QStringLiteral("Kineta"), QStringLiteral("Kineta")}, [studnia](int i) {
+             const TElement* k = studnia(i)->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
+             return QVariant(k ? k->Nazwa() : QString());
+         }},
+        {{QStringLiteral("Zwieńczenie"), QStringLiteral("Zwienczenie")}, [this, studnia](int i) {
+             TTypyZwienczenia t{tzPokrywa, tzStozek, tzWlaz, tzWpust};
+             if (!FWidokOptymalizowany) t.Dodaj(tzInny);
+             const TElement* z = studnia(i)->Elementy()->DajPierwszeZwienczenieTypu(t);
+             return QVariant(z ? z->Nazwa() : QString());
+         }},
+        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita, true}, [studnia](int i) { return QVariant(studnia(i)->LiczbaSztuk()); }},
+        {{QStringLiteral("Cena katalogowa"), QStringLiteral("CenaJednNetto"), TFormat::Cena},
+         [this, studnia](int i) { return QVariant(FWidokOptymalizowany ? studnia(i)->DajOCeneJedn() : studnia(i)->DajCeneJedn()); }},
+        {{QStringLiteral("Łączna cena"), QStringLiteral("CenaLacznNetto"), TFormat::Cena},
+         [this, studnia](int i) { return QVariant(FWidokOptymalizowany ? studnia(i)->DajOCene() : studnia(i)->DajCene()); }},
+    };
+    auto* model = new TModelFunkcyjny(std::move(kol), [this] { return FDokument->LiczbaStudni(); }, this);
+    model->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
+    // A grid edit is one document command; the corrections are the document's.
+    model->UstawEdycje([this](int Wiersz, int Kolumna, const QVariant& V) {
+        if (FWypelnianie) return false;
+        bool ok = true;
+        Polecenie("EdycjaSiatki", [&] {
+            const QString t = V.toString().trimmed();
+            switch (Kolumna) {
+            case 2: FDokument->UstawNazweStudni(Wiersz, t); break;
+            case 3: {
+                if (t.isEmpty()) {
+                    FDokument->UstawWysokoscStudni(Wiersz, std::nullopt);
+                    break;
+                }
+                const auto m = CzytajMetry(t);
+                if (!m) throw EConvertError(QStringLiteral("\"%1\" nie jest poprawną wysokością").arg(t));
+                FDokument->UstawWysokoscStudni(Wiersz, *m);
+                break;
+            }
+            case 8: {
+                if (t.isEmpty()) {
+                    FDokument->UstawIloscStudni(Wiersz, std::nullopt);
+                    break;
+                }
+                bool liczba = false;
+                const int n = t.toInt(&liczba);
+                if (!liczba) throw EConvertError(QStringLiteral("\"%1\" nie jest poprawną liczbą sztuk").arg(t));
+                FDokument->UstawIloscStudni(Wiersz, n);
+                break;
+            }
+            default: ok = false;
+            }
+        });
+        return ok;
+    });
+    FModelStudni = model;
+    FSortStudni = new TSortZLp(this);
+    FSortStudni->setSourceModel(model);
+    FSortStudni->DodajIndeks(QStringLiteral("TypNazwa"), {QStringLiteral("Typ"), QStringLiteral("Nazwa")});
+    FGridStudnie = NowyGrid(w, QStringLiteral("Studnie"), QStringLiteral("Zestawienie studzienek"));
+    FGridStudnie->setModel(FSortStudni);
+    FGridStudnie->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FGridStudnie->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    FGridStudnie->setItemDelegateForColumn(1, new TDelegatSygnalow(FSrodowisko.Ikony, FGridStudnie));
+    FGridStudnie->setColumnWidth(0, 40);
+    FGridStudnie->setColumnWidth(1, 60);
+    FGridStudnie->setColumnWidth(2, 140);
+    FGridStudnie->setColumnWidth(6, 200);
+    FGridStudnie->setColumnWidth(7, 200);
+    FGridStudnie->installEventFilter(this);
+    connect(FGridStudnie->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
+        const QString pole = FSortStudni->Pole(k);
+        if (pole == QLatin1String("Status")) return;
+        if (pole == QLatin1String("Lp"))
+            DBGridNoSort(FGridStudnie);
+        else
+            DBGridTitleSort(FGridStudnie, k);
+        AktualizujWstege();
+    });
+    connect(FGridStudnie, &QTableView::doubleClicked, this, [this](const QModelIndex& I) {
+        // The editable cells edit themselves; elsewhere a double click opens the well.
+        if (!(I.flags() & Qt::ItemIsEditable)) EdytujStudnie();
+    });
+    connect(FGridStudnie->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { AktualizujDaneProjektu(); });
+    FMenuStudni = new QMenu(FGridStudnie);
+    FMenuStudni->addAction(actKopiuj);
+    FMenuStudni->addAction(actKopiujTabele);
+    FMenuStudni->addAction(actWklej);
+    FMenuStudni->addAction(actWklejPonizej);
+    FMenuStudni->addSeparator();
+    FMenuStudni->addAction(actNowaStudnia);
+    FMenuStudni->addAction(actEdytuj);
+    FMenuStudni->addAction(actKasuj);
+    FMenuStudni->addAction(actWyczysc);
+    FMenuStudni->addAction(actDuplikuj);
+    FMenuStudni->addSeparator();
+    FMenuStudni->addAction(actNieSortuj);
+    FMenuStudni->addAction(actSortujTypNazwa);
+    QMenu* eksport = FMenuStudni->addMenu(QStringLiteral("Eksport"));
+    const auto eksportuj = [this](TTypUnitEksport Format) {
+        Polecenie("Eksport", [&] {
+            const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
+            const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + (Format == teCSV ? QStringLiteral("*.csv") : QStringLiteral("*.xls")),
+                                                              Format == teCSV ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Excel (*.xls)"));
+            if (plik.isEmpty()) return;
+            FDokument->Projekt()->PrzeliczZestawienia();
+            TEksport::SaveToFile(plik, TEksport(FDokument->Projekt(), FWidokOptymalizowany).Daj(tzStudzienki, Format));
+            FSrodowisko.Interakcja->Komunikat(QStringLiteral("Dane wyeksportowane"), QStringLiteral("Zapisano"), TIkona::Informacja);
+        });
+    };
+    eksport->addAction(QStringLiteral("xls (MS Excel)"), this, [eksportuj] { eksportuj(teXLS); });
+    eksport->addAction(QStringLiteral("csv"), this, [eksportuj] { eksportuj(teCSV); });
+    FGridStudnie->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGridStudnie, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& P) { FMenuStudni->popup(FGridStudnie->viewport()->mapToGlobal(P)); });
+    pion->addWidget(FGridStudnie, 1);
+
+    lblUwagaOpt = new QLabel(QStringLiteral("Uwaga! W widoku optymalizowanym ceny studzienek są wyliczane na podstawie długości elementów "
+                                            "wirtualnych. Suma cen studzienek może się różnić od łącznej wartości projektu"),
+                             w);
+    lblUwagaOpt->setWordWrap(true);
+    lblUwagaOpt->setStyleSheet(QStringLiteral("QLabel { background: #fff59d; padding: 4px; }"));
+    pion->addWidget(lblUwagaOpt);
+
+    // The legend of the status pictures.
+    auto* legenda = new QHBoxLayout();
+    const QList<QPair<int, QString>> opisy{{NumeryIkon::KomunikatOK, QStringLiteral("W porządku")},
+                                          {NumeryIkon::KomunikatOstrzezenie, QStringLiteral("Studzienka nieprawidłowa")},
+                                          {NumeryIkon::KomunikatBlad, QStringLiteral("Studzienka za wysoka lub za niska")},
+                                          {NumeryIkon::KomunikatFormularz, QStringLiteral("Formularz")},
+                                          {NumeryIkon::KomunikatWirtualny, QStringLiteral("Wirtualny")},
+                                          {NumeryIkon::KomunikatInformacja, QStringLiteral("Informacja dodatkowa")},
+                                          {NumeryIkon::KomunikatBezOptymalizacji, QStringLiteral("Optymalizacja niemożliwa")}};
+    for (const auto& [nr, opis] : opisy) {
+        auto* obraz = new QLabel(w);
+        if (FSrodowisko.Ikony) obraz->setPixmap(FSrodowisko.Ikony->ilIkony16.value(nr));
+        legenda->addWidget(obraz);
+        legenda->addWidget(new QLabel(opis, w));
+        legenda->addSpacing(12);
+    }
+    legenda->addStretch(1);
+    pion->addLayout(legenda);
+
+    auto* dol = new QHBoxLayout();
+    lblCenaRabat = new QLabel(w);
+    lblCenaRabat->setObjectName(QStringLiteral("CenaZRabatem"));
+    lblCenaKat = new QLabel(w);
+    lblCenaKat->setObjectName(QStringLiteral("CenaKatalogowa"));
+    dol->addWidget(new QLabel(QStringLiteral("Łączna cena z rabatem:"), w));
+    dol->addWidget(lblCenaRabat);
+    dol->addSpacing(20);
+    dol->addWidget(new QLabel(QStringLiteral("Łączna cena katalogowa: "), w));
+    dol->addWidget(lblCenaKat);
+    dol->addStretch(1);
+    auto* raport = new QToolButton(w);
+    raport->setText(QStringLiteral("RAPORT Zestawienie studzienek"));
+    raport->setToolTip(QStringLiteral("Stworz raport studni"));
+    connect(raport, &QToolButton::clicked, this, [this] { PokazRaport(tzStudzienki, FWidokOptymalizowany); });
+    auto* sortuj = new QToolButton(w);
+    sortuj->setText(QStringLiteral("Sort Typ / Nazwa"));
+    connect(sortuj, &QToolButton::clicked, actSortujTypNazwa, &QAction::trigger);
+    auto* eksp = new QToolButton(w);
+    eksp->setText(QStringLiteral("Eksport danych"));
+    connect(eksp, &QToolButton::clicked, this, [eksportuj] { eksportuj(teXLS); });
+    for (QToolButton* b : {raport, sortuj, eksp}) {
+        dol->addWidget(b);
+        FPrzyciskiRaportu << b;
+    }
+    pion->addLayout(dol);
+    return w;
+}
+
+QWidget* TProjektForm::ZbudujZakladkeZestawienia() {
+    auto* w = new QWidget(this);
+    auto* pion = new QVBoxLayout(w);
+    const auto lista = [this]() -> const TElemList* {
+        return FWidokOptymalizowany ? FDokument->Projekt()->OZestawienie() : FDokument->Projekt()->Zestawienie;
+    };
+    const auto el = [lista](int i) { return lista()->Items(i); };
+    std::vector<TModelFunkcyjny::TKol> kol{
+        {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }, [](int i) { return QVariant(i); }},
+        {{QStringLiteral("SAP"), QStringLiteral("SAP")}, [el](int i) { return QVariant(el(i)->SAP()); }},
+        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [el](int i) { return QVariant(el(i)->NazwaRozszerzona()); }},
+        {{QStringLiteral("Cena katalogowa"), QStringLiteral("CenaJedn"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaJednostkowaBezUpustu()); }},
+        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [el](int i) { return QVariant(el(i)->LSztuk()); }},
+        {{QStringLiteral("Łączna cena"), QStringLiteral("CenaZb"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaBezUpustu()); }},
+        {{QStringLiteral("Rabat"), QStringLiteral("Rabat")}, [this, el](int i) {
+             return QVariant(QLocale().toString(FDokument->Projekt()->DajUpust(el(i)->KategoriaUpustu()), 'f', 1) + QStringLiteral(" %"));
+         }},
+        {{QStringLiteral("Cena katalogowa z rabatem"), QStringLiteral("CenaJednRab"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaJednostkowa()); }},
+        {{QStringLiteral("Łączna cena z rabatem"), QStringLiteral("CenaZbRab"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->Cena()); }},
+    };
+    FModelZestawienia = new TModelFunkcyjny(std::move(kol), [this, lista] { return FDokument->BrakWynikuOptymalizacji() && FWidokOptymalizowany ? 0 : lista()->Count(); }, this);
+    FSortZestawienia = new TSortZLp(this);
+    FSortZestawienia->setSourceModel(FModelZestawienia);
+    FGridZestawienie = NowyGrid(w, QStringLiteral("Zestawienie"), QStringLiteral("Zbiorcze zestawienie elementów"));
+    FGridZestawienie->setModel(FSortZestawienia);
+    FGridZestawienie->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGridZestawienie->setColumnWidth(2, 320);
+    connect(FGridZestawienie->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
+        if (FSortZestawienia->Pole(k) != QLatin1String("Lp")) DBGridTitleSort(FGridZestawienie, k);
+    });
+    auto* kopiuj = new QAction(QStringLiteral("Kopiuj całą tabelę"), FGridZestawienie);
+    connect(kopiuj, &QAction::triggered, this, [this] { TFormHelpers::KopiujTabeleDoSchowka(FGridZestawienie); });
+    FGridZestawienie->addAction(kopiuj);
+    FGridZestawienie->setContextMenuPolicy(Qt::ActionsContextMenu);
+    pion->addWidget(FGridZestawienie, 1);
+    auto* raport = new QToolButton(w);
+    raport->setText(QStringLiteral("RAPORT Zbiorcze zestawienie"));
+    raport->setToolTip(QStringLiteral("Stworz raport zestawienie"));
+    connect(raport, &QToolButton::clicked, this, [this] { PokazRaport(tzZestawienieElementow, FWidokOptymalizowany); });
+    FPrzyciskiRaportu << raport;
+    auto* dol = new QHBoxLayout();
+    dol->addStretch(1);
+    dol->addWidget(raport);
+    pion->addLayout(dol);
+    return w;
+}
+
+QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
+    auto* w = new QSplitter(this);
+    const auto studnia = [this](int i) { return FDokument->Studnia(i); };
+    std::vector<TModelFunkcyjny::TKol> kolS{
+        {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }},
+        {{QStringLiteral("Info"), QStringLiteral("Status")}, [](int) { return QVariant(); }},
+        {{QStringLiteral("Studzienka"), QStringLiteral("Nazwa")}, [studnia](int i) { return QVariant(studnia(i)->Nazwa()); }},
+        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [studnia](int i) { return QVariant(studnia(i)->LiczbaSztuk()); }},
+        {{QStringLiteral("Wysokość"), QStringLiteral("Wysokosc"), TFormat::Metry}, [studnia](int i) { return QVariant(studnia(i)->HStudni() / 1000.0); }},
+        {{QStringLiteral("Łączna cena"), QStringLiteral("CenaLacznNetto"), TFormat::Cena},
+         [this, studnia](int i) { return QVariant(FWidokOptymalizowany ? studnia(i)->DajOCene() : studnia(i)->DajCene()); }},
+    };
+    auto* ms = new TModelFunkcyjny(std::move(kolS), [this] { return FDokument->LiczbaStudni(); }, this);
+    ms->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
+    FModelStudniMalych = ms;
+    auto* sortS = new TSortZLp(this);
+    sortS->setSourceModel(ms);
+    FGridStudnieMale = NowyGrid(w, QStringLiteral("StudnieMale"), QStringLiteral("Studzienki"));
+    FGridStudnieMale->setModel(sortS);
+    FGridStudnieMale->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGridStudnieMale->setItemDelegateForColumn(1, new TDelegatSygnalow(FSrodowisko.Ikony, FGridStudnieMale));
+    FGridStudnieMale->installEventFilter(this);
+    connect(FGridStudnieMale, &QTableView::doubleClicked, this, [this] { EdytujStudnie(); });
+    w->addWidget(FGridStudnieMale);
+
+    const auto element = [this](int i) -> const TElement* {
+        const TStudnia* s = FDokument->Studnia(FStudniaSpecyfikacji);
+        if (!s) return nullptr;
+        return FWidokOptymalizowany ? s->DajOElementAlboDodatek(i) : s->DajElementAlboDodatek(i);
+    };
+    std::vector<TModelFunkcyjny::TKol> kolE{
+        {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }, [](int i) { return QVariant(i); }},
+        {{QStringLiteral("SAP"), QStringLiteral("SAP")}, [element](int i) { return QVariant(element(i)->SAP()); }},
+        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [element](int i) { return QVariant(element(i)->NazwaRozszerzona()); }},
+        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [element](int i) { return QVariant(element(i)->LSztuk()); }},
+        {{QStringLiteral("H min"), QStringLiteral("HMin")}, [element](int i) { return QVariant(QString::number(std::lround(element(i)->DajHMin())) + QStringLiteral(" mm")); }},
+        {{QStringLiteral("H max"), QStringLiteral("HMax")}, [element](int i) { return QVariant(QString::number(std::lround(element(i)->DajHMax())) + QStringLiteral(" mm")); }},
+        {{QStringLiteral("Cena katalogowa"), QStringLiteral("Cena"), TFormat::Cena}, [element](int i) { return QVariant(element(i)->CenaBezUpustu()); }},
+        {{QStringLiteral("Rabat"), QStringLiteral("Rabat")}, [this, element](int i) {
+             return QVariant(QLocale().toString(FDokument->Projekt()->DajUpust(element(i)->KategoriaUpustu()), 'f', 1) + QStringLiteral(" %"));
+         }},
+        {{QStringLiteral("Cena z rabatem"), QStringLiteral("CenaZRabatem"), TFormat::Cena}, [element](int i) { return QVariant(element(i)->Cena()); }},
+    };
+    FModelElementow = new TModelFunkcyjny(std::move(kolE), [this] {
+        const TStudnia* s = FDokument->Studnia(FStudniaSpecyfikacji);
+        if (!s) return 0;
+        return FWidokOptymalizowany ? s->CountOElementyIODodatki() : s->CountElementyIDodatki();
+    }, this);
+    auto* sortE = new TSortZLp(this);
+    sortE->setSourceModel(FModelElementow);
+    FGridElementy = NowyGrid(w, QStringLiteral("Elementy"), QStringLiteral("Elementy studzienki"));
+    FGridElementy->setModel(sortE);
+    FGridElementy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGridElementy->setColumnWidth(2, 320);
+    w->addWidget(FGridElementy);
+    w->setStretchFactor(1, 3);
+    connect(FGridStudnieMale->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, sortS](const QModelIndex& I) {
+        FStudniaSpecyfikacji = I.isValid() ? sortS->mapToSource(I).row() : -1;
+        FModelElementow->Przeladuj();
+    });
+    return w;
+}
+
+QWidget* TProjektForm::ZbudujZakladkeFormularzy() {
+    auto* w = new QWidget(this);
+    auto* pion = new QVBoxLayout(w);
+    // Every custom-order element of the project, with the parameters the order forms print.
+    const auto lista = [this]() {
+        QList<const TElement*> l;
+        for (TTypFormularza f : {tfRury, tfKrocce, tfRozprezne}) {
+            const TElemList* e = FDokument->Projekt()->TabelaZestawienFormularzy()[f];
+            for (int i = 0; e && i < e->Count(); ++i) l << e->Items(i);
+        }
+        return l;
+    };
+    const auto el = [lista](int i) { return lista().value(i); };
+    std::vector<TModelFunkcyjny::TKol> kol{
+        {{QStringLiteral("Rodzaj"), QStringLiteral("Rodzaj")}, [el](int i) {
+             switch (el(i)->TypFormularza()) {
+             case tfRury: return QVariant(QStringLiteral("Monolit z rurą trzonową"));
+             case tfKrocce: return QVariant(QStringLiteral("Kinety z dodatkowymi króćcami"));
+             case tfRozprezne: return QVariant(QStringLiteral("Kinety rozprężne"));
+             default: return QVariant();
+             }
+         }},
+        {{QStringLiteral("SAP"), QStringLiteral("SAP")}, [el](int i) { return QVariant(el(i)->SAP()); }},
+        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [el](int i) { return QVariant(el(i)->Nazwa()); }},
+        {{QStringLiteral("Nazwa kinety bazowej"), QStringLiteral("NazwaBaz")}, [el](int i) {
+             return QVariant(el(i)->KinetaNaZamowienie() ? el(i)->KinetaNaZamowienie()->Nazwa() : QString());
+         }},
+        {{QStringLiteral("Ilość sztuk"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [el](int i) { return QVariant(el(i)->LSztuk()); }},
+    };
+    FModelFormularzy = new TModelFunkcyjny(std::move(kol), [lista] { return static_cast<int>(lista().size()); }, this);
+    FGridFormularze = NowyGrid(w, QStringLiteral("Formularze"), QStringLiteral("Zestawienie formularzy"));
+    FGridFormularze->setModel(FModelFormularzy);
+    FGridFormularze->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGridFormularze->setColumnWidth(0, 220);
+    FGridFormularze->setColumnWidth(2, 320);
+    pion->addWidget(FGridFormularze, 1);
+    auto* dol = new QHBoxLayout();
+    dol->addStretch(1);
+    for (int i = 6; i < 9; ++i) {
+        auto* b = new QToolButton(w);
+        b->setDefaultAction(actRaporty[i]);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        dol->addWidget(b);
+    }
+    pion->addLayout(dol);
+    return w;
+}
+
+QWidget* TProjektForm::ZbudujZakladkeDanych() {
+    auto* w = new QWidget(this);
+    auto* grupa = new QGroupBox(QStringLiteral("Opisy projektu"), w);
+    auto* f = new QFormLayout(grupa);
+    edNazwaProjektu = new QLineEdit(grupa);
+    edNazwaProjektu->setObjectName(QStringLiteral("NazwaProjektu"));
+    memoOpis = new QPlainTextEdit(grupa);
+    memoInwestor = new QPlainTextEdit(grupa);
+    memoProjektant = new QPlainTextEdit(grupa);
+    memoUwagi = new QPlainTextEdit(grupa);
+    cbAutotekst = new QComboBox(grupa);
+    cbAutotekst->setToolTip(QStringLiteral("Wybierz autotekst i dodaj go do uwag"));
+    if (FSrodowisko.Stale) cbAutotekst->addItems(FSrodowisko.Stale->AutotekstyUwag);
+    cbAutotekst->setCurrentIndex(-1);
+    edMiejscowosc = new QLineEdit(grupa);
+    edData = new QLineEdit(grupa);
+    auto* aktualna = new QLineEdit(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), grupa);
+    aktualna->setReadOnly(true);
+    f->addRow(QStringLiteral("Nazwa projektu"), edNazwaProjektu);
+    f->addRow(QStringLiteral("Opis projektu:"), memoOpis);
+    f->addRow(QStringLiteral("Dane inwestora:"), memoInwestor);
+    f->addRow(QStringLiteral("Dane osoby sporządzającej zestawienie:"), memoProjektant);
+    auto* uwagi = new QHBoxLayout();
+    uwagi->addWidget(memoUwagi, 1);
+    uwagi->addWidget(cbAutotekst);
+    f->addRow(QStringLiteral("Uwagi:"), uwagi);
+    f->addRow(QStringLiteral("Miejscowość"), edMiejscowosc);
+    f->addRow(QStringLiteral("Data:"), edData);
+    f->addRow(QStringLiteral("Aktualna data"), aktualna);
+    auto* pion = new QVBoxLayout(w);
+    pion->addWidget(grupa, 1);
+    auto* dol = new QHBoxLayout();
+    lblWartoscNetto = new QLabel(w);
+    dol->addWidget(new QLabel(QStringLiteral("Łączna wartość netto:"), w));
+    dol->addWidget(lblWartoscNetto);
+    dol->addStretch(1);
+    pion->addLayout(dol);
+
+    connect(edNazwaProjektu, &QLineEdit::editingFinished, this, [this] {
+        Polecenie("UstawNazweProjektu", [&] { FDokument->UstawOpis(TPoleOpisu::Nazwa, edNazwaProjektu->text()); });
+    });
+    connect(edMiejscowosc, &QLineEdit::editingFinished, this, [this] {
+        Polecenie("UstawMiejscowosc", [&] { FDokument->UstawOpis(TPoleOpisu::Miejscowosc, edMiejscowosc->text()); });
+    });
+    connect(edData, &QLineEdit::editingFinished, this, [this] {
+        const QDate d = QLocale().toDate(edData->text().trimmed(), QLocale::ShortFormat);
+        QDate data = d.isValid() ? d : QLocale().toDate(edData->text().trimmed(), QStringLiteral("d.M.yyyy"));
+        if (!data.isValid()) {
+            try {
+                data = TSystemHelpers::StrToDate(edData->text().trimmed());
+            } catch (const Exception&) {
+            }
+        }
+        if (!data.isValid()) {
+            // Unreadable: the project's own date again.
+            AktualizujOpisy();
+            return;
+        }
+        Polecenie("UstawDate", [&] { FDokument->UstawDateProjektu(QDateTime(data, FDokument->Projekt()->DataProj().time())); });
+    });
+    const QList<QPair<QPlainTextEdit*, TPoleOpisu>> memo{{memoOpis, TPoleOpisu::OpisProjektu},
+                                                         {memoInwestor, TPoleOpisu::DaneInwestora},
+                                                         {memoProjektant, TPoleOpisu::DaneProjektanta},
+                                                         {memoUwagi, TPoleOpisu::Uwagi}};
+    for (const auto& [m, pole] : memo) m->installEventFilter(this), m->setProperty("pole", static_cast<int>(pole));
+    connect(cbAutotekst, &QComboBox::activated, this, [this](int i) {
+        Polecenie("Autotekst", [&] { FDokument->DodajAutotekst(cbAutotekst->itemText(i)); });
+        cbAutotekst->setCurrentIndex(-1);
+    });
+    return w;
+}
+
+QWidget* TProjektForm::ZbudujZakladkeOptymalizacji() {
+    auto* w = new QWidget(this);
+    auto* pion = new QVBoxLayout(w);
+    FGridOptymalizacja = new QTableWidget(7, 6, w);
+    FGridOptymalizacja->setObjectName(QStringLiteral("TabelaOptymalizacji"));
+    FGridOptymalizacja->setHorizontalHeaderLabels({QStringLiteral("Cena"), QStringLiteral("Cena opt"), QStringLiteral("Różnica"),
+                                                   QStringLiteral("Cena z rabatem"), QStringLiteral("Cena z rabatem opt"),
+                                                   QStringLiteral("Różnica z rabatem")});
+    FGridOptymalizacja->setVerticalHeaderLabels({QStringLiteral("Rivol 1000 NG - Drabinki"), QStringLiteral("Rivol 1000 NG - Rury"),
+                                                 QStringLiteral("Rivol / Jorva 600 - Rury"), QStringLiteral("Rivol / Jorva 425 - Rury"),
+                                                 QStringLiteral("Jorva 400 - Rury"), QStringLiteral("Jorva 315 - Rury"),
+                                                 QStringLiteral("Wszystkie elementy opt.")});
+    FGridOptymalizacja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGridOptymalizacja->horizontalHeader()->setDefaultSectionSize(130);
+    auto* g = new QGroupBox(QStringLiteral("Wyliczenia optymalizacji"), w);
+    auto* gp = new QVBoxLayout(g);
+    gp->addWidget(FGridOptymalizacja);
+    pion->addWidget(g, 1);
+    return w;
+}
+
+QWidget* TProjektForm::ZbudujZakladkeRabatow() {
+    auto* w = new QWidget(this);
+    auto* poziom = new QHBoxLayout(w);
+    auto* rabaty = new QGroupBox(QStringLiteral("Rabaty"), w);
+    auto* rp = new QHBoxLayout(rabaty);
+    WskaznikRabatu = new TWskaznikRabatu(rabaty);
+    rp->addWidget(WskaznikRabatu);
+    auto* rk = new QVBoxLayout();
+    chkRabatyAktywne = new QCheckBox(QStringLiteral("Rabaty aktywne"), rabaty);
+    rk->addWidget(chkRabatyAktywne);
+    gridRabaty = new QTableWidget(0, 2, rabaty);
+    gridRabaty->setObjectName(QStringLiteral("Rabaty"));
+    gridRabaty->setHorizontalHeaderLabels({QStringLiteral("Typ"), QStringLiteral("Upust")});
+    gridRabaty->verticalHeader()->hide();
+    gridRabaty->horizontalHeader()->setStretchLastSection(true);
+    gridRabaty->setColumnWidth(0, 220);
+    rk->addWidget(gridRabaty, 1);
+    auto* wz = new QGroupBox(QStringLiteral("Wzorce rabatów"), rabaty);
+    auto* wzp = new QHBoxLayout(wz);
+    cbWzorce = new QComboBox(wz);
+    cbWzorce->setAccessibleName(QStringLiteral("Wzorce rabatów"));
+    auto* zastosuj = new QPushButton(QStringLiteral("Zastosuj"), wz);
+    wzp->addWidget(cbWzorce, 1);
+    wzp->addWidget(zastosuj);
+    rk->addWidget(wz);
+    rp->addLayout(rk, 1);
+    poziom->addWidget(rabaty, 2);
+
+    auto* opcje = new QVBoxLayout();
+    auto* druk = new QGroupBox(QStringLiteral("Drukowanie raportow"), w);
+    auto* dp = new QVBoxLayout(druk);
+    dp->addWidget(new QLabel(QStringLiteral("Wybierz elementy, które będą drukowane"), druk));
+    listaOpcjeDruku = new QListWidget(druk);
+    for (const char* t : {"Drukuj naglowek SARVO", "Drukuj opis projektu", "Drukuj dane inwestora",
+                          "Drukuj dane osoby sporządzającej zestawienie", "Drukuj uwagi"}) {
+        auto* it = new QListWidgetItem(QString::fromUtf8(t), listaOpcjeDruku);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    }
+    dp->addWidget(listaOpcjeDruku);
+    opcje->addWidget(druk);
+    auto* obl = new QGroupBox(QStringLiteral("Obliczenia"), w);
+    auto* op = new QVBoxLayout(obl);
+    op->addWidget(new QLabel(QStringLiteral("Wybierz typy przeliczanych cen"), obl));
+    listaLiczoneCeny = new QListWidget(obl);
+    for (const char* t : {"Licz kinety", "Licz zwieńczenia", "Licz trzony", "Licz dodatki"}) {
+        auto* it = new QListWidgetItem(QString::fromUtf8(t), listaLiczoneCeny);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    }
+    op->addWidget(listaLiczoneCeny);
+    opcje->addWidget(obl);
+    poziom->addLayout(opcje, 1);
+
+    connect(chkRabatyAktywne, &QCheckBox::toggled, this, [this](bool b) {
+        if (FWypelnianie) return;
+        Polecenie("RabatyAktywne", [&] { FDokument->UstawUpustyDzialaja(b); });
+    });
+    connect(gridRabaty, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (FWypelnianie || it->column() != 1) return;
+        const QString kategoria = gridRabaty->item(it->row(), 0)->text();
+        Polecenie("UstawUpust", [&] { FDokument->UstawUpust(kategoria, TUpust::DajUpustZTekstu(it->text())); });
+        AktualizujDaneProjektu();
+    });
+    connect(zastosuj, &QPushButton::clicked, this, [this] {
+        const TUstawieniaZmienne* z = FSrodowisko.Zmienne;
+        const int i = cbWzorce->currentIndex();
+        if (!z || !z->WzorceUpustow || i < 0 || i >= z->WzorceUpustow->Count()) return;
+        Polecenie("AkceptujWzorzec", [&] { FDokument->ZastosujWzorzec(*z->WzorceUpustow->Items(i)); });
+    });
+    const auto zbior = [](QListWidget* L) {
+        std::uint64_t bity = 0;
+        for (int i = 0; i < L->count(); ++i)
+            if (L->item(i)->checkState() == Qt::Checked) bity |= std::uint64_t{1} << i;
+        return bity;
+    };
+    connect(listaOpcjeDruku, &QListWidget::itemChanged, this, [this, zbior] {
+        if (FWypelnianie) return;
+        Polecenie("OpcjeDruku", [&] { FDokument->UstawOpcjeDruku(TTypOpcjeDruku::ZBitow(zbior(listaOpcjeDruku))); });
+    });
+    connect(listaLiczoneCeny, &QListWidget::itemChanged, this, [this, zbior] {
+        if (FWypelnianie) return;
+        Polecenie("TypyLiczonychCen", [&] { FDokument->UstawTypyLiczonychCen(TTypyElementow::ZBitow(zbior(listaLiczoneCeny))); });
+    });
+    return w;
+}
+
+void TProjektForm::showEvent(QShowEvent* E) {
+    TOknoProjektu::showEvent(E);
+    if (FMenuPolaczone || !mdiArea()) return;
+    FMenuPolaczone = true;
+    // "Edycja" stands in the main window's menu bar while this window is the active one.
+    connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* W) {
+        auto* glowne = qobject_cast<QMainWindow*>(mdiArea()->window());
+        if (!glowne) return;
+        glowne->menuBar()->removeAction(FMenuEdycja->menuAction());
+        if (W == this) glowne->menuBar()->addMenu(FMenuEdycja);
+    });
+}
+
+bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
+    if (E->type() == QEvent::KeyPress && (Obiekt == FGridStudnie || Obiekt == FGridStudnieMale)) {
+        auto* k = static_cast<QKeyEvent*>(E);
+        if (k->key() == Qt::Key_Insert) {
+            NowaStudnia();
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete) {
+            KasujStudnie();
+            return true;
+        }
+    }
+    if (E->type() == QEvent::FocusOut) {
+        if (auto* m = qobject_cast<QPlainTextEdit*>(Obiekt); m && m->property("pole").isValid()) {
+            const auto pole = static_cast<TPoleOpisu>(m->property("pole").toInt());
+            Polecenie("UstawOpis", [&] { FDokument->UstawOpis(pole, m->toPlainText()); });
+        }
+    }
+    if (E->type() == QEvent::FocusIn) {
+        // Entering a level field shows the bare number, selected, ready to be typed over.
+        if (auto* e = qobject_cast<QLineEdit*>(Obiekt); e && e != edNazwaPredef && (e == edRzTerenu || e == edRzDna || e == edWysokosc)) {
+            QString t = e->text();
+            if (t.endsWith(QLatin1String(" m"))) t.chop(2);
+            e->setText(t);
+            QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return TOknoProjektu::eventFilter(Obiekt, E);
+}
+
+void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Krok) {
+    Log().Add(objectName() + QStringLiteral(": ") + QLatin1String(Nazwa));
+    try {
+        Krok();
+    } catch (const Exception& e) {
+        Log().AddError(QLatin1String(Nazwa) + QStringLiteral(": ") + e.Message());
+        FSrodowisko.Interakcja->Komunikat(e.Message(), QStringLiteral("Błąd"), TIkona::Blad);
+        AktualizujWstege();
+    } catch (const std::exception& e) {
+        Log().AddError(QLatin1String(Nazwa) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+        FSrodowisko.Interakcja->Komunikat(QString::fromLocal8Bit(e.what()), QStringLiteral("Błąd"), TIkona::Blad);
+        AktualizujWstege();
+    }
+}
+
+int TProjektForm::BiezacaStudnia() const {
+    if (FDokument->LiczbaStudni() == 0) return -1;
+    const QModelIndex i = FGridStudnie->currentIndex();
+    if (!i.isValid()) return 0;
+    return FSortStudni->mapToSource(i).row();
+}
+
+void TProjektForm::UstawBiezacaStudnie(int Indeks) {
+    const QModelIndex z = FModelStudni->index(Indeks, 2);
+    const QModelIndex p = FSortStudni->mapFromSource(z);
+    if (p.isValid()) FGridStudnie->setCurrentIndex(p);
+}
+
+QList<int> TProjektForm::ZaznaczoneStudnie() const {
+    QTableView* g = FZakladki->currentIndex() == 2 ? FGridStudnieMale : FGridStudnie;
+    QList<int> w;
+    const auto* proxy = static_cast<const QSortFilterProxyModel*>(g->model());
+    for (const QModelIndex& i : g->selectionModel()->selectedRows()) w << proxy->mapToSource(i).row();
+    return w;
+}
+
+QList<int> TProjektForm::KolejnoscStudni() const {
+    QList<int> w;
+    for (int r = 0; r < FSortStudni->rowCount(); ++r) w << FSortStudni->mapToSource(FSortStudni->index(r, 0)).row();
+    return w;
+}
+
+void TProjektForm::NowaStudnia() {
+    Log().Add(QStringLiteral("NowaStudnia"));
+    FSrodowisko.Interakcja->Komunikat(QStringLiteral("Edytor studzienki otworzy się tutaj w następnej wersji programu."),
+                                      QStringLiteral("Informacja"), TIkona::Informacja);
+}
+
+void TProjektForm::EdytujStudnie() {
+    if (FDokument->LiczbaStudni() == 0) return;
+    NowaStudnia();
+}
+
+void TProjektForm::KasujStudnie() {
+    const int z = FZakladki->currentIndex();
+    if ((z != 0 && z != 2) || FDokument->LiczbaStudni() == 0) return;
+    const QList<int> studnie = ZaznaczoneStudnie();
+    if (studnie.isEmpty()) return;
+    if ((!FSrodowisko.Zmienne || FSrodowisko.Zmienne->Komunikaty.PytKasStud) &&
+        !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Skasowac zaznaczone studzienki"), QStringLiteral("Pytanie")))
+        return;
+    Polecenie("KasujStudnie", [&] { FDokument->KasujStudnie(studnie); });
+}
+
+void TProjektForm::KasujWszystkieStudnie() {
+    if (FDokument->LiczbaStudni() == 0) return;
+    if (!FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Skasowac wszystkie studzienki?"), QStringLiteral("Pytanie"))) return;
+    Polecenie("KasujWszystkieStudnie", [&] { FDokument->KasujWszystkieStudnie(); });
+}
+
+void TProjektForm::DuplikujStudnie() {
+    const int i = BiezacaStudnia();
+    if (i < 0) return;
+    Polecenie("DuplikujStudnie", [&] {
+        FDokument->DuplikujStudnie(i);
+        UstawBiezacaStudnie(i);
+    });
+}
+
+void TProjektForm::KopiujStudnie() {
+    const int z = FZakladki->currentIndex();
+    if ((z != 0 && z != 2) || BiezacaStudnia() < 0) {
+        QApplication::clipboard()->setText(QString());
+        return;
+    }
+    Polecenie("KopiujDoSchowka", [&] {
+        FDokument->KopiujDoSchowka(BiezacaStudnia());
+        const QModelIndex i = FGridStudnie->currentIndex();
+        QApplication::clipboard()->setText(i.isValid() ? i.data(Qt::EditRole).toString() : QString());
+    });
+    AktualizujWstege();
+}
+
+void TProjektForm::WklejStudnie(bool Ponizej) {
+    if (Ponizej && !FSortStudni->NazwaIndeksu().isEmpty()) return;
+    Polecenie("WklejZeSchowka", [&] {
+        const int poz = FDokument->WklejZeSchowka(BiezacaStudnia(), Ponizej);
+        if (poz >= 0) UstawBiezacaStudnie(poz);
+    });
+}
+
+void TProjektForm::AktualizujPoleMetrow(QLineEdit* Pole, double Wartosc) { Pole->setText(Metry(Wartosc)); }
+
+void TProjektForm::PolePredefOpuszczone(QLineEdit* Pole) {
+    const auto m = CzytajMetry(Pole->text());
+    if (!m) {
+        // Unreadable: the value and the field agree on 0 (the height falls back to 0 m as well).
+        if (Pole == edRzTerenu) PredefStudnia.RzTerenuM = 0;
+        if (Pole == edRzDna) PredefStudnia.RzDnaM = 0;
+        if (Pole == edWysokosc) PredefStudnia.RzTerenuM = PredefStudnia.RzDnaM;
+        AktualizujWstege();
+        return;
+    }
+    if (Pole == edRzTerenu) PredefStudnia.RzTerenuM = *m;
+    if (Pole == edRzDna) {
+        // The ground follows the bottom: the height stays what it was.
+        const double h = PredefStudnia.RzTerenuM - PredefStudnia.RzDnaM;
+        PredefStudnia.RzDnaM = *m;
+        PredefStudnia.RzTerenuM = *m + h;
+    }
+    if (Pole == edWysokosc) PredefStudnia.RzTerenuM = PredefStudnia.RzDnaM + *m;
+    const double h = PredefStudnia.RzTerenuM - PredefStudnia.RzDnaM;
+    if (h < 0 || h > 10)
+        FSrodowisko.Interakcja->Komunikat(h < 0 ? QStringLiteral("Studzienka nie może mieć ujemnej wysokości")
+                                                : QStringLiteral("Studzienka nie może być wyższa niż 10 metrów"),
+                                          QStringLiteral("Uwaga"), TIkona::Ostrzezenie);
+    AktualizujWstege();
+}
+
+void TProjektForm::DodajStudniePredefiniowana() {
+    PredefStudnia.Nazwa = edNazwaPredef->text().isEmpty() ? FDokument->NastepnaNazwaStudni() : edNazwaPredef->text();
+    Polecenie("DodajStudPredefinowana", [&] {
+        const int i = FDokument->DodajStudniePredef(PredefStudnia);
+        UstawBiezacaStudnie(i);
+        PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+    });
+    AktualizujWstege();
+}
+
+void TProjektForm::Cofnij() {
+    Polecenie("Cofnij", [&] { FDokument->Cofnij(); });
+}
+
+bool TProjektForm::Zapisz(const QString& Sciezka) {
+    bool ok = false;
+    Polecenie("ZapiszProjekt", [&] {
+        if (Sciezka == SciezkaPliku())
+            FDokument->Zapisz();
+        else
+            FDokument->ZapiszJako(Sciezka);
+        ok = true;
+    });
+    if (!ok) return false;
+    if (FSrodowisko.Zmienne) FSrodowisko.Zmienne->DodajIniOstatnioUzyw(Sciezka);
+    if (FSrodowisko.OdswiezOstatnioUzywane) FSrodowisko.OdswiezOstatnioUzywane();
+    FSrodowisko.Interakcja->Komunikat(QStringLiteral("Projekt zapisany"), QStringLiteral("Zapisano"), TIkona::Informacja);
+    return true;
+}
+
+bool TProjektForm::ZapiszProjekt() {
+    if (SciezkaPliku().isEmpty()) return ZapiszProjektJako();
+    return Zapisz(SciezkaPliku());
+}
+
+bool TProjektForm::ZapiszProjektJako() {
+    const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
+    QString plik = FSrodowisko.WybierzPlikZapisu
+                       ? FSrodowisko.WybierzPlikZapisu(folder, FDokument->Projekt()->Nazwa())
+                       : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz projekt jako"), folder + FDokument->Projekt()->Nazwa(),
+                                                      QStringLiteral("Projekty (*.prjx);;Wszystkie (*.*)"), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (plik.isEmpty()) return false;
+    if (QFileInfo(plik).suffix().isEmpty()) plik += QStringLiteral(".prjx");
+    if (QFileInfo::exists(plik) && plik != SciezkaPliku() &&
+        !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"), QStringLiteral("Pytanie")))
+        return false;
+    if (plik == SciezkaPliku()) return Zapisz(plik);
+    bool ok = false;
+    Polecenie("ZapiszProjektJako", [&] {
+        FDokument->ZapiszJako(plik);
+        ok = true;
+    });
+    if (!ok) return false;
+    if (FSrodowisko.Stale) FSrodowisko.Stale->FolderDokumentow = QFileInfo(plik).absolutePath() + QLatin1Char('/');
+    if (FSrodowisko.Zmienne) FSrodowisko.Zmienne->DodajIniOstatnioUzyw(plik);
+    if (FSrodowisko.OdswiezOstatnioUzywane) FSrodowisko.OdswiezOstatnioUzywane();
+    FSrodowisko.Interakcja->Komunikat(QStringLiteral("Projekt zapisany"), QStringLiteral("Zapisano"), TIkona::Informacja);
+    return true;
+}
+
+void TProjektForm::AktualizujCeny() {
+    bool ok = false;
+    Polecenie("PobierzCeny", [&] {
+        FDokument->AktualizujCeny();
+        ok = true;
+    });
+    if (ok) FSrodowisko.Interakcja->Komunikat(QStringLiteral("Nowe ceny zostały przepisane z bazy"), QStringLiteral("Informacja"), TIkona::Informacja);
+}
+
+void TProjektForm::PrzeliczOptymalizacje() {
+    Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(); });
+}
+
+void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
+    Polecenie("RobRaport", [&] {
+        const auto typ = static_cast<TTypZestawienia>(Typ);
+        QList<int> kolejnosc;
+        if (typ == tzStudzienki) kolejnosc = KolejnoscStudni();
+        if (typ == tzZestawienieElementow) {
+            FDokument->Projekt()->PrzeliczZestawienia();
+            for (int r = 0; r < FSortZestawienia->rowCount(); ++r) kolejnosc << FSortZestawienia->mapToSource(FSortZestawienia->index(r, 0)).row();
+        }
+        const QDate cennik = FSrodowisko.DataCennika ? FSrodowisko.DataCennika() : QDate();
+        const TDaneRaportu dane = DajDaneRaportu(*FDokument->Projekt(), typ, Optymalizowany, cennik, kolejnosc);
+        if (FSrodowisko.PokazRaport) FSrodowisko.PokazRaport(dane, this);
+    });
+}
+
+bool TProjektForm::MoznaZamknac() {
+    const bool pytaj = !FSrodowisko.Zmienne || FSrodowisko.Zmienne->Komunikaty.PytZapisPrzyZamk;
+    if (!FDokument->CzyZmieniono() || !pytaj) return true;
+    const QString plik = QFileInfo(SciezkaPliku()).fileName();
+    const QString tytul = plik.isEmpty() ? QStringLiteral("Zapisz jako") : QStringLiteral("Zapisz - ") + plik;
+    QString tekst = QStringLiteral("Czy chcesz zapisać zmiany w projekcie %NAZWA ?");
+    tekst.replace(QStringLiteral("%NAZWA"), FDokument->Projekt()->Nazwa());
+    switch (FSrodowisko.Interakcja->PytanieTakNieAnuluj(tekst, tytul)) {
+    case TOdpowiedz::Tak: return ZapiszProjekt();
+    case TOdpowiedz::Nie: return true;
+    case TOdpowiedz::Anuluj: break;
+    }
+    return false;
+}
+
+void TProjektForm::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
+    const bool wszystko = Zmiany.testFlag(TZmianaDokumentu::Projekt);
+    if (wszystko || Zmiany.testFlag(TZmianaDokumentu::Studnie)) {
+        AktualizujStudnie();
+    } else if (Zmiany.testFlag(TZmianaDokumentu::Studnia)) {
+        FModelStudni->OdswiezWiersz(Studnia);
+        FModelStudniMalych->OdswiezWiersz(Studnia);
+        if (Studnia == FStudniaSpecyfikacji) FModelElementow->Przeladuj();
+    }
+    if (wszystko || Zmiany & (TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty)) {
+        AktualizujZestawienia();
+        AktualizujOptymalizacje();
+    }
+    if (wszystko || Zmiany.testFlag(TZmianaDokumentu::Opisy)) AktualizujOpisy();
+    AktualizujSumy();
+    AktualizujDaneProjektu();
+    AktualizujWstege();
+}
+
+void TProjektForm::Aktualizuj() {
+    NaZmiane(TZmianaDokumentu::Projekt, -1);
+}
+
+void TProjektForm::AktualizujStudnie() {
+    const int biezaca = BiezacaStudnia();
+    FWypelnianie = true;
+    FModelStudni->Przeladuj();
+    FModelStudniMalych->Przeladuj();
+    FModelElementow->Przeladuj();
+    FWypelnianie = false;
+    if (biezaca >= 0) UstawBiezacaStudnie(std::min(biezaca, FDokument->LiczbaStudni() - 1));
+}
+
+void TProjektForm::AktualizujZestawienia() {
+    FDokument->Projekt()->PrzeliczZestawienia();
+    FDokument->Projekt()->PrzeliczZestawienieFormularzy();
+    FModelZestawienia->Przeladuj();
+    FModelFormularzy->Przeladuj();
+    if (FWidokOptymalizowany) {
+        FModelStudni->Przeladuj();
+        FModelElementow->Przeladuj();
+    }
+}
+
+void TProjektForm::AktualizujSumy() {
+    const TProjekt& p = *FDokument->Projekt();
+    const bool brak = FWidokOptymalizowany && FDokument->BrakWynikuOptymalizacji();
+    lblRecznie->setVisible(brak);
+    lblUwagaOpt->setVisible(FWidokOptymalizowany && !brak);
+    FGridStudnie->setEnabled(!brak);
+    for (QToolButton* b : FPrzyciskiRaportu) b->setEnabled(!brak && FDokument->LiczbaStudni() > 0);
+    if (brak) {
+        lblCenaRabat->setText(QStringLiteral("0 zł"));
+        lblCenaKat->setText(QStringLiteral("0 zł"));
+        lblWartoscNetto->setText(QStringLiteral("0 zł"));
+        return;
+    }
+    lblCenaRabat->setText((FWidokOptymalizowany ? p.OCenaStr() : p.CenaStr()) + QStringLiteral(" zł"));
+    lblCenaKat->setText((FWidokOptymalizowany ? p.OCenaBezUpustuStr() : p.CenaBezUpustuStr()) + QStringLiteral(" zł"));
+    lblWartoscNetto->setText(QLocale().toString(FWidokOptymalizowany ? p.OCena() : p.Cena(), 'f', 2) + QStringLiteral(" zł"));
+}
+
+void TProjektForm::AktualizujOpisy() {
+    const TProjekt& p = *FDokument->Projekt();
+    FWypelnianie = true;
+    edNazwaProjektu->setText(p.Nazwa());
+    edMiejscowosc->setText(p.Miejscowosc());
+    edData->setText(QLocale().toString(p.DataProj().date(), QLocale::ShortFormat));
+    const QList<QPair<QPlainTextEdit*, QString>> memo{
+        {memoOpis, p.OpisProjektu()}, {memoInwestor, p.DaneInwestora()}, {memoProjektant, p.DaneProjektanta()}, {memoUwagi, p.Uwagi()}};
+    for (const auto& [m, t] : memo)
+        if (m->toPlainText() != t) m->setPlainText(t);
+    for (int i = 0; i < listaOpcjeDruku->count(); ++i)
+        listaOpcjeDruku->item(i)->setCheckState(p.OpcjeDruku().Zawiera(static_cast<TTypOpcjaDruku>(i)) ? Qt::Checked : Qt::Unchecked);
+    FWypelnianie = false;
+}
+
+void TProjektForm::AktualizujOptymalizacje() {
+    const TTablicaWartosciOptymalizacji t = FDokument->Projekt()->DajTabliceWartosciOptymalizacji();
+    // Columns: standard, optimised, difference, then the same with discounts; rows the groups.
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 6; ++c) {
+            auto* it = new QTableWidgetItem(QLocale().toString(t[static_cast<size_t>(c)][static_cast<size_t>(r)], 'f', 2) + QStringLiteral(" zł"));
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            FGridOptymalizacja->setItem(r, c, it);
+        }
+}
+
+void TProjektForm::AktualizujDaneProjektu() {
+    const TProjekt& p = *FDokument->Projekt();
+    QString tytul = (p.CzyZmieniono() ? QStringLiteral("*") : QString()) + p.Nazwa();
+    if (!p.FileName().isEmpty()) tytul += QStringLiteral(" (") + p.FileName() + QLatin1Char(')');
+    setWindowTitle(tytul);
+    QString wstega = QStringLiteral("Projekt : ") + p.Nazwa();
+    if (const TStudnia* s = FDokument->Studnia(BiezacaStudnia())) wstega += QStringLiteral(" / studzienka : ") + s->Nazwa();
+    FWstega->setToolTip(wstega);
+
+    FWypelnianie = true;
+    chkRabatyAktywne->setChecked(p.UpustyDzialaja());
+    gridRabaty->setEnabled(p.UpustyDzialaja());
+    cbWzorce->parentWidget()->setEnabled(p.UpustyDzialaja());
+    const TUpustyList* u = p.Upusty();
+    gridRabaty->setRowCount(u->Count());
+    for (int i = 0; i < u->Count(); ++i) {
+        auto* nazwa = new QTableWidgetItem(u->Items(i)->Nazwa());
+        nazwa->setFlags(nazwa->flags() & ~Qt::ItemIsEditable);
+        gridRabaty->setItem(i, 0, nazwa);
+        gridRabaty->setItem(i, 1, new QTableWidgetItem(QLocale().toString(u->Items(i)->Upust(), 'f', 1) + QStringLiteral("%")));
+    }
+    const int wzorzec = cbWzorce->currentIndex();
+    cbWzorce->clear();
+    if (FSrodowisko.Zmienne && FSrodowisko.Zmienne->WzorceUpustow)
+        for (int i = 0; i < FSrodowisko.Zmienne->WzorceUpustow->Count(); ++i) cbWzorce->addItem(FSrodowisko.Zmienne->WzorceUpustow->Items(i)->Nazwa());
+    cbWzorce->setCurrentIndex(std::min(wzorzec, cbWzorce->count() - 1));
+    for (int i = 0; i < listaLiczoneCeny->count(); ++i)
+        listaLiczoneCeny->item(i)->setCheckState(p.TypyLiczonychCen().Zawiera(static_cast<TTypElementu>(i)) ? Qt::Checked : Qt::Unchecked);
+    FWypelnianie = false;
+    WskaznikRabatu->Ustaw(p.UpustyDzialaja() && FDokument->LiczbaStudni() > 0 && p.CenaBezUpustu() > 0
+                              ? std::optional<double>(p.Cena() / p.CenaBezUpustu())
+                              : std::nullopt);
+
+    if (!FDokument->BrakWynikuOptymalizacji()) {
+        FStatusLewy->setText(QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p.CenaStr() + QStringLiteral(" zł - ") + p.OCenaStr() +
+                             QStringLiteral(" zł = ") + p.ORoznicaStr() + QStringLiteral(" zł"));
+        FStatusSrodek->setText(QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p.CenaBezUpustuStr() + QStringLiteral(" zł - ") +
+                               p.OCenaBezUpustuStr() + QStringLiteral(" zł = ") + p.ORoznicaBezUpustuStr() + QStringLiteral(" zł"));
+    } else {
+        FStatusLewy->setText(QStringLiteral("Cena net. z rabatem : ") + p.CenaStr() + QStringLiteral(" zł"));
+        FStatusSrodek->setText(QStringLiteral("Cena net. bez rabatu : ") + p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+    }
+    FStatusPrawy->setText(QString::number(FDokument->LiczbaStudni()));
+}
+
+void TProjektForm::AktualizujWstege() {
+    const bool w = FDokument->LiczbaStudni() > 0;
+    for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj}) a->setEnabled(w);
+    for (int i = 0; i < 6; ++i) actRaporty[i]->setEnabled(w);
+    FDokument->Projekt()->PrzeliczZestawienieFormularzy();
+    for (int i = 0; i < 3; ++i) {
+        const TTypFormularza f = i == 0 ? tfRury : i == 1 ? tfKrocce : tfRozprezne;
+        const TElemList* l = FDokument->Projekt()->TabelaZestawienFormularzy()[f];
+        actRaporty[6 + i]->setEnabled(l && l->Count() > 0);
+    }
+    actZobaczFormularze->setEnabled(actRaporty[6]->isEnabled() || actRaporty[7]->isEnabled() || actRaporty[8]->isEnabled());
+    const bool schowek = SchowekStudni().Schowek() != nullptr;
+    actWklej->setEnabled(schowek);
+    // After a sort the grid's order is not the project's: "below" would not mean what it shows.
+    actWklejPonizej->setEnabled(schowek && FSortStudni->NazwaIndeksu().isEmpty());
+    actAktualizujCeny->setEnabled(!FDokument->Projekt()->AktualneCeny);
+    edNazwaPredef->setText(FDokument->NastepnaNazwaStudni());
+    for (QLineEdit* e : {edRzTerenu, edRzDna, edWysokosc})
+        if (!e->hasFocus()) {
+            const double v = e == edRzTerenu ? PredefStudnia.RzTerenuM : e == edRzDna ? PredefStudnia.RzDnaM : PredefStudnia.RzTerenuM - PredefStudnia.RzDnaM;
+            AktualizujPoleMetrow(e, v);
+        }
+    cbTypPredef->setCurrentText(TStudnia::DajTypStudniStr(PredefStudnia.Typ));
+    cbKlasaPredef->setCurrentIndex(static_cast<int>(PredefStudnia.Klasa));
+    const TKonfiguracjaOptymalizacji* k = FDokument->Projekt()->KonfiguracjaOptymalizacji();
+    if (k->Tryb() == opWylaczona && FWidokOptymalizowany) FWidokOptymalizowany = false;
+    actWidokOpt->setChecked(FWidokOptymalizowany);
+    actWidokOpt->setText(FWidokOptymalizowany ? QStringLiteral("Widok optymalizowany (włączony)") : QStringLiteral("Widok optymalizowany (wyłączony)"));
+    actWidokOpt->setEnabled(k->Tryb() != opWylaczona);
+    actPrzelicz->setEnabled(k->Wyzwalanie() == owReczne && k->Tryb() != opWylaczona);
+    cbTryb->setCurrentIndex(static_cast<int>(k->Tryb()));
+    cbWyzwalanie->setCurrentIndex(static_cast<int>(k->Wyzwalanie()));
+    actCofnij->setEnabled(FDokument->MoznaCofnac());
+}
+
+TOknoProjektu* TFabrykaProjektow::NowyProjekt(TKomendyProgramu& Komendy) { return new TProjektForm(nullptr, FSrodowisko, Komendy); }
+
+TOknoProjektu* TFabrykaProjektow::OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) {
+    return new TProjektForm(TDokumentProjektu::Otworz(Sciezka, *FSrodowisko.Interakcja), FSrodowisko, Komendy);
+}

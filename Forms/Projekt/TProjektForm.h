@@ -1,0 +1,181 @@
+#pragma once
+// The window of one open project: its wells, summaries, data, discounts and options on seven
+// tabs, every project command on its ribbon. It works only through the project document: each
+// command is one document operation and the grids refresh from the document's signals, only as
+// far as the signal names.
+#include "Dokumenty/TDokumentProjektu.h"
+#include "Main/TOknoProjektu.h"
+
+#include <QDate>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QToolButton;
+class TInterakcja;
+class TKomendyProgramu;
+class TListyIkon;
+class TModelSortowany;
+class TModelTabeli;
+class TUstawieniaStale;
+class TUstawieniaZmienne;
+class TWskaznikRabatu;
+class TWstega;
+
+// What the main window hands to a project window.
+struct TSrodowiskoProjektu {
+    TInterakcja* Interakcja = nullptr;
+    TUstawieniaStale* Stale = nullptr;      // documents folder, remark auto-texts, pictures
+    TUstawieniaZmienne* Zmienne = nullptr;  // user switches, recently used list, discount templates
+    const TListyIkon* Ikony = nullptr;
+    std::function<QDate()> DataCennika;
+    // The save dialog (tests answer it): the folder and the proposed name in, the path or empty out.
+    std::function<QString(const QString& Folder, const QString& Nazwa)> WybierzPlikZapisu;
+    // A report preview; tests and the batch tool replace it.
+    std::function<void(const struct TDaneRaportu&, QWidget*)> PokazRaport;
+    // The recently used list changed (the main window rebuilds its drop-downs).
+    std::function<void()> OdswiezOstatnioUzywane;
+};
+
+class TProjektForm : public TOknoProjektu {
+    Q_OBJECT
+public:
+    // Takes the document; a new project when none is given.
+    TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowiskoProjektu Srodowisko, TKomendyProgramu& Komendy);
+    ~TProjektForm() override;
+
+    QString SciezkaPliku() const override;
+    bool MoznaZamknac() override;
+    void Aktualizuj() override;
+
+    TDokumentProjektu& Dokument() const { return *FDokument; }
+    TWstega* Wstega() const { return FWstega; }
+    QTabWidget* Zakladki() const { return FZakladki; }
+    QTableView* GridStudnie() const { return FGridStudnie; }
+    TModelSortowany* SortStudni() const { return FSortStudni; }
+    // The well the commands act on: the current row of the wells grid, or -1.
+    int BiezacaStudnia() const;
+    void UstawBiezacaStudnie(int Indeks);
+    bool WidokOptymalizowany() const { return FWidokOptymalizowany; }
+
+    // Commands (each also an action of the ribbon).
+    void NowaStudnia();
+    void EdytujStudnie();
+    void KasujStudnie();
+    void KasujWszystkieStudnie();
+    void DuplikujStudnie();
+    void KopiujStudnie();
+    void WklejStudnie(bool Ponizej);
+    void DodajStudniePredefiniowana();
+    void Cofnij();
+    bool ZapiszProjekt();
+    bool ZapiszProjektJako();
+    void AktualizujCeny();
+    void PrzeliczOptymalizacje();
+    void PokazRaport(int Typ, bool Optymalizowany);
+
+    // The quick-add well as the user asked for it (the height is refused before any clamping).
+    TParametryStudni PredefStudnia;
+
+    QAction *actNowaStudnia, *actEdytuj, *actKasuj, *actWyczysc, *actDuplikuj, *actKopiuj, *actWklej, *actWklejPonizej,
+        *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
+        *actZamknijProjekt, *actAktualizujCeny, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
+    QList<QAction*> actRaporty;  // wells, summary, specification; the same optimised; three order forms
+
+    // The quick-add fields.
+    QLineEdit *edNazwaPredef, *edRzTerenu, *edRzDna, *edWysokosc;
+    QComboBox *cbTypPredef, *cbKlasaPredef, *cbTryb, *cbWyzwalanie;
+
+    // Data tab.
+    QLineEdit *edNazwaProjektu, *edMiejscowosc, *edData;
+    QPlainTextEdit *memoOpis, *memoInwestor, *memoProjektant, *memoUwagi;
+    QComboBox* cbAutotekst;
+    // Discounts tab.
+    QCheckBox* chkRabatyAktywne;
+    QTableWidget* gridRabaty;
+    QComboBox* cbWzorce;
+    QListWidget *listaOpcjeDruku, *listaLiczoneCeny;
+    TWskaznikRabatu* WskaznikRabatu;
+
+    QLabel *lblRecznie, *lblUwagaOpt, *lblCenaRabat, *lblCenaKat, *lblWartoscNetto;
+
+protected:
+    bool eventFilter(QObject* Obiekt, QEvent* E) override;
+    void showEvent(QShowEvent* E) override;
+
+private:
+    void ZbudujWstege(TKomendyProgramu& Komendy);
+    QWidget* ZbudujZakladkeStudni();
+    QWidget* ZbudujZakladkeZestawienia();
+    QWidget* ZbudujZakladkeSpecyfikacji();
+    QWidget* ZbudujZakladkeFormularzy();
+    QWidget* ZbudujZakladkeDanych();
+    QWidget* ZbudujZakladkeOptymalizacji();
+    QWidget* ZbudujZakladkeRabatow();
+    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia);
+    // The command runs; its failure is logged and shown, the window goes on.
+    void Polecenie(const char* Nazwa, const std::function<void()>& Krok);
+    void AktualizujStudnie();
+    void AktualizujSumy();
+    void AktualizujOpisy();
+    void AktualizujDaneProjektu();
+    void AktualizujWstege();
+    void AktualizujZestawienia();
+    void AktualizujOptymalizacje();
+    void AktualizujPoleMetrow(QLineEdit* Pole, double Wartosc);
+    void PolePredefOpuszczone(QLineEdit* Pole);
+    QList<int> ZaznaczoneStudnie() const;
+    QList<int> KolejnoscStudni() const;
+    bool Zapisz(const QString& Sciezka);
+
+    std::unique_ptr<TDokumentProjektu> FDokument;
+    TSrodowiskoProjektu FSrodowisko;
+    TWstega* FWstega = nullptr;
+    QTabWidget* FZakladki = nullptr;
+    QMenu* FMenuEdycja = nullptr;
+    QMenu* FMenuStudni = nullptr;
+    QTableView* FGridStudnie = nullptr;
+    TModelTabeli* FModelStudni = nullptr;
+    TModelSortowany* FSortStudni = nullptr;
+    QTableView* FGridZestawienie = nullptr;
+    TModelTabeli* FModelZestawienia = nullptr;
+    TModelSortowany* FSortZestawienia = nullptr;
+    QTableView* FGridStudnieMale = nullptr;
+    TModelTabeli* FModelStudniMalych = nullptr;
+    QTableView* FGridElementy = nullptr;
+    TModelTabeli* FModelElementow = nullptr;
+    QTableView* FGridFormularze = nullptr;
+    TModelTabeli* FModelFormularzy = nullptr;
+    QTableWidget* FGridOptymalizacja = nullptr;
+    QLabel *FStatusLewy = nullptr, *FStatusSrodek = nullptr, *FStatusPrawy = nullptr;
+    QLabel* FLblLegenda = nullptr;
+    QList<QToolButton*> FPrzyciskiRaportu;
+    bool FWidokOptymalizowany = false;
+    bool FWypelnianie = false;
+    bool FMenuPolaczone = false;
+    // The element list shown on the detailed tab belongs to this well.
+    int FStudniaSpecyfikacji = -1;
+};
+
+// Makes the project windows of the main window on the project document.
+class TFabrykaProjektow : public TFabrykaOkienProjektu {
+public:
+    explicit TFabrykaProjektow(TSrodowiskoProjektu Srodowisko) : FSrodowisko(std::move(Srodowisko)) {}
+    TOknoProjektu* NowyProjekt(TKomendyProgramu& Komendy) override;
+    TOknoProjektu* OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) override;
+    // Filled in by start-up once the main window (icons, menus) exists.
+    TSrodowiskoProjektu& Srodowisko() { return FSrodowisko; }
+
+private:
+    TSrodowiskoProjektu FSrodowisko;
+};
