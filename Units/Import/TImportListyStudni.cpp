@@ -122,7 +122,8 @@ public:
 
     TParametryStudni Wiersz(const QStringList& AKomorki) const {
         TParametryStudni p;
-        p.Nazwa = Komorka(AKomorki, kNazwa);
+        // A well without a name cannot be told apart on an offer.
+        p.Nazwa = Wymagana(AKomorki, kNazwa);
         p.Typ = TypyProste::ZKoduDowolnaWielkosc<TTypStudni>(Wymagana(AKomorki, kTyp), QStringLiteral("Nieznany typ studzienki"));
         p.Klasa = TypyProste::ZKoduDowolnaWielkosc<TKlasaZwienczenia>(Wymagana(AKomorki, kKlasa),
                                                                        QStringLiteral("Nieznana klasa zwieńczenia"));

@@ -39,11 +39,12 @@ struct TListaStudni {
 class TImportListyStudni {
 public:
     // Columns by name in any letter case, with Polish letters or without, blanks and punctuation
-    // ignored: Nazwa, Typ, Klasa, RzTerenu and RzDna (or Wysokosc: a height in metres over the
-    // default bottom level; the levels win when both are given), Ilosc (optional, 1 when empty).
-    // Other columns are ignored. Separator ";", TAB or "," taken from the header; cells may be
-    // quoted; numbers with a decimal comma or point; UTF-8 with or without a byte-order mark,
-    // else the Windows Polish code page. Empty rows are skipped. Raises EListaStudni.
+    // ignored: Nazwa (never empty), Typ, Klasa, RzTerenu and RzDna (or Wysokosc: a height in
+    // metres over the default bottom level; the levels win when both are given), Ilosc
+    // (optional, 1 when empty). Other columns are ignored. Separator ";", TAB or "," taken from
+    // the header; cells may be quoted; numbers with a decimal comma or point; UTF-8 with or
+    // without a byte-order mark, else the Windows Polish code page. Empty rows are skipped.
+    // Raises EListaStudni.
     static TListaStudni Czytaj(const QByteArray& ADane);
     // Raises EInOutError when the file cannot be read.
     static TListaStudni CzytajPlik(const QString& ASciezka);

@@ -99,7 +99,8 @@ const TPrzypadek Przypadki[] = {
      "S5;R600;A15;2;0;2,5\n"
      "S6;R600;A15;1.234,5;0;1\n"
      "S7;R600;A15;2;0;1\n"
-     "S8;R600;A15;2\n",
+     "S8;R600;A15;2\n"
+     ";R600;A15;2;0;1\n",
      {{8, "S7", stR600, kzA15, 2, 0, 1}},
      {{2, "Nieznany typ studzienki „R700”; dozwolone: R1000NG, R1000, R600, J600, R425, J425, J400, J315"},
       {3, "Nieznana klasa zwieńczenia „C250”; dozwolone: A15, B125, D400"},
@@ -107,7 +108,8 @@ const TPrzypadek Przypadki[] = {
       {5, "Brak wartości w kolumnie „Typ”"},
       {6, "Ilość w kolumnie „Ilosc” musi być liczbą całkowitą: „2,5”"},
       {7, "Nie można odczytać liczby w kolumnie „RzTerenu”: „1.234,5”"},
-      {9, "Brak wartości w kolumnie „RzDna”"}}},
+      {9, "Brak wartości w kolumnie „RzDna”"},
+      {10, "Brak wartości w kolumnie „Nazwa”"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, ListaStudni, ::testing::ValuesIn(Przypadki),
