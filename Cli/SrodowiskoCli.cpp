@@ -3,17 +3,24 @@
 #include "Platforma/Wyjatek.h"
 #include "StartProgramu/TStartProgramu.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
-void pisz(FILE* f, const QString& s) {
+bool pisz(FILE* f, const QString& s) {
     const QByteArray b = s.toUtf8();
-    std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), f);
-    std::fflush(f);
+    const size_t n = std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), f);
+    return std::fflush(f) == 0 && n == static_cast<size_t>(b.size());
 }
 }  // namespace
 
-void PiszWyjscie(const QString& Tekst) { pisz(stdout, Tekst); }
+void PiszWyjscie(const QString& Tekst) {
+    errno = 0;
+    if (!pisz(stdout, Tekst))
+        throw EBladZapisu(QStringLiteral("Nie można zapisać wyniku na standardowe wyjście: ") + QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 void PiszBlad(const QString& Tekst) { pisz(stderr, Tekst); }
 
 void TInterakcjaCli::Komunikat(const QString& Tekst, const QString& Tytul, TIkona) {

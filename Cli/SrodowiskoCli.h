@@ -2,6 +2,7 @@
 // The batch front end runs on the same installation and local folder as the program: it goes
 // through the same start-up (first-run preparation, catalogue check and loading), without windows.
 #include "Helpers/TInterakcja.h"
+#include "Platforma/Wyjatek.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ public:
     ~TSrodowiskoCli();
     // Nothing when the program-wide objects are ready; otherwise the exit code of the failure.
     std::optional<int> Uruchom();
+    TInterakcja& Interakcja() { return FInterakcja; }
 
 private:
     QString FSciezkaProgramu;
@@ -30,5 +32,12 @@ private:
     std::unique_ptr<TStartProgramu> FStart;
 };
 
+// Output that could not be written (a full disk, a closed standard output): exit code 1.
+class EBladZapisu : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Raises EBladZapisu when standard output takes not all of the text.
 void PiszWyjscie(const QString& Tekst);
 void PiszBlad(const QString& Tekst);

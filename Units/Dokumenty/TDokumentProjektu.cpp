@@ -183,6 +183,18 @@ int TDokumentProjektu::DodajStudnie(const TStudnia& AKopia) {
     return i;
 }
 
+int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie) { return DodajStudnie(AKopie, "DodajStudnie"); }
+
+int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const char* ANazwa) {
+    if (AKopie.isEmpty()) return -1;
+    const int pierwsza = LiczbaStudni();
+    Operacja(ANazwa, ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        for (const TStudnia* s : AKopie) NowaStudnia(*s, -1);
+        return true;
+    });
+    return pierwsza;
+}
+
 void TDokumentProjektu::ZapiszStudnie(int AIndeks, const TStudnia& AKopia) {
     TStudnia& s = Wymagaj(AIndeks);
     Operacja("ZapiszStudnie", ZmianyStudni, AIndeks, TPo::Wymuszona, [&] {
@@ -262,13 +274,9 @@ int TDokumentProjektu::DodajStudniePredef(const QVector<TParametryStudni>& APara
     // Every well is generated before the project is touched: a refusal leaves it as it was.
     std::vector<TOwned<TStudnia>> nowe;
     for (const TParametryStudni& p : AParametry) nowe.push_back(GenerujStudniePredef(p));
-    if (nowe.empty()) return -1;
-    const int pierwsza = LiczbaStudni();
-    Operacja("DodajStudPredefinowana", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        for (const auto& s : nowe) NowaStudnia(*s, -1);
-        return true;
-    });
-    return pierwsza;
+    QList<const TStudnia*> kopie;
+    for (const auto& s : nowe) kopie.append(s.get());
+    return DodajStudnie(kopie, "DodajStudPredefinowana");
 }
 
 void TDokumentProjektu::UstawNazweStudni(int AIndeks, const QString& ANazwa) {

@@ -86,6 +86,8 @@ public:
 
     // Wells. Indexes are positions in the project's well list.
     int DodajStudnie(const TStudnia& AKopia);
+    // Copies of several wells appended as one undo step; the position of the first, -1 for none.
+    int DodajStudnie(const QList<const TStudnia*>& AKopie);
     void ZapiszStudnie(int AIndeks, const TStudnia& AKopia);
     void KasujStudnie(const QList<int>& AIndeksy);
     void KasujWszystkieStudnie();
@@ -155,6 +157,7 @@ private:
     void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);
     TStudnia& Wymagaj(int AIndeks) const;
     TStudnia* NowaStudnia(const TStudnia& AKopia, int APozycja);
+    int DodajStudnie(const QList<const TStudnia*>& AKopie, const char* ANazwa);
 
     TOwned<TProjekt> FProjekt;
     std::unique_ptr<THistoria> FHistoria;

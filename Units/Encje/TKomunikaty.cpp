@@ -3,10 +3,13 @@
 const std::array<const char*, 8> TOpisTypu<TTypKomunikatu>::Id = {"tkOK", "tkBlad", "tkOstrzezenie", "tkInformacja", "tkFormularz", "tkWirtualny", "tkZleRelacje", "tkBezOptymalizacji"};
 const std::array<const char*, 8> TOpisTypu<TTypKomunikatu>::Kod = TOpisTypu<TTypKomunikatu>::Id;
 
-void TKomunikaty::Add(const QString& ATekst, const QString& ANazwaStudzienki, TTypKomunikatu ATyp) {
+void TKomunikaty::Add(const QString& ATekst, const QString& ANazwaStudzienki, TTypKomunikatu ATyp, const QString& AKlucz) {
     TKomunikat k;
     k.TypKomunikatu = ATyp;
     k.Tekst = ATekst;
+    k.Klucz = AKlucz;
+    // This kind has one text only; the optimisation adds it without naming the key.
+    if (k.Klucz.isEmpty() && ATyp == tkBezOptymalizacji) k.Klucz = QStringLiteral("OST_BEZ_OPTYMALIZACJI");
     k.NazwaStudzienki = ANazwaStudzienki;
     if (ATyp == tkBlad)
         FLista.prepend(k);

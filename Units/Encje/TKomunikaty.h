@@ -21,6 +21,8 @@ using TTypyKomunikatow = TZbior<TTypKomunikatu>;
 struct TKomunikat {
     TTypKomunikatu TypKomunikatu = tkOK;
     QString Tekst;
+    // The settings key the text came from ("OST_BRAK_ZWIENCZENIA"): what scripts match on.
+    QString Klucz;
     QString NazwaStudzienki;
     QString NazwaElementu;
     int NumerElementu = 0;
@@ -30,7 +32,7 @@ struct TKomunikat {
 class TKomunikaty {
 public:
     // An error goes to the top of the list, anything else to its end.
-    void Add(const QString& ATekst, const QString& ANazwaStudzienki, TTypKomunikatu ATyp);
+    void Add(const QString& ATekst, const QString& ANazwaStudzienki, TTypKomunikatu ATyp, const QString& AKlucz = {});
     void Clear() { FLista.clear(); }
     int Count() const { return static_cast<int>(FLista.size()); }
     const TKomunikat& Items(int AIndex) const { return FLista.at(AIndex); }

@@ -37,6 +37,10 @@ const std::array<const char*, 2> TOpisTypu<TWybranyAlgorytmObliczeniowy>::Kod = 
 const std::array<const char*, 4> TOpisTypu<THistTypOperacji>::Id = {"htStworzenie", "htStart", "htDodanyStan", "htCofanie"};
 const std::array<const char*, 4> TOpisTypu<THistTypOperacji>::Kod = {"htStworzenie", "htStart", "htDodanyStan", "htCofanie"};
 
+void TypyProste::BladKoduDozwolone(const QString& AOpis, const QString& ATekst, const QString& ADozwolone) {
+    throw EConvertError(QStringLiteral("%1 „%2”; dozwolone: %3").arg(AOpis, ATekst, ADozwolone));
+}
+
 void TypyProste::BladKodu(const char* ATyp, const QString& ATekst) {
     throw EConvertError(QStringLiteral("\"%1\" nie jest wartością typu %2").arg(ATekst, QString::fromLatin1(ATyp)));
 }

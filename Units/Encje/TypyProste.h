@@ -116,6 +116,8 @@ KAMZAR_OPIS_TYPU(THistTypOperacji, 4)
 namespace TypyProste {
 // Raises EConvertError naming the type and the text.
 [[noreturn]] void BladKodu(const char* ATyp, const QString& ATekst);
+// Raises EConvertError: "<AOpis> „<ATekst>”; dozwolone: <ADozwolone>" (AOpis: "Nieznany typ studzienki").
+[[noreturn]] void BladKoduDozwolone(const QString& AOpis, const QString& ATekst, const QString& ADozwolone);
 
 template <typename E>
 QString Identyfikator(E AValue) {
@@ -138,6 +140,25 @@ E ZKodu(const QString& ATekst) {
     for (int i = 0; i < TOpisTypu<E>::Liczba; ++i)
         if (ATekst == QLatin1String(TOpisTypu<E>::Kod[i])) return static_cast<E>(i);
     BladKodu(TOpisTypu<E>::Nazwa, ATekst);
+}
+// The codes joined by ", " in value order, for messages that name what is allowed.
+template <typename E>
+QString DozwoloneKody() {
+    QString s;
+    for (int i = 0; i < TOpisTypu<E>::Liczba; ++i) {
+        if (i > 0) s += QStringLiteral(", ");
+        s += QLatin1String(TOpisTypu<E>::Kod[i]);
+    }
+    return s;
+}
+// The value whose code equals the trimmed text in any letter case, as people type codes
+// ("r1000ng"); EConvertError with AOpis and the allowed codes when none does.
+template <typename E>
+E ZKoduDowolnaWielkosc(const QString& ATekst, const QString& AOpis) {
+    const QString t = ATekst.trimmed();
+    for (int i = 0; i < TOpisTypu<E>::Liczba; ++i)
+        if (t.compare(QLatin1String(TOpisTypu<E>::Kod[i]), Qt::CaseInsensitive) == 0) return static_cast<E>(i);
+    BladKoduDozwolone(AOpis, ATekst, DozwoloneKody<E>());
 }
 }  // namespace TypyProste
 

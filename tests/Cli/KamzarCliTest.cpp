@@ -1,43 +1,10 @@
 // The batch front end end to end: the built kamzar-cli on the built installation, with a
 // private data folder.
-#include <gtest/gtest.h>
+#include "KamzarCli.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
-
-namespace {
-
-struct Wynik {
-    int kod = -1;
-    QByteArray wyjscie;
-    QString bledy;
-    QJsonDocument json() const { return QJsonDocument::fromJson(wyjscie); }
-};
-
-class KamzarCli : public ::testing::Test {
-protected:
-    Wynik uruchom(const QStringList& Argumenty, const QByteArray& Wejscie = {}) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dane.path());
-        env.insert(QStringLiteral("TEMP"), dane.path());
-        p.setProcessEnvironment(env);
-        p.start(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/kamzar-cli"), Argumenty);
-        EXPECT_TRUE(p.waitForStarted());
-        if (!Wejscie.isEmpty()) p.write(Wejscie);
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(120000));
-        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-    }
-    QTemporaryDir dane;
-};
-
-}  // namespace
 
 TEST_F(KamzarCli, VersionHelpAndUsageErrors) {
     const Wynik w = uruchom({QStringLiteral("--wersja")});
@@ -50,7 +17,12 @@ TEST_F(KamzarCli, VersionHelpAndUsageErrors) {
                                                QStringLiteral("R600")}}) {
         const Wynik u = uruchom(zle);
         EXPECT_EQ(u.kod, 1) << qPrintable(zle.join(QLatin1Char(' ')));
-        EXPECT_TRUE(u.bledy.contains(QStringLiteral("Użycie: kamzar-cli")));
+        // One line saying what is wrong and one pointing to the help, not the whole help.
+        const QStringList linie = u.bledy.trimmed().split(QLatin1Char('\n'));
+        ASSERT_EQ(linie.size(), 2) << qPrintable(u.bledy);
+        EXPECT_TRUE(linie[0].startsWith(QStringLiteral("kamzar-cli: "))) << qPrintable(u.bledy);
+        EXPECT_TRUE(linie[1].startsWith(QStringLiteral("Pomoc: kamzar-cli"))) << qPrintable(u.bledy);
+        EXPECT_TRUE(u.wyjscie.isEmpty());
     }
 }
 
@@ -66,6 +38,9 @@ TEST_F(KamzarCli, CatalogueListsATypeAndClass) {
     for (const QJsonValue& e : zakladki.value(QStringLiteral("Z")).toArray())
         jestPierscien |= e.toObject().value(QStringLiteral("Indeks")).toString() == QStringLiteral("3164142673");
     EXPECT_TRUE(jestPierscien);
+    // Every element shows its catalogue price.
+    for (const QJsonValue& z : zakladki)
+        for (const QJsonValue& e : z.toArray()) EXPECT_GT(e.toObject().value(QStringLiteral("Cena")).toDouble(), 0);
     // The first run prepared the local folder like the program does.
     EXPECT_TRUE(QFile::exists(dane.path() + QStringLiteral("/ZAMB_Sarvo/Bazy/ZAMB_Sarvo.db")));
 }

@@ -58,7 +58,7 @@ public:
         SprawdzFormularze();
         SprawdzWylaczenieZOptymalizacji();
         S.StudniaOK = K.OK();
-        if (K.Count() == 0) K.Add(TekstStatusu(QStringLiteral("STR_STUDNIA_OK")), S.Nazwa(), tkOK);
+        if (K.Count() == 0) K.Add(TekstStatusu(QStringLiteral("STR_STUDNIA_OK")), S.Nazwa(), tkOK, QStringLiteral("STR_STUDNIA_OK"));
         return S.StudniaOK;
     }
 
@@ -71,16 +71,20 @@ private:
     int T(TTypElementu k) const { return S.stat.Typy[k]; }
     bool KlasaObciazona() const { return S.KlasaZwienczenia() == kzB125 || S.KlasaZwienczenia() == kzD400; }
 
-    void Dodaj(const char* AKlucz, TTypKomunikatu ATyp) { K.Add(TekstOstrzezenia(QLatin1String(AKlucz)), S.Nazwa(), ATyp); }
+    void Dodaj(const char* AKlucz, TTypKomunikatu ATyp) {
+        K.Add(TekstOstrzezenia(QLatin1String(AKlucz)), S.Nazwa(), ATyp, QLatin1String(AKlucz));
+    }
     void Blad(const char* AKlucz) { Dodaj(AKlucz, tkBlad); }
     void Ostrzezenie(const char* AKlucz) { Dodaj(AKlucz, tkOstrzezenie); }
     void Informacja(const char* AKlucz) { Dodaj(AKlucz, tkInformacja); }
 
-    // One message made of several keys' texts, each ending its own line.
+    // One message made of several keys' texts, each ending its own line; its key is the common
+    // stem of theirs ("..._0", "..._1" give "...").
     void DodajZlozony(std::initializer_list<const char*> AKlucze, TTypKomunikatu ATyp) {
         QString t;
         for (const char* k : AKlucze) t += TekstOstrzezenia(QLatin1String(k)) + QLatin1Char('\n');
-        K.Add(t, S.Nazwa(), ATyp);
+        const QString pierwszy = QLatin1String(*AKlucze.begin());
+        K.Add(t, S.Nazwa(), ATyp, pierwszy.left(pierwszy.lastIndexOf(QLatin1Char('_'))));
     }
     void GlebokoscPonadZalecana(TTypKomunikatu ATyp) {
         DodajZlozony({"OST_STUDNIA_PRZEKR_WYS_DOP_5-10_0", "OST_STUDNIA_PRZEKR_WYS_DOP_5-10_1", "OST_STUDNIA_PRZEKR_WYS_DOP_5-10_2"}, ATyp);
@@ -146,7 +150,7 @@ private:
         const int h = S.HStudni();
         if (h > S.Hmax()) Blad("OST_STUDNIA_ZA_NISKA");
         if (h < S.Hmin()) Blad("OST_STUDNIA_ZA_WYSOKA");
-        if (S.CountElementyIDodatki() == 0) K.Add(TekstStatusu(QStringLiteral("STR_STUDNIA_PUSTA")), S.Nazwa(), tkInformacja);
+        if (S.CountElementyIDodatki() == 0) K.Add(TekstStatusu(QStringLiteral("STR_STUDNIA_PUSTA")), S.Nazwa(), tkInformacja, QStringLiteral("STR_STUDNIA_PUSTA"));
         if (N(rtRuraTel) > 1) Ostrzezenie("OST_TYLKO_JEDNA_RURA_TELESKOPOWA");
         if (Z(tzStozek) > 1 || Z(tzPierscien) > 1) Ostrzezenie("OST_ZA_DUZO_PIERSCIENI_LUB_STOZKOW");
     }

@@ -1,0 +1,23 @@
+#pragma once
+// The commands of kamzar-cli and what they share.
+#include "Argumenty.h"
+
+#include "Dokumenty/TDokumentProjektu.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <memory>
+
+QList<TPolecenie> PoleceniaStudni();
+QList<TPolecenie> PoleceniaProjektu();
+
+void Drukuj(const QJsonObject& AObiekt);
+void Drukuj(const QJsonArray& ATablica);
+
+// A number in metres, with "." or ","; TBladUzycia naming the option otherwise.
+double Metry(const QString& ATekst, const QString& AOpcja);
+
+// The options of one generated well, shared by "studnia generuj" and "projekt dodaj".
+QList<TOpcjaPolecenia> OpcjeStudni();
+// The well the options describe; a height range is the caller's (AZakres gets its text).
+TParametryStudni ParametryStudni(const TArgumenty& A, QString* AZakres);

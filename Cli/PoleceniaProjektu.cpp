@@ -1,0 +1,323 @@
+// Commands on a project file. Every command that changes a project opens it through the project
+// document, runs document operations and saves with the safe save, so the old file stays intact
+// when anything fails.
+#include "JsonModelu.h"
+#include "Polecenia.h"
+#include "SrodowiskoCli.h"
+
+#include "Eksport/TEksport.h"
+#include "Encje/TDomyslneModelu.h"
+#include "Encje/TProjekt.h"
+#include "Encje/TStudnia.h"
+#include "Encje/TUpust.h"
+#include "Encje/TUpustyList.h"
+#include "Encje/TWzorceUpustowList.h"
+#include "Encje/TWzorzecUpustow.h"
+#include "Import/TImportListyStudni.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kPlik = QStringLiteral("PLIK.prjx");
+
+std::unique_ptr<TDokumentProjektu> otworz(const TArgumenty& A, TSrodowiskoCli& S) {
+    return TDokumentProjektu::Otworz(A.Pozycyjne.first(), S.Interakcja());
+}
+
+// A file that cannot be written is output that failed (exit code 1), not a refused request.
+template <typename F>
+void zapiszPlik(F AZapis) {
+    try {
+        AZapis();
+    } catch (const EInOutError& e) {
+        throw EBladZapisu(e.Message());
+    }
+}
+
+void zapisz(TDokumentProjektu& D) {
+    zapiszPlik([&] { D.Zapisz(); });
+}
+
+QJsonObject podsumowanie(TDokumentProjektu& D) {
+    TProjekt& p = *D.Projekt();
+    p.PrzeliczZestawienia();
+    return QJsonObject{{QStringLiteral("Plik"), p.FileName()},
+                       {QStringLiteral("Nazwa"), p.Nazwa()},
+                       {QStringLiteral("LiczbaStudni"), D.LiczbaStudni()},
+                       {QStringLiteral("Ceny"), JsonCenProjektu(p)}};
+}
+
+int nowy(const TArgumenty& A, TSrodowiskoCli& S) {
+    const QString plik = A.Pozycyjne.first();
+    if (const auto kod = S.Uruchom()) return *kod;
+    // An existing project is never replaced by an empty one.
+    if (QFileInfo::exists(plik)) throw Exception(QStringLiteral("Plik już istnieje: ") + plik);
+    TDokumentProjektu d;
+    zapiszPlik([&] { d.ZapiszJako(plik); });
+    if (A.Ma(QStringLiteral("--nazwa"))) {
+        d.UstawOpis(TPoleOpisu::Nazwa, A.Wartosc(QStringLiteral("--nazwa")));
+        zapisz(d);
+    }
+    Drukuj(podsumowanie(d));
+    return 0;
+}
+
+QJsonArray jsonOdrzuconych(const QVector<TOdrzuconyWiersz>& AOdrzucone) {
+    QJsonArray a;
+    for (const TOdrzuconyWiersz& w : AOdrzucone) {
+        a.append(QJsonObject{{QStringLiteral("Linia"), w.Linia}, {QStringLiteral("Powod"), w.Powod}});
+        PiszBlad(QStringLiteral("Linia %1: %2\n").arg(w.Linia).arg(w.Powod));
+    }
+    return a;
+}
+
+int importuj(const TArgumenty& A, TSrodowiskoCli& S) {
+    if (const auto kod = S.Uruchom()) return *kod;
+    // The default bottom level of a height column comes from the user settings.
+    TListaStudni lista = TImportListyStudni::CzytajPlik(A.Pozycyjne[1]);
+    auto d = otworz(A, S);
+    const std::vector<TOwned<TStudnia>> studnie = TImportListyStudni::Generuj(lista);
+    const bool pomin = A.Ma(QStringLiteral("--pomin-bledne"));
+    const QJsonArray odrzucone = jsonOdrzuconych(lista.Odrzucone);
+    if (!lista.Odrzucone.isEmpty() && !pomin)
+        throw Exception(QStringLiteral("Nie zaimportowano listy studni: błędnych wierszy %1 (--pomin-bledne importuje pozostałe)")
+                            .arg(lista.Odrzucone.size()));
+    if (studnie.empty()) throw Exception(QStringLiteral("Nie zaimportowano listy studni: żaden wiersz nie jest poprawny"));
+    QList<const TStudnia*> kopie;
+    for (const auto& s : studnie) kopie.append(s.get());
+    d->DodajStudnie(kopie);
+    zapisz(*d);
+    QJsonObject wynik = podsumowanie(*d);
+    wynik.insert(QStringLiteral("Dodano"), static_cast<int>(studnie.size()));
+    wynik.insert(QStringLiteral("Odrzucone"), odrzucone);
+    Drukuj(wynik);
+    return 0;
+}
+
+int dodaj(const TArgumenty& A, TSrodowiskoCli& S) {
+    TParametryStudni p = ParametryStudni(A, nullptr);
+    if (const auto kod = S.Uruchom()) return *kod;
+    if (!A.Ma(QStringLiteral("--rz-terenu"))) {
+        p.RzDnaM = DomyslneModelu().DefStudRzDna;
+        p.RzTerenuM += p.RzDnaM;
+    }
+    auto d = otworz(A, S);
+    const int i = d->DodajStudniePredef(p);
+    zapisz(*d);
+    d->Projekt()->PrzeliczZestawienia();
+    Drukuj(JsonStudni(*d->Studnia(i)));
+    return 0;
+}
+
+int pokaz(const TArgumenty& A, TSrodowiskoCli& S) {
+    if (const auto kod = S.Uruchom()) return *kod;
+    auto d = otworz(A, S);
+    Drukuj(JsonProjektu(*d->Projekt()));
+    return 0;
+}
+
+// "10", "10,5", "10.5%": a percentage as people type it.
+double procent(const QString& ATekst, const QString& ACaly) {
+    QString t = ATekst.trimmed();
+    if (t.endsWith(QLatin1Char('%'))) t.chop(1);
+    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok) throw TBladUzycia{QStringLiteral("--kategoria wymaga NAZWA=PROCENT: %1").arg(ACaly)};
+    return v;
+}
+
+QString nazwy(const QStringList& ANazwy) { return ANazwy.isEmpty() ? QStringLiteral("(brak)") : ANazwy.join(QStringLiteral(", ")); }
+
+int upusty(const TArgumenty& A, TSrodowiskoCli& S) {
+    const QString kWzorzec = QStringLiteral("--wzorzec"), kKategoria = QStringLiteral("--kategoria"), kWlacz = QStringLiteral("--wlacz"),
+                  kWylacz = QStringLiteral("--wylacz");
+    if (!A.Ma(kWzorzec) && !A.Ma(kKategoria) && !A.Ma(kWlacz) && !A.Ma(kWylacz))
+        throw TBladUzycia{QStringLiteral("podaj --wzorzec, --kategoria, --wlacz albo --wylacz")};
+    if (A.Ma(kWlacz) && A.Ma(kWylacz)) throw TBladUzycia{QStringLiteral("--wlacz i --wylacz wykluczają się")};
+    QList<QPair<QString, double>> kategorie;
+    for (const QString& k : A.Wartosci(kKategoria)) {
+        const qsizetype r = k.lastIndexOf(QLatin1Char('='));
+        if (r <= 0) throw TBladUzycia{QStringLiteral("--kategoria wymaga NAZWA=PROCENT: %1").arg(k)};
+        kategorie.append({k.left(r).trimmed(), procent(k.mid(r + 1), k)});
+    }
+    if (const auto kod = S.Uruchom()) return *kod;
+    auto d = otworz(A, S);
+    if (A.Ma(kWzorzec)) {
+        const TWzorceUpustowList& wzorce = *UstawieniaZmienne()->WzorceUpustow;
+        const TWzorzecUpustow* wybrany = nullptr;
+        QStringList dostepne;
+        for (int i = 0; i < wzorce.Count(); ++i) {
+            dostepne << wzorce.Items(i)->Nazwa();
+            if (!wybrany && wzorce.Items(i)->Nazwa().compare(A.Wartosc(kWzorzec), Qt::CaseInsensitive) == 0) wybrany = wzorce.Items(i);
+        }
+        if (!wybrany)
+            throw Exception(QStringLiteral("Nie ma wzorca upustów „%1”; dostępne: %2").arg(A.Wartosc(kWzorzec), nazwy(dostepne)));
+        d->ZastosujWzorzec(*wybrany);
+    }
+    for (const auto& [nazwa, wartosc] : kategorie) {
+        const TUpustyList& lista = *d->Projekt()->Upusty();
+        QString znaleziona;
+        QStringList dostepne;
+        for (int i = 0; i < lista.Count(); ++i) {
+            dostepne << lista.Items(i)->Nazwa();
+            if (znaleziona.isEmpty() && lista.Items(i)->Nazwa().compare(nazwa, Qt::CaseInsensitive) == 0) znaleziona = lista.Items(i)->Nazwa();
+        }
+        if (znaleziona.isEmpty()) throw Exception(QStringLiteral("Nie ma kategorii upustu „%1”; dostępne: %2").arg(nazwa, nazwy(dostepne)));
+        d->UstawUpust(znaleziona, wartosc);
+    }
+    if (A.Ma(kWlacz) || A.Ma(kWylacz)) d->UstawUpustyDzialaja(A.Ma(kWlacz));
+    zapisz(*d);
+    QJsonObject wynik = podsumowanie(*d);
+    wynik.insert(QStringLiteral("UpustyDzialaja"), d->Projekt()->UpustyDzialaja());
+    wynik.insert(QStringLiteral("Upusty"), JsonUpustow(*d->Projekt()));
+    Drukuj(wynik);
+    return 0;
+}
+
+// A word of an option among the allowed ones, in any letter case, with Polish letters or without.
+template <typename E>
+E slowo(const TArgumenty& A, const QString& AOpcja, const QList<QPair<QStringList, E>>& ASlowa) {
+    QStringList dozwolone;
+    for (const auto& [s, e] : ASlowa) {
+        for (const QString& w : s)
+            if (w.compare(A.Wartosc(AOpcja).trimmed(), Qt::CaseInsensitive) == 0) return e;
+        dozwolone << s.first();
+    }
+    throw TBladUzycia{QStringLiteral("opcja %1 przyjmuje %2, nie „%3”").arg(AOpcja, dozwolone.join(QLatin1Char('|')), A.Wartosc(AOpcja))};
+}
+
+int optymalizacja(const TArgumenty& A, TSrodowiskoCli& S) {
+    const QString kTryb = QStringLiteral("--tryb"), kObl = QStringLiteral("--obliczanie"), kAlg = QStringLiteral("--algorytm"),
+                  kRury = QStringLiteral("--rury"), kDrab = QStringLiteral("--drabinki");
+    std::optional<TTrybOptymalizacji> tryb;
+    std::optional<TWyzwalanieOptymalizacji> obliczanie;
+    std::optional<TWybranyAlgorytmObliczeniowy> algorytm;
+    if (A.Ma(kTryb))
+        tryb = slowo<TTrybOptymalizacji>(A, kTryb,
+                                          {{{QStringLiteral("maksymalny")}, opAutomatyczna},
+                                           {{QStringLiteral("manualny")}, opManualna},
+                                           {{QStringLiteral("wymuszony")}, opWymuszona},
+                                           {{QStringLiteral("wylaczony"), QStringLiteral("wyłączony")}, opWylaczona}});
+    if (A.Ma(kObl))
+        obliczanie = slowo<TWyzwalanieOptymalizacji>(
+            A, kObl, {{{QStringLiteral("automatyczne")}, owAutomatyczne}, {{QStringLiteral("reczne"), QStringLiteral("ręczne")}, owReczne}});
+    if (A.Ma(kAlg))
+        algorytm = slowo<TWybranyAlgorytmObliczeniowy>(A, kAlg,
+                                                       {{{QStringLiteral("malejacy"), QStringLiteral("malejący")}, aoMalejacy},
+                                                        {{QStringLiteral("rosnacy"), QStringLiteral("rosnący")}, aoRosnacy}});
+    std::optional<TTypyStudni> rury;
+    if (A.Ma(kRury)) {
+        TTypyStudni z;
+        for (const QString& k : A.Wartosc(kRury).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            try {
+                z.Dodaj(TypyProste::ZKoduDowolnaWielkosc<TTypStudni>(k, QStringLiteral("Nieznany typ studzienki")));
+            } catch (const EConvertError& e) {
+                throw TBladUzycia{e.Message()};
+            }
+        }
+        rury = z;
+    }
+    std::optional<bool> drabinki;
+    if (A.Ma(kDrab)) drabinki = slowo<bool>(A, kDrab, {{{QStringLiteral("tak")}, true}, {{QStringLiteral("nie")}, false}});
+    if (const auto kod = S.Uruchom()) return *kod;
+    auto d = otworz(A, S);
+    if (tryb) d->UstawTrybOptymalizacji(*tryb);
+    if (obliczanie) d->UstawWyzwalanieOptymalizacji(*obliczanie);
+    if (algorytm) d->UstawAlgorytm(*algorytm);
+    if (rury || drabinki) {
+        const TKonfiguracjaOptymalizacji& k = *d->Projekt()->KonfiguracjaOptymalizacji();
+        d->UstawManualnaOptymalizacja(rury.value_or(k.ManualnaRury()), drabinki.value_or(k.ManualnaDrabinki()));
+    }
+    d->PrzeliczOptymalizacje();
+    zapisz(*d);
+    QJsonObject wynik = podsumowanie(*d);
+    wynik.insert(QStringLiteral("Optymalizacja"), JsonOptymalizacji(*d->Projekt()));
+    Drukuj(wynik);
+    return 0;
+}
+
+int eksport(const TArgumenty& A, TSrodowiskoCli& S) {
+    const QString kZest = QStringLiteral("--zestawienie"), kFormat = QStringLiteral("--format"), kO = QStringLiteral("-o");
+    if (!A.Ma(kZest) || !A.Ma(kFormat) || !A.Ma(kO)) throw TBladUzycia{QStringLiteral("wymagane opcje --zestawienie, --format i -o")};
+    const TTypZestawienia zestawienie =
+        slowo<TTypZestawienia>(A, kZest,
+                               {{{QStringLiteral("studzienki")}, tzStudzienki},
+                                {{QStringLiteral("elementy")}, tzZestawienieElementow},
+                                {{QStringLiteral("specyfikacja")}, tzSzczegolowazSpecyfikacja}});
+    const TTypUnitEksport format = slowo<TTypUnitEksport>(A, kFormat, {{{QStringLiteral("csv")}, teCSV}, {{QStringLiteral("xml")}, teXLS}});
+    if (const auto kod = S.Uruchom()) return *kod;
+    auto d = otworz(A, S);
+    d->Projekt()->PrzeliczZestawienia();
+    const QString tekst = TEksport(d->Projekt(), A.Ma(QStringLiteral("--optymalizowane"))).Daj(zestawienie, format);
+    zapiszPlik([&] { TEksport::SaveToFile(A.Wartosc(kO), tekst); });
+    Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)}});
+    return 0;
+}
+
+}  // namespace
+
+QList<TPolecenie> PoleceniaProjektu() {
+    const QString projekt = QStringLiteral("projekt");
+    QList<TOpcjaPolecenia> opcjeDodaj = OpcjeStudni();
+    return {
+        {{projekt, QStringLiteral("nowy")},
+         {kPlik},
+         {{QStringLiteral("--nazwa"), QStringLiteral("NAZWA")}},
+         QStringLiteral("Nowy pusty projekt z domyślnymi ustawieniami użytkownika; istniejący plik nie jest zastępowany."),
+         nowy},
+        {{projekt, QStringLiteral("importuj")},
+         {kPlik, QStringLiteral("LISTA.csv")},
+         {{QStringLiteral("--pomin-bledne"), {}}},
+         QStringLiteral("Dopisuje do projektu po jednej studni predefiniowanej na wiersz listy studni.\n"
+                        "  Pierwszy wiersz to nagłówek z nazwami kolumn (wielkość liter i polskie znaki bez znaczenia):\n"
+                        "  Nazwa, Typ, Klasa, RzTerenu i RzDna (albo Wysokosc w metrach), Ilosc (domyślnie 1).\n"
+                        "  Separator ; , lub tabulator; przecinek lub kropka dziesiętna; UTF-8 albo Windows-1250.\n"
+                        "  Gdy którykolwiek wiersz jest błędny, nic nie jest zapisywane, a każdy błędny wiersz jest\n"
+                        "  wypisany z numerem linii i powodem (kod 2).\n"
+                        "  --pomin-bledne     zapisuje poprawne wiersze i wypisuje błędne"),
+         importuj},
+        {{projekt, QStringLiteral("dodaj")},
+         {kPlik},
+         opcjeDodaj,
+         QStringLiteral("Dopisuje jedną studnię predefiniowaną; opcje jak w \"studnia generuj\" (jedna wysokość)."),
+         dodaj},
+        {{projekt, QStringLiteral("pokaz")},
+         {kPlik},
+         {},
+         QStringLiteral("Projekt jako JSON: dane, studnie, ceny z upustami i bez, ceny standardowe i optymalizowane,\n"
+                        "  zestawienia elementów (standardowe i optymalizowane), formularze zamówień i statystyka\n"
+                        "  optymalizacji."),
+         pokaz},
+        {{projekt, QStringLiteral("upusty")},
+         {kPlik},
+         {{QStringLiteral("--wzorzec"), QStringLiteral("NAZWA")},
+          {QStringLiteral("--kategoria"), QStringLiteral("NAZWA=PROCENT"), true},
+          {QStringLiteral("--wlacz"), {}},
+          {QStringLiteral("--wylacz"), {}}},
+         QStringLiteral("Upusty projektu: wzorzec upustów z ustawień, procent kategorii (0 do 100, opcja powtarzalna),\n"
+                        "  włączenie lub wyłączenie upustów. Kolejność: wzorzec, kategorie, włączenie."),
+         upusty},
+        {{projekt, QStringLiteral("optymalizacja")},
+         {kPlik},
+         {{QStringLiteral("--tryb"), QStringLiteral("maksymalny|manualny|wymuszony|wylaczony")},
+          {QStringLiteral("--obliczanie"), QStringLiteral("automatyczne|reczne")},
+          {QStringLiteral("--algorytm"), QStringLiteral("malejacy|rosnacy")},
+          {QStringLiteral("--rury"), QStringLiteral("KOD,KOD...")},
+          {QStringLiteral("--drabinki"), QStringLiteral("tak|nie")}},
+         QStringLiteral("Ustawienia optymalizacji cięcia i jej przeliczenie; --rury i --drabinki to wybór trybu\n"
+                        "  manualnego (grupy R1000NG, R600, R425, J400, J315)."),
+         optymalizacja},
+        {{projekt, QStringLiteral("eksport")},
+         {kPlik},
+         {{QStringLiteral("--zestawienie"), QStringLiteral("studzienki|elementy|specyfikacja")},
+          {QStringLiteral("--optymalizowane"), {}},
+          {QStringLiteral("--format"), QStringLiteral("csv|xml")},
+          {QStringLiteral("-o"), QStringLiteral("PLIK")}},
+         QStringLiteral("Zestawienie projektu do pliku: csv (tekst rozdzielany tabulatorami) albo xml (arkusz\n"
+                        "  SpreadsheetML, .xls); --optymalizowane: widok optymalizowany."),
+         eksport},
+    };
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A well list from a sewer design, as a spreadsheet saves it as text: a header row naming the
+// columns, then one well per row. Reading gives the parameters of each row's predefined well and
+// the rows refused with their line numbers; generating tries each row through the document's
+// generator so that its refusals are the rows' own too. Nothing here writes a project: the
+// caller decides whether the good rows go in when some are refused.
+#include "Dokumenty/TDokumentProjektu.h"
+#include "Platforma/TComponent.h"
+#include "Platforma/Wyjatek.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <vector>
+
+class TStudnia;
+
+// The list as a whole cannot be read (no header, a required column missing, no rows).
+class EListaStudni : public Exception {
+public:
+    using Exception::Exception;
+};
+
+struct TWierszListyStudni {
+    int Linia = 0;  // 1-based line of the file
+    TParametryStudni Parametry;
+};
+
+struct TOdrzuconyWiersz {
+    int Linia = 0;
+    QString Powod;
+};
+
+struct TListaStudni {
+    QVector<TWierszListyStudni> Wiersze;
+    QVector<TOdrzuconyWiersz> Odrzucone;  // in line order
+};
+
+class TImportListyStudni {
+public:
+    // Columns by name in any letter case, with Polish letters or without, blanks and punctuation
+    // ignored: Nazwa (never empty), Typ, Klasa, RzTerenu and RzDna (or Wysokosc: a height in
+    // metres over the default bottom level; the levels win when both are given), Ilosc
+    // (optional, 1 when empty). Other columns are ignored. Separator ";", TAB or "," taken from
+    // the header; cells may be quoted; numbers with a decimal comma or point; UTF-8 with or
+    // without a byte-order mark, else the Windows Polish code page. Empty rows are skipped.
+    // Raises EListaStudni.
+    static TListaStudni Czytaj(const QByteArray& ADane);
+    // Raises EInOutError when the file cannot be read.
+    static TListaStudni CzytajPlik(const QString& ASciezka);
+
+    // Generates every row's well; a row the generator refuses moves to the refused rows with the
+    // generator's message, so afterwards the wells match ALista.Wiersze one to one.
+    static std::vector<TOwned<TStudnia>> Generuj(TListaStudni& ALista);
+
+    // The text of bytes in the Windows Polish code page (cp1250).
+    static QString ZCp1250(const QByteArray& ADane);
+};

@@ -1,0 +1,201 @@
+// Whole projects through the batch tool: a well list in, discounts, optimisation, exports out,
+// every write through the project document and its safe save.
+#include "KamzarCli.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+const char* const Typy[] = {"R1000NG", "R1000", "R600", "J600", "R425", "J425", "J400", "J315"};
+const char* const Klasy[] = {"A15", "B125", "D400"};
+
+// 30 wells over every type and class (8 and 3 share no divisor, so the first 24 rows meet every
+// pair), levels with a decimal comma, codes in mixed case.
+QByteArray ListaTrzydziestu() {
+    QByteArray l = "Nazwa;Typ;Klasa;Rz. terenu;Rz. dna;Ilość\r\n";
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray typ = i % 2 ? QByteArray(Typy[i % 8]).toLower() : QByteArray(Typy[i % 8]);
+        const QByteArray dno = QByteArray::number(100 + i * 0.1, 'f', 2).replace('.', ',');
+        const QByteArray teren = QByteArray::number(100 + i * 0.1 + 2.0 + 0.05 * (i % 10), 'f', 2).replace('.', ',');
+        l += "S" + QByteArray::number(i + 1) + ";" + typ + ";" + Klasy[i % 3] + ";" + teren + ";" + dno + ";" +
+             QByteArray::number(1 + i % 3) + "\r\n";
+    }
+    return l;
+}
+
+QByteArray Czytaj(const QString& Plik) {
+    QFile f(Plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapisz(const QString& Plik, const QByteArray& Tresc) {
+    QFile f(Plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Tresc);
+}
+
+class ProjektCli : public KamzarCli {
+protected:
+    QString projekt() const { return sciezka(QStringLiteral("p.prjx")); }
+    void nowy() {
+        const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("nowy"), projekt(), QStringLiteral("--nazwa"), QStringLiteral("Osiedle")});
+        ASSERT_EQ(w.kod, 0) << qPrintable(w.bledy);
+    }
+    QJsonObject pokaz() {
+        const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("pokaz"), projekt()});
+        EXPECT_EQ(w.kod, 0) << qPrintable(w.bledy);
+        return w.json().object();
+    }
+    Wynik importuj(const QByteArray& Lista, const QStringList& Opcje = {}) {
+        Zapisz(sciezka(QStringLiteral("lista.csv")), Lista);
+        return uruchom(QStringList{QStringLiteral("projekt"), QStringLiteral("importuj"), projekt(), sciezka(QStringLiteral("lista.csv"))} + Opcje);
+    }
+};
+
+TEST_F(ProjektCli, AWellListImportedPricedOptimisedAndExported) {
+    nowy();
+    const Wynik imp = importuj(ListaTrzydziestu());
+    ASSERT_EQ(imp.kod, 0) << qPrintable(imp.bledy);
+    EXPECT_EQ(imp.json().object().value(QStringLiteral("Dodano")).toInt(), 30);
+
+    QJsonObject p = pokaz();
+    EXPECT_EQ(p.value(QStringLiteral("Nazwa")).toString(), QStringLiteral("Osiedle"));
+    const QJsonArray studnie = p.value(QStringLiteral("Studnie")).toArray();
+    ASSERT_EQ(studnie.size(), 30);
+    QSet<QString> pary;
+    double suma = 0;
+    for (int i = 0; i < 30; ++i) {
+        const QJsonObject s = studnie[i].toObject();
+        EXPECT_EQ(s.value(QStringLiteral("Nazwa")).toString(), QStringLiteral("S%1").arg(i + 1));
+        EXPECT_EQ(s.value(QStringLiteral("LiczbaSztuk")).toInt(), 1 + i % 3);
+        EXPECT_EQ(s.value(QStringLiteral("HStudni")).toInt(), 2000 + 50 * (i % 10)) << i;
+        EXPECT_TRUE(s.value(QStringLiteral("StudniaOK")).toBool()) << i;
+        pary.insert(s.value(QStringLiteral("TypStudni")).toString() + s.value(QStringLiteral("KlasaZwienczenia")).toString());
+        suma += s.value(QStringLiteral("Cena")).toDouble();
+    }
+    EXPECT_EQ(pary.size(), 24);
+    const QJsonObject ceny = p.value(QStringLiteral("Ceny")).toObject();
+    EXPECT_NEAR(ceny.value(QStringLiteral("Cena")).toDouble(), suma, 0.01);
+    EXPECT_EQ(ceny.value(QStringLiteral("Cena")).toDouble(), ceny.value(QStringLiteral("CenaBezUpustu")).toDouble());
+    EXPECT_LE(ceny.value(QStringLiteral("OCena")).toDouble(), ceny.value(QStringLiteral("Cena")).toDouble());
+    EXPECT_FALSE(p.value(QStringLiteral("Zestawienie")).toArray().isEmpty());
+    EXPECT_FALSE(p.value(QStringLiteral("OZestawienie")).toArray().isEmpty());
+    EXPECT_TRUE(p.value(QStringLiteral("Optymalizacja")).toObject().contains(QStringLiteral("Statystyka")));
+
+    // A template, switched on: every price goes down.
+    const Wynik u = uruchom({QStringLiteral("projekt"), QStringLiteral("upusty"), projekt(), QStringLiteral("--wzorzec=hurtownia"),
+                             QStringLiteral("--wlacz")});
+    ASSERT_EQ(u.kod, 0) << qPrintable(u.bledy);
+    p = pokaz();
+    EXPECT_TRUE(p.value(QStringLiteral("UpustyDzialaja")).toBool());
+    const QJsonObject zUpustem = p.value(QStringLiteral("Ceny")).toObject();
+    EXPECT_LT(zUpustem.value(QStringLiteral("Cena")).toDouble(), zUpustem.value(QStringLiteral("CenaBezUpustu")).toDouble());
+    EXPECT_NEAR(zUpustem.value(QStringLiteral("CenaBezUpustu")).toDouble(), ceny.value(QStringLiteral("CenaBezUpustu")).toDouble(), 0.01);
+
+    const Wynik o = uruchom({QStringLiteral("projekt"), QStringLiteral("optymalizacja"), projekt(), QStringLiteral("--tryb"),
+                             QStringLiteral("wymuszony"), QStringLiteral("--algorytm"), QStringLiteral("malejący")});
+    ASSERT_EQ(o.kod, 0) << qPrintable(o.bledy);
+    const QJsonObject opt = pokaz().value(QStringLiteral("Optymalizacja")).toObject();
+    EXPECT_EQ(opt.value(QStringLiteral("Tryb")).toString(), QStringLiteral("opWymuszona"));
+    EXPECT_EQ(opt.value(QStringLiteral("Algorytm")).toString(), QStringLiteral("aoMalejacy"));
+
+    struct TEksportPliku {
+        const char* Zestawienie;
+        const char* Format;
+        bool Optymalizowane;
+        const char* Poczatek;  // after the byte-order mark
+    };
+    for (const TEksportPliku& e : {TEksportPliku{"studzienki", "csv", false, "Lp.\tNazwa studzienki\tWysokość\t"},
+                                   TEksportPliku{"elementy", "csv", true, "Lp.\tSAP\tNazwa elementu\t"},
+                                   TEksportPliku{"specyfikacja", "csv", false, "Nazwa studzienki:\t"},
+                                   TEksportPliku{"studzienki", "xml", false, "<?xml version=\"1.0\"?><ss:Workbook"},
+                                   TEksportPliku{"elementy", "xml", true, "<?xml version=\"1.0\"?><ss:Workbook"},
+                                   TEksportPliku{"specyfikacja", "xml", true, "<?xml version=\"1.0\"?><ss:Workbook"}}) {
+        const QString plik = sciezka(QStringLiteral("%1.%2").arg(QLatin1String(e.Zestawienie), QLatin1String(e.Format)));
+        QStringList args{QStringLiteral("projekt"), QStringLiteral("eksport"), projekt(), QStringLiteral("--zestawienie"),
+                         QLatin1String(e.Zestawienie), QStringLiteral("--format"), QLatin1String(e.Format), QStringLiteral("-o"), plik};
+        if (e.Optymalizowane) args << QStringLiteral("--optymalizowane");
+        const Wynik w = uruchom(args);
+        ASSERT_EQ(w.kod, 0) << e.Zestawienie << e.Format << qPrintable(w.bledy);
+        const QByteArray bajty = Czytaj(plik);
+        EXPECT_TRUE(bajty.startsWith(QByteArray("\xEF\xBB\xBF") + e.Poczatek)) << e.Zestawienie << e.Format;
+        const QString tekst = QString::fromUtf8(bajty);
+        if (QLatin1String(e.Zestawienie) == QLatin1String("studzienki") && QLatin1String(e.Format) == QLatin1String("csv")) {
+            EXPECT_EQ(tekst.count(QStringLiteral("\r\n")), 31);
+            EXPECT_TRUE(tekst.contains(QStringLiteral("\r\n30\tS30\t")));
+        }
+    }
+}
+
+TEST_F(ProjektCli, AListWithBadRowsIsRefusedWholeOrWithoutItsBadRows) {
+    nowy();
+    const QByteArray przed = Czytaj(projekt());
+    const QByteArray lista = "Nazwa,Typ,Klasa,Wysokosc\n"
+                             "S1,R600,D400,2.5\n"
+                             "S2,R601,D400,2.5\n"
+                             "S3,R600,D400,12\n"
+                             "S4,J315,B125,-0.5\n"
+                             "S5,J600,A15,2\n";
+    const Wynik w = importuj(lista);
+    EXPECT_EQ(w.kod, 2);
+    EXPECT_TRUE(w.wyjscie.isEmpty());
+    for (const QString& linia : {QStringLiteral("Linia 3: Nieznany typ studzienki „R601”"),
+                                 QStringLiteral("Linia 4: Studzienka nie może być wyższa niż 10 metrów"),
+                                 QStringLiteral("Linia 5: Studzienka nie może mieć ujemnej wysokości")})
+        EXPECT_TRUE(w.bledy.contains(linia)) << qPrintable(w.bledy);
+    EXPECT_EQ(Czytaj(projekt()), przed);
+
+    const Wynik p = importuj(lista, {QStringLiteral("--pomin-bledne")});
+    ASSERT_EQ(p.kod, 0) << qPrintable(p.bledy);
+    const QJsonObject o = p.json().object();
+    EXPECT_EQ(o.value(QStringLiteral("Dodano")).toInt(), 2);
+    QList<int> linie;
+    for (const QJsonValue& v : o.value(QStringLiteral("Odrzucone")).toArray()) linie << v.toObject().value(QStringLiteral("Linia")).toInt();
+    EXPECT_EQ(linie, (QList<int>{3, 4, 5}));
+    const QJsonArray studnie = pokaz().value(QStringLiteral("Studnie")).toArray();
+    ASSERT_EQ(studnie.size(), 2);
+    EXPECT_EQ(studnie[1].toObject().value(QStringLiteral("Nazwa")).toString(), QStringLiteral("S5"));
+}
+
+TEST_F(ProjektCli, AListInTheWindowsCodePageWithADecimalComma) {
+    nowy();
+    // "Studnia Łąka", "Wysokość" and "Ilość" in cp1250.
+    const QByteArray lista = "Nazwa\tTyp\tKlasa\tWysoko\x9C\xE6\tIlo\x9C\xE6\r\nStudnia \xA3\xB9ka\tR425\tB125\t2,35\t2\r\n";
+    const Wynik w = importuj(lista);
+    ASSERT_EQ(w.kod, 0) << qPrintable(w.bledy);
+    const QJsonObject s = pokaz().value(QStringLiteral("Studnie")).toArray().at(0).toObject();
+    EXPECT_EQ(s.value(QStringLiteral("Nazwa")).toString(), QStringLiteral("Studnia Łąka"));
+    EXPECT_EQ(s.value(QStringLiteral("HStudni")).toInt(), 2350);
+    EXPECT_EQ(s.value(QStringLiteral("LiczbaSztuk")).toInt(), 2);
+}
+
+TEST_F(ProjektCli, NewAddDiscountsAndTheirRefusals) {
+    nowy();
+    // An existing project is never replaced by an empty one.
+    EXPECT_EQ(uruchom({QStringLiteral("projekt"), QStringLiteral("nowy"), projekt()}).kod, 2);
+    const Wynik d = uruchom({QStringLiteral("projekt"), QStringLiteral("dodaj"), projekt(), QStringLiteral("--typ=j315"),
+                             QStringLiteral("--klasa=b125"), QStringLiteral("--wysokosc=1,5"), QStringLiteral("--nazwa=K1")});
+    ASSERT_EQ(d.kod, 0) << qPrintable(d.bledy);
+    EXPECT_EQ(d.json().object().value(QStringLiteral("HStudni")).toInt(), 1500);
+    const QByteArray przed = Czytaj(projekt());
+    struct TOdmowa {
+        QStringList Opcje;
+        int Kod;
+        const char* Fragment;
+    };
+    for (const TOdmowa& o : {TOdmowa{{QStringLiteral("--wzorzec"), QStringLiteral("Nieznany")}, 2, "Nie ma wzorca upustów „Nieznany”; dostępne: "},
+                             TOdmowa{{QStringLiteral("--kategoria"), QStringLiteral("Nic=5")}, 2, "Nie ma kategorii upustu „Nic”; dostępne: "},
+                             TOdmowa{{QStringLiteral("--kategoria"), QStringLiteral("kinety standardowe=101")}, 2, "Upust musi być liczbą od 0 do 100"},
+                             TOdmowa{{QStringLiteral("--kategoria"), QStringLiteral("Kinety standardowe=dużo")}, 1, "--kategoria wymaga NAZWA=PROCENT"},
+                             TOdmowa{{QStringLiteral("--wlacz"), QStringLiteral("--wylacz")}, 1, "wykluczają się"}}) {
+        const Wynik w = uruchom(QStringList{QStringLiteral("projekt"), QStringLiteral("upusty"), projekt()} + o.Opcje);
+        EXPECT_EQ(w.kod, o.Kod) << qPrintable(o.Opcje.join(QLatin1Char(' ')));
+        EXPECT_TRUE(w.bledy.contains(QString::fromUtf8(o.Fragment))) << qPrintable(w.bledy);
+        EXPECT_EQ(Czytaj(projekt()), przed);
+    }
+}
+
+}  // namespace
