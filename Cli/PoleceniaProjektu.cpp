@@ -3,6 +3,11 @@
 // when anything fails.
 #include "JsonModelu.h"
 #include "Polecenia.h"
+
+#include "Dane/TDane.h"
+#include "Raporty/TDaneRaportu.h"
+#include "Raporty/TRenderRaportu.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
 #include "SrodowiskoCli.h"
 
 #include "Eksport/TEksport.h"
@@ -257,6 +262,26 @@ int eksport(const TArgumenty& A, TSrodowiskoCli& S) {
     return 0;
 }
 
+int raport(const TArgumenty& A, TSrodowiskoCli& S) {
+    const QString kRaport = QStringLiteral("--raport"), kO = QStringLiteral("-o");
+    if (!A.Ma(kRaport) || !A.Ma(kO)) throw TBladUzycia{QStringLiteral("wymagane opcje --raport i -o")};
+    const TTypZestawienia typ = slowo<TTypZestawienia>(A, kRaport,
+                                                       {{{QStringLiteral("studzienki")}, tzStudzienki},
+                                                        {{QStringLiteral("elementy")}, tzZestawienieElementow},
+                                                        {{QStringLiteral("specyfikacja")}, tzSzczegolowazSpecyfikacja},
+                                                        {{QStringLiteral("rury")}, tzRaportFormularzRury},
+                                                        {{QStringLiteral("krocce")}, tzRaportFormularzKrocce},
+                                                        {{QStringLiteral("rozprezne")}, tzRaportFormularzRozpr}});
+    if (const auto kod = S.Uruchom()) return *kod;
+    auto d = otworz(A, S);
+    const QDate cennik = Dane() ? Dane()->DataCennika() : QDate();
+    const QString obrazki = UstawieniaStale() ? UstawieniaStale()->FolderProgramuObrazki : QString();
+    TRenderRaportu render(DajDaneRaportu(*d->Projekt(), typ, A.Ma(QStringLiteral("--optymalizowany")), cennik), obrazki);
+    zapiszPlik([&] { render.ZapiszPdf(A.Wartosc(kO)); });
+    Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)}});
+    return 0;
+}
+
 }  // namespace
 
 QList<TPolecenie> PoleceniaProjektu() {
@@ -319,5 +344,14 @@ QList<TPolecenie> PoleceniaProjektu() {
          QStringLiteral("Zestawienie projektu do pliku: csv (tekst rozdzielany tabulatorami) albo xml (arkusz\n"
                         "  SpreadsheetML, .xls); --optymalizowane: widok optymalizowany."),
          eksport},
+        {{projekt, QStringLiteral("raport")},
+         {kPlik},
+         {{QStringLiteral("--raport"), QStringLiteral("studzienki|elementy|specyfikacja|rury|krocce|rozprezne")},
+          {QStringLiteral("--optymalizowany"), {}},
+          {QStringLiteral("-o"), QStringLiteral("PLIK.pdf")}},
+         QStringLiteral("Raport projektu jako PDF (A4; specyfikacja poziomo), bez okna: zestawienie studzienek,\n"
+                        "  zbiorcze zestawienie elementów, specyfikacja studzienek albo formularze zamówień kinet\n"
+                        "  (z rurą trzonową, z dodatkowymi króćcami, rozprężnych); --optymalizowany: widok optymalizowany."),
+         raport},
     };
 }

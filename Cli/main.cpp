@@ -4,6 +4,8 @@
 #include "SrodowiskoCli.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 #include <csignal>
 
@@ -38,7 +40,12 @@ int main(int argc, char* argv[]) {
     // A closed pipe is a write error reported with exit code 1, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    QCoreApplication app(argc, argv);
+    // Reports are painted: they need the GUI library, never a display.
+    bool raport = false;
+    for (int i = 1; i < argc; ++i) raport = raport || qstrcmp(argv[i], "raport") == 0;
+    if (raport && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> aplikacja(raport ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+    QCoreApplication& app = *aplikacja;
     const QStringList args = app.arguments().mid(1);
     const QList<TPolecenie> polecenia = PoleceniaStudni() + PoleceniaProjektu();
     QString podpowiedz = QStringLiteral("kamzar-cli --pomoc");

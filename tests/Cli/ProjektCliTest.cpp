@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
 
 namespace {
@@ -128,6 +129,35 @@ TEST_F(ProjektCli, AWellListImportedPricedOptimisedAndExported) {
             EXPECT_TRUE(tekst.contains(QStringLiteral("\r\n30\tS30\t")));
         }
     }
+}
+
+TEST_F(ProjektCli, EveryReportBecomesAPdfWithTheProjectsData) {
+    nowy();
+    ASSERT_EQ(importuj(ListaTrzydziestu()).kod, 0);
+    const struct {
+        const char* Raport;
+        const char* Tekst;
+    } raporty[] = {{"studzienki", "Zestawienie studzienek"}, {"elementy", "Zbiorcze zestawienie elementów"},
+                   {"specyfikacja", "Specyfikacja studzienek"}, {"rury", "Podpis i pieczątka"},
+                   {"krocce", "Podpis i pieczątka"}, {"rozprezne", "Podpis i pieczątka"}};
+    for (const auto& r : raporty) {
+        const QString pdf = sciezka(QStringLiteral("%1.pdf").arg(QLatin1String(r.Raport)));
+        const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("raport"), projekt(), QStringLiteral("--raport"),
+                                 QLatin1String(r.Raport), QStringLiteral("-o"), pdf});
+        ASSERT_EQ(w.kod, 0) << r.Raport << qPrintable(w.bledy);
+        QProcess tekst;
+        tekst.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(tekst.waitForFinished(30000));
+        const QString t = QString::fromUtf8(tekst.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi"));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(r.Tekst))) << r.Raport;
+        if (QLatin1String(r.Raport) == QLatin1String("studzienki")) {
+            EXPECT_TRUE(t.contains(QStringLiteral("Osiedle")));
+            EXPECT_TRUE(t.contains(QStringLiteral("S30")));
+        }
+    }
+    const Wynik zly = uruchom({QStringLiteral("projekt"), QStringLiteral("raport"), projekt(), QStringLiteral("--raport"),
+                               QStringLiteral("inny"), QStringLiteral("-o"), sciezka(QStringLiteral("x.pdf"))});
+    EXPECT_EQ(zly.kod, 1);
 }
 
 TEST_F(ProjektCli, AListWithBadRowsIsRefusedWholeOrWithoutItsBadRows) {
