@@ -15,6 +15,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Helpers/TSystemHelpers.h"
+#include "Import/TImportListyStudni.h"
 #include "Logi/TLog.h"
 #include "Main/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
@@ -265,6 +266,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     actZobaczFormularze = akcja(QStringLiteral("Zobacz Formularze"), NumeryIkon::Formularze, {}, [this] { FZakladki->setCurrentIndex(3); });
     actZamknijProjekt = akcja(QStringLiteral("Zamknij projekt"), NumeryIkon::Zamknij, QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
     actAktualizujCeny = akcja(QStringLiteral("Aktualizuj ceny elementów z bazy danych"), NumeryIkon::AktualizujCeny, {}, [this] { AktualizujCeny(); });
+    actImportuj = akcja(QStringLiteral("Importuj listę studni"), NumeryIkon::Importuj, {}, [this] { ImportujListeStudni(); });
     actNieSortuj = akcja(QStringLiteral("Nie sortuj"), -1, {}, [this] {
         DBGridNoSort(FGridStudnie);
         AktualizujWstege();
@@ -376,6 +378,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     connect(cbWyzwalanie, &QComboBox::activated, this, [this](int i) {
         Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(i)); });
     });
+    projekt->DodajGrupe(QStringLiteral("Import"))->DodajDuzy(actImportuj);
     projekt->DodajGrupe(QStringLiteral("Formularze"))->DodajDuzy(actZobaczFormularze);
     projekt->DodajGrupe(QStringLiteral("Wyjście"))->DodajDuzy(actZamknijProjekt);
 
@@ -1184,6 +1187,43 @@ void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
         const QDate cennik = FSrodowisko.DataCennika ? FSrodowisko.DataCennika() : QDate();
         const TDaneRaportu dane = DajDaneRaportu(*FDokument->Projekt(), typ, Optymalizowany, cennik, kolejnosc);
         if (FSrodowisko.PokazRaport) FSrodowisko.PokazRaport(dane, this);
+    });
+}
+
+void TProjektForm::ImportujListeStudni() {
+    Log().Add(QStringLiteral("ImportujListeStudni"));
+    const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
+    const QString plik = FSrodowisko.WybierzListeStudni
+                             ? FSrodowisko.WybierzListeStudni(folder)
+                             : QFileDialog::getOpenFileName(this, QStringLiteral("Importuj listę studni"), folder,
+                                                            QStringLiteral("Listy studni (*.csv *.txt);;Wszystkie (*.*)"));
+    if (plik.isEmpty()) return;
+    Polecenie("ImportujListeStudni", [&] {
+        TListaStudni lista = TImportListyStudni::CzytajPlik(plik);
+        std::vector<TOwned<TStudnia>> studnie = TImportListyStudni::Generuj(lista);
+        QStringList dodane, odrzucone;
+        for (int i = 0; i < lista.Wiersze.size(); ++i) {
+            const TStudnia& s = *studnie[static_cast<size_t>(i)];
+            dodane << QStringLiteral("%1\t%2\t%3\t%4 m\t%5 szt.")
+                          .arg(s.Nazwa(), s.TypStudniStr(), s.KlasaZwienczeniaStr(), QLocale().toString(s.HStudni() / 1000.0, 'f', 2))
+                          .arg(s.LiczbaSztuk());
+        }
+        for (const TOdrzuconyWiersz& o : lista.Odrzucone) odrzucone << QStringLiteral("Wiersz %1: %2").arg(o.Linia).arg(o.Powod);
+        if (dodane.isEmpty()) {
+            FSrodowisko.Interakcja->Komunikat(QStringLiteral("Żaden wiersz listy nie daje studzienki:\n") + odrzucone.join(QLatin1Char('\n')),
+                                              QStringLiteral("Uwaga"), TIkona::Ostrzezenie);
+            return;
+        }
+        const bool tak = FSrodowisko.PotwierdzImport
+                             ? FSrodowisko.PotwierdzImport(dodane, odrzucone, this)
+                             : FSrodowisko.Interakcja->PytanieTakNie(
+                                   QStringLiteral("Dodać do projektu %1 studzienek?").arg(dodane.size()) +
+                                       (odrzucone.isEmpty() ? QString() : QStringLiteral("\n\nPominięte wiersze:\n") + odrzucone.join(QLatin1Char('\n'))),
+                                   QStringLiteral("Pytanie"));
+        if (!tak) return;
+        QList<const TStudnia*> kopie;
+        for (const auto& s : studnie) kopie << s.get();
+        UstawBiezacaStudnie(FDokument->DodajStudnie(kopie));
     });
 }
 

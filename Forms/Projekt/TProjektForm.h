@@ -43,6 +43,10 @@ struct TSrodowiskoProjektu {
     std::function<QString(const QString& Folder, const QString& Nazwa)> WybierzPlikZapisu;
     // A report preview; tests and the batch tool replace it.
     std::function<void(const struct TDaneRaportu&, QWidget*)> PokazRaport;
+    // The well list to import (tests answer it): the folder in, the path or empty out.
+    std::function<QString(const QString& Folder)> WybierzListeStudni;
+    // Shows the rows an import would add and the refused ones; true accepts.
+    std::function<bool(const QStringList& Dodane, const QStringList& Odrzucone, QWidget*)> PotwierdzImport;
     // The recently used list changed (the main window rebuilds its drop-downs).
     std::function<void()> OdswiezOstatnioUzywane;
 };
@@ -83,13 +87,16 @@ public:
     void AktualizujCeny();
     void PrzeliczOptymalizacje();
     void PokazRaport(int Typ, bool Optymalizowany);
+    // A well list from a sewer design: the rows it can add and the refused ones are shown first,
+    // the accepted wells go in as one undo step.
+    void ImportujListeStudni();
 
     // The quick-add well as the user asked for it (the height is refused before any clamping).
     TParametryStudni PredefStudnia;
 
     QAction *actNowaStudnia, *actEdytuj, *actKasuj, *actWyczysc, *actDuplikuj, *actKopiuj, *actWklej, *actWklejPonizej,
         *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
-        *actZamknijProjekt, *actAktualizujCeny, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
+        *actZamknijProjekt, *actAktualizujCeny, *actImportuj, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
     QList<QAction*> actRaporty;  // wells, summary, specification; the same optimised; three order forms
 
     // The quick-add fields.

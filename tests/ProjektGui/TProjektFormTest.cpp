@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -51,6 +52,12 @@ protected:
         s.Ikony = FIkony.get();
         s.WybierzPlikZapisu = [this](const QString&, const QString& N) { return FPlikZapisu.isEmpty() ? QString() : Plik(FPlikZapisu.isEmpty() ? N : FPlikZapisu); };
         s.PokazRaport = [this](const TDaneRaportu& R, QWidget*) { FRaporty.push_back(R); };
+        s.WybierzListeStudni = [this](const QString&) { return FLista; };
+        s.PotwierdzImport = [this](const QStringList& D, const QStringList& O, QWidget*) {
+            FDodane = D;
+            FOdrzucone = O;
+            return FPrzyjmij;
+        };
         FOkno = std::make_unique<TProjektForm>(std::move(D), s, *FKomendy);
         return *FOkno;
     }
@@ -72,6 +79,9 @@ protected:
     std::unique_ptr<TProjektForm> FOkno;
     QString FPlikZapisu;
     std::vector<TDaneRaportu> FRaporty;
+    QString FLista;
+    QStringList FDodane, FOdrzucone;
+    bool FPrzyjmij = true;
 };
 
 TEST_F(OknoProjektu, AnEmptyProjectOffersOnlyWhatCanBeDone) {
@@ -258,6 +268,32 @@ TEST_F(OknoProjektu, ReportsTakeTheGridsOrderAndTheViewAsked) {
     EXPECT_EQ(FRaporty[0].Zbiory[0].Rekordy[2][QStringLiteral("Nazwa")], QStringLiteral("S1"));
     EXPECT_EQ(FRaporty[1].Typ, tzSzczegolowazSpecyfikacja);
     EXPECT_TRUE(FRaporty[1].Optymalizowany);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OknoProjektu, AWellListImportShowsRefusedRowsAndAddsTheRestAsOneUndoStep) {
+    TProjektForm& o = Okno();
+    FLista = Plik(QStringLiteral("lista.csv"));
+    QFile f(FLista);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Nazwa;Typ;Klasa;Wysokosc\r\nK1;R600;B125;1,8\r\nK2;R999;A15;2\r\nK3;R1000NG;D400;12\r\nK4;J400;A15;2.2\r\n");
+    f.close();
+    FPrzyjmij = false;
+    o.actImportuj->trigger();
+    EXPECT_EQ(FDodane.size(), 2);
+    ASSERT_EQ(FOdrzucone.size(), 2);
+    EXPECT_TRUE(FOdrzucone[0].startsWith(QStringLiteral("Wiersz 3:")));
+    EXPECT_TRUE(FOdrzucone[1].contains(QStringLiteral("Studzienka nie może być wyższa niż 10 metrów")));
+    EXPECT_EQ(o.Dokument().LiczbaStudni(), 0);
+    FPrzyjmij = true;
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    o.actImportuj->trigger();
+    ASSERT_EQ(o.Dokument().LiczbaStudni(), 2);
+    EXPECT_EQ(o.Dokument().Studnia(1)->Nazwa(), QStringLiteral("K4"));
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
 }
 
 }  // namespace
