@@ -488,8 +488,13 @@ QWidget* TProjektForm::ZbudujZakladkeStudni() {
     FGridStudnie->setColumnWidth(0, 40);
     FGridStudnie->setColumnWidth(1, 60);
     FGridStudnie->setColumnWidth(2, 140);
-    FGridStudnie->setColumnWidth(6, 200);
-    FGridStudnie->setColumnWidth(7, 200);
+    FGridStudnie->setColumnWidth(3, 80);
+    FGridStudnie->setColumnWidth(5, 120);
+    FGridStudnie->setColumnWidth(6, 220);
+    FGridStudnie->setColumnWidth(7, 220);
+    FGridStudnie->setColumnWidth(9, 120);
+    FGridStudnie->horizontalHeader()->setStretchLastSection(false);
+    FGridStudnie->setColumnWidth(10, 120);
     FGridStudnie->installEventFilter(this);
     connect(FGridStudnie->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
         const QString pole = FSortStudni->Pole(k);
@@ -619,7 +624,10 @@ QWidget* TProjektForm::ZbudujZakladkeZestawienia() {
     FGridZestawienie = NowyGrid(w, QStringLiteral("Zestawienie"), QStringLiteral("Zbiorcze zestawienie elementów"));
     FGridZestawienie->setModel(FSortZestawienia);
     FGridZestawienie->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGridZestawienie->setColumnWidth(2, 320);
+    FGridZestawienie->horizontalHeader()->setStretchLastSection(false);
+    FGridZestawienie->setColumnWidth(0, 40);
+    FGridZestawienie->setColumnWidth(2, 380);
+    for (int k = 3; k <= 8; ++k) FGridZestawienie->setColumnWidth(k, k == 4 || k == 6 ? 70 : 170);
     connect(FGridZestawienie->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
         if (FSortZestawienia->Pole(k) != QLatin1String("Lp")) DBGridTitleSort(FGridZestawienie, k);
     });
@@ -693,7 +701,8 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridElementy = NowyGrid(w, QStringLiteral("Elementy"), QStringLiteral("Elementy studzienki"));
     FGridElementy->setModel(sortE);
     FGridElementy->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGridElementy->setColumnWidth(2, 320);
+    FGridElementy->setColumnWidth(0, 40);
+    FGridElementy->setColumnWidth(2, 380);
     w->addWidget(FGridElementy);
     w->setStretchFactor(1, 3);
     connect(FGridStudnieMale->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, sortS](const QModelIndex& I) {
