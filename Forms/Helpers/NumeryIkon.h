@@ -24,11 +24,24 @@ constexpr int KomunikatBlad = 25;
 constexpr int KomunikatFormularz = 38;
 constexpr int KomunikatWirtualny = 39;
 constexpr int KomunikatBezOptymalizacji = 44;
+// The well editor's commands.
+constexpr int DodajElement = 60;
+constexpr int Wyczysc = 61;
+constexpr int Cofnij = 62;
+constexpr int DodajJakoNowa = 63;
+constexpr int Wzorzec = 64;
+constexpr int ZapiszIZamknij = 65;
+constexpr int Poprzednia = 66;
+constexpr int Nastepna = 67;
+constexpr int KasujElement = 68;
+constexpr int Kolejnosc = 69;
 
 constexpr int Wszystkie[] = {NowyProjekt, OtworzProjekt, OstatnioOtwierane, KomunikatOK, ZamknijProjekty,
                              Ustawienia, BazaElementow, Informacja, ZamknijProgram, Powieksz, Pomniejsz,
                              Zamknij, Kopiuj, KomunikatInformacja, KomunikatOstrzezenie, KomunikatBlad,
-                             KomunikatFormularz, KomunikatWirtualny, KomunikatBezOptymalizacji};
+                             KomunikatFormularz, KomunikatWirtualny, KomunikatBezOptymalizacji,
+                             DodajElement, Wyczysc, Cofnij, DodajJakoNowa, Wzorzec, ZapiszIZamknij,
+                             Poprzednia, Nastepna, KasujElement, Kolejnosc};
 constexpr int Rozmiary[] = {16, 24, 32};
 // The program's own icon for the desktop, in the sizes of the icon theme.
 constexpr int RozmiaryIkonyProgramu[] = {16, 32, 48, 256};
