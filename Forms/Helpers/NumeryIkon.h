@@ -25,30 +25,42 @@ constexpr int KomunikatFormularz = 38;
 constexpr int KomunikatWirtualny = 39;
 constexpr int KomunikatBezOptymalizacji = 44;
 // The project window's commands.
-constexpr int NowaStudnia = 60;
-constexpr int EdytujStudnie = 61;
-constexpr int KasujStudnie = 62;
-constexpr int WyczyscStudnie = 63;
-constexpr int Duplikuj = 64;
-constexpr int Wklej = 65;
-constexpr int Cofnij = 66;
-constexpr int Zapisz = 67;
-constexpr int DodajPredef = 68;
-constexpr int Przelicz = 69;
-constexpr int WidokOptymalizowany = 70;
-constexpr int Raport = 71;
-constexpr int AktualizujCeny = 72;
-constexpr int Formularze = 73;
-constexpr int Importuj = 74;
-constexpr int Eksportuj = 75;
+constexpr int NowaStudnia = 80;
+constexpr int EdytujStudnie = 81;
+constexpr int KasujStudnie = 82;
+constexpr int WyczyscStudnie = 83;
+constexpr int Duplikuj = 84;
+constexpr int Wklej = 85;
+constexpr int Zapisz = 87;
+constexpr int DodajPredef = 88;
+constexpr int Przelicz = 89;
+constexpr int WidokOptymalizowany = 90;
+constexpr int Raport = 91;
+constexpr int AktualizujCeny = 92;
+constexpr int Formularze = 93;
+constexpr int Importuj = 94;
+constexpr int Eksportuj = 95;
+// The well editor's commands.
+constexpr int DodajElement = 60;
+constexpr int Wyczysc = 61;
+constexpr int Cofnij = 62;
+constexpr int DodajJakoNowa = 63;
+constexpr int Wzorzec = 64;
+constexpr int ZapiszIZamknij = 65;
+constexpr int Poprzednia = 66;
+constexpr int Nastepna = 67;
+constexpr int KasujElement = 68;
+constexpr int Kolejnosc = 69;
 
 constexpr int Wszystkie[] = {NowyProjekt, OtworzProjekt, OstatnioOtwierane, KomunikatOK, ZamknijProjekty,
                              Ustawienia, BazaElementow, Informacja, ZamknijProgram, Powieksz, Pomniejsz,
                              Zamknij, Kopiuj, KomunikatInformacja, KomunikatOstrzezenie, KomunikatBlad,
                              KomunikatFormularz, KomunikatWirtualny, KomunikatBezOptymalizacji,
-                             NowaStudnia, EdytujStudnie, KasujStudnie, WyczyscStudnie, Duplikuj, Wklej, Cofnij, Zapisz,
+                             NowaStudnia, EdytujStudnie, KasujStudnie, WyczyscStudnie, Duplikuj, Wklej, Zapisz,
                              DodajPredef, Przelicz, WidokOptymalizowany, Raport, AktualizujCeny, Formularze, Importuj,
-                             Eksportuj};
+                             Eksportuj,
+                             DodajElement, Wyczysc, Cofnij, DodajJakoNowa, Wzorzec, ZapiszIZamknij,
+                             Poprzednia, Nastepna, KasujElement, Kolejnosc};
 constexpr int Rozmiary[] = {16, 24, 32};
 // The program's own icon for the desktop, in the sizes of the icon theme.
 constexpr int RozmiaryIkonyProgramu[] = {16, 32, 48, 256};

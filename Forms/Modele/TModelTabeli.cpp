@@ -21,6 +21,7 @@ QString TModelTabeli::Formatuj(const QVariant& Wartosc, TFormat Format) {
         case TFormat::Liczba: return l.toString(Wartosc.toDouble(), 'f', 2);
         case TFormat::Cena: return l.toString(Wartosc.toDouble(), 'f', 2) + QStringLiteral(" zł");
         case TFormat::Metry: return l.toString(Wartosc.toDouble(), 'f', 2) + QStringLiteral(" m");
+        case TFormat::Milimetry: return l.toString(Wartosc.toDouble(), 'f', 0) + QStringLiteral(" mm");
     }
     return Wartosc.toString();
 }

@@ -14,7 +14,7 @@ constexpr int RolaSortowania = Qt::UserRole + 2;
 // Of a column title: the field name that names the sort indexes ("<Field>ASC", "<Field>DESC").
 constexpr int RolaPola = Qt::UserRole + 3;
 
-enum class TFormat { Tekst, Calkowita, Liczba, Cena, Metry };
+enum class TFormat { Tekst, Calkowita, Liczba, Cena, Metry, Milimetry };
 
 class TModelTabeli : public QAbstractTableModel {
     Q_OBJECT
@@ -42,7 +42,7 @@ public:
     using TEdycja = std::function<bool(int Wiersz, int Kolumna, const QVariant& Wartosc)>;
     void UstawEdycje(TEdycja Edycja) { FEdycja = std::move(Edycja); }
 
-    // "0.00", "0.00 zł", "0.00 m" with the locale's decimal separator.
+    // "0.00", "0.00 zł", "0.00 m", "0 mm" with the locale's separators.
     static QString Formatuj(const QVariant& Wartosc, TFormat Format);
 
 protected:

@@ -1,6 +1,7 @@
 #include "Dokumenty/TDokumentStudni.h"
 
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Encje/TElemList.h"
 #include "Encje/TKatalogModelu.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
@@ -166,6 +167,34 @@ bool TDokumentStudni::PrzesunElement(int AZ, int ANa) {
         return true;
     });
     return true;
+}
+
+bool TDokumentStudni::PrzesunDodatek(int AZ, int ANa) {
+    const int n = FStudnia->Dodatki()->Count();
+    if (AZ < 0 || AZ >= n || ANa < 0 || ANa >= n || AZ == ANa) return false;
+    Operacja("PrzesunDodatek", TZmianaStudni::Dodatki, [&] {
+        FStudnia->Dodatki()->Move(AZ, ANa);
+        return true;
+    });
+    return true;
+}
+
+bool TDokumentStudni::SortujElementy() {
+    TElemList* l = FStudnia->Elementy();
+    if (l->Count() < 2) return false;
+    const auto kolejnosc = [l] {
+        QList<const TElement*> k;
+        for (int i = 0; i < l->Count(); ++i) k << l->Items(i);
+        return k;
+    };
+    const QList<const TElement*> przed = kolejnosc();
+    bool zmiana = false;
+    Operacja("SortujElementy", TZmianaStudni::Elementy, [&] {
+        l->SortujInteligetnie();
+        zmiana = kolejnosc() != przed;
+        return zmiana;
+    });
+    return zmiana;
 }
 
 bool TDokumentStudni::TypUsunieElementy(TTypStudni ATyp) const { return ATyp != FStudnia->TypStudni() && FStudnia->Elementy()->Count() > 0; }

@@ -56,6 +56,11 @@ public:
     bool PrzesunElement(int AZ, int ANa);
     bool PrzesunWGore(int AIndeks) { return PrzesunElement(AIndeks, AIndeks - 1); }
     bool PrzesunWDol(int AIndeks) { return PrzesunElement(AIndeks, AIndeks + 1); }
+    // The same within the accessories.
+    bool PrzesunDodatek(int AZ, int ANa);
+    // The stack into the order the relations give ("Kolejność elementów studzienki"); false (and
+    // nothing recorded) when it already is in that order.
+    bool SortujElementy();
 
     // Changing the type removes every element and accessory, changing the class every closure
     // part; the window asks first (TypUsunieElementy / KlasaUsunieElementy tell when it must).

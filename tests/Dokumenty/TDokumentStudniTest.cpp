@@ -148,3 +148,32 @@ TEST_F(DokumentStudni, OnlyACorrectWellWithoutCustomOrdersBecomesAPredefinedWell
 }
 
 }  // namespace
+
+TEST_F(DokumentStudni, SortingTheStackAndMovingAccessoriesAreOneUndoStateEach) {
+    TDokumentStudni d(nullptr, -1, QStringLiteral("S1"));
+    d.WstawElement(Element(Kineta), 0);
+    d.WstawElement(Element(Rura), 0);
+    d.WstawElement(Element(Stozek), 5);
+    ASSERT_EQ(Indeksy(d.Studnia()->Elementy()), (QStringList{Rura, Kineta, Stozek}));
+    d.DodajElement(Element(Drabinka));
+    d.DodajElement(Element(Drabinka));
+    const TElement* pierwszy = d.Studnia()->Dodatki()->Items(0);
+    Sygnaly(d);
+
+    EXPECT_TRUE(d.SortujElementy());
+    EXPECT_EQ(Indeksy(d.Studnia()->Elementy()), (QStringList{Stozek, Rura, Kineta}));
+    ASSERT_EQ(FSygnaly.size(), 1u);
+    EXPECT_EQ(FSygnaly[0], TZmianyStudni(Z::Elementy));
+    // Already in order: nothing recorded, no signal.
+    EXPECT_FALSE(d.SortujElementy());
+    EXPECT_EQ(FSygnaly.size(), 1u);
+
+    EXPECT_FALSE(d.PrzesunDodatek(1, 2));
+    EXPECT_TRUE(d.PrzesunDodatek(0, 1));
+    EXPECT_EQ(d.Studnia()->Dodatki()->Items(1), pierwszy);
+    ASSERT_EQ(FSygnaly.size(), 2u);
+    EXPECT_EQ(FSygnaly[1], TZmianyStudni(Z::Dodatki));
+    ASSERT_TRUE(d.Cofnij());
+    ASSERT_TRUE(d.Cofnij());
+    EXPECT_EQ(Indeksy(d.Studnia()->Elementy()), (QStringList{Rura, Kineta, Stozek}));
+}

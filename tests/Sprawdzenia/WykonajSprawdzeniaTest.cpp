@@ -115,8 +115,10 @@ TEST_F(TestSprawdzen, ElementOrderWalksFromTheBasesUpToTheTopClosure) {
         {"swapped", stR1000NG, {WLAZ, Rura(), STOZEK, Kin()}, {true, true, true, true}, {true, false, false, true}, true},
         {"unknown part", stR1000NG, {WLAZ, STOZEK, Trz(rtFiltr), Kin()}, {true, true, true, true}, {true, true, false, true}, true},
         {"bases at the bottom", stR1000NG, {WLAZ, STOZEK, Rura(), Kin(), STUDZIENKA}, {true, false, false, false, false}, {true, true, true, true, true}, false},
-        // The walk stops at the top closure; what is above keeps its mark.
-        {"above the top closure", stR1000NG, {Rura(), WLAZ, STOZEK, Rura(), Kin()}, {false, false, false, false, false}, {false, false, true, true, true}, false},
+        // The walk stops at the top closure; what is above keeps its mark, but a shaft part above
+        // the top closure puts that closure out of order.
+        {"above the top closure", stR1000NG, {Rura(), WLAZ, STOZEK, Rura(), Kin()}, {true, true, false, false, false}, {true, false, true, true, true}, true},
+        {"closure part above the top closure", stR1000NG, {STOZEK, WLAZ, STOZEK, Rura(), Kin()}, {false, true, false, false, false}, {false, true, true, true, true}, false},
         {"no top closure", stR1000NG, {STOZEK, Rura(), Kin()}, {false, false, false}, {false, true, true}, false},
         {"relations of the well's type", stJ400, {WLAZ, STOZEK, Rura(), Kin()}, {true, true, true, true}, {true, false, false, true}, true},
     };
@@ -131,6 +133,33 @@ TEST_F(TestSprawdzen, ElementOrderWalksFromTheBasesUpToTheTopClosure) {
             EXPECT_EQ(k->TypKomunikatu, tkZleRelacje);
             EXPECT_NE(Znajdz(*s, BEZ_OPT), nullptr);
         }
+    }
+}
+
+// Stacks put together upside down: the walk from the bottom meets a top closure at once, so
+// only the bases above the bottom and the closures under shaft parts tell the fault.
+TEST_F(TestSprawdzen, UpsideDownStacksAreOutOfOrder) {
+    struct Przypadek {
+        const char* opis;
+        std::vector<El> stos;
+        QList<bool> po;
+    };
+    const Przypadek przypadki[] = {
+        {"whole stack reversed", {Kin(), Rura(), STOZEK, WLAZ}, {false, true, true, false}},
+        {"cover at the bottom", {Kin(), Rura(), POKRYWA}, {false, true, false}},
+        {"base on top of a good stack", {Kin(), WLAZ, STOZEK, Rura(), Kin()}, {false, true, true, true, true}},
+        {"base in the shaft", {WLAZ, STOZEK, Kin(), Rura(), Kin()}, {true, true, false, false, true}},
+        {"manhole top under the pipe", {STOZEK, Rura(), WLAZ, Kin()}, {true, true, false, true}},
+    };
+    for (const Przypadek& p : przypadki) {
+        TOwned<TStudnia> s = Zbuduj({stR1000NG, kzA15, 1000, p.stos});
+        for (int i = 0; i < s->Elementy()->Count(); ++i) s->Elementy()->Items(i)->UstawRelOK(true);
+        WykonajSprawdzenia(s.get(), false);
+        EXPECT_EQ(FlagiRelOK(*s), p.po) << p.opis;
+        const TKomunikat* k = Znajdz(*s, QStringLiteral("OST_BRAK_ELEMENTOW"));
+        ASSERT_NE(k, nullptr) << p.opis;
+        EXPECT_EQ(k->TypKomunikatu, tkZleRelacje) << p.opis;
+        EXPECT_EQ(Znajdz(*s, OK), nullptr) << p.opis;
     }
 }
 

@@ -768,12 +768,6 @@ QImage RysujIkone(int numer, int rozmiar) {
             p.drawRect(QRectF(9, 2, 10, 6));
             Kartka(p, QRectF(13, 12, 16, 18));
             break;
-        case NumeryIkon::Cofnij:
-            p.setPen(QPen(Granat, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(7, 8, 20, 18), 90 * 16, -240 * 16);
-            p.drawPolyline(QPolygonF({QPointF(4, 10), QPointF(11, 8), QPointF(10, 15)}));
-            break;
         case NumeryIkon::Zapisz:
             p.setPen(QPen(QColor(0x1B, 0x3A, 0x5C), 1.5));
             p.setBrush(QColor(0x2F, 0x6D, 0xB5));
@@ -827,6 +821,81 @@ QImage RysujIkone(int numer, int rozmiar) {
                 p.drawPolyline(QPolygonF({QPointF(25, 17), QPointF(30, 22), QPointF(25, 27)}));
             break;
         }
+        case NumeryIkon::DodajElement:  // a pipe section with a plus
+            Walec(p, 13, 16, 6, 28, Materialy::Tworzywo, Gora::Otwarta, 4);
+            p.setPen(QPen(QColor(0x2E, 0x9E, 0x44), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(25, 4), QPointF(25, 16));
+            p.drawLine(QPointF(19, 10), QPointF(31, 10));
+            break;
+        case NumeryIkon::Wyczysc:
+            Kartka(p, QRectF(4, 2, 20, 28));
+            p.setPen(QPen(QColor(0x8A, 0x95, 0xA0), 2));
+            for (const double y : {9.0, 14.0, 19.0}) p.drawLine(QPointF(8, y), QPointF(20, y));
+            iks(QRectF(18, 17, 11, 11), QPen(QColor(0xD9, 0x30, 0x25), 3.5, Qt::SolidLine, Qt::RoundCap));
+            break;
+        case NumeryIkon::Cofnij: {
+            p.setPen(QPen(Granat, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath luk;
+            luk.moveTo(8, 13);
+            luk.cubicTo(QPointF(16, 5), QPointF(30, 10), QPointF(24, 26));
+            p.drawPath(luk);
+            p.drawPolyline(QPolygonF({QPointF(6, 5), QPointF(7, 14), QPointF(16, 14)}));
+            break;
+        }
+        case NumeryIkon::DodajJakoNowa:
+            Walec(p, 12, 14, 4, 28, Materialy::Tworzywo, Gora::Zamknieta);
+            p.setPen(QPen(QColor(0x2E, 0x9E, 0x44), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(25, 17), QPointF(25, 29));
+            p.drawLine(QPointF(19, 23), QPointF(31, 23));
+            break;
+        case NumeryIkon::Wzorzec: {
+            QPolygonF gwiazda;
+            for (int i = 0; i < 10; ++i) {
+                const double a = qDegreesToRadians(-90 + i * 36.0);
+                const double r = i % 2 ? 6 : 14;
+                gwiazda << QPointF(16 + r * std::cos(a), 17 + r * std::sin(a));
+            }
+            p.setPen(QPen(QColor(0x9A, 0x6A, 0x10), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(0xF6, 0xBE, 0x00));
+            p.drawPolygon(gwiazda);
+            break;
+        }
+        case NumeryIkon::ZapiszIZamknij:  // a floppy disk
+            p.setPen(QPen(QColor(0x1E, 0x3A, 0x5F), 1.5));
+            p.setBrush(QColor(0x2F, 0x6D, 0xB5));
+            p.drawRoundedRect(QRectF(3, 3, 26, 26), 3, 3);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(8, 3, 16, 9));
+            p.setBrush(QColor(0xDD, 0xE6, 0xF0));
+            p.drawRect(QRectF(7, 17, 18, 12));
+            break;
+        case NumeryIkon::Poprzednia:
+        case NumeryIkon::Nastepna: {
+            const double k = numer == NumeryIkon::Poprzednia ? -1 : 1;
+            p.setPen(QPen(Granat.darker(120), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Granat);
+            p.drawPolygon(QPolygonF({QPointF(16, 16 + 13 * k), QPointF(4, 16), QPointF(11, 16), QPointF(11, 16 - 12 * k),
+                                     QPointF(21, 16 - 12 * k), QPointF(21, 16), QPointF(28, 16)}));
+            break;
+        }
+        case NumeryIkon::KasujElement:
+            Walec(p, 13, 16, 6, 28, Materialy::Tworzywo, Gora::Otwarta, 4);
+            iks(QRectF(20, 4, 10, 10), QPen(QColor(0xD9, 0x30, 0x25), 3.5, Qt::SolidLine, Qt::RoundCap));
+            break;
+        case NumeryIkon::Kolejnosc:  // three parts stacked, the arrows sorting them
+            p.setPen(QPen(QColor(0x37, 0x45, 0x50), 1.2));
+            p.setBrush(QColor(0x55, 0x5B, 0x63));
+            p.drawRect(QRectF(4, 4, 16, 5));
+            p.setBrush(QColor(0xF2, 0xA1, 0x5C));
+            p.drawRect(QRectF(6, 11, 12, 10));
+            p.setBrush(QColor(0xE5, 0x84, 0x2A));
+            p.drawRect(QRectF(3, 23, 18, 6));
+            p.setPen(QPen(Granat, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(26, 6), QPointF(26, 27));
+            p.drawPolyline(QPolygonF({QPointF(22, 10), QPointF(26, 5), QPointF(30, 10)}));
+            p.drawPolyline(QPolygonF({QPointF(22, 23), QPointF(26, 28), QPointF(30, 23)}));
+            break;
         default:
             kolo(QColor(0x9A, 0xA5, 0xB1));
             break;

@@ -136,6 +136,7 @@ private:
         const auto& dozwolonePod = TRelacje::TablicaRelacjiD()[S.TypStudni()][0];
         int i = l->Count() - 1;
         for (; i >= 0 && JestKineta(l->Items(i)); --i) l->Items(i)->UstawRelOK(true);
+        const int koniecKinet = i;
         bool zle = false;
         for (; i > 0 && !JestZwienczenieGorne(l->Items(i)); --i) {
             TElement* e = l->Items(i);
@@ -143,7 +144,27 @@ private:
             e->UstawRelOK(ok);
             zle = zle || !ok;
         }
+        // After the walk, whose marks a misplaced base would otherwise pass.
+        zle = SprawdzOdwroconyStos(koniecKinet) || zle;
         if (zle) Dodaj("OST_BRAK_ELEMENTOW", tkZleRelacje);
+    }
+
+    // The walk stops at the first top closure from the bottom, so it never sees a stack put
+    // together upside down: a channel base above the bottom run (positions up to AKoniecKinet),
+    // or a top closure with shaft parts above it, is out of order wherever it stands.
+    bool SprawdzOdwroconyStos(int AKoniecKinet) {
+        const TElemList* l = S.Elementy();
+        bool zle = false;
+        bool trzonWyzej = false;
+        for (int j = 0; j < l->Count(); ++j) {
+            TElement* e = l->Items(j);
+            if ((j <= AKoniecKinet && JestKineta(e)) || (trzonWyzej && JestZwienczenieGorne(e))) {
+                e->UstawRelOK(false);
+                zle = true;
+            }
+            trzonWyzej = trzonWyzej || e->TypElementu() == elTrzon;
+        }
+        return zle;
     }
 
     void SprawdzWysokoscElementow() {

@@ -1,0 +1,98 @@
+#pragma once
+// The elevation of an assembled well: its stack from the closure down to the channel base, to
+// scale, each element as its outline with its height, the ground and bottom levels, the well's
+// height and the shaft length dimensioned, misplaced elements in red. The layout is worked out
+// once in millimetres; the drawing is a list of primitives that the screen, PDF and SVG share.
+#include "Encje/TypyProste.h"
+
+#include <QColor>
+#include <QPolygonF>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QPainter;
+class TStudnia;
+
+struct TCzescRzutu {
+    QString Nazwa;
+    TTypElementu Typ = elTrzon;
+    TTypZwienczenia Zwienczenie = tzAdapter;
+    TRelTyp Rel = rtRura;
+    double Gora = 0, Dol = 0;          // mm below the ground level
+    double SzerGora = 0, SzerDol = 0;  // mm
+    bool Zle = false;                  // out of order (RelOK false)
+    double Wysokosc() const { return Dol - Gora; }
+};
+
+struct TRzutStudni {
+    std::vector<TCzescRzutu> Czesci;  // from the top of the stack down
+    int H = 0;                         // the well's height, mm
+    double RzTerenuM = 0, RzDnaM = 0;
+    double Srednica = 1000;            // nominal shaft diameter of the type, mm
+    double Stos = 0;                   // the stack's drawn height, mm
+    double Trzon = 0;                  // shaft length: the shaft parts' drawn heights, mm
+    double TrzonGora = 0, TrzonDol = 0;
+
+    // Each element at its minimum height, the adjustable ones lengthened in stack order until the
+    // stack reaches the well's height (a stack that can not reach it shows the gap).
+    static TRzutStudni Zbuduj(const TStudnia& AStudnia);
+    static double SrednicaTypu(TTypStudni ATyp);
+};
+
+struct TPrymityw {
+    enum Rodzaj { Wielokat, Linia, Tekst } Typ = Linia;
+    QPolygonF Punkty;  // Wielokat: the outline; Linia: two points; Tekst: the anchor
+    QColor Pioro = Qt::black;
+    QColor Pedzel = Qt::transparent;
+    double Grubosc = 1;
+    bool Przerywana = false;
+    QString Napis;
+    double Czcionka = 10;                      // pixels
+    Qt::Alignment Wyrownanie = Qt::AlignLeft;  // of the text against its anchor
+};
+
+class TRysunekRzutu {
+public:
+    // Lays the elevation out in a box of that size (pixels at 96 dpi, or points).
+    TRysunekRzutu(const TRzutStudni& ARzut, const QSizeF& ARozmiar);
+
+    // Pixels per millimetre of the well, and the scale as "1:N" on paper at 96 dpi.
+    double Skala() const { return FSkala; }
+    int MianownikSkali() const;
+    const std::vector<TPrymityw>& Prymitywy() const { return FPrymitywy; }
+    QSizeF Rozmiar() const { return FRozmiar; }
+
+    void Rysuj(QPainter& APlotno) const;
+    QString Svg() const;
+    // False when the file can not be written.
+    bool ZapiszSvg(const QString& APlik) const;
+    bool ZapiszPdf(const QString& APlik) const;
+
+private:
+    void Wielokat(const QPolygonF& P, const QColor& Pioro, const QColor& Pedzel, double Grubosc = 1);
+    void Linia(QPointF A, QPointF B, const QColor& Pioro, double Grubosc = 1, bool Przerywana = false);
+    void Tekst(QPointF A, const QString& T, Qt::Alignment W, double Czcionka = 10, const QColor& K = Qt::black);
+    void Wymiar(double X, double Y1, double Y2, const QString& T, bool TekstZLewej);
+
+    QSizeF FRozmiar;
+    double FSkala = 1;
+    std::vector<TPrymityw> FPrymitywy;
+};
+
+// The drawing in the editor's "Studnia" panel; it follows the widget's size.
+class TWidokRzutu : public QWidget {
+    Q_OBJECT
+public:
+    explicit TWidokRzutu(QWidget* Rodzic = nullptr);
+    void Ustaw(const TRzutStudni& ARzut);
+    const TRzutStudni& Rzut() const { return FRzut; }
+    TRysunekRzutu Rysunek() const { return TRysunekRzutu(FRzut, size()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TRzutStudni FRzut;
+};

@@ -1,0 +1,570 @@
+// The well editor driven as a designer drives it, on the shipped catalogue: adding from the tabs by
+// double click and by drag, moving and undo, type and class, levels, navigation with the save
+// question, saving into the project, templates, and the drawn elevation.
+#include "DokumentNaKatalogu.h"
+
+#include "Dokumenty/TDokumentStudni.h"
+#include "Encje/TElemList.h"
+#include "Encje/TKomunikaty.h"
+#include "Globalne/TGlobalne.h"
+#include "Helpers/TInterakcja.h"
+#include "Helpers/TFormHelpers.h"
+#include "Helpers/TListyIkon.h"
+#include "Studnia/TRzutStudni.h"
+#include "Studnia/TStudniaForm.h"
+#include "Studnia/TWskaznikWysokosci.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class EdytorStudni : public DokumentNaKatalogu {
+protected:
+    void SetUp() override {
+        DokumentNaKatalogu::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        FGlobalne.reset(new TGlobalne(nullptr, *FDane));
+        FIkony = std::make_unique<TListyIkon>(FolderObrazkow());
+        FZmienne = std::make_unique<TUstawieniaZmienne>(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10);
+        FZmienne->Komunikaty.PytKasElem = false;
+        FZmienne->Komunikaty.PytZapStudDoProj = false;
+        FZmienne->Komunikaty.InfoZapDoProj = false;
+        // Reading the user settings sets the history's switches from the (new) file.
+        THistoriaUstawienia::UstawDomyslne();
+        FProjekt = std::make_unique<TDokumentProjektu>();
+        TrzyStudnie(*FProjekt);
+    }
+    void TearDown() override {
+        delete FOkno.data();
+        FProjekt.reset();
+        FGlobalne.reset();
+        QLocale::setDefault(QLocale::c());
+        DokumentNaKatalogu::TearDown();
+    }
+
+    static QString FolderObrazkow() { return qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki/"); }
+
+    TStudniaForm& Okno(int AIndeks, const QString& ANazwa = {}) {
+        TSrodowiskoEdytora s;
+        s.Interakcja = &FOdp;
+        s.Ikony = FIkony.get();
+        s.Zmienne = FZmienne.get();
+        TGlobalne* g = FGlobalne.get();
+        s.Katalog.Lista = [g](TTypStudni t, TKlasaZwienczenia k, TTab z) -> const TElemList* { return g->Lista(t, k, z); };
+        s.Katalog.NaglowkiKolumn = g->NaglowkiKolumn;
+        s.Katalog.NaglowkiWierszy = g->NaglowkiWierszy;
+        s.Katalog.FolderObrazkow = FolderObrazkow();
+        FOkno = new TStudniaForm(FProjekt.get(), AIndeks, ANazwa, s);
+        FOkno->show();
+        return *FOkno;
+    }
+    TDokumentStudni& D() { return *FOkno->Dokument(); }
+    const TStudnia& S() { return *D().Studnia(); }
+
+    static QStringList Indeksy(const TElemList* L) {
+        QStringList w;
+        for (int i = 0; i < L->Count(); ++i) w << L->Items(i)->Indeks();
+        return w;
+    }
+    // Position in the tab's list of the first element of that relation type.
+    static int Pozycja(const TElemList* L, TRelTyp ARel) {
+        for (int i = 0; i < L->Count(); ++i)
+            if (L->Items(i)->RelTyp() == ARel) return i;
+        return -1;
+    }
+    static int Pozycja(TZakladkaKatalogu* Z, TRelTyp ARel) { return Pozycja(Z->Lista(), ARel); }
+    static int PozycjaWlazu(TZakladkaKatalogu* Z) {
+        for (int i = 0; i < Z->Lista()->Count(); ++i)
+            if (Z->Lista()->Items(i)->TypZwienczenia() == tzWlaz && Z->Lista()->Items(i)->TypElementu() == elZwienczenie) return i;
+        return -1;
+    }
+    // A double click on the list row, as the user adds from a tab.
+    void Dwuklik(int ANr, int APozycja) {
+        TZakladkiKatalogu* z = FOkno->Zakladki();
+        z->setCurrentIndex(ANr);
+        QTableView* v = z->Zakladka(ANr)->Widok();
+        const QModelIndex i = v->model()->index(APozycja, 0);
+        v->scrollTo(i);
+        const QPoint p = v->visualRect(i).center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, p);
+    }
+    // A catalogue element dropped onto the element grid before the stack's row ARow (or below the
+    // last row for the element count).
+    void Upusc(int ANr, int APozycja, int ARow) {
+        TSiatkaElementow* g = FOkno->Elementy();
+        const int n = S().Elementy()->Count();
+        const QPoint p = ARow < n ? QPoint(40, g->rowViewportPosition(ARow) + 5)
+                                  : QPoint(40, n ? g->rowViewportPosition(n - 1) + g->rowHeight(n - 1) + 20 : 20);
+        std::unique_ptr<QMimeData> m(FOkno->Zakladki()->Mime(ANr, APozycja));
+        ASSERT_TRUE(FOkno->Zakladki()->ElementZMime(m.get()));
+        EXPECT_TRUE(g->Upusc(m.get(), p));
+    }
+    static QList<TTypKomunikatu> Rodzaje(const TStudnia& AS) {
+        QList<TTypKomunikatu> l;
+        for (int i = 0; i < AS.Komunikaty()->Count(); ++i) l << AS.Komunikaty()->Items(i).TypKomunikatu;
+        return l;
+    }
+
+    TOwned<TGlobalne> FGlobalne;
+    std::unique_ptr<TListyIkon> FIkony;
+    std::unique_ptr<TUstawieniaZmienne> FZmienne;
+    std::unique_ptr<TDokumentProjektu> FProjekt;
+    TInterakcjaSkryptowa FOdp;
+    QPointer<TStudniaForm> FOkno;
+};
+
+using K = TZakladkiKatalogu;
+
+TEST_F(EdytorStudni, ANewWellIsAssembledFromEveryTabByDoubleClickAndTheLightFollows) {
+    Okno(-1, QStringLiteral("S9"));
+    EXPECT_EQ(D().RodzajEdycji(), reNowa);
+    EXPECT_FALSE(FOkno->Nawigacja()->parentWidget()->isVisible());
+    EXPECT_FALSE(FOkno->actPoprzednia->isEnabled());
+    EXPECT_EQ(FOkno->windowTitle(), QStringLiteral("S9"));
+    // An empty well: no base, no closure, empty.
+    EXPECT_NE(FOkno->Sygnal(), tkOK);
+    EXPECT_FALSE(FOkno->actWyczyscWszystkie->isEnabled());
+
+    TZakladkaKatalogu* trzony = FOkno->Zakladki()->Zakladka(K::Trzony);
+    TZakladkaKatalogu* zwiencz = FOkno->Zakladki()->Zakladka(K::Zwienczenia);
+    const int rura = Pozycja(trzony, rtRura), stozek = Pozycja(zwiencz, rtStozek), wlaz = PozycjaWlazu(zwiencz);
+    ASSERT_GE(rura, 0);
+    ASSERT_GE(stozek, 0);
+    ASSERT_GE(wlaz, 0);
+    Dwuklik(K::Kinety, 0);
+    Dwuklik(K::Trzony, rura);
+    Dwuklik(K::Zwienczenia, stozek);
+    Dwuklik(K::Zwienczenia, wlaz);
+    Dwuklik(K::Akcesoria, 0);
+    // Each element where the relations put it, the accessory beside the stack.
+    const TElemList* el = S().Elementy();
+    ASSERT_EQ(el->Count(), 4);
+    EXPECT_EQ(el->Items(0)->TypZwienczenia(), tzWlaz);
+    EXPECT_EQ(el->Items(1)->RelTyp(), rtStozek);
+    EXPECT_EQ(el->Items(2)->RelTyp(), rtRura);
+    EXPECT_EQ(el->Items(3)->TypElementu(), elKineta);
+    EXPECT_EQ(S().Dodatki()->Count(), 1);
+    EXPECT_EQ(FOkno->Elementy()->model()->rowCount(), 4);
+    EXPECT_EQ(FOkno->Dodatki()->model()->rowCount(), 1);
+    EXPECT_EQ(FOkno->Komunikaty()->rowCount(), S().Komunikaty()->Count());
+    EXPECT_TRUE(FOkno->actWyczyscWszystkie->isEnabled());
+    // One red line over each part the relations do not allow there, none for the closure or the base.
+    int zle = 0;
+    for (int i = 0; i < el->Count(); ++i) zle += el->Items(i)->RelOK() ? 0 : 1;
+    EXPECT_EQ(FOkno->Elementy()->CzerwoneLinie().size(), zle);
+
+    // Levels that fit the stack turn the light green.
+    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzTerenu, QLocale().toString(100 + (S().Hmin() + 200) / 1000.0, 'f', 2));
+    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("100,00 m"));
+    EXPECT_EQ(S().RzDnaM(), 100);
+    EXPECT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    EXPECT_EQ(FOkno->Komunikaty()->item(0, 1)->text(), S().Komunikaty()->Items(0).Tekst.trimmed());
+
+    // The custom-order hook decides: refused, the well and its history stay as they were.
+    const int przed = el->Count();
+    FOkno->Formularz = [](TElement&, bool) { return false; };
+    TElement zamowienie(nullptr);
+    zamowienie.Assign(FOkno->Zakladki()->Zakladka(K::Kinety)->Lista()->Items(0));
+    zamowienie.UstawTypFormularza(tfRury);
+    FOkno->WstawElement(&zamowienie, -1);
+    EXPECT_EQ(S().Elementy()->Count(), przed);
+}
+
+// The "Done when" path: a well of the project made deeper than its stack reaches, a pipe dragged
+// from the catalogue into the stack puts it right again, and saving is one undo step of the project.
+TEST_F(EdytorStudni, APipeDraggedIntoTheStackMendsTheWellAndSavingIsOneProjectStep) {
+    Okno(0);
+    ASSERT_EQ(D().RodzajEdycji(), reEdycja);
+    ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    const int r = Pozycja(S().Elementy(), rtRura);
+    ASSERT_GE(r, 0);
+    const QString indeksRury = S().Elementy()->Items(r)->Indeks();
+    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QLocale().toString((S().Hmax() + 500) / 1000.0, 'f', 2));
+    EXPECT_EQ(FOkno->Sygnal(), tkBlad);
+    EXPECT_TRUE(D().CzyZmieniono());
+    const QStringList przed = Indeksy(S().Elementy());
+    const int n = przed.size();
+
+    TZakladkaKatalogu* trzony = FOkno->Zakladki()->Zakladka(K::Trzony);
+    int poz = -1;
+    for (int i = 0; i < trzony->Lista()->Count(); ++i)
+        if (trzony->Lista()->Items(i)->Indeks() == indeksRury) poz = i;
+    ASSERT_GE(poz, 0);
+    // Below the last row: appended under the base, which is then out of order.
+    Upusc(K::Trzony, poz, n);
+    ASSERT_EQ(S().Elementy()->Count(), n + 1);
+    EXPECT_EQ(S().Elementy()->Items(n)->Indeks(), indeksRury);
+    EXPECT_TRUE(Rodzaje(S()).contains(tkZleRelacje));
+    EXPECT_FALSE(FOkno->Elementy()->CzerwoneLinie().isEmpty());
+    FOkno->actCofnij->trigger();
+    EXPECT_EQ(Indeksy(S().Elementy()), przed);
+
+    // Onto the pipe's row, with a coupler under it: the well is right again.
+    const int zlaczka = Pozycja(trzony, rtZlaczka);
+    ASSERT_GE(zlaczka, 0);
+    Upusc(K::Trzony, poz, r);
+    EXPECT_EQ(FOkno->Elementy()->currentIndex().row(), r);
+    Upusc(K::Trzony, zlaczka, r + 1);
+    QStringList oczekiwane = przed;
+    oczekiwane.insert(r, indeksRury);
+    oczekiwane.insert(r + 1, trzony->Lista()->Items(zlaczka)->Indeks());
+    EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
+    EXPECT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+
+    const double cenaPrzed = FProjekt->Studnia(0)->DajCene();
+    const int krokiPrzed = FProjekt->Historia().LiczbaKrokow();
+    FOkno->actZapiszStudnie->trigger();
+    EXPECT_FALSE(D().CzyZmieniono());
+    EXPECT_EQ(Indeksy(FProjekt->Studnia(0)->Elementy()), oczekiwane);
+    EXPECT_EQ(FProjekt->Studnia(0)->HStudni(), S().HStudni());
+    EXPECT_GT(FProjekt->Studnia(0)->DajCene(), cenaPrzed);
+    EXPECT_EQ(FProjekt->Historia().LiczbaKrokow(), krokiPrzed + 1);
+    ASSERT_TRUE(FProjekt->Cofnij());
+    EXPECT_EQ(Indeksy(FProjekt->Studnia(0)->Elementy()), przed);
+}
+
+TEST_F(EdytorStudni, MovingUpAndDownFollowsTheGridOrderAndUndoes) {
+    Okno(0);
+    const QStringList przed = Indeksy(S().Elementy());
+    const int n = przed.size();
+    ASSERT_GE(n, 3);
+    TSiatkaElementow* g = FOkno->Elementy();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 2));
+    QTest::keyClick(g, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(Indeksy(S().Elementy()), przed) << "Alt+Up on the first element";
+    g->setCurrentIndex(g->model()->index(n - 1, 2));
+    QTest::keyClick(g, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Indeksy(S().Elementy()), przed) << "Alt+Down on the last element";
+    EXPECT_FALSE(D().MoznaCofnac());
+
+    // The base moved up out of the bottom: out of order.
+    g->setCurrentIndex(g->model()->index(n - 1, 2));
+    ASSERT_TRUE(FOkno->actPrzesunWGore->isEnabled());
+    FOkno->actPrzesunWGore->trigger();
+    QStringList oczekiwane = przed;
+    oczekiwane.swapItemsAt(n - 2, n - 1);
+    EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
+    EXPECT_EQ(g->currentIndex().row(), n - 2);
+    EXPECT_TRUE(Rodzaje(S()).contains(tkZleRelacje));
+    EXPECT_FALSE(g->CzerwoneLinie().isEmpty());
+
+    // Sorted by name: no moves, no lines; the well's order comes back from the popup.
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(g->horizontalHeader()->sectionViewportPosition(2) + 10, 5));
+    EXPECT_FALSE(FOkno->actPrzesunWGore->isEnabled());
+    EXPECT_FALSE(FOkno->actPrzesunWDol->isEnabled());
+    EXPECT_TRUE(g->CzerwoneLinie().isEmpty());
+    FOkno->actElementyWgKolejnosci->trigger();
+    EXPECT_TRUE(FOkno->actPrzesunWGore->isEnabled());
+    EXPECT_EQ(Indeksy(S().Elementy()), przed) << "sorted back by the relations";
+    EXPECT_FALSE(Rodzaje(S()).contains(tkZleRelacje));
+
+    FOkno->actCofnij->trigger();
+    EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
+    FOkno->actCofnij->trigger();
+    EXPECT_EQ(Indeksy(S().Elementy()), przed);
+    EXPECT_FALSE(FOkno->actCofnij->isEnabled());
+}
+
+TEST_F(EdytorStudni, TypeAndClassChangesAskOnlyWhenElementsGoAndRefillTheTabs) {
+    Okno(-1, QStringLiteral("S9"));
+    TZakladkiKatalogu* z = FOkno->Zakladki();
+    FOkno->ZmianaTypu(stJ400);
+    EXPECT_TRUE(FOdp.Wpisy.empty()) << "an empty well changes type without a question";
+    EXPECT_EQ(S().TypStudni(), stJ400);
+    EXPECT_EQ(z->tabText(K::Kinety), QStringLiteral("Kinety"));
+    EXPECT_EQ(z->tabText(K::KinetyNK), QStringLiteral("Kinety QT"));
+    EXPECT_TRUE(z->isTabVisible(K::KinetyNK));
+    EXPECT_FALSE(z->isTabVisible(K::Kinety1g));
+    EXPECT_EQ(z->Zakladka(K::Trzony)->Lista(), FGlobalne->Lista(stJ400, kzA15, tbT));
+    EXPECT_EQ(FOkno->actTyp->text(), QStringLiteral("J400"));
+    FOkno->ZmianaTypu(stJ315);
+    EXPECT_EQ(z->tabText(K::Kinety), QStringLiteral("Kinety"));
+    EXPECT_FALSE(z->isTabVisible(K::KinetyNK));
+    FOkno->ZmianaTypu(stR1000NG);
+    EXPECT_EQ(z->tabText(K::Kinety), QStringLiteral("Kinety SW"));
+    EXPECT_EQ(z->Zakladka(K::Kinety)->Lista(), FGlobalne->Lista(stR1000NG, kzA15, tbKSW));
+
+    // A channel and a shaft but no closure: the class changes without a question.
+    Dwuklik(K::Kinety, 0);
+    Dwuklik(K::Trzony, Pozycja(z->Zakladka(K::Trzony), rtRura));
+    Dwuklik(K::Akcesoria, 0);
+    FOkno->ZmianaKlasy(kzD400);
+    EXPECT_TRUE(FOdp.Wpisy.empty());
+    EXPECT_EQ(S().KlasaZwienczenia(), kzD400);
+    EXPECT_EQ(z->Zakladka(K::Zwienczenia)->Lista(), FGlobalne->Lista(stR1000NG, kzD400, tbZ));
+    Dwuklik(K::Zwienczenia, 0);
+    const QString komunikaty = S().Komunikaty()->AsStringHint();
+
+    struct Przypadek {
+        bool Tak;
+        int Elementy, Dodatki;
+    };
+    // No leaves everything; Yes on the class removes the closure parts only.
+    FOdp.DodajOdpowiedz(false);
+    FOkno->ZmianaKlasy(kzB125);
+    ASSERT_EQ(FOdp.Wpisy.size(), 1u);
+    EXPECT_EQ(FOdp.Wpisy[0].Tytul, QStringLiteral("Uwaga"));
+    EXPECT_EQ(S().KlasaZwienczenia(), kzD400);
+    EXPECT_EQ(FOkno->actKlasa->text(), QStringLiteral("D400"));
+    EXPECT_EQ(S().Elementy()->Count(), 3);
+    FOdp.DodajOdpowiedz(true);
+    FOkno->ZmianaKlasy(kzB125);
+    EXPECT_EQ(S().Elementy()->Count(), 2);
+    EXPECT_EQ(S().Elementy()->Count(TTypyElementow{elZwienczenie}), 0);
+    EXPECT_NE(S().Komunikaty()->AsStringHint(), komunikaty);
+    // Yes on the type removes the accessories too.
+    FOdp.DodajOdpowiedz(true);
+    FOkno->ZmianaTypu(stR600);
+    ASSERT_EQ(FOdp.Wpisy.size(), 3u);
+    EXPECT_EQ(FOdp.Wpisy[2].Tekst,
+              QStringLiteral("Zmiana typu studzienki spowoduje usunięcie wszystkich elementów. Czy chcesz zmienić typ studzienki?"));
+    EXPECT_EQ(S().CountElementyIDodatki(), 0);
+    EXPECT_EQ(FOkno->Zakladki()->currentIndex(), 0);
+}
+
+TEST_F(EdytorStudni, LevelsHeightAndCopyCountAreReadAsTyped) {
+    Okno(0);
+    const double teren = S().RzTerenuM();
+    // Unreadable text and an unchanged value only restore the display.
+    for (const QString& t : {QStringLiteral("abc"), QLocale().toString(teren, 'f', 2) + QStringLiteral(" m")}) {
+        FOkno->UstawPoziom(TStudniaForm::TPoziom::RzTerenu, t);
+        EXPECT_EQ(S().RzTerenuM(), teren) << t.toStdString();
+        EXPECT_FALSE(D().MoznaCofnac()) << t.toStdString();
+    }
+    auto* wysokosc = FOkno->findChild<QLineEdit*>(QStringLiteral("Wysokosc"));
+    ASSERT_TRUE(wysokosc);
+    EXPECT_EQ(wysokosc->text(), QLocale().toString(S().HStudniM(), 'f', 2) + QStringLiteral(" m"));
+    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("3,10"));
+    EXPECT_EQ(S().HStudni(), 3100);
+    EXPECT_EQ(wysokosc->text(), QStringLiteral("3,10 m"));
+    EXPECT_TRUE(FOdp.Wpisy.empty()) << "a valid height shows no warning";
+    const QStringList g = FOkno->Granice();
+    const TTypyElementow stos{elKineta, elZwienczenie, elTrzon};
+    EXPECT_EQ(g[0], QLocale().toString(qRound64(S().Elementy()->Hmin(stos))));
+    EXPECT_EQ(g[2], QLocale().toString(qRound64(S().Elementy()->Hmin(stos) - 3100)));
+
+    auto* sztuki = FOkno->findChild<QSpinBox*>(QStringLiteral("LiczbaSztuk"));
+    ASSERT_TRUE(sztuki);
+    const struct {
+        int Wpisane, Zapisane;
+    } przypadki[] = {{0, 1}, {-3, 1}, {50, 20}, {7, 7}};
+    for (const auto& p : przypadki) {
+        sztuki->setValue(p.Wpisane);
+        Q_EMIT sztuki->editingFinished();
+        EXPECT_EQ(S().LiczbaSztuk(), p.Zapisane) << p.Wpisane;
+        EXPECT_EQ(sztuki->value(), p.Zapisane) << p.Wpisane;
+    }
+}
+
+// Leaving a changed well through the navigation: the user switch and the answer decide whether it
+// is saved first.
+TEST_F(EdytorStudni, NavigationSavesAChangedWellAsTheSwitchAndTheAnswerSay) {
+    struct Przypadek {
+        const char* Opis;
+        bool Pytaj, Odpowiedz, Zapisano;
+        size_t Pytania;
+    };
+    const Przypadek przypadki[] = {
+        {"switch off: saved without a question", false, false, true, 0},
+        {"asked, Yes", true, true, true, 1},
+        {"asked, No", true, false, false, 1},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        FOdp.Wpisy.clear();
+        FZmienne->Komunikaty.PytZapStudDoProj = p.Pytaj;
+        Okno(1);
+        EXPECT_EQ(FOkno->Nawigacja()->currentRow(), 1);
+        EXPECT_TRUE(FOkno->actPoprzednia->isEnabled());
+        EXPECT_TRUE(FOkno->actNastepna->isEnabled());
+        const int sztuki = FProjekt->Studnia(1)->LiczbaSztuk();
+        D().UstawLiczbeSztuk(sztuki + 1);
+        if (p.Pytaj) FOdp.DodajOdpowiedz(p.Odpowiedz);
+        FOkno->actNastepna->trigger();
+        EXPECT_EQ(FOdp.Wpisy.size(), p.Pytania);
+        if (p.Pytania) EXPECT_EQ(FOdp.Wpisy[0].Tekst, QStringLiteral("Zapisać studzienkę S2 do projektu?"));
+        EXPECT_EQ(FProjekt->Studnia(1)->LiczbaSztuk(), p.Zapisano ? sztuki + 1 : sztuki);
+        // Now on the last well.
+        EXPECT_EQ(D().NawIndeks(), 2);
+        EXPECT_EQ(S().Nazwa(), QStringLiteral("S3"));
+        EXPECT_EQ(FOkno->Nawigacja()->currentRow(), 2);
+        EXPECT_FALSE(FOkno->actNastepna->isEnabled());
+        FProjekt->UstawIloscStudni(1, sztuki);
+        delete FOkno.data();
+    }
+    // A click in the list moves too.
+    Okno(2);
+    FOkno->Nawigacja()->setCurrentCell(0, 1);
+    EXPECT_EQ(S().Nazwa(), QStringLiteral("S1"));
+    EXPECT_FALSE(FOkno->actPoprzednia->isEnabled());
+}
+
+TEST_F(EdytorStudni, ClosingSavesUnlessClosedWithoutSavingAndTellsTheProjectWindow) {
+    const int sztuki = FProjekt->Studnia(0)->LiczbaSztuk();
+    Okno(0);
+    D().UstawLiczbeSztuk(sztuki + 2);
+    FOkno->actZamknijBezZapisu->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(FOkno.isNull());
+    EXPECT_EQ(FProjekt->Studnia(0)->LiczbaSztuk(), sztuki);
+
+    Okno(0);
+    std::vector<int> zamkniete;
+    QObject::connect(FOkno.data(), &TStudniaForm::Zamknieta, [&](TStudniaForm*, int i) { zamkniete.push_back(i); });
+    D().UstawLiczbeSztuk(sztuki + 2);
+    FOkno->close();
+    EXPECT_EQ(FProjekt->Studnia(0)->LiczbaSztuk(), sztuki + 2) << "switch off: saved without a question";
+    EXPECT_EQ(zamkniete, std::vector<int>{0});
+
+    // A new well saved on closing joins the project.
+    const int n = FProjekt->LiczbaStudni();
+    Okno(-1, QStringLiteral("S4"));
+    Dwuklik(K::Kinety, 0);
+    FOkno->actZapiszIZamknij->trigger();
+    EXPECT_EQ(FProjekt->LiczbaStudni(), n + 1);
+    EXPECT_EQ(FProjekt->Studnia(n)->Nazwa(), QStringLiteral("S4"));
+}
+
+TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds) {
+    Okno(0);
+    ASSERT_EQ(FOkno->Sygnal(), tkOK);
+    // Out of order (the base moved up): refused, nothing asked.
+    D().PrzesunWGore(S().Elementy()->Count() - 1);
+    FOkno->actZapiszJakoWzorzec->trigger();
+    ASSERT_EQ(FOdp.Wpisy.size(), 1u);
+    EXPECT_EQ(FOdp.Wpisy[0].Tytul, QStringLiteral("Uwaga"));
+    EXPECT_EQ(FOdp.Wpisy[0].Tekst,
+              QStringLiteral("Studzienka musi mieć poprawną kolejność elementów, żeby można ją było zapisać jako predefiniowaną"));
+    FOkno->actCofnij->trigger();
+    // A warning refuses too (a second base).
+    Upusc(K::Kinety, 0, S().Elementy()->Count());
+    FOkno->actZapiszJakoWzorzec->trigger();
+    ASSERT_EQ(FOdp.Wpisy.size(), 2u);
+    EXPECT_EQ(FOdp.Wpisy[1].Tekst,
+              QStringLiteral("Studzienka musi być prawidłowa (bez komunikatów o błędach) żeby można było ją zapisać jako predefiniowaną"));
+    FOkno->actCofnij->trigger();
+
+    // Clean, with an accessory of our choice: asked, stored, and the quick-add builds it.
+    Dwuklik(K::Akcesoria, 0);
+    ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    const QString dodatek = S().Dodatki()->Items(S().Dodatki()->Count() - 1)->Indeks();
+    FOdp.DodajOdpowiedz(true);
+    FOkno->actZapiszJakoWzorzec->trigger();
+    ASSERT_EQ(FOdp.Wpisy.size(), 3u);
+    EXPECT_EQ(FOdp.Wpisy[2].Tekst, QStringLiteral("Zapisać studzienkę S1 jako wzorzec R1000NG, D400?"));
+    const int i = FProjekt->DodajStudniePredef(Parametry("S5", stR1000NG, 2.5));
+    EXPECT_TRUE(Indeksy(FProjekt->Studnia(i)->Dodatki()).contains(dodatek));
+    EXPECT_EQ(Indeksy(FProjekt->Studnia(i)->Elementy()), Indeksy(S().Elementy()));
+}
+
+// A well 2.50 m deep: cast-iron top 150, cone 600, a pipe cut to what is left, base 700.
+TEST(RzutStudni, ScaleAndDimensionsOfAKnownWell) {
+    QLocale::setDefault(QLocale::c());
+    TStudnia s(nullptr);
+    s.UstawTypStudni(stR1000NG);
+    s.SetRzTerenuM(102.5);
+    s.SetRzDnaM(100);
+    const struct {
+        TRelTyp Rel;
+        TTypElementu Typ;
+        TTypZwienczenia Tz;
+        double Hmin, Hmax;
+    } stos[] = {{rtWlaz, elZwienczenie, tzWlaz, 150, 150},
+                {rtStozek, elZwienczenie, tzStozek, 600, 600},
+                {rtRura, elTrzon, tzAdapter, 100, 3000},
+                {rtKineta, elKineta, tzAdapter, 700, 700}};
+    for (const auto& e : stos) {
+        auto* el = new TElement(nullptr);
+        el->UstawRelTyp(e.Rel);
+        el->UstawTypElementu(e.Typ);
+        el->UstawTypZwienczenia(e.Tz);
+        el->UstawHmin(e.Hmin);
+        el->UstawHmax(e.Hmax);
+        el->UstawRelOK(e.Rel != rtStozek);
+        s.Elementy()->Add(el);
+    }
+    const TRzutStudni r = TRzutStudni::Zbuduj(s);
+    ASSERT_EQ(r.Czesci.size(), 4u);
+    std::vector<double> h;
+    for (const auto& c : r.Czesci) h.push_back(c.Wysokosc());
+    EXPECT_EQ(h, (std::vector<double>{150, 600, 1050, 700}));
+    EXPECT_EQ(r.H, 2500);
+    EXPECT_EQ(r.Stos, 2500);
+    EXPECT_EQ(r.Trzon, 1050);
+    EXPECT_EQ(r.TrzonGora, 750);
+    EXPECT_TRUE(r.Czesci[1].Zle);
+    // The cone narrows the DN1000 shaft to the 625 opening; the top stands out over it.
+    EXPECT_EQ(r.Czesci[1].SzerDol, 1000);
+    EXPECT_EQ(r.Czesci[1].SzerGora, 625);
+    EXPECT_EQ(r.Czesci[0].SzerGora, 785);
+
+    // 400 x 600 pixels: the width decides (160 px for the base's 1300 mm with the margins).
+    const TRysunekRzutu rys(r, QSizeF(400, 600));
+    EXPECT_NEAR(rys.Skala(), 160.0 / 1300, 1e-9);
+    EXPECT_EQ(rys.MianownikSkali(), 31);
+    QStringList napisy;
+    for (const TPrymityw& p : rys.Prymitywy())
+        if (p.Typ == TPrymityw::Tekst) napisy << p.Napis;
+    for (const char* t : {"Rz. terenu 102.50 m", "Rz. dna 100.00 m", "H = 2500 mm", "Trzon 1050 mm", "600 mm", "Skala 1:31"})
+        EXPECT_TRUE(napisy.contains(QString::fromUtf8(t))) << t;
+    // The misplaced cone is drawn red.
+    int czerwone = 0;
+    for (const TPrymityw& p : rys.Prymitywy())
+        if (p.Typ == TPrymityw::Wielokat && p.Pioro == QColor(0xD3, 0x2F, 0x2F)) ++czerwone;
+    EXPECT_EQ(czerwone, 1);
+
+    QTemporaryDir tmp;
+    ASSERT_TRUE(rys.ZapiszSvg(tmp.filePath(QStringLiteral("s.svg"))));
+    QFile svg(tmp.filePath(QStringLiteral("s.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray tekst = svg.readAll();
+    EXPECT_TRUE(tekst.contains("<svg") && tekst.contains("H = 2500 mm"));
+    ASSERT_TRUE(rys.ZapiszPdf(tmp.filePath(QStringLiteral("s.pdf"))));
+    QFile pdf(tmp.filePath(QStringLiteral("s.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_FALSE(rys.ZapiszSvg(tmp.filePath(QStringLiteral("brak/s.svg"))));
+}
+
+TEST(WskaznikWysokosci, ScaleFollowsTheWellOrTheElements) {
+    const struct {
+        const char* Opis;
+        int H;
+        double hmin, hmax, S;
+        bool SkalaStudni;
+        double OstatniaPodzialka;
+    } przypadki[] = {
+        // 2400 <= 3000 x 5/6: by the elements, ticks up to 2.75 m.
+        {"2.40 m well, elements up to 3.00 m", 2400, 1500, 3000, 3000, false, 2.75},
+        {"3.00 m well, elements up to 2.00 m", 3000, 1200, 2000, 2000, true, 3.5},
+    };
+    for (const auto& p : przypadki) {
+        const TGeometriaWskaznika g = TGeometriaWskaznika::Oblicz(210, p.H, p.H / 1000.0, p.hmin, p.hmax, p.S);
+        ASSERT_TRUE(g.Rysuj) << p.Opis;
+        EXPECT_EQ(g.SkalaStudni, p.SkalaStudni) << p.Opis;
+        ASSERT_FALSE(g.Podzialki.empty()) << p.Opis;
+        EXPECT_EQ(g.Podzialki.back().Metry, p.OstatniaPodzialka) << p.Opis;
+        EXPECT_EQ(g.Podzialki.front().Y, 205) << p.Opis;
+        EXPECT_EQ(g.Podzialki.front().KoniecX, 5) << p.Opis;
+        EXPECT_EQ(g.Podzialki[1].KoniecX, 23) << p.Opis;
+        EXPECT_EQ(g.Podzialki[2].KoniecX, 17) << p.Opis;
+    }
+    EXPECT_FALSE(TGeometriaWskaznika::Oblicz(210, 0, 0, 100, 200, 200).Rysuj);
+    EXPECT_FALSE(TGeometriaWskaznika::Oblicz(210, 1000, 1, 0, 200, 200).Rysuj);
+}
+
+}  // namespace
