@@ -5,7 +5,9 @@
 #include "Dane/TDane.h"
 #include "Internet/TInternet.h"
 #include "Logi/TLog.h"
+#include "Globalne/TGlobalne.h"
 #include "Main/TFormMain.h"
+#include "Obr/TObrForm.h"
 #include "Projekt/TPodgladRaportu.h"
 #include "Projekt/TProjektForm.h"
 #include "Platforma/Wyjatek.h"
@@ -77,6 +79,17 @@ int main(int argc, char* argv[]) {
         oknoGlowne = std::make_unique<TFormMain>(std::move(s), std::move(fabryka));
         f->Srodowisko().Ikony = &oknoGlowne->Ikony();
         f->Srodowisko().OdswiezOstatnioUzywane = [o = oknoGlowne.get()] { o->AktualizujOstatnioUzywane(); };
+        TSrodowiskoEdytora& e = f->Srodowisko().Edytor;
+        e.Katalog.Lista = [](TTypStudni T, TKlasaZwienczenia K, TTab Z) -> const TElemList* { return Globalne() ? Globalne()->Lista(T, K, Z) : nullptr; };
+        if (Globalne()) {
+            e.Katalog.NaglowkiKolumn = Globalne()->NaglowkiKolumn;
+            e.Katalog.NaglowkiWierszy = Globalne()->NaglowkiWierszy;
+        }
+        e.Katalog.FolderObrazkow = obrazki;
+        e.PokazRysunek = [o = oknoGlowne.get()](const QString& Plik) {
+            TObrForm& rysunek = o->OknoRysunku();
+            if (rysunek.Wczytaj(Plik)) rysunek.exec();
+        };
         interakcja.UstawRodzica(oknoGlowne.get());
     });
     if (kod) return *kod;

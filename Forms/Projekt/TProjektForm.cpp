@@ -177,7 +177,7 @@ const QStringList& TypyStudni() {
 }  // namespace
 
 TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowiskoProjektu Srodowisko, TKomendyProgramu& Komendy)
-    : FDokument(Dokument ? std::move(Dokument) : std::make_unique<TDokumentProjektu>()), FSrodowisko(std::move(Srodowisko)) {
+    : FDokument(Dokument ? std::move(Dokument) : std::make_unique<TDokumentProjektu>()), FSrodowisko(std::move(Srodowisko)), FKomendy(&Komendy) {
     setObjectName(QStringLiteral("ProjektForm"));
     setWindowIcon(FSrodowisko.Ikony ? FSrodowisko.Ikony->Ikona(NumeryIkon::OtworzProjekt) : QIcon());
     PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
@@ -226,6 +226,11 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
 }
 
 TProjektForm::~TProjektForm() {
+    // The editor works on this window's document: it goes first, its changes with it.
+    if (FEdytor) {
+        FEdytor->Dokument()->OdrzucZmiany();
+        delete FEdytor;
+    }
     if (FMenuEdycja) delete FMenuEdycja;
 }
 
@@ -938,17 +943,15 @@ QWidget* TProjektForm::ZbudujZakladkeRabatow() {
     return w;
 }
 
+namespace {
+void PolaczMenu(QMdiSubWindow* Okno, QMenu* Menu);
+}
+
 void TProjektForm::showEvent(QShowEvent* E) {
     TOknoProjektu::showEvent(E);
     if (FMenuPolaczone || !mdiArea()) return;
     FMenuPolaczone = true;
-    // "Edycja" stands in the main window's menu bar while this window is the active one.
-    connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* W) {
-        auto* glowne = qobject_cast<QMainWindow*>(mdiArea()->window());
-        if (!glowne) return;
-        glowne->menuBar()->removeAction(FMenuEdycja->menuAction());
-        if (W == this) glowne->menuBar()->addMenu(FMenuEdycja);
-    });
+    PolaczMenu(this, FMenuEdycja);
 }
 
 bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
@@ -1023,15 +1026,56 @@ QList<int> TProjektForm::KolejnoscStudni() const {
     return w;
 }
 
+namespace {
+// A child's menu stands in the main window's menu bar while that child is the active one.
+void PolaczMenu(QMdiSubWindow* Okno, QMenu* Menu) {
+    QMdiArea* obszar = Okno->mdiArea();
+    auto* glowne = obszar ? qobject_cast<QMainWindow*>(obszar->window()) : nullptr;
+    if (!glowne || !Menu) return;
+    QObject::connect(obszar, &QMdiArea::subWindowActivated, Okno, [Okno, Menu, glowne](QMdiSubWindow* W) {
+        glowne->menuBar()->removeAction(Menu->menuAction());
+        if (W == Okno) glowne->menuBar()->addMenu(Menu);
+    });
+    QObject::connect(Okno, &QObject::destroyed, glowne, [glowne, Menu] { glowne->menuBar()->removeAction(Menu->menuAction()); });
+}
+}  // namespace
+
+void TProjektForm::OtworzEdytor(int Indeks) {
+    // One editor per project window: a new one drops the old one's unsaved changes.
+    if (FEdytor) {
+        FEdytor->Dokument()->OdrzucZmiany();
+        delete FEdytor;
+    }
+    TSrodowiskoEdytora s = FSrodowisko.Edytor;
+    s.Interakcja = FSrodowisko.Interakcja;
+    if (!s.Ikony) s.Ikony = FSrodowisko.Ikony;
+    if (!s.Komendy) s.Komendy = FKomendy;
+    if (!s.Zmienne) s.Zmienne = FSrodowisko.Zmienne;
+    const QString nazwa = Indeks < 0 ? FDokument->NastepnaNazwaStudni() : QString();
+    PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+    FEdytor = new TStudniaForm(FDokument.get(), Indeks, nazwa, s);
+    connect(FEdytor, &TStudniaForm::Zamknieta, this, [this](TStudniaForm*, int I) {
+        PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+        if (I >= 0) UstawBiezacaStudnie(I);
+        AktualizujWstege();
+        if (mdiArea()) mdiArea()->setActiveSubWindow(this);
+    });
+    if (QMdiArea* obszar = mdiArea()) {
+        obszar->addSubWindow(FEdytor);
+        PolaczMenu(FEdytor, FEdytor->MenuEdytuj());
+    }
+    FEdytor->setWindowTitle(windowTitle() + QStringLiteral(" / STUDNIA"));
+    FEdytor->showMaximized();
+}
+
 void TProjektForm::NowaStudnia() {
-    Log().Add(QStringLiteral("NowaStudnia"));
-    FSrodowisko.Interakcja->Komunikat(QStringLiteral("Edytor studzienki otworzy się tutaj w następnej wersji programu."),
-                                      QStringLiteral("Informacja"), TIkona::Informacja);
+    Polecenie("NowaStudnia", [&] { OtworzEdytor(-1); });
 }
 
 void TProjektForm::EdytujStudnie() {
-    if (FDokument->LiczbaStudni() == 0) return;
-    NowaStudnia();
+    const int i = BiezacaStudnia();
+    if (i < 0) return;
+    Polecenie("EdytujStudnie", [&] { OtworzEdytor(i); });
 }
 
 void TProjektForm::KasujStudnie() {

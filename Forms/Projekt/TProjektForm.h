@@ -5,6 +5,9 @@
 // far as the signal names.
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Main/TOknoProjektu.h"
+#include "Studnia/TStudniaForm.h"
+
+#include <QPointer>
 
 #include <QDate>
 #include <functional>
@@ -47,6 +50,8 @@ struct TSrodowiskoProjektu {
     std::function<QString(const QString& Folder)> WybierzListeStudni;
     // Shows the rows an import would add and the refused ones; true accepts.
     std::function<bool(const QStringList& Dodane, const QStringList& Odrzucone, QWidget*)> PotwierdzImport;
+    // What the well editor needs beyond the project (catalogue lists, drawing viewer...).
+    TSrodowiskoEdytora Edytor;
     // The recently used list changed (the main window rebuilds its drop-downs).
     std::function<void()> OdswiezOstatnioUzywane;
 };
@@ -71,6 +76,8 @@ public:
     int BiezacaStudnia() const;
     void UstawBiezacaStudnie(int Indeks);
     bool WidokOptymalizowany() const { return FWidokOptymalizowany; }
+    // The one well editor opened from this window, or null.
+    TStudniaForm* Edytor() const { return FEdytor; }
 
     // Commands (each also an action of the ribbon).
     void NowaStudnia();
@@ -145,8 +152,11 @@ private:
     QList<int> KolejnoscStudni() const;
     bool Zapisz(const QString& Sciezka);
 
+    void OtworzEdytor(int Indeks);
+
     std::unique_ptr<TDokumentProjektu> FDokument;
     TSrodowiskoProjektu FSrodowisko;
+    TKomendyProgramu* FKomendy = nullptr;
     TWstega* FWstega = nullptr;
     QTabWidget* FZakladki = nullptr;
     QMenu* FMenuEdycja = nullptr;
@@ -172,6 +182,7 @@ private:
     bool FMenuPolaczone = false;
     // The element list shown on the detailed tab belongs to this well.
     int FStudniaSpecyfikacji = -1;
+    QPointer<TStudniaForm> FEdytor;
 };
 
 // Makes the project windows of the main window on the project document.

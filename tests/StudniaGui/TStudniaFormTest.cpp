@@ -396,7 +396,9 @@ TEST_F(EdytorStudni, NavigationSavesAChangedWellAsTheSwitchAndTheAnswerSay) {
         if (p.Pytaj) FOdp.DodajOdpowiedz(p.Odpowiedz);
         FOkno->actNastepna->trigger();
         EXPECT_EQ(FOdp.Wpisy.size(), p.Pytania);
-        if (p.Pytania) EXPECT_EQ(FOdp.Wpisy[0].Tekst, QStringLiteral("Zapisać studzienkę S2 do projektu?"));
+        if (p.Pytania) {
+            EXPECT_EQ(FOdp.Wpisy[0].Tekst, QStringLiteral("Zapisać studzienkę S2 do projektu?"));
+        }
         EXPECT_EQ(FProjekt->Studnia(1)->LiczbaSztuk(), p.Zapisano ? sztuki + 1 : sztuki);
         // Now on the last well.
         EXPECT_EQ(D().NawIndeks(), 2);
