@@ -1,7 +1,7 @@
 // Cost of the cutting optimisation of large projects, each algorithm side by side with a
 // first-fit-decreasing over the same pieces in the same run. The wells are generated predefined
 // wells of the shipped catalogue (mixed types and closure classes, heights 1.5-6.0 m, one to three
-// copies). Counters: x_FFD - CPU time against the FFD; paski, paski_FFD - stock lengths bought;
+// copies). Counters: x_FFD - CPU time against a plain FFD; paski, paski_FFD - stock lengths bought;
 // L2 - the lower bound on them; paski_L2 - stock lengths bought over L2. The catalogue is a copy of
 // the build's Start/ZAMB_Sarvo.db, or of the file named by KAMZAR_BAZA.
 #include "Dane/TDane.h"
@@ -92,6 +92,23 @@ void WypelnijProjekt(TProjekt& P, int ALiczba) {
     }
 }
 
+// The plain reference of the issue tables: pieces longest first, each into the first stock
+// length with room, found by walking the open ones.
+int ProstyPierwszyPasujacyMalejaco(const QList<TStudniaElem>& L, double AC) {
+    std::vector<double> h;
+    for (const TStudniaElem& e : L) h.push_back(e.HElem);
+    std::sort(h.rbegin(), h.rend());
+    std::vector<double> zajete;
+    for (double x : h) {
+        const auto it = std::find_if(zajete.begin(), zajete.end(), [&](double p) { return p + x <= AC; });
+        if (it == zajete.end())
+            zajete.push_back(x);
+        else
+            *it += x;
+    }
+    return static_cast<int>(zajete.size());
+}
+
 // The pieces of every counted group with the length each may fill.
 std::vector<std::pair<QList<TStudniaElem>, double>> Kawalki(TProjekt& P) {
     TOptymalizacja o(P, aoMalejacy);
@@ -147,7 +164,7 @@ void BM_Optymalizacja(benchmark::State& state) {
     const double t0 = CzasCpu();
     int powtorzenia = 0;
     do {
-        for (const auto& [l, c] : kawalki) benchmark::DoNotOptimize(TOptymalizacja::PaskiPierwszyPasujacyMalejaco(l, c));
+        for (const auto& [l, c] : kawalki) benchmark::DoNotOptimize(ProstyPierwszyPasujacyMalejaco(l, c));
         ++powtorzenia;
     } while (CzasCpu() - t0 < 0.2);
     const double ffd = (CzasCpu() - t0) / powtorzenia;
