@@ -1,9 +1,10 @@
 #include "WeWy/TArchiwumZip.h"
 
+#include "Platforma/ZapisBezpieczny.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -143,11 +144,7 @@ void ArchiwumZip::ZapiszPlikBezpiecznie(const QString& ASciezka, const QByteArra
         return EPlikProjektu(QStringLiteral("Nie można zapisać pliku projektu %1: %2").arg(QDir::toNativeSeparators(ASciezka), AOpis));
     };
     if (QFileInfo(ASciezka).isDir()) throw blad(QStringLiteral("to jest folder"));
-    // QSaveFile writes beside the target and renames only on commit; destroyed uncommitted, it
-    // removes its temporary file and the target stays untouched.
-    QSaveFile f(ASciezka);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) throw blad(f.errorString());
-    if (f.write(ADane) != ADane.size()) throw blad(f.errorString());
-    if (!f.commit()) throw blad(f.errorString());
+    // The old project survives a full disk: QSaveFile reported success when its buffered write failed.
+    const QString opis = ZapisBezpieczny::Zapisz(ASciezka, ADane);
+    if (!opis.isEmpty()) throw blad(opis);
 }

@@ -7,6 +7,7 @@
 #include "Encje/TUpustyList.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
+#include "Platforma/ZapisBezpieczny.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QDomDocument>
@@ -287,6 +288,8 @@ void TWeWy::ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciez
 }
 
 TProjekt* TWeWy::CzytajProjektZPliku(const QString& ASciezkaPliku) {
+    // Copies of a save killed before its rename would otherwise pile up beside the project.
+    ZapisBezpieczny::UsunPozostalosci(ASciezkaPliku);
     try {
         return CzytajDokument(ArchiwumZip::CzytajWpis(ArchiwumZip::CzytajPlik(ASciezkaPliku), NazwaWpisu));
     } catch (const Exception& E) {

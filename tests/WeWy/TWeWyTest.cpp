@@ -3,6 +3,7 @@
 #include "Encje/TUpustyList.h"
 #include "Logi/TLog.h"
 #include "WeWy/TWeWy.h"
+#include "MalyDysk.h"
 
 #include <QDir>
 #include <QFile>
@@ -475,6 +476,42 @@ TEST_F(PlikProjektu, NieudanyZapisZostawiaPoprzedniPlik) {
     const TOwned<TProjekt> odczytany(TProjekt::CzytajZPliku(Sciezka()));
     EXPECT_EQ(odczytany->Nazwa(), QStringLiteral("Nowy"));
     EXPECT_EQ(odczytany->StudList()->Count(), 0);
+}
+
+
+TEST_F(PlikProjektu, PelnyDyskZostawiaPoprzedniProjekt) {
+    TMalyDysk dysk;
+    if (!dysk.Gotowy()) GTEST_SKIP() << dysk.Powod().toStdString();
+    const QString cel = dysk.Sciezka(QStringLiteral("projekt.prjx"));
+    const TOwned<TProjekt> maly(new TProjekt(nullptr));
+    maly->SetNazwa(QStringLiteral("Mały"));
+    maly->ZapiszDoPliku(cel);
+    const QByteArray poprzedni = Czytaj(cel);
+    dysk.Zapelnij();
+
+    TProjekt duzy(nullptr);
+    Wypelnij(duzy);
+    try {
+        duzy.ZapiszDoPliku(cel);
+        ADD_FAILURE() << "saved on a full disk";
+    } catch (const EPlikProjektu& E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("brak miejsca na dysku"))) << E.Message().toStdString();
+    }
+    EXPECT_TRUE(duzy.CzyZmieniono());
+    EXPECT_EQ(Czytaj(cel), poprzedni);
+    EXPECT_EQ(dysk.Pliki(), (QStringList{QStringLiteral("projekt.prjx"), QStringLiteral("wypelnienie")}));
+    const TOwned<TProjekt> odczytany(TProjekt::CzytajZPliku(cel));
+    EXPECT_EQ(odczytany->Nazwa(), QStringLiteral("Mały"));
+}
+
+TEST_F(PlikProjektu, OtwarcieUsuwaKopieZabitegoZapisu) {
+    TProjekt p(nullptr);
+    Wypelnij(p);
+    p.ZapiszDoPliku(Sciezka());
+    // What a save killed between writing and renaming leaves beside the project.
+    Zapisz(Sciezka("projekt.prjx.kamzar-k1ll3d"), Czytaj(Sciezka()));
+    const TOwned<TProjekt> odczytany(TProjekt::CzytajZPliku(Sciezka()));
+    EXPECT_EQ(QDir(FTmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("projekt.prjx")});
 }
 
 }  // namespace
