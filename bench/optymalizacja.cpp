@@ -184,7 +184,7 @@ void BM_Optymalizacja(benchmark::State& state) {
     state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(algorytm).toStdString());
 }
 BENCHMARK(BM_Optymalizacja)
-    ->ArgsProduct({{aoMalejacy, aoRosnacy}, {200, 2000, 5000}})
+    ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {200, 2000, 5000}})
     ->ArgNames({"alg", "studnie"})
     ->Unit(benchmark::kMillisecond);
 

@@ -26,7 +26,10 @@ QString Liczba(double AValue) {
 }  // namespace
 
 TOptymalizacja::TOptymalizacja(TProjekt& AProjekt, TWybranyAlgorytmObliczeniowy AAlgorytm)
-    : P(AProjekt), K(*AProjekt.KonfiguracjaOptymalizacji()), FRosnaco(AAlgorytm != aoMalejacy) {}
+    : P(AProjekt),
+      K(*AProjekt.KonfiguracjaOptymalizacji()),
+      FRosnaco(AAlgorytm == aoRosnacy),
+      FDoGranicy(AAlgorytm == aoDoGranicy) {}
 
 void TOptymalizacja::Policz() {
     ZbierzElementy();
@@ -49,34 +52,6 @@ double TOptymalizacja::DajLimit(double AMax, const TElemList* AMagazyn) {
     double najdluzszy = 0;
     for (int i = 0; i < AMagazyn->Count(); ++i) najdluzszy = std::max(najdluzszy, AMagazyn->Items(i)->Hmax());
     return std::min(AMax, najdluzszy);
-}
-
-int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
-    std::vector<double> w;
-    for (const TStudniaElem& e : AL) w.push_back(e.HElem);
-    std::sort(w.begin(), w.end());
-    const auto wGore = [AC](double x) { return static_cast<int>(std::ceil(x / AC - 1e-9)); };
-    int najlepsza = 0;
-    // K = 0 gives L1; every other useful K is a piece length of at most half the capacity.
-    std::vector<double> kandydaci{0};
-    for (double x : w)
-        if (x <= AC / 2 && x != kandydaci.back()) kandydaci.push_back(x);
-    for (double k : kandydaci) {
-        int n12 = 0;
-        double wolne2 = 0;
-        double s3 = 0;
-        for (double x : w) {
-            if (x > AC - k)
-                ++n12;
-            else if (x > AC / 2) {
-                ++n12;
-                wolne2 += AC - x;
-            } else if (x >= k)
-                s3 += x;
-        }
-        najlepsza = std::max(najlepsza, n12 + std::max(0, wGore(s3 - wolne2)));
-    }
-    return najlepsza;
 }
 
 void TOptymalizacja::WstawPosortowany(QList<TStudniaElem>& ALista, const TStudniaElem& AElem) {
@@ -290,6 +265,97 @@ std::vector<std::vector<int>> PierwszyPasujacyMalejaco(const std::vector<double>
     return kosze;
 }
 
+// Martello and Toth's L2 over distinct ascending lengths and their counts.
+int GranicaL2(const std::vector<double>& H, const std::vector<int>& ALiczba, double AC) {
+    const auto wGore = [AC](double x) { return static_cast<int>(std::ceil(x / AC - 1e-9)); };
+    int najlepsza = 0;
+    // K = 0 gives L1; every other useful K is a piece length of at most half the capacity.
+    std::vector<double> kandydaci{0};
+    for (double x : H)
+        if (x <= AC / 2) kandydaci.push_back(x);
+    for (double k : kandydaci) {
+        int n12 = 0;
+        double wolne2 = 0;
+        double s3 = 0;
+        for (size_t i = 0; i < H.size(); ++i) {
+            const double x = H[i];
+            if (x > AC - k)
+                n12 += ALiczba[i];
+            else if (x > AC / 2) {
+                n12 += ALiczba[i];
+                wolne2 += (AC - x) * ALiczba[i];
+            } else if (x >= k)
+                s3 += x * ALiczba[i];
+        }
+        najlepsza = std::max(najlepsza, n12 + std::max(0, wGore(s3 - wolne2)));
+    }
+    return najlepsza;
+}
+
+// Bin completion: the longest piece left opens a stock length, which is then filled in every way
+// that leaves no remaining piece fitting, fullest first, as long as the waste of all lengths stays
+// within what the target count allows.
+class TDopelnianie {
+public:
+    TDopelnianie(const std::vector<double>& AH, const std::vector<int>& ALiczba, double AC, long long ABudzet)
+        : H(AH), FLiczba(ALiczba), C(AC), Budzet(ABudzet) {}
+
+    // Stock lengths as length indices when AIle of them can hold every piece; empty otherwise.
+    std::vector<std::vector<int>> Pakuj(int AIle) {
+        double suma = 0;
+        for (size_t i = 0; i < H.size(); ++i) suma += H[i] * FLiczba[i];
+        FPaski.clear();
+        if (!Dalej(AIle * C - suma)) FPaski.clear();
+        return FPaski;
+    }
+private:
+    bool Dalej(double ALuz) {
+        int i = static_cast<int>(H.size()) - 1;
+        while (i >= 0 && FLiczba[i] == 0) --i;
+        if (i < 0) return true;
+        if (++FKroki >= Budzet) return false;
+        --FLiczba[i];
+        std::vector<int> pasek{i};
+        const bool ok = Uzupelnij(i, C - H[i], ALuz, pasek);
+        ++FLiczba[i];
+        return ok;
+    }
+
+    bool Uzupelnij(int j, double AWolne, double ALuz, std::vector<int>& APasek) {
+        if (++FKroki >= Budzet) return false;
+        while (j >= 0 && (FLiczba[j] == 0 || H[j] > AWolne)) --j;
+        if (j < 0) {
+            // Only fillings no remaining piece could join: any packing can be made of such.
+            for (size_t m = 0; m < H.size(); ++m)
+                if (FLiczba[m] > 0 && H[m] <= AWolne) return false;
+            if (AWolne > ALuz + 1e-9) return false;
+            FPaski.push_back(APasek);
+            if (Dalej(ALuz - AWolne)) return true;
+            FPaski.pop_back();
+            return false;
+        }
+        int maks = 0;
+        for (double w = AWolne; maks < FLiczba[j] && H[j] <= w; w -= H[j]) ++maks;
+        for (int k = maks; k >= 0; --k) {
+            FLiczba[j] -= k;
+            APasek.insert(APasek.end(), k, j);
+            const bool ok = Uzupelnij(j - 1, AWolne - k * H[j], ALuz, APasek);
+            APasek.resize(APasek.size() - k);
+            FLiczba[j] += k;
+            if (ok) return true;
+            if (FKroki >= Budzet) return false;
+        }
+        return false;
+    }
+
+    const std::vector<double>& H;
+    std::vector<int> FLiczba;
+    const double C;
+    const long long Budzet;
+    long long FKroki = 0;
+    std::vector<std::vector<int>> FPaski;
+};
+
 // Length of the stock element a packed total is cut from; 0 when none is long enough.
 double DlugoscMagazynowa(const TElemList* AMagazyn, double AHElem) {
     for (int i = 0; i < AMagazyn->Count(); ++i)
@@ -303,6 +369,22 @@ double Suma(const std::vector<double>& H, const std::vector<int>& APasek) {
     return s;
 }
 }  // namespace
+
+int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
+    std::vector<double> w;
+    for (const TStudniaElem& e : AL) w.push_back(e.HElem);
+    std::sort(w.begin(), w.end());
+    std::vector<double> h;
+    std::vector<int> liczba;
+    for (double x : w) {
+        if (h.empty() || x != h.back()) {
+            h.push_back(x);
+            liczba.push_back(0);
+        }
+        ++liczba.back();
+    }
+    return GranicaL2(h, liczba, AC);
+}
 
 int TOptymalizacja::PaskiPierwszyPasujacyMalejaco(const QList<TStudniaElem>& AL, double AC) {
     std::vector<double> h;
@@ -367,6 +449,23 @@ QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double
     std::vector<std::vector<int>> paski;
     int odBudzetu = -1;
     std::vector<int> stanOdBudzetu;
+    if (FDoGranicy && !h.empty()) {
+        // The bound itself, else one more; the budget grows with the stock lengths to fill.
+        // Whatever comes out is still measured against first fit decreasing of all the pieces;
+        // unproved, the descending search packs them.
+        odBudzetu = 0;
+        stanOdBudzetu = zostalo;
+        const int l2 = GranicaL2(h, zostalo, ALimit);
+        // The completion recurses once per length per stock length: kept well inside any stack.
+        constexpr long long MaksGlebokosc = 5000;
+        const bool wykonalne = static_cast<long long>(l2 + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokosc;
+        for (int ile : {l2, l2 + 1}) {
+            if (!wykonalne) break;
+            paski = TDopelnianie(h, zostalo, ALimit, BudzetSzukania * (ile + 1)).Pakuj(ile);
+            if (!paski.empty()) break;
+        }
+        if (!paski.empty()) std::fill(zostalo.begin(), zostalo.end(), 0);
+    }
     std::vector<int> aktywne;
     std::vector<double> ah;
     std::vector<int> ac;

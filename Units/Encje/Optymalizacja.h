@@ -51,4 +51,6 @@ private:
     TProjekt& P;
     const TKonfiguracjaOptymalizacji& K;
     bool FRosnaco;
+    // The third algorithm: as few stock lengths as the lower bound allows, proved by bin completion.
+    bool FDoGranicy;
 };

@@ -407,3 +407,36 @@ TEST_F(Optymalizacja, DrabinkiMierzaDokladnoscSwoimMagazynem) {
     EXPECT_EQ(Indeksy(n4->ODodatki()), QStringList{QStringLiteral("DNx1")});
     EXPECT_EQ(n4->ODodatki()->Items(0)->Hmax(), 4186);
 }
+
+namespace {
+
+// Four stock lengths of 6 m that three pieces fill exactly: the bound L2 is 4, first fit
+// decreasing needs 5.
+const std::vector<double> Trojki[] = {
+    {1510, 1510, 1710, 1710, 1750, 2070, 2160, 2210, 2220, 2280, 2330, 2540},
+    {1530, 1560, 1710, 1720, 1750, 1800, 2090, 2130, 2150, 2350, 2540, 2670},
+    {1550, 1620, 1750, 1750, 1870, 1960, 1970, 2050, 2070, 2200, 2380, 2830},
+};
+
+}  // namespace
+
+TEST_F(Optymalizacja, TrzeciAlgorytmSiegaDolnejGranicyNaTrojkach) {
+    for (const std::vector<double>& kawalki : Trojki) {
+        SCOPED_TRACE(kawalki.front());
+        TProjekt p(nullptr);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoDoGranicy, p.DajFunkcjeAlgorytmu(aoDoGranicy), &p);
+        int n = 0;
+        for (double h : kawalki) Studnia(p, qPrintable(QStringLiteral("J%1").arg(++n)), stJ400, h, 1, {"R46"});
+        TOptymalizacja(p, aoDoGranicy).ZbierzElementy();
+        ASSERT_EQ(TOptymalizacja::DolnaGranicaL2(p.OSortStudRurList[stJ400], 6000), 4);
+        ASSERT_EQ(TOptymalizacja::PaskiPierwszyPasujacyMalejaco(p.OSortStudRurList[stJ400], 6000), 5);
+        p.OPoliczOptymalizacje(true);
+        EXPECT_EQ(Indeksy(p.OListaRur[stJ400]), (QStringList{"R46x1", "R46x1", "R46x1", "R46x1"}));
+        // Every well has its own cut piece of its own length.
+        for (int i = 0; i < p.StudList()->Count(); ++i) {
+            const TStudnia* s = p.StudList()->Items(i);
+            ASSERT_EQ(s->OElementy()->Count(), 2);
+            EXPECT_EQ(s->OElementy()->Items(1)->Hmax(), kawalki[i]);
+        }
+    }
+}
