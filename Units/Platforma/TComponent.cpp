@@ -22,7 +22,9 @@ TFreeObserver::~TFreeObserver() {
 }
 
 void TFreeObserver::Watch(TComponent* AComponent) {
-    if (!AComponent || std::find(FWatched.begin(), FWatched.end(), AComponent) != FWatched.end()) return;
+    // The component's own observers are few, where a list may watch thousands: search those.
+    if (!AComponent || std::find(AComponent->FObservers.begin(), AComponent->FObservers.end(), this) != AComponent->FObservers.end())
+        return;
     FWatched.push_back(AComponent);
     AComponent->FObservers.push_back(this);
 }

@@ -362,7 +362,28 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
              return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, QByteArray(ArchiwumZip::MaksRozmiarWpisu + 1, ' '));
          },
          "większy niż 64 MB"},
+        // The library's English text comes after the Polish one.
+        {"niespójny",
+         [](const QByteArray& d) {
+             // The central directory names a compression method the entry's own header does not.
+             QByteArray z = d;
+             const qsizetype metoda = z.indexOf(QByteArray("PK\x01\x02")) + 10;
+             z[metoda] = 99;
+             z[metoda + 1] = 0;
+             return z;
+         },
+         "archiwum jest niespójne (Zip archive inconsistent)"},
         {"zły XML", [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><Projekt>"); }, "błędny dokument XML"},
+        // A few kilobytes that the DOM would chew on for minutes.
+        {"głęboko zagnieżdżony",
+         [](const QByteArray&) {
+             return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo>" + QByteArray("<a>").repeated(5000) +
+                                                               QByteArray("</a>").repeated(5000) + "</ProjektZAMBSarvo>");
+         },
+         "elementy XML są zagnieżdżone za głęboko"},
+        // More wells than any real job: refused before one is built.
+        {"za dużo studni", [](const QByteArray&) { return Spakowany(Naglowek + QStringLiteral("<Studnie>") + QStringLiteral("<Studnia/>").repeated(20001) + QStringLiteral("</Studnie>")); },
+         "projekt ma więcej niż 20000 studni"},
         {"inny korzeń", [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<Projekt/>"); }, "brak elementu <ProjektZAMBSarvo>"},
         {"bez nagłówka",
          [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><Projekt/></ProjektZAMBSarvo>"); },
