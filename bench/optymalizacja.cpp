@@ -205,4 +205,20 @@ void BM_Zestawienia(benchmark::State& state) {
     state.counters["saving"] = p.ORoznica();
 }
 BENCHMARK(BM_Zestawienia)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The outdated-price check run when a project opens: every element against the catalogue.
+void BM_NieaktualneCeny(benchmark::State& state) {
+    TKatalog k;
+    if (!k.Otworz()) {
+        state.SkipWithError("no catalogue");
+        return;
+    }
+    TProjekt p(nullptr);
+    WypelnijProjekt(p, static_cast<int>(state.range(0)));
+    int elementy = 0;
+    for (int i = 0; i < p.StudList()->Count(); ++i) elementy += p.StudList()->Items(i)->CountElementyIDodatki();
+    for (auto _ : state) benchmark::DoNotOptimize(p.SprawdzNieaktualneCeny());
+    state.counters["elementy"] = elementy;
+}
+BENCHMARK(BM_NieaktualneCeny)->Arg(1000)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -189,6 +189,8 @@ void TDane::Connect() {
 
 void TDane::Disconnect() {
     if (!FDb) return;
+    // A statement outliving its connection would keep the file open.
+    FZapytanieCeny.reset();
     // Closing with an open transaction rolls it back.
     sqlite3_close_v2(FDb);
     FDb = nullptr;
