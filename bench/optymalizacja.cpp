@@ -32,10 +32,14 @@ constexpr TKlasaZwienczenia Klasy[] = {kzA15, kzB125, kzD400};
 struct TKatalog {
     QTemporaryDir Tmp;
     std::unique_ptr<TDane> Dane;
-    bool Otworz() {
+    // False, with the benchmark skipped, when there is no catalogue to copy.
+    bool Otworz(benchmark::State& AState) {
         const QString zrodlo = SciezkaBazyBench();
         const QString kopia = Tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
-        if (!Tmp.isValid() || !QFile::exists(zrodlo) || !QFile::copy(zrodlo, kopia)) return false;
+        if (!Tmp.isValid() || !QFile::exists(zrodlo) || !QFile::copy(zrodlo, kopia)) {
+            AState.SkipWithError("no catalogue");
+            return false;
+        }
         Dane = std::make_unique<TDane>(kopia);
         UstawDane(Dane.get());
         // The generator places elements by the catalogue's relations.
@@ -143,10 +147,7 @@ int Paski(const TProjekt& P) {
 
 void BM_Optymalizacja(benchmark::State& state) {
     TKatalog k;
-    if (!k.Otworz()) {
-        state.SkipWithError("no catalogue");
-        return;
-    }
+    if (!k.Otworz(state)) return;
     const auto algorytm = static_cast<TWybranyAlgorytmObliczeniowy>(state.range(0));
     TProjekt p(nullptr);
     p.KonfiguracjaOptymalizacji()->UstawAlgorytm(algorytm, p.DajFunkcjeAlgorytmu(algorytm), &p);
@@ -191,10 +192,7 @@ BENCHMARK(BM_Optymalizacja)
 // The summaries the window rebuilds after every run.
 void BM_Zestawienia(benchmark::State& state) {
     TKatalog k;
-    if (!k.Otworz()) {
-        state.SkipWithError("no catalogue");
-        return;
-    }
+    if (!k.Otworz(state)) return;
     TProjekt p(nullptr);
     WypelnijProjekt(p, static_cast<int>(state.range(0)));
     p.OPoliczOptymalizacje(true);
@@ -209,10 +207,7 @@ BENCHMARK(BM_Zestawienia)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 // The outdated-price check run when a project opens: every element against the catalogue.
 void BM_NieaktualneCeny(benchmark::State& state) {
     TKatalog k;
-    if (!k.Otworz()) {
-        state.SkipWithError("no catalogue");
-        return;
-    }
+    if (!k.Otworz(state)) return;
     TProjekt p(nullptr);
     WypelnijProjekt(p, static_cast<int>(state.range(0)));
     int elementy = 0;
