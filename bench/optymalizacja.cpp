@@ -8,7 +8,10 @@
 #include "Encje/Optymalizacja.h"
 #include "Encje/TProjekt.h"
 #include "Platforma/Wyjatek.h"
+#include "WeWy/TArchiwumZip.h"
+#include "WeWy/TWeWy.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include "Bench.h"
@@ -216,4 +219,41 @@ void BM_NieaktualneCeny(benchmark::State& state) {
     state.counters["elementy"] = elementy;
 }
 BENCHMARK(BM_NieaktualneCeny)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Opening a saved project as the program does it (read, outdated prices, completion from the
+// catalogue, accessories apart, checks, forced optimisation) against unzipping and parsing the
+// same file alone. Counter x_odczyt: the one over the other, in CPU time.
+void BM_OtworzProjekt(benchmark::State& state) {
+    TKatalog k;
+    if (!k.Otworz(state)) return;
+    const QString plik = k.Tmp.path() + QStringLiteral("/projekt.prjx");
+    {
+        TProjekt p(nullptr);
+        WypelnijProjekt(p, static_cast<int>(state.range(0)));
+        p.ZapiszDoPliku(plik);
+    }
+    const double t0 = CzasCpu();
+    int powtorzenia = 0;
+    do {
+        QDomDocument d;
+        d.setContent(ArchiwumZip::CzytajWpis(ArchiwumZip::CzytajPlik(plik), TWeWy::NazwaWpisu));
+        benchmark::DoNotOptimize(d.documentElement());
+        ++powtorzenia;
+    } while (CzasCpu() - t0 < 0.5);
+    const double odczyt = (CzasCpu() - t0) / powtorzenia;
+
+    double czas = 0;
+    for (auto _ : state) {
+        const double s = CzasCpu();
+        const TOwned<TProjekt> p(TProjekt::CzytajZPliku(plik));
+        benchmark::DoNotOptimize(p->SprawdzNieaktualneCeny());
+        Dane()->CzytajElementyProjektu(p->StudList(), false);
+        p->OdseparujDodatkiOdElementow();
+        p->SprawdzStudnie();
+        p->OPoliczOptymalizacje(true);
+        czas += CzasCpu() - s;
+    }
+    state.counters["x_odczyt"] = czas / static_cast<double>(state.iterations()) / odczyt;
+}
+BENCHMARK(BM_OtworzProjekt)->Arg(1000)->Unit(benchmark::kMillisecond);
 }  // namespace
