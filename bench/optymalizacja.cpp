@@ -135,6 +135,18 @@ double CzasCpu() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+// Mean CPU time of AKrok, repeated for at least half a second so that a reference is steady.
+template <typename F>
+double SredniCzasCpu(F AKrok) {
+    const double t0 = CzasCpu();
+    int powtorzenia = 0;
+    do {
+        AKrok();
+        ++powtorzenia;
+    } while (CzasCpu() - t0 < 0.5);
+    return (CzasCpu() - t0) / powtorzenia;
+}
+
 int Paski(const TProjekt& P) {
     int n = 0;
     const auto licz = [&n](const TElemList* L) {
@@ -165,13 +177,9 @@ void BM_Optymalizacja(benchmark::State& state) {
     }
     // The reference timed in the same run, over enough repetitions to be steady. Both in CPU
     // time of this thread: the machines we measure on are shared.
-    const double t0 = CzasCpu();
-    int powtorzenia = 0;
-    do {
+    const double ffd = SredniCzasCpu([&] {
         for (const auto& [l, c] : kawalki) benchmark::DoNotOptimize(ProstyPierwszyPasujacyMalejaco(l, c));
-        ++powtorzenia;
-    } while (CzasCpu() - t0 < 0.2);
-    const double ffd = (CzasCpu() - t0) / powtorzenia;
+    });
 
     double czas = 0;
     for (auto _ : state) {
@@ -232,15 +240,11 @@ void BM_OtworzProjekt(benchmark::State& state) {
         WypelnijProjekt(p, static_cast<int>(state.range(0)));
         p.ZapiszDoPliku(plik);
     }
-    const double t0 = CzasCpu();
-    int powtorzenia = 0;
-    do {
+    const double odczyt = SredniCzasCpu([&] {
         QDomDocument d;
         d.setContent(ArchiwumZip::CzytajWpis(ArchiwumZip::CzytajPlik(plik), TWeWy::NazwaWpisu));
         benchmark::DoNotOptimize(d.documentElement());
-        ++powtorzenia;
-    } while (CzasCpu() - t0 < 0.5);
-    const double odczyt = (CzasCpu() - t0) / powtorzenia;
+    });
 
     double czas = 0;
     for (auto _ : state) {
