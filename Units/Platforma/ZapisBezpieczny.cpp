@@ -70,7 +70,9 @@ QString Zapisz(const QString& ASciezka, const QByteArray& ADane, QFileDevice::Pe
         QFile::remove(kopia);
         return tekst;
     };
-    if (APrawa && !f.setPermissions(APrawa)) return porzuc(errno);
+    // Without rights given, the replaced file keeps the ones it had.
+    const QFileDevice::Permissions prawa = APrawa ? APrawa : QFile::permissions(ASciezka);
+    if (prawa && !f.setPermissions(prawa)) return porzuc(errno);
     qint64 zapisane = 0;
     while (zapisane < ADane.size()) {
         errno = 0;

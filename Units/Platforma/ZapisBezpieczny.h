@@ -9,7 +9,8 @@
 namespace ZapisBezpieczny {
 
 // Empty on success; otherwise what went wrong, in Polish, with the system's own text after it.
-// APrawa, when given, are set on the copy before anything is written to it.
+// APrawa, when given, are set on the copy before anything is written to it; otherwise the copy
+// takes those of the file it replaces.
 QString Zapisz(const QString& ASciezka, const QByteArray& ADane, QFileDevice::Permissions APrawa = {});
 
 // Removes the temporary copies of ASciezka that a save killed before its rename left behind.

@@ -68,7 +68,7 @@ TEST(ZapisBezpieczny, PelnyDyskZostawiaPoprzedniPlikIMowiDlaczego) {
     }
 }
 
-TEST(ZapisBezpieczny, ZapisUsuwaKopieZabitegoZapisuTylkoSwoje) {
+TEST(ZapisBezpieczny, ZapisUsuwaKopieZabitegoZapisuTylkoSwojeIZachowujePrawa) {
     QTemporaryDir tmp;
     const QDir d(tmp.path());
     const QStringList obce{QStringLiteral("p.prjx.kamzar-ABC123"), QStringLiteral("p.prjx.kamzar-abc12"),
@@ -79,7 +79,12 @@ TEST(ZapisBezpieczny, ZapisUsuwaKopieZabitegoZapisuTylkoSwoje) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("kopia");
     }
+    ASSERT_EQ(ZapisBezpieczny::Zapisz(d.filePath(QStringLiteral("p.prjx")), "stary"), QString());
+    // The replaced file keeps its rights.
+    const QFileDevice::Permissions prawa = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(d.filePath(QStringLiteral("p.prjx")), prawa));
     ASSERT_EQ(ZapisBezpieczny::Zapisz(d.filePath(QStringLiteral("p.prjx")), "nowy"), QString());
+    EXPECT_EQ(QFile::permissions(d.filePath(QStringLiteral("p.prjx"))) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), prawa);
     QStringList zostaly = d.entryList(QDir::Files, QDir::Name);
     QStringList oczekiwane = obce + QStringList{QStringLiteral("p.prjx")};
     oczekiwane.sort();
