@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -384,6 +385,41 @@ int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
         ++liczba.back();
     }
     return GranicaL2(h, liczba, AC);
+}
+
+QList<TPaskiGrupy> TOptymalizacja::DajPaskiIGranice(const TProjekt& P) {
+    const TKonfiguracjaOptymalizacji& k = *P.KonfiguracjaOptymalizacji();
+    const auto paski = [](const TElemList* L, TRelTypy ARelacje) {
+        int n = 0;
+        for (int i = 0; i < L->Count(); ++i) n += ARelacje.Zawiera(L->Items(i)->RelTyp()) ? 1 : 0;
+        return n;
+    };
+    // The cut pieces of the group in the wells' optimised lists, sorted as the packing had them.
+    const auto kawalki = [&P](const std::function<bool(const TStudnia*)>& AWGrupie, bool ADrabinki) {
+        QList<TStudniaElem> w;
+        for (int i = 0; i < P.StudList()->Count(); ++i) {
+            TStudnia* s = P.StudList()->Items(i);
+            if (!AWGrupie(s)) continue;
+            const TElemList* l = ADrabinki ? s->ODodatki() : s->OElementy();
+            for (int j = 0; j < l->Count(); ++j) {
+                const TElement* e = l->Items(j);
+                if (e->Wirtualny() && (e->RelTyp() == rtDrabinka) == ADrabinki) WstawPosortowany(w, {false, e->Hmax(), s, e->NumTag()});
+            }
+        }
+        return w;
+    };
+    QList<TPaskiGrupy> wynik;
+    for (TTypStudni g : KolejnoscGrup) {
+        if (!TKonfiguracjaOptymalizacji::TypyOptymalizowane.Zawiera(g)) continue;
+        const QList<TStudniaElem> l = kawalki([g](const TStudnia* s) { return Grupa(s->TypStudni()) == g; }, false);
+        if (l.isEmpty()) continue;
+        wynik.append({g, false, paski(P.OListaRur[g], TRelTypy{rtRura, rtRuraKiel}),
+                      DolnaGranicaL2(l, DajLimit(k.MaxWysokoscRur(), P.ODefElemListaRur[g]))});
+    }
+    const QList<TStudniaElem> d = kawalki([](const TStudnia* s) { return s->TypStudni() == stR1000NG; }, true);
+    if (!d.isEmpty())
+        wynik.append({stR1000NG, true, paski(P.OListaDrab, TRelTypy{rtDrabinka}), DolnaGranicaL2(d, DajLimit(k.MaxWysokoscDrab(), P.ODefElemListaDrab))});
+    return wynik;
 }
 
 int TOptymalizacja::PaskiPierwszyPasujacyMalejaco(const QList<TStudniaElem>& AL, double AC) {

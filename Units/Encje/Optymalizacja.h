@@ -6,6 +6,15 @@
 class TElement;
 class TElemList;
 
+// Stock lengths one group bought in the last run against the lower bound on them.
+struct TPaskiGrupy {
+    TTypStudni Grupa;
+    bool Drabinki;
+    int Paski;
+    int DolnaGranica;
+    bool operator==(const TPaskiGrupy&) const = default;
+};
+
 class TOptymalizacja {
 public:
     TOptymalizacja(TProjekt& AProjekt, TWybranyAlgorytmObliczeniowy AAlgorytm);
@@ -30,6 +39,9 @@ public:
     static int PaskiPierwszyPasujacyMalejaco(const QList<TStudniaElem>& AL, double AC);
     // Martello and Toth's lower bound L2 on the stock lengths of capacity AC the pieces need.
     static int DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC);
+    // Per pipe group in packing order, then the ladders: the stock lengths of the last run and the
+    // bound L2 over the pieces cut from them. Groups without pieces are left out.
+    static QList<TPaskiGrupy> DajPaskiIGranice(const TProjekt& P);
     // Length the packing may fill: the maximum, but never more than the longest stock element.
     static double DajLimit(double AMax, const TElemList* AMagazyn);
 
