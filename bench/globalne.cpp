@@ -1,11 +1,13 @@
 // Cost of loading the catalogue caches at start-up: the 144 lists of the shipped catalogue read in
-// one transaction. The catalogue is the build's Start/ZAMB_Sarvo.db, or the file named by
+// one transaction, with the log off and on (the shipped setting: a record per element made). The catalogue is the build's Start/ZAMB_Sarvo.db, or the file named by
 // KAMZAR_BAZA.
 #include "Dane/TDane.h"
 #include "Encje/TElemList.h"
 #include "Globalne/TGlobalne.h"
+#include "Logi/TLog.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include "Bench.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +21,9 @@ void BM_WczytajGlobalne(benchmark::State& state) {
         return;
     }
     TDane dane(sciezka);
+    QTemporaryDir tmp;
+    TLog log;
+    if (state.range(0)) log.Start(tmp.path() + QStringLiteral("/bench.log"));
     int elementy = 0;
     for (auto _ : state) {
         TGlobalne g(nullptr, dane);
@@ -31,5 +36,5 @@ void BM_WczytajGlobalne(benchmark::State& state) {
     }
     state.counters["elementy"] = elementy;
 }
-BENCHMARK(BM_WczytajGlobalne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WczytajGlobalne)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace

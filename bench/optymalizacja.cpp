@@ -1,84 +1,263 @@
-// Cost of one cutting optimisation run and of the summaries after it, for a project of 200 wells
-// of every optimisable type, with both packing algorithms. The catalogue is a copy of the build's
-// Start/ZAMB_Sarvo.db, or of the file named by KAMZAR_BAZA.
+// Cost of the cutting optimisation of large projects, each algorithm side by side with a
+// first-fit-decreasing over the same pieces in the same run. The wells are generated predefined
+// wells of the shipped catalogue (mixed types and closure classes, heights 1.5-6.0 m, one to three
+// copies). Counters: x_FFD - CPU time against a plain FFD; paski, paski_FFD - stock lengths bought;
+// L2 - the lower bound on them; paski_L2 - stock lengths bought over L2. The catalogue is a copy of
+// the build's Start/ZAMB_Sarvo.db, or of the file named by KAMZAR_BAZA.
 #include "Dane/TDane.h"
+#include "Encje/Optymalizacja.h"
 #include "Encje/TProjekt.h"
+#include "Platforma/Wyjatek.h"
+#include "WeWy/TArchiwumZip.h"
+#include "WeWy/TWeWy.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include "Bench.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
-constexpr int LiczbaStudni = 200;
 constexpr TTypStudni Typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315};
+constexpr TKlasaZwienczenia Klasy[] = {kzA15, kzB125, kzD400};
 
 // The catalogue copy, installed as the program's database for the whole run.
 struct TKatalog {
     QTemporaryDir Tmp;
     std::unique_ptr<TDane> Dane;
-    bool Otworz() {
+    // False, with the benchmark skipped, when there is no catalogue to copy.
+    bool Otworz(benchmark::State& AState) {
         const QString zrodlo = SciezkaBazyBench();
         const QString kopia = Tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
-        if (!Tmp.isValid() || !QFile::exists(zrodlo) || !QFile::copy(zrodlo, kopia)) return false;
+        if (!Tmp.isValid() || !QFile::exists(zrodlo) || !QFile::copy(zrodlo, kopia)) {
+            AState.SkipWithError("no catalogue");
+            return false;
+        }
         Dane = std::make_unique<TDane>(kopia);
         UstawDane(Dane.get());
+        // The generator places elements by the catalogue's relations.
+        Dane->WczytajTabliceRelacji();
         return true;
     }
     ~TKatalog() { UstawDane(nullptr); }
 };
 
-// Shafts from 0.4 to 7.9 m, one to three copies, each well with one stock pipe (and ladder).
-void WypelnijProjekt(TProjekt& P) {
-    for (int i = 0; i < LiczbaStudni; ++i) {
+// Generated wells, one per type, class and height, kept for the whole process.
+class TWzorce {
+public:
+    const TStudnia* Daj(TTypStudni ATyp, TKlasaZwienczenia AKlasa, int AMm) {
+        const auto klucz = std::make_tuple(ATyp, AKlasa, AMm);
+        auto it = FWzorce.find(klucz);
+        if (it != FWzorce.end()) return it->second;
+        if (!FProjekt) FProjekt.reset(new TProjekt(nullptr));
+        auto* s = new TStudnia(FProjekt->StudList());
+        FProjekt->StudList()->Add(s);
+        s->UstawTypStudni(ATyp);
+        s->UstawKlasaZwienczenia(AKlasa);
+        s->SetRzDnaM(100);
+        s->SetRzTerenuM(100 + AMm / 1000.0);
+        try {
+            s->GenerujStudniePredef();
+        } catch (const Exception& e) {
+            if (FBledy++ < 3) std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+            s = nullptr;
+        }
+        FWzorce.emplace(klucz, s);
+        return s;
+    }
+
+private:
+    // Wells generate inside a project, as in the program.
+    TOwned<TProjekt> FProjekt;
+    std::map<std::tuple<TTypStudni, TKlasaZwienczenia, int>, TStudnia*> FWzorce;
+    int FBledy = 0;
+};
+
+void WypelnijProjekt(TProjekt& P, int ALiczba) {
+    static auto* wzorce = new TWzorce;  // outlives every catalogue copy: freed with the process
+    for (int i = 0, dodane = 0; dodane < ALiczba && i < 20 * ALiczba; ++i) {
         const TTypStudni t = Typy[i % std::size(Typy)];
+        const TKlasaZwienczenia k = Klasy[(i / 7) % std::size(Klasy)];
+        const int mm = 1500 + ((i * 37) % 91) * 50;
+        const TStudnia* wzor = wzorce->Daj(t, k, mm);
+        if (!wzor) continue;
         auto* s = new TStudnia(P.StudList());
-        s->SetNazwa(QStringLiteral("S%1").arg(i + 1));
-        s->UstawTypStudni(t);
+        s->Assign(wzor);
+        s->SetNazwa(QStringLiteral("S%1").arg(++dodane));
         s->SetLiczbaSztuk(1 + i % 3);
-        s->SetRzTerenuM(100);
-        s->SetHStudniM(0.4 + ((i * 37) % 76) / 10.0);
-        const TElemList* rury = P.ODefElemListaRur[t];
-        if (rury->Count() > 0) {
-            auto* e = new TElement(nullptr);
-            e->Assign(rury->Items(rury->Count() - 1));
-            s->AddElementAlboDodatek(e);
-        }
-        if (t == stR1000NG && P.ODefElemListaDrab->Count() > 0) {
-            auto* d = new TElement(nullptr);
-            d->Assign(P.ODefElemListaDrab->Items(0));
-            s->AddElementAlboDodatek(d);
-        }
         P.StudList()->Add(s);
     }
 }
 
+// The plain reference of the issue tables: pieces longest first, each into the first stock
+// length with room, found by walking the open ones.
+int ProstyPierwszyPasujacyMalejaco(const QList<TStudniaElem>& L, double AC) {
+    std::vector<double> h;
+    for (const TStudniaElem& e : L) h.push_back(e.HElem);
+    std::sort(h.rbegin(), h.rend());
+    std::vector<double> zajete;
+    for (double x : h) {
+        const auto it = std::find_if(zajete.begin(), zajete.end(), [&](double p) { return p + x <= AC; });
+        if (it == zajete.end())
+            zajete.push_back(x);
+        else
+            *it += x;
+    }
+    return static_cast<int>(zajete.size());
+}
+
+// The pieces of every counted group with the length each may fill.
+std::vector<std::pair<QList<TStudniaElem>, double>> Kawalki(TProjekt& P) {
+    TOptymalizacja o(P, aoMalejacy);
+    o.ZbierzElementy();
+    const TKonfiguracjaOptymalizacji& k = *P.KonfiguracjaOptymalizacji();
+    std::vector<std::pair<QList<TStudniaElem>, double>> w;
+    for (int t = 0; t < TProjekt::LiczbaTypowStudni; ++t)
+        if (!P.OSortStudRurList[t].isEmpty())
+            w.emplace_back(P.OSortStudRurList[t], TOptymalizacja::DajLimit(k.MaxWysokoscRur(), P.ODefElemListaRur[t]));
+    w.emplace_back(P.OSortStudDrabList, TOptymalizacja::DajLimit(k.MaxWysokoscDrab(), P.ODefElemListaDrab));
+    return w;
+}
+
+double CzasCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Mean CPU time of AKrok, repeated for at least half a second so that a reference is steady.
+template <typename F>
+double SredniCzasCpu(F AKrok) {
+    const double t0 = CzasCpu();
+    int powtorzenia = 0;
+    do {
+        AKrok();
+        ++powtorzenia;
+    } while (CzasCpu() - t0 < 0.5);
+    return (CzasCpu() - t0) / powtorzenia;
+}
+
+int Paski(const TProjekt& P) {
+    int n = 0;
+    const auto licz = [&n](const TElemList* L) {
+        for (int i = 0; i < L->Count(); ++i) {
+            const TRelTyp r = L->Items(i)->RelTyp();
+            n += r == rtRura || r == rtRuraKiel || r == rtDrabinka ? 1 : 0;
+        }
+    };
+    for (const TElemList* l : P.OListaRur) licz(l);
+    licz(P.OListaDrab);
+    return n;
+}
+
 void BM_Optymalizacja(benchmark::State& state) {
     TKatalog k;
-    if (!k.Otworz()) {
-        state.SkipWithError("no catalogue");
-        return;
-    }
+    if (!k.Otworz(state)) return;
     const auto algorytm = static_cast<TWybranyAlgorytmObliczeniowy>(state.range(0));
     TProjekt p(nullptr);
     p.KonfiguracjaOptymalizacji()->UstawAlgorytm(algorytm, p.DajFunkcjeAlgorytmu(algorytm), &p);
-    WypelnijProjekt(p);
+    WypelnijProjekt(p, static_cast<int>(state.range(1)));
+
+    const auto kawalki = Kawalki(p);
+    int paskiFfd = 0;
+    int l2 = 0;
+    for (const auto& [l, c] : kawalki) {
+        paskiFfd += TOptymalizacja::PaskiPierwszyPasujacyMalejaco(l, c);
+        l2 += TOptymalizacja::DolnaGranicaL2(l, c);
+    }
+    // The reference timed in the same run, over enough repetitions to be steady. Both in CPU
+    // time of this thread: the machines we measure on are shared.
+    const double ffd = SredniCzasCpu([&] {
+        for (const auto& [l, c] : kawalki) benchmark::DoNotOptimize(ProstyPierwszyPasujacyMalejaco(l, c));
+    });
+
+    double czas = 0;
     for (auto _ : state) {
+        const double s = CzasCpu();
         p.OPoliczOptymalizacje(true);
+        czas += CzasCpu() - s;
+    }
+    const int paski = Paski(p);
+    state.counters["x_FFD"] = czas / static_cast<double>(state.iterations()) / ffd;
+    state.counters["paski"] = paski;
+    state.counters["paski_FFD"] = paskiFfd;
+    state.counters["L2"] = l2;
+    state.counters["paski_L2"] = l2 > 0 ? static_cast<double>(paski) / l2 : 0;
+    state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(algorytm).toStdString());
+}
+BENCHMARK(BM_Optymalizacja)
+    ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {200, 2000, 5000}})
+    ->ArgNames({"alg", "studnie"})
+    ->Unit(benchmark::kMillisecond);
+
+// The summaries the window rebuilds after every run.
+void BM_Zestawienia(benchmark::State& state) {
+    TKatalog k;
+    if (!k.Otworz(state)) return;
+    TProjekt p(nullptr);
+    WypelnijProjekt(p, static_cast<int>(state.range(0)));
+    p.OPoliczOptymalizacje(true);
+    for (auto _ : state) {
         p.PrzeliczZestawienia();
         benchmark::DoNotOptimize(p.OCena());
     }
-    int rury = 0;
-    for (const TElemList* l : p.OListaRur)
-        for (int i = 0; i < l->Count(); ++i) rury += l->Items(i)->RelTyp() == rtRura || l->Items(i)->RelTyp() == rtRuraKiel ? 1 : 0;
-    state.counters["rury"] = rury;
-    state.counters["elementy"] = p.OZestawienie()->Count();
     state.counters["saving"] = p.ORoznica();
-    state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(algorytm).toStdString());
 }
-BENCHMARK(BM_Optymalizacja)->Arg(aoRosnacy)->Arg(aoMalejacy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zestawienia)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The outdated-price check run when a project opens: every element against the catalogue.
+void BM_NieaktualneCeny(benchmark::State& state) {
+    TKatalog k;
+    if (!k.Otworz(state)) return;
+    TProjekt p(nullptr);
+    WypelnijProjekt(p, static_cast<int>(state.range(0)));
+    int elementy = 0;
+    for (int i = 0; i < p.StudList()->Count(); ++i) elementy += p.StudList()->Items(i)->CountElementyIDodatki();
+    for (auto _ : state) benchmark::DoNotOptimize(p.SprawdzNieaktualneCeny());
+    state.counters["elementy"] = elementy;
+}
+BENCHMARK(BM_NieaktualneCeny)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Opening a saved project as the program does it (read, outdated prices, completion from the
+// catalogue, accessories apart, checks, forced optimisation) against unzipping and parsing the
+// same file alone. Counter x_odczyt: the one over the other, in CPU time.
+void BM_OtworzProjekt(benchmark::State& state) {
+    TKatalog k;
+    if (!k.Otworz(state)) return;
+    const QString plik = k.Tmp.path() + QStringLiteral("/projekt.prjx");
+    {
+        TProjekt p(nullptr);
+        WypelnijProjekt(p, static_cast<int>(state.range(0)));
+        p.ZapiszDoPliku(plik);
+    }
+    const double odczyt = SredniCzasCpu([&] {
+        QDomDocument d;
+        d.setContent(ArchiwumZip::CzytajWpis(ArchiwumZip::CzytajPlik(plik), TWeWy::NazwaWpisu));
+        benchmark::DoNotOptimize(d.documentElement());
+    });
+
+    double czas = 0;
+    for (auto _ : state) {
+        const double s = CzasCpu();
+        const TOwned<TProjekt> p(TProjekt::CzytajZPliku(plik));
+        benchmark::DoNotOptimize(p->SprawdzNieaktualneCeny());
+        Dane()->CzytajElementyProjektu(p->StudList(), false);
+        p->OdseparujDodatkiOdElementow();
+        p->SprawdzStudnie();
+        p->OPoliczOptymalizacje(true);
+        czas += CzasCpu() - s;
+    }
+    state.counters["x_odczyt"] = czas / static_cast<double>(state.iterations()) / odczyt;
+}
+BENCHMARK(BM_OtworzProjekt)->Arg(1000)->Unit(benchmark::kMillisecond);
 }  // namespace

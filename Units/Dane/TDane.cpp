@@ -1,5 +1,6 @@
 #include "Dane/TDane.h"
 
+#include "Dane/OpisBleduBazy.h"
 #include "Dane/TTransakcjaBazy.h"
 #include "Dane/TZapytanie.h"
 #include "Encje/TStudnia.h"
@@ -8,6 +9,7 @@
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QHash>
+#include <cmath>
 #include <memory>
 #include <sqlite3.h>
 
@@ -54,6 +56,10 @@ const TPoleAktualizacji* ZnajdzPoleAktualizacji(const QString& Pole) {
     return nullptr;
 }
 
+// What a catalogue of precast elements can hold: a price in zloty, a height in millimetres.
+constexpr double MaksCena = 1e7;
+constexpr qint64 MaksWysokosc = 100000;
+
 void BindWartosc(TZapytanie& Q, const TPoleAktualizacji& Pole, const QString& Wartosc) {
     const QString w = Wartosc.trimmed();
     bool ok = true;
@@ -63,11 +69,15 @@ void BindWartosc(TZapytanie& Q, const TPoleAktualizacji& Pole, const QString& Wa
         return;
     case TRodzajPola::Liczba: {
         const double v = w.toDouble(&ok);
+        // An infinite or absurd price makes every total infinite and the project unsavable.
+        ok = ok && std::isfinite(v) && v >= 0 && v <= MaksCena;
         if (ok) Q.Bind(":Wartosc", v);
         break;
     }
     case TRodzajPola::Calkowita: {
         const qint64 v = w.toLongLong(&ok);
+        const bool wysokosc = qstrcmp(Pole.Nazwa, "HMin") == 0 || qstrcmp(Pole.Nazwa, "HMax") == 0;
+        if (wysokosc) ok = ok && v >= 0 && v <= MaksWysokosc;
         if (ok) Q.Bind(":Wartosc", v);
         break;
     }
@@ -150,7 +160,7 @@ void TDane::Connect() {
     // A missing file is a failure, never a new empty catalogue.
     const int rc = sqlite3_open_v2(plik.constData(), &FDb, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString blad = FDb ? QString::fromUtf8(sqlite3_errmsg(FDb)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString blad = OpisBleduBazy(FDb, rc);
         sqlite3_close_v2(FDb);
         FDb = nullptr;
         throw EBladBazy(blad + QStringLiteral(": ") + FDatabase);
@@ -165,6 +175,8 @@ void TDane::Connect() {
 
 void TDane::Disconnect() {
     if (!FDb) return;
+    // A statement outliving its connection would keep the file open.
+    FZapytanieCeny.reset();
     // Closing with an open transaction rolls it back.
     sqlite3_close_v2(FDb);
     FDb = nullptr;
@@ -177,8 +189,7 @@ void TDane::BeginTransaction() {
     FTransakcjaOtworzyla = !Connected();
     try {
         Connect();
-        if (sqlite3_exec(FDb, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw EBladBazy(QString::fromUtf8(sqlite3_errmsg(FDb)));
+        if (const int rc = sqlite3_exec(FDb, "BEGIN", nullptr, nullptr, nullptr); rc != SQLITE_OK) throw EBladBazy(OpisBleduBazy(FDb, rc));
     } catch (...) {
         FGlebokoscTransakcji = 0;
         if (FTransakcjaOtworzyla) Disconnect();

@@ -17,6 +17,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
@@ -171,6 +172,9 @@ private:
     int FGlebokoscTransakcji = 0;
     bool FTransakcjaOtworzyla = false;
     std::array<std::optional<QDate>, 3> FDaty;
+    // The price lookup prepared once per connection: the outdated-price check of a project asks
+    // for every element in one batch.
+    std::shared_ptr<TZapytanie> FZapytanieCeny;
 };
 
 // The program-wide database object; null until start-up (or a test) installs one. Installing it

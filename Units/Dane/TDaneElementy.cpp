@@ -117,10 +117,14 @@ void TDane::CzytajElementyProjektu(const TStudList* Studnie, bool CzytajCeny) {
 
 double TDane::DajCeneElementu(const QString& Indeks) {
     TOtwarcie o(*this);
-    TZapytanie q(Polaczenie(), QStringLiteral("SELECT Cena FROM V_Elementy WHERE Indeks = :Indeks"));
+    if (!FZapytanieCeny) FZapytanieCeny = std::make_shared<TZapytanie>(Polaczenie(), QStringLiteral("SELECT Cena FROM V_Elementy WHERE Indeks = :Indeks"));
+    TZapytanie& q = *FZapytanieCeny;
+    q.Reset();
     q.Bind(":Indeks", Indeks);
     if (!q.Nastepny()) throw EBrakElementu(BrakElementu(Indeks));
-    return CzytajLiczbe(q.Tekst(0));
+    const double cena = CzytajLiczbe(q.Tekst(0));
+    q.Reset();
+    return cena;
 }
 
 void TDane::DodajElementy(TZapytanie& Q, TElemList* Lista) {

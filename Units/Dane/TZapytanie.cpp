@@ -1,5 +1,6 @@
 #include "Dane/TZapytanie.h"
 
+#include "Dane/OpisBleduBazy.h"
 #include "Dane/WyjatkiDanych.h"
 
 #include <sqlite3.h>
@@ -7,8 +8,8 @@
 TZapytanie::TZapytanie(sqlite3* Polaczenie, const QString& Sql) : FDb(Polaczenie) {
     if (!FDb) throw EBladBazy(QStringLiteral("Brak połączenia z bazą danych"));
     const QByteArray tekst = Sql.toUtf8();
-    if (sqlite3_prepare_v2(FDb, tekst.constData(), static_cast<int>(tekst.size()), &FStmt, nullptr) != SQLITE_OK) {
-        const QString blad = QString::fromUtf8(sqlite3_errmsg(FDb));
+    if (const int rc = sqlite3_prepare_v2(FDb, tekst.constData(), static_cast<int>(tekst.size()), &FStmt, nullptr); rc != SQLITE_OK) {
+        const QString blad = OpisBleduBazy(FDb, rc);
         sqlite3_finalize(FStmt);
         FStmt = nullptr;
         throw EBladBazy(blad);
@@ -56,7 +57,7 @@ bool TZapytanie::Nastepny() {
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     // The statement must be usable again after a failed step (a caller may carry on).
-    const QString blad = QString::fromUtf8(sqlite3_errmsg(FDb));
+    const QString blad = OpisBleduBazy(FDb, rc);
     sqlite3_reset(FStmt);
     throw EBladBazy(blad);
 }

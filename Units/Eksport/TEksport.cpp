@@ -5,11 +5,11 @@
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
 #include "Platforma/Wyjatek.h"
+#include "Platforma/ZapisBezpieczny.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -220,13 +220,9 @@ void TEksport::SaveToFile(const QString& Sciezka, const QString& Lancuch) {
     };
     if (QFileInfo(Sciezka).isDir()) throw blad(QStringLiteral("to jest folder"));
     const QByteArray dane = QByteArray("\xEF\xBB\xBF") + Lancuch.toUtf8();
-    // Written beside the target and renamed over it only on commit; an uncommitted file removes
-    // its temporary copy, so a failed export never leaves half a file in place of an earlier one.
-    QSaveFile f(Sciezka);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) throw blad(f.errorString());
-    if (f.write(dane) != dane.size()) throw blad(f.errorString());
-    if (!f.commit()) throw blad(f.errorString());
+    // A failed export never leaves half a file, or none, in place of an earlier one.
+    const QString opis = ZapisBezpieczny::Zapisz(Sciezka, dane);
+    if (!opis.isEmpty()) throw blad(opis);
 }
 
 QString TEksport::DajNazwePlikuBazy(const QDate& DataBazy) {

@@ -7,6 +7,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <vector>
 
 namespace {
 // Pipe groups in packing order; J600 and J425 pieces live in the R600 and R425 groups.
@@ -23,7 +27,10 @@ QString Liczba(double AValue) {
 }  // namespace
 
 TOptymalizacja::TOptymalizacja(TProjekt& AProjekt, TWybranyAlgorytmObliczeniowy AAlgorytm)
-    : P(AProjekt), K(*AProjekt.KonfiguracjaOptymalizacji()), FRosnaco(AAlgorytm != aoMalejacy) {}
+    : P(AProjekt),
+      K(*AProjekt.KonfiguracjaOptymalizacji()),
+      FRosnaco(AAlgorytm == aoRosnacy),
+      FDoGranicy(AAlgorytm == aoDoGranicy) {}
 
 void TOptymalizacja::Policz() {
     ZbierzElementy();
@@ -153,36 +160,423 @@ void TOptymalizacja::PrzygotujStudnie() {
     }
 }
 
-TPakowanieElem TOptymalizacja::Szukaj(const TPakowanieElem& S, const QList<TStudniaElem>& L, double AMax, double ADokladnoscH,
-                                      bool ARosnaco) {
-    const TStudniaElem& item = L.at(S.Lp);
-    if (item.HElem + S.HElem > AMax) return {S.Lp, NiePasuje, {}};
-    TPakowanieElem cur = S;
-    cur.HElem += item.HElem;
-    cur.ListaStudni.append(item);
-    TPakowanieElem best = cur;
-    const auto naKoncu = [&](int ALp) { return ARosnaco ? ALp >= L.count() - 1 : ALp <= 0; };
-    // Stop once even the next candidate would reach the maximum: ascending that is a piece at
-    // least as long as this one, descending only the shortest piece of the list can tell.
-    const double nastepny = ARosnaco ? item.HElem : L.first().HElem;
-    if (naKoncu(cur.Lp) || nastepny + cur.HElem >= AMax) return best;
-    for (;;) {
-        cur.Lp += ARosnaco ? 1 : -1;
-        // Ascending, every later piece is at least as long: none of them fits either.
-        if (ARosnaco && L.at(cur.Lp).HElem + cur.HElem > AMax) break;
-        const TPakowanieElem w = Szukaj(cur, L, AMax, ADokladnoscH, ARosnaco);
-        if (w.HElem != NiePasuje && w.HElem > best.HElem) {
-            best = w;
-            if (best.HElem >= ADokladnoscH) break;
+namespace {
+// Depth-first search for one stock length over distinct lengths with their counts. It visits what
+// a search over single pieces in list order visits, less the siblings of equal length, which can
+// only repeat an earlier branch; so results stay those of the piece-by-piece search.
+class TSzukanie {
+public:
+    TSzukanie(const std::vector<double>& AH, const std::vector<int>& ALiczba, double AMax, double ADokladnosc, bool ARosnaco,
+              long long ABudzet)
+        : H(AH), Liczba(ALiczba), Max(AMax), Dokladnosc(ADokladnosc), Rosnaco(ARosnaco), Budzet(ABudzet), FUzyte(AH.size(), 0) {}
+
+    // One piece of length index AStart on top of ABaza, then the best continuation; NiePasuje when
+    // that piece does not fit.
+    double Szukaj(int AStart, double ABaza) { return Wezel(AStart, ABaza); }
+    // Length indices of the best packing, in the order the pieces were added.
+    const std::vector<int>& Najlepsza() const { return FNajlepsza; }
+    double NajlepszaH() const { return FNajlepszaH; }
+    bool PrzekroczonoBudzet() const { return FPrzekroczono; }
+
+private:
+    double Wezel(int i, double s) {
+        ++FKroki;
+        const double h = H[i];
+        if (h + s > Max) return TOptymalizacja::NiePasuje;
+        const double cur = s + h;
+        FSciezka.push_back(i);
+        ++FUzyte[i];
+        if (cur > FNajlepszaH) {
+            FNajlepszaH = cur;
+            FNajlepsza = FSciezka;
+            // Nothing longer fits: the first packing of this length stays the answer.
+            if (cur >= Max) FKoniec = true;
         }
-        if (naKoncu(cur.Lp)) break;
+        double best = cur;
+        const int n = static_cast<int>(H.size());
+        const bool naKoncu = Rosnaco ? i == n - 1 && FUzyte[i] == Liczba[i] : i == 0 && FUzyte[0] == Liczba[0];
+        const double nastepny = Rosnaco ? h : H[0];
+        // True when the search at this level ends.
+        const auto dziecko = [&](int j) {
+            if (FKroki >= Budzet) {
+                FPrzekroczono = true;
+                FKoniec = true;
+            }
+            if (FKoniec) return true;
+            const double w = Wezel(j, cur);
+            if (w != TOptymalizacja::NiePasuje && w > best) {
+                best = w;
+                if (best >= Dokladnosc) return true;
+            }
+            return FKoniec;
+        };
+        if (!naKoncu && nastepny + cur < Max) {
+            bool stop = FUzyte[i] < Liczba[i] && h + cur <= Max && dziecko(i);
+            if (Rosnaco) {
+                for (int j = i + 1; !stop && j < n && H[j] + cur <= Max; ++j) stop = dziecko(j);
+            } else {
+                // Longer pieces than the room left are skipped at once.
+                int j = static_cast<int>(std::upper_bound(H.begin(), H.begin() + i, Max - cur) - H.begin()) - 1;
+                while (j + 1 < i && H[j + 1] + cur <= Max) ++j;
+                while (j >= 0 && H[j] + cur > Max) --j;
+                for (; !stop && j >= 0; --j) stop = dziecko(j);
+            }
+        }
+        FSciezka.pop_back();
+        --FUzyte[i];
+        return best;
     }
-    return best;
+
+    const std::vector<double>& H;
+    const std::vector<int>& Liczba;
+    const double Max;
+    const double Dokladnosc;
+    const bool Rosnaco;
+    const long long Budzet;
+    std::vector<int> FUzyte;
+    std::vector<int> FSciezka;
+    std::vector<int> FNajlepsza;
+    double FNajlepszaH = TOptymalizacja::NiePasuje;
+    long long FKroki = 0;
+    bool FKoniec = false;
+    bool FPrzekroczono = false;
+};
+
+// First fit decreasing over distinct lengths and their counts; bins as length indices in the
+// order added. A tree of the smallest fill per range finds the first bin with room in log time.
+std::vector<std::vector<int>> PierwszyPasujacyMalejaco(const std::vector<double>& H, const std::vector<int>& ALiczba, double AMax) {
+    int n = 0;
+    for (int c : ALiczba) n += c;
+    int rozmiar = 1;
+    while (rozmiar < std::max(n, 1)) rozmiar *= 2;
+    std::vector<double> drzewo(2 * rozmiar, 0);
+    std::vector<std::vector<int>> kosze;
+    for (int i = static_cast<int>(H.size()) - 1; i >= 0; --i) {
+        for (int k = 0; k < ALiczba[i]; ++k) {
+            if (drzewo[1] + H[i] > AMax) continue;  // longer than the stock: the caller never sends it
+            int w = 1;
+            while (w < rozmiar) w = drzewo[2 * w] + H[i] <= AMax ? 2 * w : 2 * w + 1;
+            const int kosz = w - rozmiar;
+            if (kosz >= static_cast<int>(kosze.size())) kosze.resize(kosz + 1);
+            kosze[kosz].push_back(i);
+            drzewo[w] += H[i];
+            for (w /= 2; w >= 1; w /= 2) drzewo[w] = std::min(drzewo[2 * w], drzewo[2 * w + 1]);
+        }
+    }
+    return kosze;
 }
 
-TPakowanieElem TOptymalizacja::Pakuj(const QList<TStudniaElem>& L, double AMax) const {
-    const TPakowanieElem start{FRosnaco ? 0 : static_cast<int>(L.count()) - 1, 0, {}};
-    return Szukaj(start, L, AMax, K.DokladnoscH(), FRosnaco);
+// Martello and Toth's L2 over distinct ascending lengths and their counts.
+int GranicaL2(const std::vector<double>& H, const std::vector<int>& ALiczba, double AC) {
+    const auto wGore = [AC](double x) { return static_cast<int>(std::ceil(x / AC - 1e-9)); };
+    int najlepsza = 0;
+    // K = 0 gives L1; every other useful K is a piece length of at most half the capacity.
+    std::vector<double> kandydaci{0};
+    for (double x : H)
+        if (x <= AC / 2) kandydaci.push_back(x);
+    for (double k : kandydaci) {
+        int n12 = 0;
+        double wolne2 = 0;
+        double s3 = 0;
+        for (size_t i = 0; i < H.size(); ++i) {
+            const double x = H[i];
+            if (x > AC - k)
+                n12 += ALiczba[i];
+            else if (x > AC / 2) {
+                n12 += ALiczba[i];
+                wolne2 += (AC - x) * ALiczba[i];
+            } else if (x >= k)
+                s3 += x * ALiczba[i];
+        }
+        najlepsza = std::max(najlepsza, n12 + std::max(0, wGore(s3 - wolne2)));
+    }
+    return najlepsza;
+}
+
+// Bin completion: the longest piece left opens a stock length, which is then filled in every way
+// that leaves no remaining piece fitting, fullest first, as long as the waste of all lengths stays
+// within what the target count allows.
+class TDopelnianie {
+public:
+    TDopelnianie(const std::vector<double>& AH, const std::vector<int>& ALiczba, double AC, long long ABudzet)
+        : H(AH), FLiczba(ALiczba), C(AC), Budzet(ABudzet) {}
+
+    // Stock lengths as length indices when AIle of them can hold every piece; empty otherwise.
+    std::vector<std::vector<int>> Pakuj(int AIle) {
+        double suma = 0;
+        for (size_t i = 0; i < H.size(); ++i) suma += H[i] * FLiczba[i];
+        FPaski.clear();
+        if (!Dalej(AIle * C - suma)) FPaski.clear();
+        return FPaski;
+    }
+private:
+    bool Dalej(double ALuz) {
+        int i = static_cast<int>(H.size()) - 1;
+        while (i >= 0 && FLiczba[i] == 0) --i;
+        if (i < 0) return true;
+        if (++FKroki >= Budzet) return false;
+        --FLiczba[i];
+        std::vector<int> pasek{i};
+        const bool ok = Uzupelnij(i, C - H[i], ALuz, pasek);
+        ++FLiczba[i];
+        return ok;
+    }
+
+    bool Uzupelnij(int j, double AWolne, double ALuz, std::vector<int>& APasek) {
+        if (++FKroki >= Budzet) return false;
+        while (j >= 0 && (FLiczba[j] == 0 || H[j] > AWolne)) --j;
+        if (j < 0) {
+            // Only fillings no remaining piece could join: any packing can be made of such.
+            for (size_t m = 0; m < H.size(); ++m)
+                if (FLiczba[m] > 0 && H[m] <= AWolne) return false;
+            if (AWolne > ALuz + 1e-9) return false;
+            FPaski.push_back(APasek);
+            if (Dalej(ALuz - AWolne)) return true;
+            FPaski.pop_back();
+            return false;
+        }
+        int maks = 0;
+        for (double w = AWolne; maks < FLiczba[j] && H[j] <= w; w -= H[j]) ++maks;
+        for (int k = maks; k >= 0; --k) {
+            FLiczba[j] -= k;
+            APasek.insert(APasek.end(), k, j);
+            const bool ok = Uzupelnij(j - 1, AWolne - k * H[j], ALuz, APasek);
+            APasek.resize(APasek.size() - k);
+            FLiczba[j] += k;
+            if (ok) return true;
+            if (FKroki >= Budzet) return false;
+        }
+        return false;
+    }
+
+    const std::vector<double>& H;
+    std::vector<int> FLiczba;
+    const double C;
+    const long long Budzet;
+    long long FKroki = 0;
+    std::vector<std::vector<int>> FPaski;
+};
+
+// Length of the stock element a packed total is cut from; 0 when none is long enough.
+double DlugoscMagazynowa(const TElemList* AMagazyn, double AHElem) {
+    for (int i = 0; i < AMagazyn->Count(); ++i)
+        if (AMagazyn->Items(i)->Hmax() >= AHElem) return AMagazyn->Items(i)->Hmax();
+    return 0;
+}
+
+double Suma(const std::vector<double>& H, const std::vector<int>& APasek) {
+    double s = 0;
+    for (int i : APasek) s += H[i];
+    return s;
+}
+}  // namespace
+
+int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
+    std::vector<double> w;
+    for (const TStudniaElem& e : AL) w.push_back(e.HElem);
+    std::sort(w.begin(), w.end());
+    std::vector<double> h;
+    std::vector<int> liczba;
+    for (double x : w) {
+        if (h.empty() || x != h.back()) {
+            h.push_back(x);
+            liczba.push_back(0);
+        }
+        ++liczba.back();
+    }
+    return GranicaL2(h, liczba, AC);
+}
+
+QList<TPaskiGrupy> TOptymalizacja::DajPaskiIGranice(const TProjekt& P) {
+    const TKonfiguracjaOptymalizacji& k = *P.KonfiguracjaOptymalizacji();
+    const auto paski = [](const TElemList* L, TRelTypy ARelacje) {
+        int n = 0;
+        for (int i = 0; i < L->Count(); ++i) n += ARelacje.Zawiera(L->Items(i)->RelTyp()) ? 1 : 0;
+        return n;
+    };
+    // The cut pieces of the group in the wells' optimised lists, sorted as the packing had them.
+    const auto kawalki = [&P](const std::function<bool(const TStudnia*)>& AWGrupie, bool ADrabinki) {
+        QList<TStudniaElem> w;
+        for (int i = 0; i < P.StudList()->Count(); ++i) {
+            TStudnia* s = P.StudList()->Items(i);
+            if (!AWGrupie(s)) continue;
+            const TElemList* l = ADrabinki ? s->ODodatki() : s->OElementy();
+            for (int j = 0; j < l->Count(); ++j) {
+                const TElement* e = l->Items(j);
+                if (e->Wirtualny() && (e->RelTyp() == rtDrabinka) == ADrabinki) WstawPosortowany(w, {false, e->Hmax(), s, e->NumTag()});
+            }
+        }
+        return w;
+    };
+    QList<TPaskiGrupy> wynik;
+    for (TTypStudni g : KolejnoscGrup) {
+        if (!TKonfiguracjaOptymalizacji::TypyOptymalizowane.Zawiera(g)) continue;
+        const QList<TStudniaElem> l = kawalki([g](const TStudnia* s) { return Grupa(s->TypStudni()) == g; }, false);
+        if (l.isEmpty()) continue;
+        wynik.append({g, false, paski(P.OListaRur[g], TRelTypy{rtRura, rtRuraKiel}),
+                      DolnaGranicaL2(l, DajLimit(k.MaxWysokoscRur(), P.ODefElemListaRur[g]))});
+    }
+    const QList<TStudniaElem> d = kawalki([](const TStudnia* s) { return s->TypStudni() == stR1000NG; }, true);
+    if (!d.isEmpty())
+        wynik.append({stR1000NG, true, paski(P.OListaDrab, TRelTypy{rtDrabinka}), DolnaGranicaL2(d, DajLimit(k.MaxWysokoscDrab(), P.ODefElemListaDrab))});
+    return wynik;
+}
+
+int TOptymalizacja::PaskiPierwszyPasujacyMalejaco(const QList<TStudniaElem>& AL, double AC) {
+    std::vector<double> h;
+    std::vector<int> liczba;
+    for (const TStudniaElem& e : AL) {
+        if (h.empty() || e.HElem != h.back()) {
+            h.push_back(e.HElem);
+            liczba.push_back(0);
+        }
+        ++liczba.back();
+    }
+    return static_cast<int>(PierwszyPasujacyMalejaco(h, liczba, AC).size());
+}
+
+TPakowanieElem TOptymalizacja::Szukaj(const TPakowanieElem& S, const QList<TStudniaElem>& L, double AMax, double ADokladnoscH,
+                                      bool ARosnaco, long long ABudzet) {
+    // Ascending the search sees the pieces from S on, descending those up to S.
+    const int od = ARosnaco ? S.Lp : 0;
+    const int doP = ARosnaco ? static_cast<int>(L.count()) - 1 : S.Lp;
+    std::vector<double> h;
+    std::vector<int> liczba;
+    std::vector<int> poczatek;
+    for (int p = od; p <= doP; ++p) {
+        if (h.empty() || L.at(p).HElem != h.back()) {
+            h.push_back(L.at(p).HElem);
+            liczba.push_back(0);
+            poczatek.push_back(p);
+        }
+        ++liczba.back();
+    }
+    TSzukanie sz(h, liczba, AMax, ADokladnoscH, ARosnaco, ABudzet);
+    if (sz.Szukaj(ARosnaco ? 0 : static_cast<int>(h.size()) - 1, S.HElem) == NiePasuje) return {S.Lp, NiePasuje, {}};
+    TPakowanieElem w{S.Lp, sz.NajlepszaH(), S.ListaStudni};
+    std::vector<int> uzyte(h.size(), 0);
+    for (int i : sz.Najlepsza()) {
+        // Equal pieces are taken in list order from the start's side.
+        w.Lp = ARosnaco ? poczatek[i] + uzyte[i] : poczatek[i] + liczba[i] - 1 - uzyte[i];
+        ++uzyte[i];
+        w.ListaStudni.append(L.at(w.Lp));
+    }
+    return w;
+}
+
+QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn) const {
+    // Pieces by distinct length, each length's pieces in list order.
+    std::vector<double> h;
+    std::vector<std::deque<TStudniaElem>> kawalki;
+    for (const TStudniaElem& e : AL) {
+        if (h.empty() || e.HElem != h.back()) {
+            h.push_back(e.HElem);
+            kawalki.emplace_back();
+        }
+        kawalki.back().push_back(e);
+    }
+    AL.clear();
+    std::vector<int> zostalo(h.size());
+    for (size_t i = 0; i < h.size(); ++i) zostalo[i] = static_cast<int>(kawalki[i].size());
+    // Each group measures "good enough" against its own stock, not against the pipes' 6 m.
+    const double prog = K.DokladnoscWsp() * ALimit;
+
+    // Stock lengths as length indices; a single negative entry drops a piece no stock can hold.
+    std::vector<std::vector<int>> paski;
+    int odBudzetu = -1;
+    std::vector<int> stanOdBudzetu;
+    if (FDoGranicy && !h.empty()) {
+        // The bound itself, else one more; the budget grows with the stock lengths to fill.
+        // Whatever comes out is still measured against first fit decreasing of all the pieces;
+        // unproved, the descending search packs them.
+        odBudzetu = 0;
+        stanOdBudzetu = zostalo;
+        const int l2 = GranicaL2(h, zostalo, ALimit);
+        // The completion recurses once per length per stock length: kept well inside any stack.
+        constexpr long long MaksGlebokosc = 5000;
+        const bool wykonalne = static_cast<long long>(l2 + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokosc;
+        for (int ile : {l2, l2 + 1}) {
+            if (!wykonalne) break;
+            paski = TDopelnianie(h, zostalo, ALimit, BudzetSzukania * (ile + 1)).Pakuj(ile);
+            if (!paski.empty()) break;
+        }
+        if (!paski.empty()) std::fill(zostalo.begin(), zostalo.end(), 0);
+    }
+    std::vector<int> aktywne;
+    std::vector<double> ah;
+    std::vector<int> ac;
+    for (;;) {
+        aktywne.clear();
+        ah.clear();
+        ac.clear();
+        for (size_t i = 0; i < h.size(); ++i)
+            if (zostalo[i] > 0) {
+                aktywne.push_back(static_cast<int>(i));
+                ah.push_back(h[i]);
+                ac.push_back(zostalo[i]);
+            }
+        if (aktywne.empty()) break;
+        const int start = FRosnaco ? 0 : static_cast<int>(aktywne.size()) - 1;
+        TSzukanie sz(ah, ac, ALimit, prog, FRosnaco, BudzetSzukania);
+        if (sz.Szukaj(start, 0) == NiePasuje) {
+            // Pieces are checked against the stock when collected; never loop on one that slipped through.
+            --zostalo[aktywne[start]];
+            paski.push_back({-1 - aktywne[start]});
+            continue;
+        }
+        if (sz.PrzekroczonoBudzet() && odBudzetu < 0) {
+            odBudzetu = static_cast<int>(paski.size());
+            stanOdBudzetu = zostalo;
+        }
+        std::vector<int> pasek;
+        for (int i : sz.Najlepsza()) {
+            pasek.push_back(aktywne[i]);
+            --zostalo[aktywne[i]];
+        }
+        paski.push_back(std::move(pasek));
+    }
+
+    // Past the budget the rest is never packed worse than first fit decreasing would.
+    if (odBudzetu >= 0) {
+        std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, stanOdBudzetu, ALimit);
+        const auto koszt = [&](auto first, auto last) {
+            std::pair<size_t, double> w{0, 0};
+            for (auto it = first; it != last; ++it) {
+                if (it->size() == 1 && it->front() < 0) continue;
+                ++w.first;
+                w.second += DlugoscMagazynowa(AMagazyn, Suma(h, *it));
+            }
+            return w;
+        };
+        if (koszt(ffd.begin(), ffd.end()) < koszt(paski.begin() + odBudzetu, paski.end())) {
+            paski.resize(odBudzetu);
+            paski.insert(paski.end(), ffd.begin(), ffd.end());
+        }
+    }
+
+    QList<TPakowanieElem> wynik;
+    const auto wez = [&](int i) {
+        std::deque<TStudniaElem>& d = kawalki[i];
+        TStudniaElem e = FRosnaco ? d.front() : d.back();
+        if (FRosnaco)
+            d.pop_front();
+        else
+            d.pop_back();
+        return e;
+    };
+    for (const std::vector<int>& pasek : paski) {
+        if (pasek.size() == 1 && pasek.front() < 0) {
+            wez(-1 - pasek.front());
+            continue;
+        }
+        TPakowanieElem b{0, 0, {}};
+        for (int i : pasek) {
+            b.ListaStudni.append(wez(i));
+            b.HElem += b.ListaStudni.last().HElem;
+        }
+        wynik.append(std::move(b));
+    }
+    return wynik;
 }
 
 TElement* TOptymalizacja::DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik) {
@@ -214,17 +608,11 @@ void TOptymalizacja::PakujRury() {
     const TTypyStudni grupy = LiczoneGrupy();
     for (TTypStudni g : KolejnoscGrup) {
         if (!grupy.Zawiera(g)) continue;
-        QList<TStudniaElem>& lista = P.OSortStudRurList[g];
         const double limit = DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]);
         TElemList* wynik = P.OListaRur[g];
-        while (!lista.isEmpty()) {
-            const TPakowanieElem best = Pakuj(lista, limit);
-            const TElement* rura = best.ListaStudni.isEmpty() ? nullptr : DajMagazynowy(P.ODefElemListaRur[g], best.HElem, wynik);
-            if (!rura) {
-                // Pieces are checked against the stock when collected; never loop on one that slipped through.
-                lista.removeAt(FRosnaco ? 0 : lista.count() - 1);
-                continue;
-            }
+        for (const TPakowanieElem& best : PakujGrupe(P.OSortStudRurList[g], limit, P.ODefElemListaRur[g])) {
+            const TElement* rura = DajMagazynowy(P.ODefElemListaRur[g], best.HElem, wynik);
+            if (!rura) continue;
             Log().Add(QStringLiteral("LISTA pak : ") + Liczba(best.HElem));
             for (const TStudniaElem& e : best.ListaStudni) {
                 TStudnia* s = e.Studnia;
@@ -235,7 +623,6 @@ void TOptymalizacja::PakujRury() {
                 if (g == stR1000NG)
                     for (int u = 0; u < 2; ++u) DodajKopie(P.ODefElemUszcz, s->OElementy(), e.NumTag, wynik);
                 if (e.Wysoka && s->TypStudni() != stJ400) DodajKopie(P.ODefElemZlacz[g], s->OElementy(), e.NumTag, wynik);
-                lista.removeOne(e);
             }
         }
     }
@@ -244,15 +631,10 @@ void TOptymalizacja::PakujRury() {
 void TOptymalizacja::PakujDrabinki() {
     P.OListaDrab->Clear();
     if (!K.LiczoneDraby()) return;
-    QList<TStudniaElem>& lista = P.OSortStudDrabList;
     const double limit = DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab);
-    while (!lista.isEmpty()) {
-        const TPakowanieElem best = Pakuj(lista, limit);
-        const TElement* drabina = best.ListaStudni.isEmpty() ? nullptr : DajMagazynowy(P.ODefElemListaDrab, best.HElem, P.OListaDrab);
-        if (!drabina) {
-            lista.removeAt(FRosnaco ? 0 : lista.count() - 1);
-            continue;
-        }
+    for (const TPakowanieElem& best : PakujGrupe(P.OSortStudDrabList, limit, P.ODefElemListaDrab)) {
+        const TElement* drabina = DajMagazynowy(P.ODefElemListaDrab, best.HElem, P.OListaDrab);
+        if (!drabina) continue;
         int wolne = drabina->Hmax() >= DlugaDrabina ? 2 : 1;
         Log().Add(QStringLiteral("LISTA Drab pak : ") + Liczba(best.HElem));
         for (const TStudniaElem& e : best.ListaStudni) {
@@ -272,7 +654,6 @@ void TOptymalizacja::PakujDrabinki() {
             }
             for (int o = 0; o < dodatkowe; ++o) DodajKopie(P.ODefElemObejma, s->ODodatki(), e.NumTag, P.OListaDrab);
             Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
-            lista.removeOne(e);
         }
     }
 }

@@ -6,6 +6,15 @@
 class TElement;
 class TElemList;
 
+// Stock lengths one group bought in the last run against the lower bound on them.
+struct TPaskiGrupy {
+    TTypStudni Grupa;
+    bool Drabinki;
+    int Paski;
+    int DolnaGranica;
+    bool operator==(const TPaskiGrupy&) const = default;
+};
+
 class TOptymalizacja {
 public:
     TOptymalizacja(TProjekt& AProjekt, TWybranyAlgorytmObliczeniowy AAlgorytm);
@@ -22,13 +31,23 @@ public:
     // Ascending by length; a newcomer goes before the equal piece found.
     static void WstawPosortowany(QList<TStudniaElem>& ALista, const TStudniaElem& AElem);
     // The longest total of pieces from S on, in list order, not above AMax; HElem -10000 when
-    // the piece at S does not fit.
+    // the piece at S does not fit. Past ABudzet search steps the longest total found so far.
     static TPakowanieElem Szukaj(const TPakowanieElem& S, const QList<TStudniaElem>& L, double AMax, double ADokladnoscH,
-                                 bool ARosnaco);
+                                 bool ARosnaco, long long ABudzet = BudzetSzukania);
+    // Stock lengths of capacity AC that first fit decreasing packs the pieces into: the
+    // reference every packing is measured against.
+    static int PaskiPierwszyPasujacyMalejaco(const QList<TStudniaElem>& AL, double AC);
+    // Martello and Toth's lower bound L2 on the stock lengths of capacity AC the pieces need.
+    static int DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC);
+    // Per pipe group in packing order, then the ladders: the stock lengths of the last run and the
+    // bound L2 over the pieces cut from them. Groups without pieces are left out.
+    static QList<TPaskiGrupy> DajPaskiIGranice(const TProjekt& P);
     // Length the packing may fill: the maximum, but never more than the longest stock element.
     static double DajLimit(double AMax, const TElemList* AMagazyn);
 
     static constexpr double NiePasuje = -10000;
+    // Search steps allowed for one stock length; keeps a run polynomial in the number of pieces.
+    static constexpr long long BudzetSzukania = 20000;
 
 private:
     // Pipe groups that are both counted and optimisable.
@@ -38,9 +57,12 @@ private:
     // Stock element for a packed total; a copy owned by the project joins AWynik.
     TElement* DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik);
     TElement* DodajKopie(const TElement* AWzor, TElemList* ALista, int ANumTag, TElemList* AWynik);
-    TPakowanieElem Pakuj(const QList<TStudniaElem>& L, double AMax) const;
+    // Empties AL into stock lengths of AMagazyn, each at most ALimit long.
+    QList<TPakowanieElem> PakujGrupe(QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn) const;
 
     TProjekt& P;
     const TKonfiguracjaOptymalizacji& K;
     bool FRosnaco;
+    // The third algorithm: as few stock lengths as the lower bound allows, proved by bin completion.
+    bool FDoGranicy;
 };

@@ -99,12 +99,16 @@ bool TKonfiguracjaOptymalizacji::LiczoneDraby() const {
 }
 
 QString TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(TWybranyAlgorytmObliczeniowy AId) {
-    return AId == aoMalejacy ? QStringLiteral("Malejący") : QStringLiteral("Rosnący");
+    switch (AId) {
+    case aoMalejacy: return QStringLiteral("Malejący");
+    case aoDoGranicy: return QStringLiteral("Do granicy");
+    default: return QStringLiteral("Rosnący");
+    }
 }
 
 TWybranyAlgorytmObliczeniowy TKonfiguracjaOptymalizacji::DajWybranyAlgorytmId(const QString& ANazwa) {
     TWybranyAlgorytmObliczeniowy wynik = aoMalejacy;
-    for (TWybranyAlgorytmObliczeniowy a : {aoMalejacy, aoRosnacy})
+    for (TWybranyAlgorytmObliczeniowy a : {aoMalejacy, aoRosnacy, aoDoGranicy})
         if (DajWybranyAlgorytmStr(a) == ANazwa) wynik = a;
     return wynik;
 }

@@ -32,8 +32,8 @@ const std::array<const char*, 4> TOpisTypu<TTrybOptymalizacji>::Id = {"opAutomat
 const std::array<const char*, 4> TOpisTypu<TTrybOptymalizacji>::Kod = {"opAutomatyczna", "opManualna", "opWymuszona", "opWylaczona"};
 const std::array<const char*, 2> TOpisTypu<TWyzwalanieOptymalizacji>::Id = {"owAutomatyczne", "owReczne"};
 const std::array<const char*, 2> TOpisTypu<TWyzwalanieOptymalizacji>::Kod = {"owAutomatyczne", "owReczne"};
-const std::array<const char*, 2> TOpisTypu<TWybranyAlgorytmObliczeniowy>::Id = {"aoMalejacy", "aoRosnacy"};
-const std::array<const char*, 2> TOpisTypu<TWybranyAlgorytmObliczeniowy>::Kod = {"aoMalejacy", "aoRosnacy"};
+const std::array<const char*, 3> TOpisTypu<TWybranyAlgorytmObliczeniowy>::Id = {"aoMalejacy", "aoRosnacy", "aoDoGranicy"};
+const std::array<const char*, 3> TOpisTypu<TWybranyAlgorytmObliczeniowy>::Kod = {"aoMalejacy", "aoRosnacy", "aoDoGranicy"};
 const std::array<const char*, 4> TOpisTypu<THistTypOperacji>::Id = {"htStworzenie", "htStart", "htDodanyStan", "htCofanie"};
 const std::array<const char*, 4> TOpisTypu<THistTypOperacji>::Kod = {"htStworzenie", "htStart", "htDodanyStan", "htCofanie"};
 

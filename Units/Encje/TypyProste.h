@@ -80,7 +80,7 @@ enum TRodzajEdycji : int { reNowa, reEdycja, reTylkoDoOdczytu };
 enum TTypOpcjaDruku : int { odNaglowek, odOpisProjektu, odDaneInwestora, odOsobaSpZest, odUwagi };
 enum TTrybOptymalizacji : int { opAutomatyczna, opManualna, opWymuszona, opWylaczona };
 enum TWyzwalanieOptymalizacji : int { owAutomatyczne, owReczne };
-enum TWybranyAlgorytmObliczeniowy : int { aoMalejacy, aoRosnacy };
+enum TWybranyAlgorytmObliczeniowy : int { aoMalejacy, aoRosnacy, aoDoGranicy };
 enum THistTypOperacji : int { htStworzenie, htStart, htDodanyStan, htCofanie };
 
 // Identifier texts ("stR1000NG") and codes ("R1000NG") of every enumeration, in value order.
@@ -109,7 +109,7 @@ KAMZAR_OPIS_TYPU(TRodzajEdycji, 3)
 KAMZAR_OPIS_TYPU(TTypOpcjaDruku, 5)
 KAMZAR_OPIS_TYPU(TTrybOptymalizacji, 4)
 KAMZAR_OPIS_TYPU(TWyzwalanieOptymalizacji, 2)
-KAMZAR_OPIS_TYPU(TWybranyAlgorytmObliczeniowy, 2)
+KAMZAR_OPIS_TYPU(TWybranyAlgorytmObliczeniowy, 3)
 KAMZAR_OPIS_TYPU(THistTypOperacji, 4)
 #undef KAMZAR_OPIS_TYPU
 

@@ -3,6 +3,7 @@
 #include "Dane/TDane.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
+#include "Platforma/XmlGlebokosc.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QDomDocument>
@@ -28,6 +29,9 @@ QDomDocument Dokument(const QByteArray& Tresc, const QString& Adres) {
     QString blad;
     int linia = 0;
     int kolumna = 0;
+    // Refused before the DOM, which takes minutes over such nesting and would hang the start.
+    if (XmlGlebokosc::ZaGleboki(Tresc))
+        throw EBladInternetu(QStringLiteral("Dokument %1 ma za głęboko zagnieżdżone elementy XML.").arg(Adres));
     if (!doc.setContent(Tresc, &blad, &linia, &kolumna))
         throw EBladInternetu(QStringLiteral("Dokument %1 nie jest poprawnym XML (wiersz %2, kolumna %3): %4")
                                  .arg(Adres)

@@ -41,9 +41,10 @@ void TLog::Start(const QString& Path) {
     FActive = false;
     try {
         FSciezka = RozwinSciezke(Path);
-        QFile f(FSciezka);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-        f.close();
+        // Opening and closing the file per record cost more than most of the work it describes.
+        auto f = std::make_unique<QFile>(FSciezka);
+        if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        FPlik = std::move(f);
         FActive = true;
         const QDateTime teraz = QDateTime::currentDateTime();
         const QLocale loc;
@@ -54,6 +55,7 @@ void TLog::Start(const QString& Path) {
         Add(QStringLiteral("Wersja programu: ") + FWersja);
     } catch (...) {
         FActive = false;
+        FPlik.reset();
     }
 }
 
@@ -61,13 +63,14 @@ void TLog::Stop() {
     if (!FActive) return;
     Add(QStringLiteral("*** Zamykanie logu"));
     FActive = false;
+    FPlik.reset();
 }
 
 bool TLog::Dopisz(const QString& Linia) {
-    QFile f(FSciezka);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    if (!FPlik) return false;
     const QByteArray dane = (QLatin1Char('[') + znacznikCzasu() + QStringLiteral("] ") + Linia + QStringLiteral("\r\n")).toUtf8();
-    return f.write(dane) == dane.size();
+    // Flushed per record: a crash keeps every line written so far.
+    return FPlik->write(dane) == dane.size() && FPlik->flush();
 }
 
 void TLog::Add(const QString& AMessage) {
@@ -107,17 +110,21 @@ void TLog::RekordObiektu(const void* Obiekt, const char* Tresc, const QString& R
 }
 
 void TLog::AddCreateComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
+    if (!FActive) return;  // every model object passes here; an idle log costs nothing
     RekordObiektu(Obiekt, "Tworzenie komponentu: ", NazwaKlasy + QLatin1Char(':') + Nazwa);
 }
 
 void TLog::AddDeleteComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
+    if (!FActive) return;
     RekordObiektu(Obiekt, "Niszczenie komponentu: ", NazwaKlasy + QLatin1Char(':') + Nazwa);
 }
 
 void TLog::AddSetNazwaComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
+    if (!FActive) return;
     RekordObiektu(Obiekt, "Nadanie nazwy dla komponentu: ", NazwaKlasy + QLatin1Char(':') + Nazwa);
 }
 
 void TLog::AddElementInfo(const void* Obiekt, const QString& Opis) {
+    if (!FActive) return;
     RekordObiektu(Obiekt, "Informacja o elemencie: ", Opis);
 }

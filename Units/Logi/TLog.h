@@ -1,9 +1,12 @@
 #pragma once
-// Diagnostic log: a text file appended and closed per record, so it is complete on disk after
-// every line. An inactive log drops every record, so writers never test it.
+// Diagnostic log: a text file kept open while the log is active and flushed after every record,
+// so it is complete on disk after every line. An inactive log drops every record, so writers
+// never test it.
+#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <exception>
+#include <memory>
 
 class TLog {
 public:
@@ -49,6 +52,7 @@ private:
 
     bool FActive = false;
     QString FSciezka;
+    std::unique_ptr<QFile> FPlik;
     QString FWersja;
 };
 

@@ -1,7 +1,8 @@
 #include "Platforma/IniFile.h"
 
+#include "Platforma/ZapisBezpieczny.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -71,10 +72,7 @@ QString TIniFile::ToText() const {
 
 bool TIniFile::UpdateFile() const {
     if (FFileName.isEmpty()) return false;
-    QSaveFile f(FFileName);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(ToText().toUtf8());
-    return f.commit();
+    return ZapisBezpieczny::Zapisz(FFileName, ToText().toUtf8()).isEmpty();
 }
 
 const TIniFile::Section* TIniFile::FindSection(const QString& name) const {

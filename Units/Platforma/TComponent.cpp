@@ -4,11 +4,15 @@
 
 #include <QHash>
 #include <algorithm>
+#include <iterator>
 
 namespace {
+// The vectors hold each item once. Searched from the back: the newest items usually go first, so
+// freeing a long list does not walk its owner's whole list per item.
 template <typename T>
 void UsunZ(std::vector<T*>& AWektor, const T* AWartosc) {
-    AWektor.erase(std::remove(AWektor.begin(), AWektor.end(), AWartosc), AWektor.end());
+    const auto it = std::find(AWektor.rbegin(), AWektor.rend(), AWartosc);
+    if (it != AWektor.rend()) AWektor.erase(std::next(it).base());
 }
 }  // namespace
 
@@ -18,7 +22,9 @@ TFreeObserver::~TFreeObserver() {
 }
 
 void TFreeObserver::Watch(TComponent* AComponent) {
-    if (!AComponent || std::find(FWatched.begin(), FWatched.end(), AComponent) != FWatched.end()) return;
+    // The component's own observers are few, where a list may watch thousands: search those.
+    if (!AComponent || std::find(AComponent->FObservers.begin(), AComponent->FObservers.end(), this) != AComponent->FObservers.end())
+        return;
     FWatched.push_back(AComponent);
     AComponent->FObservers.push_back(this);
 }
@@ -138,7 +144,23 @@ TComponent* TComponentList::Extract(TComponent* AComponent) {
 }
 
 void TComponentList::Clear() {
-    while (!FItems.isEmpty()) Delete(Count() - 1);
+    // A long list whose items are each held once frees them without searching the rest per item.
+    bool powtorzone = FItems.count() < 32;
+    if (!powtorzone) {
+        std::vector<TComponent*> kolejno(FItems.cbegin(), FItems.cend());
+        std::sort(kolejno.begin(), kolejno.end());
+        powtorzone = std::adjacent_find(kolejno.begin(), kolejno.end()) != kolejno.end();
+    }
+    if (powtorzone) {
+        while (!FItems.isEmpty()) Delete(Count() - 1);
+        return;
+    }
+    while (!FItems.isEmpty()) {
+        TComponent* c = FItems.takeLast();
+        if (!c) continue;
+        Unwatch(c);
+        if (FOwnsObjects) c->Free();
+    }
 }
 
 int TComponentList::IndexOf(const TComponent* AComponent) const {

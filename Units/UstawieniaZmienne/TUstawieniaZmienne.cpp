@@ -2,11 +2,11 @@
 
 #include "Dane/TDane.h"
 #include "Logi/TLog.h"
+#include "Platforma/ZapisBezpieczny.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -163,13 +163,13 @@ void TUstawieniaZmienne::ZapiszWzorceUpustow(const TWzorceUpustowList& Nowe) {
 }
 
 bool TUstawieniaZmienne::ZapiszPlik() {
-    QSaveFile f(IniFileZmienne.FileName());
     // The file holds the proxy password: only its owner may read it.
-    bool ok = !IniFileZmienne.FileName().isEmpty() && f.open(QIODevice::WriteOnly) &&
-              f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (ok) ok = f.write(IniFileZmienne.ToText().toUtf8()) >= 0 && f.commit();
-    if (!ok) Log().AddError(QStringLiteral("Zapis pliku ini : ") + IniFileZmienne.FileName());
-    return ok;
+    const QString opis = IniFileZmienne.FileName().isEmpty()
+                             ? QStringLiteral("brak nazwy pliku")
+                             : ZapisBezpieczny::Zapisz(IniFileZmienne.FileName(), IniFileZmienne.ToText().toUtf8(),
+                                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!opis.isEmpty()) Log().AddError(QStringLiteral("Zapis pliku ini : ") + IniFileZmienne.FileName() + QStringLiteral(" : ") + opis);
+    return opis.isEmpty();
 }
 
 bool TUstawieniaZmienne::ZapiszKomunikaty() {

@@ -1,9 +1,10 @@
 #include "WeWy/TArchiwumZip.h"
 
+#include "Platforma/ZapisBezpieczny.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -34,13 +35,33 @@ public:
     TBladZip& operator=(const TBladZip&) = delete;
     zip_error_t* operator&() { return &FBlad; }
     int Kod() const { return FBlad.zip_err; }
-    QString Opis() { return QString::fromUtf8(zip_error_strerror(&FBlad)); }
+    QString Opis();
 
 private:
     zip_error_t FBlad;
 };
 
-QString OpisBledu(zip_error_t* ABlad) { return QString::fromUtf8(zip_error_strerror(ABlad)); }
+// What went wrong in Polish, with the library's own text after it.
+QString OpisBledu(zip_error_t* ABlad) {
+    QString polski;
+    switch (zip_error_code_zip(ABlad)) {
+    case ZIP_ER_NOZIP: polski = QStringLiteral("to nie jest archiwum zip"); break;
+    case ZIP_ER_INCONS: polski = QStringLiteral("archiwum jest niespójne"); break;
+    case ZIP_ER_COMPNOTSUPP: polski = QStringLiteral("nieobsługiwana metoda kompresji"); break;
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD: polski = QStringLiteral("archiwum jest zaszyfrowane"); break;
+    case ZIP_ER_CRC: polski = QStringLiteral("błędna suma kontrolna danych"); break;
+    case ZIP_ER_ZLIB: polski = QStringLiteral("dane skompresowane są uszkodzone"); break;
+    case ZIP_ER_MEMORY: polski = QStringLiteral("za mało pamięci"); break;
+    case ZIP_ER_READ: polski = QStringLiteral("błąd odczytu"); break;
+    case ZIP_ER_WRITE: polski = QStringLiteral("błąd zapisu"); break;
+    default: polski = QStringLiteral("błąd archiwum zip"); break;
+    }
+    return polski + QStringLiteral(" (") + QString::fromUtf8(zip_error_strerror(ABlad)) + QLatin1Char(')');
+}
+
+QString TBladZip::Opis() { return OpisBledu(&FBlad); }
 
 [[noreturn]] void BladZapisu(const QString& AOpis) {
     throw EPlikProjektu(QStringLiteral("Nie udało się utworzyć archiwum projektu: ") + AOpis);
@@ -143,11 +164,7 @@ void ArchiwumZip::ZapiszPlikBezpiecznie(const QString& ASciezka, const QByteArra
         return EPlikProjektu(QStringLiteral("Nie można zapisać pliku projektu %1: %2").arg(QDir::toNativeSeparators(ASciezka), AOpis));
     };
     if (QFileInfo(ASciezka).isDir()) throw blad(QStringLiteral("to jest folder"));
-    // QSaveFile writes beside the target and renames only on commit; destroyed uncommitted, it
-    // removes its temporary file and the target stays untouched.
-    QSaveFile f(ASciezka);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) throw blad(f.errorString());
-    if (f.write(ADane) != ADane.size()) throw blad(f.errorString());
-    if (!f.commit()) throw blad(f.errorString());
+    // The old project survives a full disk: QSaveFile reported success when its buffered write failed.
+    const QString opis = ZapisBezpieczny::Zapisz(ASciezka, ADane);
+    if (!opis.isEmpty()) throw blad(opis);
 }

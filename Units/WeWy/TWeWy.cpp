@@ -7,6 +7,8 @@
 #include "Encje/TUpustyList.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
+#include "Platforma/XmlGlebokosc.h"
+#include "Platforma/ZapisBezpieczny.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QDomDocument>
@@ -287,6 +289,8 @@ void TWeWy::ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciez
 }
 
 TProjekt* TWeWy::CzytajProjektZPliku(const QString& ASciezkaPliku) {
+    // Copies of a save killed before its rename would otherwise pile up beside the project.
+    ZapisBezpieczny::UsunPozostalosci(ASciezkaPliku);
     try {
         return CzytajDokument(ArchiwumZip::CzytajWpis(ArchiwumZip::CzytajPlik(ASciezkaPliku), NazwaWpisu));
     } catch (const Exception& E) {
@@ -296,6 +300,8 @@ TProjekt* TWeWy::CzytajProjektZPliku(const QString& ASciezkaPliku) {
 }
 
 TProjekt* TWeWy::CzytajDokument(const QByteArray& ADokument) {
+    // Refused before the DOM, which takes minutes over such nesting.
+    if (XmlGlebokosc::ZaGleboki(ADokument)) Blad(QStringLiteral("elementy XML są zagnieżdżone za głęboko."));
     QDomDocument dok;
     QString komunikat;
     int wiersz = 0;
@@ -360,6 +366,17 @@ void TWeWy::CzytajProjekt(const QDomElement& R, TProjekt* P) const {
     }
 
     const QDomElement studnie = Wymagany(R, QStringLiteral("Studnie"));
+    // More than any real job holds: such a file would take minutes and gigabytes to open.
+    constexpr int MaksStudni = 20000;
+    constexpr int MaksElementow = 400000;
+    int liczbaStudni = 0;
+    int liczbaElementow = 0;
+    for (QDomElement c = studnie.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (++liczbaStudni > MaksStudni) Blad(QStringLiteral("projekt ma więcej niż %1 studni.").arg(MaksStudni));
+        const QDomElement elementy = c.firstChildElement(QStringLiteral("Elementy"));
+        for (QDomElement e = elementy.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            if (++liczbaElementow > MaksElementow) Blad(QStringLiteral("projekt ma więcej niż %1 elementów.").arg(MaksElementow));
+    }
     for (QDomElement c = studnie.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         // Owned from the start, so a failure part-way frees it with the project.
         auto* s = new TStudnia(P->StudList());

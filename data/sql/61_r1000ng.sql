@@ -8,8 +8,8 @@
 -- Lowest well the generator builds: channel base 700 + shortest pipe 300 = 1.00 m. Below the
 -- closure plus one pipe the generator takes base + extension + cover (up to 2.05 m), then
 -- base + extension + adapter + top; the extension's 0.15-1.20 m range makes these meet the
--- filled wells. The first cover, adapter and top of the line (by Lp) are the ones the short
--- wells use, so the D400 top and the D400-rated cover come first.
+-- filled wells. The short wells take the cover, adapter and top of their own closure class;
+-- the D400 top and the D400 cover come first for a lookup by line alone.
 
 -- ---------------------------------------------------------------------------------------------
 -- Channel bases: SW tab DN160-400, QT tab DN200-400, angles 0/15/30/45/90, monolithic bases
@@ -80,6 +80,8 @@ VALUES
     ('3110200800', 'Właz żeliwny DN600 B125', 'Właz żeliwny DN600, klasa B125', 'Cast-iron manhole top DN600 B125', 'Z', 'WlazZel', 'WLAZ', 125, 125, NULL, NULL, 0, 0, 820, 'ZEL', 'wlaz_zeliwny.jpg', 1601),
     ('3110200900', 'Właz żeliwny DN600 A15', 'Właz żeliwny DN600, klasa A15', 'Cast-iron manhole top DN600 A15', 'Z', 'WlazZel', 'WLAZ', 110, 110, NULL, NULL, 0, 0, 520, 'ZEL', 'wlaz_zeliwny.jpg', 1602),
     ('3110200200', 'Pokrywa R1000NG DN1000 pełna D400', 'Pokrywa pełna na nadstawkę DN1000, klasa D400', 'Full cover R1000NG DN1000 D400', 'Z', 'Pokrywa', 'POKR', 150, 150, NULL, NULL, 0, 0, 1480, 'ZWI', 'pokrywa.jpg', 1610),
+    ('3110200210', 'Pokrywa R1000NG DN1000 pełna B125', 'Pokrywa pełna na nadstawkę DN1000, klasa B125', 'Full cover R1000NG DN1000 B125', 'Z', 'Pokrywa', 'POKR', 150, 150, NULL, NULL, 0, 0, 1090, 'ZWI', 'pokrywa.jpg', 1616),
+    ('3110200220', 'Pokrywa R1000NG DN1000 pełna A15', 'Pokrywa pełna na nadstawkę DN1000 z PE, klasa A15', 'Full cover R1000NG DN1000 A15', 'Z', 'Pokrywa', 'POKR', 150, 150, NULL, NULL, 0, 0, 690, 'ZWI', 'pokrywa.jpg', 1617),
     ('3110200300', 'Adapter R1000NG pod właz DN600', 'Adapter nadstawki DN1000 pod ramę włazu DN600', 'Adapter R1000NG for DN600 top', 'Z', 'Adapter', 'ADAPT', 100, 100, NULL, NULL, 0, 0, 420, 'ZWI', 'adapter.jpg', 1611),
     ('3110200400', 'Uszczelka adaptera R1000NG', 'Uszczelka adaptera pod właz DN600', 'Adapter seal R1000NG', 'Z', 'UszczelkaAdapt', 'ADAPT', 0, 0, NULL, NULL, 0, 0, 65, 'USZ', 'uszczelka_adaptera.jpg', 1612),
     ('3110200100', 'Stożek R1000NG DN1000/600', 'Stożek mimośrodowy DN1000/600 z PE', 'Cone R1000NG DN1000/600', 'Z', 'Stozek', 'STOZ', 600, 600, NULL, NULL, 0, 0, 1950, 'ZWI', 'stozek.jpg', 1613),
@@ -104,7 +106,8 @@ SELECT Indeks, 'R1000NG' FROM Elementy WHERE Indeks LIKE '3110%';
 
 INSERT INTO Elementy_KlasyZwienczen (IdIndeks, IdTypStudni, IdKlasaZwienczenia)
 WITH z (Indeks, klasy) AS (VALUES
-    ('3110200100', 'A15 B125 D400'), ('3110200200', 'A15 B125 D400'),
+    ('3110200100', 'A15 B125 D400'), ('3110200200', 'D400'),
+    ('3110200210', 'B125'), ('3110200220', 'A15'),
     ('3110200300', 'A15 B125 D400'), ('3110200400', 'A15 B125 D400'),
     ('3110200500', 'B125'), ('3110200600', 'D400'),
     ('3110200700', 'D400'), ('3110200800', 'B125'), ('3110200900', 'A15'),

@@ -116,6 +116,29 @@ TEST(DaneKonfiguracja, MissingFileIsAnErrorNotANewDatabase) {
     EXPECT_FALSE(QFile::exists(plik));
 }
 
+// A catalogue that cannot be read says why in Polish before SQLite's own text.
+TEST(DaneKonfiguracja, BrakujacyIUszkodzonyKatalogPoPolsku) {
+    QTemporaryDir tmp;
+    const QString uszkodzony = tmp.path() + S("/uszkodzony.db");
+    QFile f(uszkodzony);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'x'));
+    f.close();
+    const std::pair<QString, const char*> przypadki[] = {
+        {tmp.path() + S("/brak.db"), "nie można otworzyć pliku katalogu (unable to open database file)"},
+        {uszkodzony, "plik katalogu jest uszkodzony (file is not a database)"},
+    };
+    for (const auto& [plik, komunikat] : przypadki) {
+        TDane d(plik);
+        try {
+            d.DataBazy();
+            ADD_FAILURE() << komunikat;
+        } catch (const EBladBazy& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(komunikat))) << e.Message().toStdString();
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Connection and transactions
 

@@ -189,14 +189,17 @@ struct Drabiny {
     double RzDnaM = 100;
 };
 
-TEST_F(GeneratorTest, LaddersOnlyForShaftsUpTo5MetresInWellsFrom40Centimetres) {
+TEST_F(GeneratorTest, LaddersOnlyForShaftsFrom40CentimetresUpTo5Metres) {
+    // The J425 B125 well stands on a 100 mm channel base: its shaft is 100 mm below its height.
+    // The check advises against a ladder in a shaft under 0.4 m, so the generator adds none.
     const Drabiny przypadki[] = {
         {stJ600, kzA15, 3100, {3286}},         // ladder rest 2640
         {stJ600, kzA15, 5600, {3286, 2386}},   // shaft exactly 5 m
         {stJ600, kzA15, 5601, {}},             // shaft above 5 m
-        {stJ425, kzB125, 399, {}},             // well below 0.4 m
-        {stJ425, kzB125, 400, {1486}},
-        {stJ425, kzB125, 400, {1486}, 1.0},    // levels 1.40 and 1.00 m differ by 0.3999… m
+        {stJ425, kzB125, 400, {}},             // well of 0.4 m, shaft of 0.3 m
+        {stJ425, kzB125, 499, {}},             // shaft below 0.4 m
+        {stJ425, kzB125, 500, {1486}},         // shaft exactly 0.4 m
+        {stJ425, kzB125, 500, {1486}, 0.1},    // levels 0.60 and 0.10 m differ by 0.4999… m
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(testing::Message() << TStudnia::DajTypStudniStr(p.Typ).toStdString() << " H=" << p.H << " dno " << p.RzDnaM);

@@ -1,5 +1,6 @@
 // Every predefined well of the shipped catalogue, from the line's lowest well up to 6 m in 5 cm
-// steps, passes the full check without an error, a warning or a bad order; lower wells are refused.
+// steps, passes the full check without an error, a warning, a bad order or advice against its
+// ladder, and has closure parts of its own class; lower wells are refused.
 #include "BazaGeneratora.h"
 #include "Dane/TDane.h"
 #include "Encje/TRelacje.h"
@@ -10,6 +11,8 @@
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <gtest/gtest.h>
+
+#include <QSet>
 
 #include <cstdio>
 #include <vector>
@@ -61,6 +64,9 @@ TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
     dane.WczytajTabliceRelacji();
     UstawDane(&dane);
 
+    // The generator never adds a ladder its own check then advises against.
+    const QString odradzaDrabinke = ustawienia.DajOstrzezenie(QStringLiteral("OST_1000NG_NIE_ZALECA_DRABINKI"));
+    ASSERT_FALSE(odradzaDrabinke.isEmpty());
     int sprawdzone = 0, odrzucone = 0, zamowienia = 0, informacje = 0;
     for (const Linia& l : Linie) {
         for (int k = 0; k < 3; ++k) {
@@ -74,6 +80,12 @@ TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
                 EXPECT_THROW(s->GenerujStudniePredef(), EStudzienkaZaNiska) << nazwa << " H=" << h;
                 ++odrzucone;
             }
+            // Closure parts of the well's own load class only: a B125 well never takes the D400 top.
+            const TOwned<TElemList> klasy(new TElemList(nullptr, false));
+            dane.CzytajListeWszystkichElementow(klasy.get(), TypyProste::Kod(l.Typ), TypyProste::Kod(static_cast<TKlasaZwienczenia>(k)),
+                                                TypyProste::Kod(tbZ));
+            QSet<QString> zKlasy;
+            for (int i = 0; i < klasy->Count(); ++i) zKlasy.insert(klasy->Items(i)->Indeks());
             for (int h = najnizsza; h <= Najwyzsza; h += Krok) {
                 auto s = Studnia(l.Typ, k, h);
                 try {
@@ -88,6 +100,14 @@ TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
                 informacje += s->Komunikaty()->JestSygnal({tkInformacja});
                 EXPECT_FALSE(s->Komunikaty()->JestSygnal({tkBlad, tkOstrzezenie, tkZleRelacje}))
                     << nazwa << " H=" << h << Opis(*s).toStdString();
+                for (const TKomunikat& kom : *s->Komunikaty())
+                    EXPECT_NE(kom.Tekst, odradzaDrabinke) << nazwa << " H=" << h << Opis(*s).toStdString();
+                for (int i = 0; i < s->Elementy()->Count(); ++i) {
+                    const TElement* e = s->Elementy()->Items(i);
+                    if (e->TypElementu() == elZwienczenie) {
+                        EXPECT_TRUE(zKlasy.contains(e->Indeks())) << nazwa << " H=" << h << Opis(*s).toStdString();
+                    }
+                }
             }
         }
     }

@@ -330,7 +330,22 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadekZmian{"ColumnOutsideTheList", Odp(200, "<D><Aktualizacje>" + kDobraZmiana +
                                                             "<Z Indeks=\"R1\"><Rysunek>a.jpg</Rysunek></Z></Aktualizacje></D>"),
                         "Nieznane pole aktualizacji: Rysunek"},
-        TPrzypadekZmian{"ServerError", Odp(503, "<D><Aktualizacje/></D>"), "odpowiedział kodem HTTP 503"}),
+        TPrzypadekZmian{"ServerError", Odp(503, "<D><Aktualizacje/></D>"), "odpowiedział kodem HTTP 503"},
+        // A document the DOM would read for minutes at start-up.
+        TPrzypadekZmian{"DeeplyNested", Odp(200, "<D>" + QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000) + "</D>"),
+                        "za głęboko zagnieżdżone"},
+        // Values no catalogue holds are refused with every other change of the update.
+        TPrzypadekZmian{"InfinitePrice", Odp(200, "<D><Aktualizacje>" + kDobraZmiana + "<Z Indeks=\"R1\"><Cena>inf</Cena></Z></Aktualizacje></D>"),
+                        "nie jest poprawną wartością pola Cena"},
+        TPrzypadekZmian{"NaNPrice", Odp(200, "<D><Aktualizacje>" + kDobraZmiana + "<Z Indeks=\"R1\"><Cena>nan</Cena></Z></Aktualizacje></D>"),
+                        "nie jest poprawną wartością pola Cena"},
+        TPrzypadekZmian{"HugePrice", Odp(200, "<D><Aktualizacje>" + kDobraZmiana + "<Z Indeks=\"R1\"><Cena>1e308</Cena></Z></Aktualizacje></D>"),
+                        "nie jest poprawną wartością pola Cena"},
+        TPrzypadekZmian{"HugeHeight",
+                        Odp(200, "<D><Aktualizacje>" + kDobraZmiana + "<Z Indeks=\"R1\"><HMin>9223372036854775807</HMin></Z></Aktualizacje></D>"),
+                        "nie jest poprawną wartością pola HMin"},
+        TPrzypadekZmian{"NegativeHeight", Odp(200, "<D><Aktualizacje>" + kDobraZmiana + "<Z Indeks=\"R1\"><HMax>-5</HMax></Z></Aktualizacje></D>"),
+                        "nie jest poprawną wartością pola HMax"}),
     [](const auto& i) { return std::string(i.param.Nazwa); });
 
 TEST_F(InternetTest, DownloadFailureIsLoggedAndRaised) {

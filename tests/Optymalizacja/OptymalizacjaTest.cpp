@@ -346,3 +346,101 @@ TEST_F(Optymalizacja, ZmianaStudniPrzeliczaGdyWolno) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- the search budget and the groups' own stock ---
+
+TEST(OptymalizacjaSzukanie, BudzetKonczySzukanieNajlepszymZnalezionym) {
+    // Forty distinct short pieces and a threshold no total reaches: without a budget the search
+    // would walk every combination below the maximum.
+    QList<TStudniaElem> l;
+    for (int i = 0; i < 40; ++i) l.append({false, 100 + i * 7.3, nullptr, i});
+    for (bool rosnaco : {true, false}) {
+        const TPakowanieElem start{rosnaco ? 0 : static_cast<int>(l.count()) - 1, 0, {}};
+        const TPakowanieElem w = TOptymalizacja::Szukaj(start, l, 6000, 1e9, rosnaco, 1000);
+        double suma = 0;
+        for (const TStudniaElem& e : w.ListaStudni) suma += e.HElem;
+        EXPECT_DOUBLE_EQ(w.HElem, suma) << rosnaco;
+        EXPECT_LE(w.HElem, 6000) << rosnaco;
+        EXPECT_GT(w.HElem, 5000) << rosnaco;
+        EXPECT_EQ(w.ListaStudni.first().NumTag, rosnaco ? 0 : 39);
+    }
+}
+
+}  // namespace
+
+TEST_F(Optymalizacja, BiegNaWybuchowymZestawieKonczySieINieKupujeWiecejNizFfd) {
+    for (const auto a : {aoRosnacy, aoMalejacy}) {
+        SCOPED_TRACE(a);
+        TProjekt p(nullptr);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+        // Only a full 6 m is good enough, which these lengths hardly ever make.
+        p.KonfiguracjaOptymalizacji()->UstawDokladnoscWsp(1.0);
+        for (int i = 0; i < 120; ++i) Studnia(p, qPrintable(QStringLiteral("J%1").arg(i)), stJ400, 100 + i * 2.7, 1, {"R46"});
+        TOptymalizacja(p, a).ZbierzElementy();
+        const int ffd = TOptymalizacja::PaskiPierwszyPasujacyMalejaco(p.OSortStudRurList[stJ400], 6000);
+        p.OPoliczOptymalizacje(true);
+        ASSERT_TRUE(p.OPrzeliczono());
+        EXPECT_LE(p.OListaRur[stJ400]->Count(), ffd);
+        int odcinki = 0;
+        for (int i = 0; i < p.StudList()->Count(); ++i)
+            for (int j = 0; j < p.StudList()->Items(i)->OElementy()->Count(); ++j)
+                odcinki += p.StudList()->Items(i)->OElementy()->Items(j)->Wirtualny() ? 1 : 0;
+        EXPECT_EQ(odcinki, 120);
+    }
+}
+
+TEST_F(Optymalizacja, DrabinkiMierzaDokladnoscSwoimMagazynem) {
+    // Ladders 886, 1486, 2686 and 4186: 5058 reaches 0.95 of the 5230 stock ladder and ends the
+    // search; measured against 6 m it would go on to 886 + 4186 = 5072. The extra clamp shows
+    // which: the 2686 piece shares a long stock ladder with two short ones.
+    TProjekt p(nullptr);
+    Studnia(p, "N1", stR1000NG, 300, 1, {"RN3", "DN"});
+    Studnia(p, "N2", stR1000NG, 1000, 1, {"RN3", "DN"});
+    TStudnia* n3 = Studnia(p, "N3", stR1000NG, 2200, 1, {"RN3", "DN"});
+    TStudnia* n4 = Studnia(p, "N4", stR1000NG, 3700, 1, {"RN6", "DN"});
+    p.OPoliczOptymalizacje(true);
+    EXPECT_EQ(Indeksy(p.OListaDrab), (QStringList{"DNx1", "ONx1", "DNx1"}));
+    EXPECT_EQ(Indeksy(n3->ODodatki()), (QStringList{"DNx1", "ONx1"}));
+    EXPECT_EQ(n3->ODodatki()->Items(0)->Hmax(), 2686);
+    EXPECT_EQ(Indeksy(n4->ODodatki()), QStringList{QStringLiteral("DNx1")});
+    EXPECT_EQ(n4->ODodatki()->Items(0)->Hmax(), 4186);
+    // Both groups bought as few stock lengths as the bound allows: 7200 mm of pipe pieces in two
+    // pipes, 9244 mm of ladder pieces in two ladders.
+    EXPECT_EQ(TOptymalizacja::DajPaskiIGranice(p), (QList<TPaskiGrupy>{{stR1000NG, false, 2, 2}, {stR1000NG, true, 2, 2}}));
+}
+
+namespace {
+
+// Four stock lengths of 6 m that three pieces fill exactly: the bound L2 is 4, first fit
+// decreasing needs 5.
+const std::vector<double> Trojki[] = {
+    {1510, 1510, 1710, 1710, 1750, 2070, 2160, 2210, 2220, 2280, 2330, 2540},
+    {1530, 1560, 1710, 1720, 1750, 1800, 2090, 2130, 2150, 2350, 2540, 2670},
+    {1550, 1620, 1750, 1750, 1870, 1960, 1970, 2050, 2070, 2200, 2380, 2830},
+};
+
+}  // namespace
+
+TEST_F(Optymalizacja, TrzeciAlgorytmSiegaDolnejGranicyNaTrojkach) {
+    for (const std::vector<double>& kawalki : Trojki) {
+        SCOPED_TRACE(kawalki.front());
+        TProjekt p(nullptr);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoDoGranicy, p.DajFunkcjeAlgorytmu(aoDoGranicy), &p);
+        int n = 0;
+        for (double h : kawalki) Studnia(p, qPrintable(QStringLiteral("J%1").arg(++n)), stJ400, h, 1, {"R46"});
+        TOptymalizacja(p, aoDoGranicy).ZbierzElementy();
+        ASSERT_EQ(TOptymalizacja::DolnaGranicaL2(p.OSortStudRurList[stJ400], 6000), 4);
+        ASSERT_EQ(TOptymalizacja::PaskiPierwszyPasujacyMalejaco(p.OSortStudRurList[stJ400], 6000), 5);
+        p.OPoliczOptymalizacje(true);
+        EXPECT_EQ(Indeksy(p.OListaRur[stJ400]), (QStringList{"R46x1", "R46x1", "R46x1", "R46x1"}));
+        EXPECT_EQ(TOptymalizacja::DajPaskiIGranice(p), (QList<TPaskiGrupy>{{stJ400, false, 4, 4}}));
+        // Every well has its own cut piece of its own length.
+        for (int i = 0; i < p.StudList()->Count(); ++i) {
+            const TStudnia* s = p.StudList()->Items(i);
+            ASSERT_EQ(s->OElementy()->Count(), 2);
+            EXPECT_EQ(s->OElementy()->Items(1)->Hmax(), kawalki[i]);
+        }
+    }
+}

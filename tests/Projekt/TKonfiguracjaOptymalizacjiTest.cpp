@@ -34,6 +34,8 @@ TEST(KonfiguracjaOptymalizacji, CountedGroupsFollowTheMode) {
 TEST(KonfiguracjaOptymalizacji, AlgorithmNamesAndCoefficients) {
     EXPECT_EQ(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(aoMalejacy), QStringLiteral("Malejący"));
     EXPECT_EQ(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(aoRosnacy), QStringLiteral("Rosnący"));
+    EXPECT_EQ(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(aoDoGranicy), QStringLiteral("Do granicy"));
+    EXPECT_EQ(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmId(QStringLiteral("Do granicy")), aoDoGranicy);
     EXPECT_EQ(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmId(QStringLiteral("Rosnący")), aoRosnacy);
     EXPECT_EQ(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmId(QStringLiteral("rosnący")), aoMalejacy);
 

@@ -3,6 +3,7 @@
 #include "Encje/TUpustyList.h"
 #include "Logi/TLog.h"
 #include "WeWy/TWeWy.h"
+#include "MalyDysk.h"
 
 #include <QDir>
 #include <QFile>
@@ -361,7 +362,28 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
              return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, QByteArray(ArchiwumZip::MaksRozmiarWpisu + 1, ' '));
          },
          "większy niż 64 MB"},
+        // The library's English text comes after the Polish one.
+        {"niespójny",
+         [](const QByteArray& d) {
+             // The central directory names a compression method the entry's own header does not.
+             QByteArray z = d;
+             const qsizetype metoda = z.indexOf(QByteArray("PK\x01\x02")) + 10;
+             z[metoda] = 99;
+             z[metoda + 1] = 0;
+             return z;
+         },
+         "archiwum jest niespójne (Zip archive inconsistent)"},
         {"zły XML", [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><Projekt>"); }, "błędny dokument XML"},
+        // A few kilobytes that the DOM would chew on for minutes.
+        {"głęboko zagnieżdżony",
+         [](const QByteArray&) {
+             return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo>" + QByteArray("<a>").repeated(5000) +
+                                                               QByteArray("</a>").repeated(5000) + "</ProjektZAMBSarvo>");
+         },
+         "elementy XML są zagnieżdżone za głęboko"},
+        // More wells than any real job: refused before one is built.
+        {"za dużo studni", [](const QByteArray&) { return Spakowany(Naglowek + QStringLiteral("<Studnie>") + QStringLiteral("<Studnia/>").repeated(20001) + QStringLiteral("</Studnie>")); },
+         "projekt ma więcej niż 20000 studni"},
         {"inny korzeń", [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<Projekt/>"); }, "brak elementu <ProjektZAMBSarvo>"},
         {"bez nagłówka",
          [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><Projekt/></ProjektZAMBSarvo>"); },
@@ -475,6 +497,42 @@ TEST_F(PlikProjektu, NieudanyZapisZostawiaPoprzedniPlik) {
     const TOwned<TProjekt> odczytany(CzytajZPliku(Sciezka()));
     EXPECT_EQ(odczytany->Nazwa(), QStringLiteral("Nowy"));
     EXPECT_EQ(odczytany->StudList()->Count(), 0);
+}
+
+
+TEST_F(PlikProjektu, PelnyDyskZostawiaPoprzedniProjekt) {
+    TMalyDysk dysk;
+    if (!dysk.Gotowy()) GTEST_SKIP() << dysk.Powod().toStdString();
+    const QString cel = dysk.Sciezka(QStringLiteral("projekt.prjx"));
+    const TOwned<TProjekt> maly(new TProjekt(nullptr));
+    maly->SetNazwa(QStringLiteral("Mały"));
+    maly->ZapiszDoPliku(cel);
+    const QByteArray poprzedni = Czytaj(cel);
+    dysk.Zapelnij();
+
+    TProjekt duzy(nullptr);
+    Wypelnij(duzy);
+    try {
+        duzy.ZapiszDoPliku(cel);
+        ADD_FAILURE() << "saved on a full disk";
+    } catch (const EPlikProjektu& E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("brak miejsca na dysku"))) << E.Message().toStdString();
+    }
+    EXPECT_TRUE(duzy.CzyZmieniono());
+    EXPECT_EQ(Czytaj(cel), poprzedni);
+    EXPECT_EQ(dysk.Pliki(), (QStringList{QStringLiteral("projekt.prjx"), QStringLiteral("wypelnienie")}));
+    const TOwned<TProjekt> odczytany(TProjekt::CzytajZPliku(cel));
+    EXPECT_EQ(odczytany->Nazwa(), QStringLiteral("Mały"));
+}
+
+TEST_F(PlikProjektu, OtwarcieUsuwaKopieZabitegoZapisu) {
+    TProjekt p(nullptr);
+    Wypelnij(p);
+    p.ZapiszDoPliku(Sciezka());
+    // What a save killed between writing and renaming leaves beside the project.
+    Zapisz(Sciezka("projekt.prjx.kamzar-k1ll3d"), Czytaj(Sciezka()));
+    const TOwned<TProjekt> odczytany(TProjekt::CzytajZPliku(Sciezka()));
+    EXPECT_EQ(QDir(FTmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("projekt.prjx")});
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 // The ladder reaches 140 mm above the shaft it is chosen for.
 constexpr double DrabinkaPonadTrzon = 140;
 constexpr double MaksTrzonDrabinkiM = 5;
-// In whole millimetres, as the checks compare heights: 1.40 m - 1.00 m is 0.3999... m.
-constexpr int MinStudniaDrabinki = 400;
+// The shortest shaft a ladder is fitted to, in millimetres as the well's check measures it.
+constexpr double MinTrzonDrabinki = 400;
 
 const TElement& Wymagaj(const TElement* AElement) {
     if (!AElement) throw EZlaDefinicjaPredef();
@@ -186,7 +186,7 @@ void TGeneratorStudniPredef::Wypelnij() {
         n = WedlugDefinicji([&] {
             return UlozRodzine(ListaRur, reszta, Studnia->TypStudni() == stJ400, [this](const TElement& e) { DodajKopie(&e); });
         });
-    if (Drabinka && Studnia->HRurM() <= MaksTrzonDrabinkiM && Studnia->HStudni() >= MinStudniaDrabinki)
+    if (Drabinka && Studnia->HRurM() <= MaksTrzonDrabinkiM && Studnia->HRur() >= MinTrzonDrabinki)
         WedlugDefinicji([&] {
             return UlozRodzine(ListaDrabinek, reszta + DrabinkaPonadTrzon, false,
                                [this](const TElement& e) { Studnia->Dodatki()->Add(Kopia(e).release()); });
@@ -216,9 +216,19 @@ void TGeneratorStudniPredef::KrotkaStudniaR1000NG() {
     const TElemList* stos = Studnia->Elementy();
     const TElement* K = stos->DajPierwszyElement(TTypyElementow{elKineta});
     const TElement* X = stos->DajPierwszyElement(TRelTypy{rtInnyPrZwie});
-    const TOwned<TElement> A(Baza().DajElement(stR1000NG, rtAdapter));
-    const TOwned<TElement> W(Baza().DajElement(stR1000NG, rtWlazZel));
-    const TOwned<TElement> P(Baza().DajElement(stR1000NG, rtPokrywa));
+    // Closure parts of the well's own class where the catalogue has them: a B125 well must not
+    // get the D400 top at twice the price. The line's first part otherwise.
+    const TOwned<TElemList> klasy(new TElemList(nullptr, false));
+    Baza().CzytajListeWszystkichElementow(klasy.get(), TypyProste::Kod(stR1000NG), TypyProste::Kod(Studnia->KlasaZwienczenia()),
+                                          TypyProste::Kod(tbZ));
+    const auto czesc = [&](TRelTyp ARelTyp) {
+        for (int i = 0; i < klasy->Count(); ++i)
+            if (klasy->Items(i)->RelTyp() == ARelTyp) return Kopia(*klasy->Items(i));
+        return TOwned<TElement>(Baza().DajElement(stR1000NG, ARelTyp));
+    };
+    const TOwned<TElement> A = czesc(rtAdapter);
+    const TOwned<TElement> W = czesc(rtWlazZel);
+    const TOwned<TElement> P = czesc(rtPokrywa);
     const TElement* rura = &Pierwszy(ListaRur);
     const double H = Studnia->HStudni();
     if (H < SumaMin({K, X, P.get()}))
