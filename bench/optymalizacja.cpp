@@ -238,7 +238,7 @@ void BM_OtworzProjekt(benchmark::State& state) {
     {
         TProjekt p(nullptr);
         WypelnijProjekt(p, static_cast<int>(state.range(0)));
-        p.ZapiszDoPliku(plik);
+        ZapiszDoPliku(p, plik);
     }
     const double odczyt = SredniCzasCpu([&] {
         QDomDocument d;
@@ -249,7 +249,7 @@ void BM_OtworzProjekt(benchmark::State& state) {
     double czas = 0;
     for (auto _ : state) {
         const double s = CzasCpu();
-        const TOwned<TProjekt> p(TProjekt::CzytajZPliku(plik));
+        const TOwned<TProjekt> p(CzytajZPliku(plik));
         benchmark::DoNotOptimize(p->SprawdzNieaktualneCeny());
         Dane()->CzytajElementyProjektu(p->StudList(), false);
         p->OdseparujDodatkiOdElementow();

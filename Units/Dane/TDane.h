@@ -88,7 +88,7 @@ public:
     double DajCeneElementu(const QString& Indeks) override;
     // An empty class code reads without the class filter.
     void CzytajListeWszystkichElementow(TElemList* ListaElementow, const QString& TypStudni,
-                                        const QString& KlasaZwienczenia, const QString& TypElementu);
+                                        const QString& KlasaZwienczenia, const QString& TypElementu) override;
     void CzytajListeWszystkichElementow(TElemList* ListaElementow, const QString& TypStudni, const QString& TypElementu);
     void CzytajListeElementowFormularza(TElemList* Lista, const QString& AIndeksFormularza) override;
     // The first element of the type and relation (a new one owned by this object), or none.

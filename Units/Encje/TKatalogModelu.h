@@ -52,6 +52,10 @@ public:
     virtual void CzytajElementyStudni(TStudnia* Studnia, bool CzytajCeny) = 0;
     virtual double DajCeneElementu(const QString& Indeks) = 0;
     virtual void CzytajListeElementowFormularza(TElemList* Lista, const QString& AIndeksFormularza) = 0;
+    // Every element of a well type, closure class (empty: any) and element kind, appended in
+    // catalogue order.
+    virtual void CzytajListeWszystkichElementow(TElemList* ListaElementow, const QString& TypStudni,
+                                                const QString& KlasaZwienczenia, const QString& TypElementu) = 0;
     // The first element of the type and relation (owned by the catalogue object), or none.
     virtual TElement* DajElement(TTypStudni TypStudni, TRelTyp RelTyp, bool FormularzDomyslny = false) = 0;
 

@@ -460,8 +460,9 @@ TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds
               QStringLiteral("Studzienka musi być prawidłowa (bez komunikatów o błędach) żeby można było ją zapisać jako predefiniowaną"));
     FOkno->actCofnij->trigger();
 
-    // Clean, with an accessory of our choice: asked, stored, and the quick-add builds it.
-    Dwuklik(K::Akcesoria, 0);
+    // Clean, with an accessory of our choice (not a ladder: the generator sizes those to the shaft
+    // and leaves them out of shallow wells): asked, stored, and the quick-add builds it.
+    Dwuklik(K::Akcesoria, Pozycja(FOkno->Zakladki()->Zakladka(K::Akcesoria), rtWiaderko));
     ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
     const QString dodatek = S().Dodatki()->Items(S().Dodatki()->Count() - 1)->Indeks();
     FOdp.DodajOdpowiedz(true);
@@ -469,7 +470,7 @@ TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds
     ASSERT_EQ(FOdp.Wpisy.size(), 3u);
     EXPECT_EQ(FOdp.Wpisy[2].Tekst, QStringLiteral("Zapisać studzienkę S1 jako wzorzec R1000NG, D400?"));
     const int i = FProjekt->DodajStudniePredef(Parametry("S5", stR1000NG, 2.5));
-    EXPECT_TRUE(Indeksy(FProjekt->Studnia(i)->Dodatki()).contains(dodatek));
+    EXPECT_TRUE(Indeksy(FProjekt->Studnia(i)->Dodatki()).contains(dodatek)) << dodatek.toStdString() << " in " << Indeksy(FProjekt->Studnia(i)->Dodatki()).join(QLatin1Char(' ')).toStdString() << " template " << Indeksy(S().Dodatki()).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(Indeksy(FProjekt->Studnia(i)->Elementy()), Indeksy(S().Elementy()));
 }
 

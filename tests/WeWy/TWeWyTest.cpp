@@ -506,14 +506,14 @@ TEST_F(PlikProjektu, PelnyDyskZostawiaPoprzedniProjekt) {
     const QString cel = dysk.Sciezka(QStringLiteral("projekt.prjx"));
     const TOwned<TProjekt> maly(new TProjekt(nullptr));
     maly->SetNazwa(QStringLiteral("Mały"));
-    maly->ZapiszDoPliku(cel);
+    ZapiszDoPliku(*maly, cel);
     const QByteArray poprzedni = Czytaj(cel);
     dysk.Zapelnij();
 
     TProjekt duzy(nullptr);
     Wypelnij(duzy);
     try {
-        duzy.ZapiszDoPliku(cel);
+        ZapiszDoPliku(duzy, cel);
         ADD_FAILURE() << "saved on a full disk";
     } catch (const EPlikProjektu& E) {
         EXPECT_TRUE(E.Message().contains(QStringLiteral("brak miejsca na dysku"))) << E.Message().toStdString();
@@ -521,17 +521,17 @@ TEST_F(PlikProjektu, PelnyDyskZostawiaPoprzedniProjekt) {
     EXPECT_TRUE(duzy.CzyZmieniono());
     EXPECT_EQ(Czytaj(cel), poprzedni);
     EXPECT_EQ(dysk.Pliki(), (QStringList{QStringLiteral("projekt.prjx"), QStringLiteral("wypelnienie")}));
-    const TOwned<TProjekt> odczytany(TProjekt::CzytajZPliku(cel));
+    const TOwned<TProjekt> odczytany(CzytajZPliku(cel));
     EXPECT_EQ(odczytany->Nazwa(), QStringLiteral("Mały"));
 }
 
 TEST_F(PlikProjektu, OtwarcieUsuwaKopieZabitegoZapisu) {
     TProjekt p(nullptr);
     Wypelnij(p);
-    p.ZapiszDoPliku(Sciezka());
+    ZapiszDoPliku(p, Sciezka());
     // What a save killed between writing and renaming leaves beside the project.
     Zapisz(Sciezka("projekt.prjx.kamzar-k1ll3d"), Czytaj(Sciezka()));
-    const TOwned<TProjekt> odczytany(TProjekt::CzytajZPliku(Sciezka()));
+    const TOwned<TProjekt> odczytany(CzytajZPliku(Sciezka()));
     EXPECT_EQ(QDir(FTmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("projekt.prjx")});
 }
 
