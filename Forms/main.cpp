@@ -6,6 +6,7 @@
 #include "Internet/TInternet.h"
 #include "Logi/TLog.h"
 #include "Main/TFormMain.h"
+#include "Main/TOknaProgramu.h"
 #include "Platforma/Wyjatek.h"
 #include "StartProgramu/TStartProgramu.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
@@ -64,6 +65,8 @@ int main(int argc, char* argv[]) {
             return d;
         };
         oknoGlowne = std::make_unique<TFormMain>(std::move(s));
+        new TOknaProgramu(*oknoGlowne, {&interakcja, start->DaneProgramu(), start->Ustawienia(),
+                                        start->UstawieniaUzytkownika()});
         interakcja.UstawRodzica(oknoGlowne.get());
     });
     if (kod) return *kod;

@@ -18,6 +18,15 @@ constexpr int Powieksz = 9;
 constexpr int Pomniejsz = 10;
 constexpr int Zamknij = 11;
 constexpr int Kopiuj = 12;
+constexpr int Cofnij = 13;
+constexpr int Dodaj = 14;
+constexpr int Usun = 15;
+constexpr int Eksportuj = 16;
+constexpr int Pierwszy = 17;
+constexpr int Poprzedni = 18;
+constexpr int Nastepny = 19;
+constexpr int Ostatni = 20;
+constexpr int ZaznaczWszystko = 21;
 constexpr int KomunikatInformacja = 23;
 constexpr int KomunikatOstrzezenie = 24;
 constexpr int KomunikatBlad = 25;
@@ -27,7 +36,8 @@ constexpr int KomunikatBezOptymalizacji = 44;
 
 constexpr int Wszystkie[] = {NowyProjekt, OtworzProjekt, OstatnioOtwierane, KomunikatOK, ZamknijProjekty,
                              Ustawienia, BazaElementow, Informacja, ZamknijProgram, Powieksz, Pomniejsz,
-                             Zamknij, Kopiuj, KomunikatInformacja, KomunikatOstrzezenie, KomunikatBlad,
+                             Zamknij, Kopiuj, Cofnij, Dodaj, Usun, Eksportuj, Pierwszy, Poprzedni, Nastepny,
+                             Ostatni, ZaznaczWszystko, KomunikatInformacja, KomunikatOstrzezenie, KomunikatBlad,
                              KomunikatFormularz, KomunikatWirtualny, KomunikatBezOptymalizacji};
 constexpr int Rozmiary[] = {16, 24, 32};
 // The program's own icon for the desktop, in the sizes of the icon theme.
