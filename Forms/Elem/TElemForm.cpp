@@ -302,10 +302,9 @@ void TElemForm::Wczytaj() {
     }
     FModel->Przeladuj();
     StringGridAutoColWidths(FSiatka, 0);
-    FSiatka->setColumnWidth(1, 80);
-    FSiatka->setColumnWidth(4, 50);
-    FSiatka->setColumnWidth(5, 50);
-    FSiatka->setColumnWidth(6, 96);
+    // The designed widths, widened where this font needs more.
+    for (const auto& [kolumna, szerokosc] : {std::pair{1, 80}, std::pair{4, 50}, std::pair{5, 50}, std::pair{6, 96}})
+        FSiatka->setColumnWidth(kolumna, std::max(szerokosc, FSiatka->columnWidth(kolumna)));
     Przejdz(0);
 }
 

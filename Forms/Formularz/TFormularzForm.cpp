@@ -375,8 +375,9 @@ void TFormularzForm::Inicjuj() {
         FPlikSchematu = QDir(FKatalog.FolderObrazkow).filePath(schemat);
         PokazObrazek(FSchemat, schemat);
     }
-    FPanelSchematu->setVisible(true);
     adjustSize();
+    // Room for the list and a few rows of pictures; the relief base needs only its parameters.
+    if (FTyp != tfRozprezne) resize(std::max(width(), 1040), std::max(height(), 720));
 
     FWypelnianie = false;
     FHistoria.Aktywuj(FElementTymczasowy.get());

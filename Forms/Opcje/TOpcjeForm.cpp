@@ -198,14 +198,15 @@ TOpcjeForm::TOpcjeForm(TSrodowiskoOpcji Srodowisko, QWidget* Rodzic)
     lz->addWidget(historia);
     auto* czyszczenie = new QGroupBox(QStringLiteral("Czyszczenie ustawień lokalnych"));
     auto* lc = new QVBoxLayout(czyszczenie);
+    // Lines that end in a blank go on in the next one; the label wraps them to its width.
     auto* opis = new QLabel(QStringLiteral(
         "Czyszczenie ustawień lokalnych spowoduje usunięcie wszystkich plików lokalnych programu.\n"
-        "Zostaną usunięte ustawienia rabatów, skróty ostatnio otwieranych projektów, konfiguracja \n"
+        "Zostaną usunięte ustawienia rabatów, skróty ostatnio otwieranych projektów, konfiguracja "
         "połączenia z internetem i inne.\n"
-        "Operację należy wykonywać jedynie w przypadku deinstalacji programu w wersji przenośnej lub w \n"
+        "Operację należy wykonywać jedynie w przypadku deinstalacji programu w wersji przenośnej lub w "
         "przypadku nieprawidłowego działania programu ZAMB.\n"
         "\n"
-        "Kliknięcie na przycisk \"Wyczyść ustawienia lokalne\" spowoduje zamknięcie wszystkich projektów \n"
+        "Kliknięcie na przycisk \"Wyczyść ustawienia lokalne\" spowoduje zamknięcie wszystkich projektów "
         "(pytanie o zapisanie), usunięcie ustawień lokalnych i ostatecznie zamknięcie programu."));
     opis->setObjectName(QStringLiteral("OpisCzyszczenia"));
     opis->setWordWrap(true);
