@@ -10,6 +10,7 @@
 #include "Obr/TObrForm.h"
 #include "Projekt/TPodgladRaportu.h"
 #include "Projekt/TProjektForm.h"
+#include "Main/TOknaProgramu.h"
 #include "Platforma/Wyjatek.h"
 #include "StartProgramu/TStartProgramu.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
             TObrForm& rysunek = o->OknoRysunku();
             if (rysunek.Wczytaj(Plik)) rysunek.exec();
         };
+        new TOknaProgramu(*oknoGlowne, {&interakcja, start->DaneProgramu(), start->Ustawienia(),
+                                        start->UstawieniaUzytkownika()});
         interakcja.UstawRodzica(oknoGlowne.get());
     });
     if (kod) return *kod;

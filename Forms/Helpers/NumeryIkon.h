@@ -18,6 +18,15 @@ constexpr int Powieksz = 9;
 constexpr int Pomniejsz = 10;
 constexpr int Zamknij = 11;
 constexpr int Kopiuj = 12;
+constexpr int Cofnij = 13;
+constexpr int Dodaj = 14;
+constexpr int Usun = 15;
+constexpr int Eksportuj = 16;
+constexpr int Pierwszy = 17;
+constexpr int Poprzedni = 18;
+constexpr int Nastepny = 19;
+constexpr int Ostatni = 20;
+constexpr int ZaznaczWszystko = 21;
 constexpr int KomunikatInformacja = 23;
 constexpr int KomunikatOstrzezenie = 24;
 constexpr int KomunikatBlad = 25;
@@ -39,11 +48,9 @@ constexpr int Raport = 91;
 constexpr int AktualizujCeny = 92;
 constexpr int Formularze = 93;
 constexpr int Importuj = 94;
-constexpr int Eksportuj = 95;
 // The well editor's commands.
 constexpr int DodajElement = 60;
 constexpr int Wyczysc = 61;
-constexpr int Cofnij = 62;
 constexpr int DodajJakoNowa = 63;
 constexpr int Wzorzec = 64;
 constexpr int ZapiszIZamknij = 65;
@@ -54,12 +61,12 @@ constexpr int Kolejnosc = 69;
 
 constexpr int Wszystkie[] = {NowyProjekt, OtworzProjekt, OstatnioOtwierane, KomunikatOK, ZamknijProjekty,
                              Ustawienia, BazaElementow, Informacja, ZamknijProgram, Powieksz, Pomniejsz,
-                             Zamknij, Kopiuj, KomunikatInformacja, KomunikatOstrzezenie, KomunikatBlad,
+                             Zamknij, Kopiuj, Cofnij, Dodaj, Usun, Eksportuj, Pierwszy, Poprzedni, Nastepny,
+                             Ostatni, ZaznaczWszystko, KomunikatInformacja, KomunikatOstrzezenie, KomunikatBlad,
                              KomunikatFormularz, KomunikatWirtualny, KomunikatBezOptymalizacji,
                              NowaStudnia, EdytujStudnie, KasujStudnie, WyczyscStudnie, Duplikuj, Wklej, Zapisz,
                              DodajPredef, Przelicz, WidokOptymalizowany, Raport, AktualizujCeny, Formularze, Importuj,
-                             Eksportuj,
-                             DodajElement, Wyczysc, Cofnij, DodajJakoNowa, Wzorzec, ZapiszIZamknij,
+                             DodajElement, Wyczysc, DodajJakoNowa, Wzorzec, ZapiszIZamknij,
                              Poprzednia, Nastepna, KasujElement, Kolejnosc};
 constexpr int Rozmiary[] = {16, 24, 32};
 // The program's own icon for the desktop, in the sizes of the icon theme.

@@ -96,6 +96,8 @@ public:
     // The windows of other parts of the program; a command without one stays disabled.
     std::function<void()> PokazOpcjeProgramu;
     std::function<void()> PokazBazeElementow;
+    // The options window on its discount templates page, for the project windows.
+    std::function<void()> PokazSkojarzenia;
 
 protected:
     void showEvent(QShowEvent* E) override;

@@ -147,7 +147,7 @@ void TInternet::SprawdzAktualizacje() {
     FSzczegolyNowejWersji.clear();
     FOdnosnikAktualizacjiBazy.clear();
     FDataAtualizowanejBazy = FDataAktualizowanegoCennika = QDate();
-    FJestNowaWersja = FJestAktualizacjaBazy = false;
+    FJestNowaWersja = FJestAktualizacjaBazy = FBladPobrania = false;
     if (!FAktywny) return;
 
     Log().AddInt(QStringLiteral("=== Pobranie danych z internetu"));
@@ -160,6 +160,7 @@ void TInternet::SprawdzAktualizacje() {
     } catch (const std::exception& e) {
         // A document read only in part announces nothing.
         LogujBlad(QStringLiteral("Błąd przy pobieraniu danych z internetu"), e);
+        FBladPobrania = true;
         return;
     }
     Log().AddInt(QStringLiteral(" Pobranie info o aktualizacjach"));

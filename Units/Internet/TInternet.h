@@ -42,6 +42,8 @@ public:
     QDate DataProgramu() const { return FDataProgramu; }
     QDate DataCennika() const { return FDataCennika; }
     bool JestNowaWersja() const { return FJestNowaWersja; }
+    // The last check could not read the server's information document.
+    bool BladPobrania() const { return FBladPobrania; }
     // Always an http or https address, or empty: the main window hands it to the browser.
     const QString& Odnosnik() const { return FOdnosnikNowejWersji; }
     const QStringList& Szczegoly() const { return FSzczegolyNowejWersji; }
@@ -66,6 +68,7 @@ private:
     QDate FDataProgramu;
     QDate FDataCennika;
     bool FJestNowaWersja = false;
+    bool FBladPobrania = false;
     QString FOdnosnikNowejWersji;
     QStringList FSzczegolyNowejWersji;
 

@@ -692,6 +692,61 @@ QImage RysujIkone(int numer, int rozmiar) {
             Kartka(p, QRectF(10, 2, 18, 22), QColor(0xEE, 0xF1, 0xF4));
             Kartka(p, QRectF(4, 8, 18, 22));
             break;
+        case NumeryIkon::Cofnij: {
+            p.setPen(QPen(Granat, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(7, 9, 20, 18), -90 * 16, 250 * 16);
+            p.setBrush(Granat);
+            p.setPen(QPen(Granat, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolygon(QPolygonF({QPointF(2, 11), QPointF(12, 4), QPointF(12, 17)}));
+            break;
+        }
+        case NumeryIkon::Dodaj:
+            kolo(QColor(0x2E, 0x9E, 0x44));
+            p.setPen(bialy);
+            p.drawLine(QPointF(16, 9), QPointF(16, 23));
+            p.drawLine(QPointF(9, 16), QPointF(23, 16));
+            break;
+        case NumeryIkon::Usun:
+            kolo(QColor(0xD9, 0x30, 0x25));
+            p.setPen(bialy);
+            p.drawLine(QPointF(9, 16), QPointF(23, 16));
+            break;
+        case NumeryIkon::Eksportuj:
+            Kartka(p, QRectF(4, 2, 20, 28), QColor(0xE6, 0xF4, 0xEA));
+            p.setPen(QPen(QColor(0x2E, 0x7D, 0x32), 1.2));
+            for (const double y : {10.0, 16.0, 22.0}) p.drawLine(QPointF(7, y), QPointF(21, y));
+            p.drawLine(QPointF(14, 6), QPointF(14, 27));
+            p.setPen(QPen(Granat, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(18, 22), QPointF(30, 22));
+            p.drawPolyline(QPolygonF({QPointF(25, 17), QPointF(30, 22), QPointF(25, 27)}));
+            break;
+        case NumeryIkon::Pierwszy:
+        case NumeryIkon::Poprzedni:
+        case NumeryIkon::Nastepny:
+        case NumeryIkon::Ostatni: {
+            const bool wstecz = numer == NumeryIkon::Pierwszy || numer == NumeryIkon::Poprzedni;
+            const bool kreska = numer == NumeryIkon::Pierwszy || numer == NumeryIkon::Ostatni;
+            p.setPen(QPen(Granat, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Granat);
+            if (wstecz)
+                p.drawPolygon(QPolygonF({QPointF(24, 6), QPointF(10, 16), QPointF(24, 26)}));
+            else
+                p.drawPolygon(QPolygonF({QPointF(8, 6), QPointF(22, 16), QPointF(8, 26)}));
+            if (kreska) p.drawRect(QRectF(wstecz ? 5 : 24, 6, 3, 20));
+            break;
+        }
+        case NumeryIkon::ZaznaczWszystko:
+            for (const double y : {3.0, 12.0, 21.0}) {
+                p.setPen(QPen(QColor(0x4A, 0x55, 0x60), 1.5));
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(3, y, 8, 8));
+                p.setPen(QPen(QColor(0x2E, 0x9E, 0x44), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawPolyline(QPolygonF({QPointF(4.5, y + 4), QPointF(7, y + 6.5), QPointF(12, y)}));
+                p.setPen(QPen(QColor(0x8A, 0x95, 0xA0), 2));
+                p.drawLine(QPointF(15, y + 4), QPointF(29, y + 4));
+            }
+            break;
         case NumeryIkon::KomunikatOK:
             kolo(QColor(0x2E, 0x9E, 0x44));
             p.setPen(bialy);
@@ -809,8 +864,7 @@ QImage RysujIkone(int numer, int rozmiar) {
             p.setPen(QPen(QColor(0xE5, 0x84, 0x2A), 2));
             for (const double y : {8.0, 13.0, 18.0, 23.0}) p.drawLine(QPointF(10, y), QPointF(22, y));
             break;
-        case NumeryIkon::Importuj:
-        case NumeryIkon::Eksportuj: {
+        case NumeryIkon::Importuj: {
             Kartka(p, QRectF(3, 2, 18, 24));
             p.setPen(QPen(QColor(0x2E, 0x9E, 0x44), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             const bool wejscie = numer == NumeryIkon::Importuj;
@@ -833,16 +887,6 @@ QImage RysujIkone(int numer, int rozmiar) {
             for (const double y : {9.0, 14.0, 19.0}) p.drawLine(QPointF(8, y), QPointF(20, y));
             iks(QRectF(18, 17, 11, 11), QPen(QColor(0xD9, 0x30, 0x25), 3.5, Qt::SolidLine, Qt::RoundCap));
             break;
-        case NumeryIkon::Cofnij: {
-            p.setPen(QPen(Granat, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            QPainterPath luk;
-            luk.moveTo(8, 13);
-            luk.cubicTo(QPointF(16, 5), QPointF(30, 10), QPointF(24, 26));
-            p.drawPath(luk);
-            p.drawPolyline(QPolygonF({QPointF(6, 5), QPointF(7, 14), QPointF(16, 14)}));
-            break;
-        }
         case NumeryIkon::DodajJakoNowa:
             Walec(p, 12, 14, 4, 28, Materialy::Tworzywo, Gora::Zamknieta);
             p.setPen(QPen(QColor(0x2E, 0x9E, 0x44), 4, Qt::SolidLine, Qt::RoundCap));
