@@ -93,6 +93,16 @@ int main(int argc, char* argv[]) {
         };
         new TOknaProgramu(*oknoGlowne, {&interakcja, start->DaneProgramu(), start->Ustawienia(),
                                         start->UstawieniaUzytkownika()});
+        TKatalogFormularza& kf = f->Srodowisko().Formularze;
+        kf.Katalog = start->DaneProgramu();
+        kf.NaglowkiKolumn = e.Katalog.NaglowkiKolumn;
+        kf.NaglowkiWierszy = e.Katalog.NaglowkiWierszy;
+        kf.FolderObrazkow = obrazki;
+        kf.Interakcja = &interakcja;
+        kf.PokazRysunek = e.PokazRysunek;
+        f->Srodowisko().EdytujWzorceRabatow = [o = oknoGlowne.get()] {
+            if (o->PokazSkojarzenia) o->PokazSkojarzenia();
+        };
         interakcja.UstawRodzica(oknoGlowne.get());
     });
     if (kod) return *kod;

@@ -880,8 +880,20 @@ QWidget* TProjektForm::ZbudujZakladkeRabatow() {
     cbWzorce = new QComboBox(wz);
     cbWzorce->setAccessibleName(QStringLiteral("Wzorce rabatów"));
     auto* zastosuj = new QPushButton(QStringLiteral("Zastosuj"), wz);
+    auto* edytujWzorce = new QToolButton(wz);
+    edytujWzorce->setText(QStringLiteral("…"));
+    edytujWzorce->setToolTip(QStringLiteral("Edytuj wzorce rabatów"));
+    edytujWzorce->setAccessibleName(QStringLiteral("Edytuj wzorce rabatów"));
+    edytujWzorce->setEnabled(static_cast<bool>(FSrodowisko.EdytujWzorceRabatow));
+    connect(edytujWzorce, &QToolButton::clicked, this, [this] {
+        const int wybrany = cbWzorce->currentIndex();
+        FSrodowisko.EdytujWzorceRabatow();
+        Aktualizuj();
+        cbWzorce->setCurrentIndex(std::min(wybrany, cbWzorce->count() - 1));
+    });
     wzp->addWidget(cbWzorce, 1);
     wzp->addWidget(zastosuj);
+    wzp->addWidget(edytujWzorce);
     rk->addWidget(wz);
     rp->addLayout(rk, 1);
     poziom->addWidget(rabaty, 2);
@@ -1054,6 +1066,13 @@ void TProjektForm::OtworzEdytor(int Indeks) {
     const QString nazwa = Indeks < 0 ? FDokument->NastepnaNazwaStudni() : QString();
     PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
     FEdytor = new TStudniaForm(FDokument.get(), Indeks, nazwa, s);
+    if (FSrodowisko.Formularze.Katalog) {
+        TKatalogFormularza k = FSrodowisko.Formularze;
+        if (!k.Interakcja) k.Interakcja = FSrodowisko.Interakcja;
+        FEdytor->Formularz = [k, e = FEdytor.data()](TElement& Element, bool Nowy) {
+            return TFormularzForm::Wykonaj(Element, Nowy ? reNowa : reEdycja, k, e);
+        };
+    }
     connect(FEdytor, &TStudniaForm::Zamknieta, this, [this](TStudniaForm*, int I) {
         PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
         if (I >= 0) UstawBiezacaStudnie(I);
@@ -1315,6 +1334,8 @@ void TProjektForm::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
 }
 
 void TProjektForm::Aktualizuj() {
+    // Undo switched on in the options takes effect at once: the history starts from now.
+    FDokument->WlaczHistorie();
     NaZmiane(TZmianaDokumentu::Projekt, -1);
 }
 

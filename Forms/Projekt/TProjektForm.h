@@ -5,6 +5,7 @@
 // far as the signal names.
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Main/TOknoProjektu.h"
+#include "Formularz/TFormularzForm.h"
 #include "Studnia/TStudniaForm.h"
 
 #include <QPointer>
@@ -52,6 +53,10 @@ struct TSrodowiskoProjektu {
     std::function<bool(const QStringList& Dodane, const QStringList& Odrzucone, QWidget*)> PotwierdzImport;
     // What the well editor needs beyond the project (catalogue lists, drawing viewer...).
     TSrodowiskoEdytora Edytor;
+    // The custom-order window's catalogue access; without a catalogue custom orders keep their defaults.
+    TKatalogFormularza Formularze;
+    // The options window on its discount templates page.
+    std::function<void()> EdytujWzorceRabatow;
     // The recently used list changed (the main window rebuilds its drop-downs).
     std::function<void()> OdswiezOstatnioUzywane;
 };

@@ -484,3 +484,7 @@ bool TDokumentProjektu::Cofnij() {
     Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
     return true;
 }
+
+void TDokumentProjektu::WlaczHistorie() {
+    if (!FHistoria->Aktywna()) FHistoria->Aktywuj(FProjekt.get());
+}

@@ -139,6 +139,9 @@ public:
 
     // The previous state; false when there is none.
     bool Cofnij();
+    // Recording starts from the current state when undo was switched on after the document was
+    // made (the switch is off at every start until the options turn it on).
+    void WlaczHistorie();
 
 Q_SIGNALS:
     void Zmieniono(TZmianyDokumentu AZmiany, int AStudnia);
