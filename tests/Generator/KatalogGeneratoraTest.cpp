@@ -98,6 +98,8 @@ TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
                 ++sprawdzone;
                 zamowienia += s->Komunikaty()->JestSygnal({tkFormularz});
                 informacje += s->Komunikaty()->JestSygnal({tkInformacja});
+                const TStatystykaStudni st = s->DajStatystyke();
+                EXPECT_TRUE(st.RelTypy[rtObejmaDrab] == 0 || st.RelTypy[rtDrabinka] > 0) << nazwa << " H=" << h << ": a clamp without a ladder";
                 EXPECT_FALSE(s->Komunikaty()->JestSygnal({tkBlad, tkOstrzezenie, tkZleRelacje}))
                     << nazwa << " H=" << h << Opis(*s).toStdString();
                 for (const TKomunikat& kom : *s->Komunikaty())

@@ -97,6 +97,16 @@ TKatalogModelu& TGeneratorStudniPredef::Baza() const {
 }
 
 void TGeneratorStudniPredef::GenerujStudniePredefiniwana() {
+    Generuj();
+    // A ladder clamp of the definition belongs to the ladder: a well built without one (too
+    // shallow, or a short variant) does not get the clamp either.
+    TElemList* dodatki = Studnia->Dodatki();
+    if (dodatki->DajPierwszyElement(TRelTypy{rtDrabinka})) return;
+    for (int i = dodatki->Count() - 1; i >= 0; --i)
+        if (dodatki->Items(i)->RelTyp() == rtObejmaDrab) dodatki->Items(i)->Free();
+}
+
+void TGeneratorStudniPredef::Generuj() {
     Baza().CzytajStudPredefElStale(Studnia, Studnia->TypStudniStr(), Studnia->KlasaZwienczeniaStr());
 
     TPartiaKatalogu partia(&Baza());
@@ -191,6 +201,7 @@ void TGeneratorStudniPredef::Wypelnij() {
             return UlozRodzine(ListaDrabinek, reszta + DrabinkaPonadTrzon, false,
                                [this](const TElement& e) { Studnia->Dodatki()->Add(Kopia(e).release()); });
         });
+
     const int laczenia = std::max(n - 1, 0);
     if (ZlaczkaUszcz)
         for (int i = 0; i < laczenia; ++i) DodajKopie(ZlaczkaUszcz);

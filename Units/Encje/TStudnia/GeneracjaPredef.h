@@ -51,6 +51,7 @@ public:
 
 private:
     TKatalogModelu& Baza() const;
+    void Generuj();
     void CzytajElementyDynamiczne();
     double NajnizszaStudnia() const;
     double MiejsceNaRury() const;
