@@ -1,7 +1,7 @@
 #pragma once
 // The report layouts and a small band renderer over QPainter: the data of a report becomes a
 // list of bands (title, project block, headings, column titles, rows, totals, pictures, footer),
-// laid out on A4 pages with 10 mm margins (the specification landscape), with a page header from
+// laid out on A4 pages with 10 mm margins (the well specification in landscape), with a page header from
 // the second page on, page numbers, column titles repeated on every page of a table, wrapped
 // text and long texts broken across pages. Needs QtGui only, so the batch tool prints the same
 // reports offscreen.

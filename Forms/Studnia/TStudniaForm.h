@@ -118,7 +118,7 @@ public:
     QAction* actNastepna;
     QAction* actTyp;
     QAction* actKlasa;
-    QList<QAction*> actTypy;   // in the order of the spec's list, "Jorva 1000" hidden
+    QList<QAction*> actTypy;   // in the ribbon's order, "Jorva 1000" hidden
     QList<QAction*> actKlasy;
     // Menu "Edytuj".
     QAction* actMenuDodajElement;
