@@ -147,8 +147,8 @@ void TUstawieniaZmienne::CzytajInternet() {
 void TUstawieniaZmienne::CzytajHistorie() {
     THistoriaUstawienia::DlugoscKolejki = IniFileZmienne.ReadInteger(kHistoria, QStringLiteral("DlugoscKolejki"),
                                                                      THistoriaUstawienia::DomyslnaDlugoscKolejki);
-    // Undo starts off whatever the file says; "Wlaczona" is only written.
-    THistoriaUstawienia::Wlaczona = false;
+    // The user's own choice from the last run; undo is on until the user switches it off.
+    THistoriaUstawienia::Wlaczona = IniFileZmienne.ReadBool(kHistoria, QStringLiteral("Wlaczona"), true);
 }
 
 void TUstawieniaZmienne::CzytajWzorce() {

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(UstawieniaZmienne, MissingFileReadsDefaultsAndShippedTemplateHoldsThem) {
     THistoriaUstawienia::DlugoscKolejki = 5;
-    THistoriaUstawienia::Wlaczona = true;
+    THistoriaUstawienia::Wlaczona = false;
     const TUstawieniaZmienne brak(Plik(), 10);
     EXPECT_FALSE(QFile::exists(Plik()));  // nothing is written at creation
     EXPECT_EQ(brak.Komunikaty, TUstKomunikaty{});
@@ -35,7 +35,7 @@ TEST_F(UstawieniaZmienne, MissingFileReadsDefaultsAndShippedTemplateHoldsThem) {
     EXPECT_EQ(brak.Internet, TUstInternet{});
     EXPECT_TRUE(brak.OstatnioUzywane.isEmpty());
     EXPECT_EQ(THistoriaUstawienia::DlugoscKolejki, 1000);
-    EXPECT_FALSE(THistoriaUstawienia::Wlaczona);
+    EXPECT_TRUE(THistoriaUstawienia::Wlaczona) << "undo is on until the user switches it off";
     EXPECT_TRUE(brak.Komunikaty.PytKasStud);
     EXPECT_EQ(brak.Internet.ProxyPort, 8080);
     EXPECT_EQ(brak.Domysle.DefProjNazwa, QStringLiteral("Bez Nazw"));
@@ -47,11 +47,11 @@ TEST_F(UstawieniaZmienne, MissingFileReadsDefaultsAndShippedTemplateHoldsThem) {
     EXPECT_EQ(THistoriaUstawienia::DlugoscKolejki, 1000);
 }
 
-TEST_F(UstawieniaZmienne, ReadsStoredValuesAndStartsWithUndoOff) {
+TEST_F(UstawieniaZmienne, ReadsStoredValuesWithTheUsersUndoSwitch) {
     Zapisz("[Komunikaty]\ncbPytZamkProgr=0\ncbPytKasStud=2\n"
            "[Domyslne]\nDefStudRzDna=-1.25\nDefStudRzTerenu=3.5\nDefStudTypStud=J315\nDefStudKlasaZwie=D400\n"
            "DefProjNazwa=Osiedle Łąkowa\n"
-           "[Historia]\nDlugoscKolejki=25\nWlaczona=1\n"
+           "[Historia]\nDlugoscKolejki=25\nWlaczona=0\n"
            "[Internet]\nAktywny=1\nProxyPort=abc\nProxySerwer=proxy.firma.pl\n");
     THistoriaUstawienia::Wlaczona = true;
     const TUstawieniaZmienne u(Plik(), 10);
@@ -107,7 +107,7 @@ TEST_F(UstawieniaZmienne, SavedGroupsReadBackFromAnOwnerOnlyFileAndKeepTheRest) 
     EXPECT_EQ(u.Internet.ProxyUzytkownik, QStringLiteral("jan"));
     EXPECT_EQ(u.Internet.ProxyHaslo, QStringLiteral("Zażółć gęślą = jaźń"));
     EXPECT_EQ(THistoriaUstawienia::DlugoscKolejki, 42);
-    EXPECT_FALSE(THistoriaUstawienia::Wlaczona);
+    EXPECT_TRUE(THistoriaUstawienia::Wlaczona);
     EXPECT_EQ(u.OstatnioUzywane, (QStringList{QStringLiteral("/p/a.prjx"), QStringLiteral("/p/b.prjx")}));
     EXPECT_EQ(u.Domysle.DefProjNazwa, QStringLiteral("Stara nazwa"));
     EXPECT_EQ(u.IniFileZmienne.ReadString(QStringLiteral("Obca sekcja"), QStringLiteral("klucz")),
