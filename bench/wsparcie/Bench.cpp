@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 QString SciezkaBazyBench() {
     if (!qEnvironmentVariableIsEmpty("KAMZAR_BAZA")) return qEnvironmentVariable("KAMZAR_BAZA");
@@ -10,7 +10,9 @@ QString SciezkaBazyBench() {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The report benchmark paints: a GUI application on the offscreen platform serves them all.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

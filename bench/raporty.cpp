@@ -1,0 +1,95 @@
+// Building and drawing the well specification report of a large project to PDF, side by side
+// with writing the same project's SpreadsheetML export in the same run. Counter x_XLS: CPU time
+// against the export; the per-well cost shows whether the report grows worse than linearly.
+#include "Dane/TDane.h"
+#include "Dokumenty/TDokumentProjektu.h"
+#include "Eksport/TEksport.h"
+#include "Encje/TProjekt.h"
+#include "Encje/TRelacje.h"
+#include "Raporty/TDaneRaportu.h"
+#include "Raporty/TRenderRaportu.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include "Bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <map>
+#include <memory>
+
+namespace {
+
+double CzasCpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// A project of N generated wells of mixed types, classes and heights, made once per size.
+struct TProjektN {
+    QTemporaryDir Tmp;
+    std::unique_ptr<TDane> Dane;
+    std::unique_ptr<TDokumentProjektu> Dokument;
+};
+
+TProjektN* Projekt(int N) {
+    static std::map<int, std::unique_ptr<TProjektN>> projekty;
+    auto& p = projekty[N];
+    if (p) return p.get();
+    p = std::make_unique<TProjektN>();
+    const QString kopia = p->Tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
+    if (!QFile::copy(SciezkaBazyBench(), kopia)) return nullptr;
+    p->Dane = std::make_unique<TDane>(kopia);
+    UstawDane(p->Dane.get());
+    p->Dane->WczytajTabliceRelacji();
+    p->Dokument = std::make_unique<TDokumentProjektu>();
+    const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315};
+    QVector<TParametryStudni> studnie;
+    for (int i = 0; i < N; ++i) {
+        TParametryStudni s;
+        s.Nazwa = QStringLiteral("S%1").arg(i + 1);
+        s.Typ = typy[i % 7];
+        s.Klasa = static_cast<TKlasaZwienczenia>(i % 3);
+        s.RzDnaM = 100;
+        s.RzTerenuM = 100 + 2.0 + 0.1 * (i % 30);
+        s.LiczbaSztuk = 1 + i % 3;
+        studnie << s;
+    }
+    p->Dokument->DodajStudniePredef(studnie);
+    return p.get();
+}
+
+void RaportSpecyfikacji(benchmark::State& State) {
+    TProjektN* p = Projekt(static_cast<int>(State.range(0)));
+    if (!p) {
+        State.SkipWithError("no catalogue");
+        return;
+    }
+    TProjekt& projekt = *p->Dokument->Projekt();
+    double raport = 0, arkusz = 0;
+    for (auto _ : State) {
+        const double t0 = CzasCpu();
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            TRenderRaportu render(DajDaneRaportu(projekt, tzSzczegolowazSpecyfikacja, false, {}), {});
+            QPdfWriter w(&pdf);
+            w.setResolution(300);
+            w.setPageLayout(render.Uklad());
+            render.Rysuj(w);
+        }
+        const double t1 = CzasCpu();
+        projekt.PrzeliczZestawienia();
+        const QString xls = TEksport(&projekt, false).Daj(tzSzczegolowazSpecyfikacja, teXLS);
+        benchmark::DoNotOptimize(xls.size());
+        benchmark::DoNotOptimize(pdf.size());
+        raport += t1 - t0;
+        arkusz += CzasCpu() - t1;
+    }
+    State.counters["x_XLS"] = arkusz > 0 ? raport / arkusz : 0;
+    State.counters["ms_na_studnie"] = 1000 * raport / static_cast<double>(State.iterations()) / static_cast<double>(State.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(RaportSpecyfikacji)->ArgName("studnie")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
