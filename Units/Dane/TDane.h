@@ -128,7 +128,8 @@ public:
     static double CzytajLiczbe(const QString& Tekst);
 
     // Fills an element from the current row of an element query.
-    static void WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny);
+    static void WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny,
+                                bool LogujIndeks = true);
 
     // A batch of reads: connection and transaction around them, ended also on failure.
     class TPartia : public TPartiaKatalogu {
