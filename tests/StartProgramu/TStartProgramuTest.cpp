@@ -315,27 +315,32 @@ TEST(StartProgramuBazy, ASecondInstallationInTheSameSecondFailsAndKeepsTheCatalo
 }
 
 TEST(StartProgramuBazy, DamagedCatalogueIsArchivedAndTheShippedOneTakesItsPlace) {
+    const auto nadpisz = [](const QString& Plik, const QByteArray& Tresc) {
+        QFile f(Plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Tresc);
+    };
     struct Przypadek {
         const char* nazwa;
-        std::function<QByteArray(const QByteArray&)> uszkodz;
+        std::function<void(const QString&)> uszkodz;
         const char* przyczyna;
+        bool daneUzytkownikaCzytelne;
     };
     const Przypadek przypadki[] = {
-        {"nie baza", [](const QByteArray&) { return QByteArray("to nie jest katalog ").repeated(300); },
-         "plik katalogu jest uszkodzony"},
-        {"pusty plik", [](const QByteArray&) { return QByteArray(); }, "plik nie zawiera katalogu"},
-        {"uciety", [](const QByteArray& B) { return B.left(B.size() / 2); }, "uszkodzony"},
+        {"nie baza", [&](const QString& P) { nadpisz(P, QByteArray("to nie jest katalog ").repeated(300)); },
+         "plik katalogu jest uszkodzony", false},
+        {"pusty plik", [&](const QString& P) { nadpisz(P, QByteArray()); }, "plik nie zawiera katalogu", false},
+        {"uciety", [&](const QString& P) { const QByteArray b = TInstalacjaTestowa::CzytajPlik(P); nadpisz(P, b.left(b.size() / 2)); },
+         "uszkodzony", false},
+        {"bez konfiguracji", [](const QString& P) { TBazaTestowa::Wykonaj(P, QStringLiteral("DROP TABLE Konfiguracja;")); },
+         "plik nie zawiera katalogu", true},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         StartZBaza s(kNowsze, QStringLiteral("3.1.22"), {});
         s.start->StartLogi();
-        const QByteArray zly = p.uszkodz(TInstalacjaTestowa::CzytajPlik(s.lokalna));
-        {
-            QFile f(s.lokalna);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(zly);
-        }
+        p.uszkodz(s.lokalna);
+        const QByteArray zly = TInstalacjaTestowa::CzytajPlik(s.lokalna);
         EXPECT_EQ(s.start->UruchomBlokChroniony({}), std::nullopt);
         // The damaged file is kept in the archive, the shipped catalogue works in its place.
         EXPECT_EQ(s.archiwa(), QStringList{QStringLiteral("ArcDB.20261213101112")});
@@ -350,6 +355,16 @@ TEST(StartProgramuBazy, DamagedCatalogueIsArchivedAndTheShippedOneTakesItsPlace)
         EXPECT_TRUE(tekst.startsWith(QStringLiteral("Katalog lokalny był uszkodzony ("))) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(p.przyczyna))) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QStringLiteral("ArcDB.20261213101112/ZAMB_Sarvo.db")));
+        // What of the user's data can still be read comes along.
+        EXPECT_EQ(s.wiersze(QStringLiteral("WzorceUpustow WHERE Nazwa = 'Mój wzorzec'")), p.daneUzytkownikaCzytelne ? 1 : 0);
+        EXPECT_EQ(s.start->WyczyszczoneStdPredefiniowane, !p.daneUzytkownikaCzytelne);
+        if (p.daneUzytkownikaCzytelne) {
+            EXPECT_EQ(s.wiersze(QStringLiteral("StudniePredefiniowane")), 1);
+        }
+        EXPECT_TRUE(tekst.endsWith(p.daneUzytkownikaCzytelne
+                                       ? QStringLiteral(" Wzorce upustów i studnie predefiniowane przeniesiono.")
+                                       : QStringLiteral(" Wzorców upustów ani studni predefiniowanych nie dało się odczytać.")))
+            << tekst.toStdString();
         const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(s.start->LogProgramu()->Sciezka()));
         EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Katalog lokalny: "))) << p.nazwa;
     }
