@@ -1,5 +1,5 @@
-// Cost of one undo snapshot of a project of 100 wells (time and bytes kept per snapshot) and of
-// reading the previous state back.
+// Cost of one undo snapshot of a project of 100 wells (time and bytes kept per snapshot), of
+// reading the previous state back, and the memory a full queue of a large project holds.
 #include "Encje/TProjekt.h"
 #include "Historia/THistoria.h"
 #include "Platforma/Strumien.h"
@@ -84,5 +84,33 @@ void BM_Cofnij(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Cofnij)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A thousand changes of a large project with the default queue: the bytes the queue holds
+// against the bytes of every snapshot made (what an unbounded queue of that length would hold).
+void BM_PamiecKolejki(benchmark::State& state) {
+    THistoriaUstawienia::UstawDomyslne();
+    const TOwned<TProjekt> p = Projekt(static_cast<int>(state.range(0)));
+    constexpr int Kroki = 1000;
+    double wszystkie = 0;
+    double trzymane = 0;
+    int krokow = 0;
+    for (auto _ : state) {
+        THistoria h;
+        h.Aktywuj(p.get());
+        wszystkie = static_cast<double>(h.Bajty());
+        for (int i = 1; i < Kroki; ++i) {
+            p->StudList()->Items(i % p->StudList()->Count())->SetNazwa(QStringLiteral("Z%1").arg(i));
+            h.DodajStan(p.get());
+            wszystkie += static_cast<double>(h.Krok(h.LiczbaKrokow() - 1).Bin().size());
+        }
+        trzymane = static_cast<double>(h.Bajty());
+        krokow = h.LiczbaKrokow();
+    }
+    constexpr double MB = 1024.0 * 1024.0;
+    state.counters["MB_trzymane"] = trzymane / MB;
+    state.counters["MB_bez_budzetu"] = wszystkie / MB;
+    state.counters["kroki_trzymane"] = krokow;
+}
+BENCHMARK(BM_PamiecKolejki)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 

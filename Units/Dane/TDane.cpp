@@ -165,12 +165,45 @@ void TDane::Connect() {
         FDb = nullptr;
         throw EBladBazy(blad + QStringLiteral(": ") + FDatabase);
     }
+    sqlite3_busy_timeout(FDb, OczekiwanieNaBlokadeMs);
     if (sqlite3_exec(FDb, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString blad = QString::fromUtf8(sqlite3_errmsg(FDb));
         sqlite3_close_v2(FDb);
         FDb = nullptr;
         throw EBladBazy(blad);
     }
+}
+
+TDane::TStanPliku TDane::SprawdzPlik(const QString& Sciezka) {
+    sqlite3* db = nullptr;
+    const QByteArray plik = Sciezka.toUtf8();
+    int rc = sqlite3_open_v2(plik.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    QString wynik;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, OczekiwanieNaBlokadeMs);
+        rc = sqlite3_exec(
+            db, "PRAGMA quick_check(1)",
+            [](void* W, int, char** Wartosci, char**) {
+                *static_cast<QString*>(W) = QString::fromUtf8(Wartosci[0] ? Wartosci[0] : "");
+                return 0;
+            },
+            &wynik, nullptr);
+    }
+    TStanPliku stan;
+    if (rc != SQLITE_OK) {
+        const bool uszkodzony = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+        stan = {uszkodzony ? TStanPliku::Uszkodzony : TStanPliku::Niedostepny, OpisBleduBazy(db, rc)};
+    } else if (wynik != QLatin1String("ok")) {
+        stan = {TStanPliku::Uszkodzony, QStringLiteral("plik katalogu jest uszkodzony (") + wynik + QLatin1Char(')')};
+    } else {
+        // An empty file opens as an empty database: no catalogue is as useless as a broken one.
+        sqlite3_stmt* q = nullptr;
+        const bool jest = sqlite3_prepare_v2(db, "SELECT 1 FROM Konfiguracja", -1, &q, nullptr) == SQLITE_OK;
+        sqlite3_finalize(q);
+        if (!jest) stan = {TStanPliku::Uszkodzony, QStringLiteral("plik nie zawiera katalogu")};
+    }
+    sqlite3_close_v2(db);
+    return stan;
 }
 
 void TDane::Disconnect() {

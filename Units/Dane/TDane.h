@@ -40,7 +40,18 @@ public:
     void UstawDatabase(const QString& Database);
 
     // Connection and transaction. Connect raises EBladBazy when the file cannot be opened.
+    // A lock held by another program is waited for OczekiwanieNaBlokadeMs before a statement fails.
     void Connect();
+    static inline int OczekiwanieNaBlokadeMs = 5000;
+
+    // The state of a catalogue file before start-up reads it. Uszkodzony: it fails SQLite's quick
+    // check or holds no catalogue; Niedostepny: any other failure, such as a lock that outlasted
+    // the wait. Opis names the cause in Polish.
+    struct TStanPliku {
+        enum TStan { Dobry, Uszkodzony, Niedostepny } Stan = Dobry;
+        QString Opis;
+    };
+    static TStanPliku SprawdzPlik(const QString& Sciezka);
     void Disconnect();
     bool Connected() const { return FDb != nullptr; }
     // Opens the connection when needed; EndTransaction commits and closes what it opened.
@@ -128,7 +139,8 @@ public:
     static double CzytajLiczbe(const QString& Tekst);
 
     // Fills an element from the current row of an element query.
-    static void WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny);
+    static void WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny,
+                                bool LogujIndeks = true);
 
     // A batch of reads: connection and transaction around them, ended also on failure.
     class TPartia : public TPartiaKatalogu {

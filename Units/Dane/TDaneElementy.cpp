@@ -30,10 +30,10 @@ QString BrakElementu(const QString& Indeks) { return QStringLiteral("Element nie
 
 }  // namespace
 
-void TDane::WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny) {
+void TDane::WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny, bool LogujIndeks) {
     const QString indeks = Q.Tekst(QStringLiteral("Indeks"));
     Element->UstawIndeks(indeks);
-    Log().Add(QStringLiteral("DEBUG Indeks: ") + indeks);
+    if (LogujIndeks) Log().Add(QStringLiteral("DEBUG Indeks: ") + indeks);
 
     const QString sap = Opcjonalna(Q, QStringLiteral("SAP"));
     if (!sap.isEmpty()) Element->UstawSAP(sap);
@@ -130,7 +130,9 @@ double TDane::DajCeneElementu(const QString& Indeks) {
 void TDane::DodajElementy(TZapytanie& Q, TElemList* Lista) {
     while (Q.Nastepny()) {
         TOwned<TElement> e(new TElement(nullptr));
-        WypelnijElement(e.get(), Q, false, true);
+        // Whole lists (the catalogue caches at every start) would log every catalogue row; the
+        // index of an element read on its own stays in the log.
+        WypelnijElement(e.get(), Q, false, true, false);
         Lista->Add(e.release());
     }
 }

@@ -6,7 +6,8 @@
 
 #include <QElapsedTimer>
 
-THistoria::THistoria() : DlugoscKolejki(THistoriaUstawienia::DlugoscKolejki), FZywa(std::make_shared<THistoria*>(this)) {}
+THistoria::THistoria()
+    : DlugoscKolejki(THistoriaUstawienia::DlugoscKolejki), BudzetBajtow(THistoriaUstawienia::BudzetBajtow), FZywa(std::make_shared<THistoria*>(this)) {}
 
 bool THistoria::Wlaczona() { return THistoriaUstawienia::Wlaczona; }
 
@@ -29,9 +30,14 @@ void THistoria::Restartuj(TComponent* Component) { Aktywuj(Component); }
 void THistoria::DodajStan(TComponent* Component) {
     if (!FAktywna || !Wlaczona()) return;
     FKolejka.emplace_back(Component);
+    FBajty += FKolejka.back().Bin().size();
     if (static_cast<int>(FKolejka.size()) > DlugoscKolejki) {
         Log().Add(QStringLiteral("    THistoria.DodajStan > DlugoscKolejki = ") + QString::number(FKolejka.size()));
-        while (!FKolejka.empty() && static_cast<int>(FKolejka.size()) > DlugoscKolejki) FKolejka.pop_front();
+        while (!FKolejka.empty() && static_cast<int>(FKolejka.size()) > DlugoscKolejki) UsunNajstarszy();
+    }
+    if (FBajty > BudzetBajtow && FKolejka.size() > 2) {
+        Log().Add(QStringLiteral("    THistoria.DodajStan > BudzetBajtow = ") + QString::number(FBajty));
+        while (FBajty > BudzetBajtow && FKolejka.size() > 2) UsunNajstarszy();
     }
     FOstatniaOpearcja = htDodanyStan;
 }
@@ -47,12 +53,21 @@ TOwned<TComponent> THistoria::Cofnij() {
     } catch (const EReadError& E) {
         throw EReadError(QStringLiteral("Nie można odtworzyć poprzedniego stanu: ") + E.Message());
     }
+    FBajty -= FKolejka.back().Bin().size();
     FKolejka.pop_back();
     return wynik;
 }
 
 void THistoria::Wyczysc() {
-    if (FAktywna && Wlaczona()) FKolejka.clear();
+    if (FAktywna && Wlaczona()) {
+        FKolejka.clear();
+        FBajty = 0;
+    }
+}
+
+void THistoria::UsunNajstarszy() {
+    FBajty -= FKolejka.front().Bin().size();
+    FKolejka.pop_front();
 }
 
 void THistoria::Zatrzymaj() {

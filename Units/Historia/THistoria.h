@@ -2,7 +2,9 @@
 // Undo history of one edited object (a project, a well or an element): a queue of snapshots,
 // oldest first. Every change adds one; undo drops the newest and rebuilds the object from the one
 // before. The on/off switch of THistoriaUstawienia is read at every call, so the options window
-// acts at once; the queue length is taken when the history is made.
+// acts at once; the queue length is taken when the history is made. The queue is also bounded by the
+// bytes its snapshots hold: past the budget the oldest go, but the newest two always stay, so the
+// last change can be undone however large the object.
 #include "Encje/TypyProste.h"
 #include "Historia/TKrok.h"
 #include "Platforma/TComponent.h"
@@ -33,6 +35,8 @@ public:
     bool Aktywna() const { return FAktywna; }
     int LiczbaKrokow() const { return static_cast<int>(FKolejka.size()); }
     const TKrok& Krok(int AIndex) const { return FKolejka.at(static_cast<std::size_t>(AIndex)); }
+    // Compressed bytes of all snapshots held.
+    long long Bajty() const { return FBajty; }
 
     // DodajStan as a change event for OnZmieniono. It outlives the history safely: a model object
     // that still fires it after the history is gone records nothing.
@@ -41,11 +45,15 @@ public:
     static void UstawDomyslne();
 
     const int DlugoscKolejki;
+    const long long BudzetBajtow;
 
 private:
     static bool Wlaczona();
 
+    void UsunNajstarszy();
+
     std::deque<TKrok> FKolejka;
+    long long FBajty = 0;
     bool FAktywna = false;
     THistTypOperacji FOstatniaOpearcja = htStworzenie;
     std::shared_ptr<THistoria*> FZywa;

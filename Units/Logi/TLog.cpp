@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -43,7 +44,20 @@ void TLog::Start(const QString& Path) {
         FSciezka = RozwinSciezke(Path);
         // Opening and closing the file per record cost more than most of the work it describes.
         auto f = std::make_unique<QFile>(FSciezka);
-        if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        if (Path.contains(QStringLiteral("%data%"))) {
+            // One file per run: a second run within the same second gets a numbered name
+            // rather than truncating the first run's log.
+            const QFileInfo wzor(FSciezka);
+            const QString rdzen = wzor.path() + QLatin1Char('/') + wzor.completeBaseName();
+            const QString rozszerzenie = wzor.suffix().isEmpty() ? QString() : QLatin1Char('.') + wzor.suffix();
+            for (int n = 2; !f->open(QIODevice::WriteOnly | QIODevice::NewOnly); ++n) {
+                if (!f->exists() || n > 1000) return;
+                FSciezka = rdzen + QLatin1Char('_') + QString::number(n) + rozszerzenie;
+                f = std::make_unique<QFile>(FSciezka);
+            }
+        } else if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return;
+        }
         FPlik = std::move(f);
         FActive = true;
         const QDateTime teraz = QDateTime::currentDateTime();

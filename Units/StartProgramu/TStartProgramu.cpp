@@ -128,6 +128,7 @@ void TStartProgramu::SprawdzProgram1() {
     Status(QStringLiteral("Sprawdzanie plików i katalogów"));
     SprawdzProgarm1PlikiInstalacyjne();
     SprawdzProgram1PlikiLokalne();
+    SprawdzProgram1StanBazy();
     Status(QStringLiteral("Sprawdzanie czy baza była aktualizowana"));
     if (SprawdzProgram1SprawdzBazy()) {
         Log().Add(QStringLiteral("Daty baz identyczne"));
@@ -245,7 +246,51 @@ bool TStartProgramu::SprawdzProgram1SprawdzBazy() {
            lokalna.Program >= instalacyjna.Program;
 }
 
-void TStartProgramu::SprawdzProgram1WgrajNowaBaze(bool KopiujUstawienia) {
+void TStartProgramu::SprawdzProgram1StanBazy() {
+    const QString sciezka = FUstawienia->SciezkaBazySQL;
+    const TDane::TStanPliku stan = TDane::SprawdzPlik(sciezka);
+    if (stan.Stan == TDane::TStanPliku::Dobry) return;
+    Log().AddError(QStringLiteral("Katalog lokalny: ") + stan.Opis + QStringLiteral(": ") + sciezka);
+    if (stan.Stan != TDane::TStanPliku::Uszkodzony)
+        throw ECanNotRefreshLocalDataException(QStringLiteral("Nie można otworzyć katalogu lokalnego: ") + stan.Opis +
+                                               QStringLiteral(".\n") + sciezka);
+    // A damaged catalogue would stop every start: it goes to the archive, the shipped one takes
+    // its place, and whatever of the user's data can still be read is carried over.
+    Status(QStringLiteral("Aktualizacja nowej bazy danych i ustawień"));
+    const QString kopia = ArchiwizujIWgrajBaze();
+    TDane nowa(sciezka);
+    TDane stara(kopia);
+    const auto przenies = [&](const char* Co, const std::function<void()>& Krok) {
+        try {
+            Krok();
+            return true;
+        } catch (const std::exception& E) {
+            Log().AddError(QStringLiteral("Nie przeniesiono z uszkodzonego katalogu: ") + QString::fromUtf8(Co) +
+                           QStringLiteral(": ") + QString::fromUtf8(E.what()));
+            return false;
+        }
+    };
+    const bool wzorce = przenies("wzorce upustów", [&] { nowa.ZapiszListeWzorcow(stara.DajListeWzorcow()); });
+    const bool predef = przenies("studnie predefiniowane", [&] {
+        const TElementyStudzienkiPredefList lista = stara.DajListeStudniPredef();
+        nowa.KasujStudniePredef();
+        nowa.ZapiszListeElementowStudniPredef(lista);
+    });
+    WyczyszczoneStdPredefiniowane = !predef;
+    QString tekst = QStringLiteral("Katalog lokalny był uszkodzony (") + stan.Opis +
+                    QStringLiteral("). Przeniesiono go do archiwum:\n") + kopia +
+                    QStringLiteral("\nW jego miejsce wgrano katalog instalacyjny.");
+    if (wzorce && predef)
+        tekst += QStringLiteral(" Wzorce upustów i studnie predefiniowane przeniesiono.");
+    else if (wzorce || predef)
+        tekst += wzorce ? QStringLiteral(" Przeniesiono wzorce upustów; studni predefiniowanych nie dało się odczytać.")
+                        : QStringLiteral(" Przeniesiono studnie predefiniowane; wzorców upustów nie dało się odczytać.");
+    else
+        tekst += QStringLiteral(" Wzorców upustów ani studni predefiniowanych nie dało się odczytać.");
+    FInterakcja.Komunikat(tekst, QStringLiteral("Uwaga"), TIkona::Ostrzezenie);
+}
+
+QString TStartProgramu::ArchiwizujIWgrajBaze() {
     const TUstawieniaStale& u = *FUstawienia;
     Log().Add(QStringLiteral("=== Archiwizacja bazy"));
     const QString archiwum = Foldery::ZSeparatorem(u.FolderUzytkownikaArchiwum) + QStringLiteral("ArcDB.") +
@@ -261,6 +306,11 @@ void TStartProgramu::SprawdzProgram1WgrajNowaBaze(bool KopiujUstawienia) {
         throw EDatabaseBackupFailure(kBladArchiwizacji);
     }
     Log().Add(QStringLiteral("Kopia bazy danych: ") + kopia);
+    return kopia;
+}
+
+void TStartProgramu::SprawdzProgram1WgrajNowaBaze(bool KopiujUstawienia) {
+    const QString kopia = ArchiwizujIWgrajBaze();
     try {
         PrzeniesUstawieniaDoNowejBazy(kopia, KopiujUstawienia);
     } catch (...) {

@@ -36,6 +36,9 @@ public:
     void SprawdzProgram1();
     void SprawdzProgarm1PlikiInstalacyjne();
     void SprawdzProgram1PlikiLokalne();
+    // A damaged local catalogue is archived and replaced by the shipped one; one that cannot be
+    // opened for another reason (a lock outlasting the wait) ends the start with its cause.
+    void SprawdzProgram1StanBazy();
     bool SprawdzProgram1SprawdzBazy();
     void SprawdzProgram1WgrajNowaBaze(bool KopiujUstawienia);
     void StartUstawieniaZmienne();
@@ -74,6 +77,9 @@ private:
     int WyczyscDaneLokalne(const QString& Przelacznik);
     void PierwszeUruchomienie();
     void StartDaneProgramu();
+    // The local catalogue moved into a new archive folder and the shipped one copied in its
+    // place; the archived file's path.
+    QString ArchiwizujIWgrajBaze();
     void PrzeniesUstawieniaDoNowejBazy(const QString& StaraBaza, bool KopiujUstawienia);
 
     TInterakcja& FInterakcja;

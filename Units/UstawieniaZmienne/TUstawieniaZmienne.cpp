@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <optional>
 
 namespace {
 TUstawieniaZmienne* gUstawienia = nullptr;
@@ -83,6 +85,34 @@ bool ponizej256(const QString& s) {
         if (c.unicode() > 0xFF) return false;
     return true;
 }
+
+// The new stored form of the password; nothing when it is damaged.
+std::optional<QString> odszyfrujNowy(const QString& Zapis, const QString& Znacznik, uint16_t Klucz) {
+    const auto b64 = QByteArray::fromBase64Encoding(Zapis.mid(Znacznik.size()).toLatin1(),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+    if (!b64) return std::nullopt;
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString haslo = utf8.decode(TSystemHelpers::DecryptStr(QString::fromLatin1(*b64), Klucz).toLatin1());
+    if (utf8.hasError()) return std::nullopt;
+    return haslo;
+}
+
+bool nieczytelne(const QString& Zapis, const QString& Znacznik, uint16_t Klucz) {
+    return Zapis.startsWith(Znacznik) && !odszyfrujNowy(Zapis, Znacznik, Klucz);
+}
+
+// A file with one line in the old code page is read in that code page as a whole, which turns the
+// UTF-8 of a password written in the new form into other characters. Those bytes are found again
+// by encoding the value back; the old form never holds the marker, so nothing else matches.
+QString zapisHasla(const QString& Wartosc, const QString& Znacznik) {
+    if (Wartosc.startsWith(Znacznik)) return Wartosc;
+    QStringEncoder ansi("windows-1250");
+    if (!ansi.isValid()) return Wartosc;
+    const QByteArray bajty = ansi.encode(Wartosc);
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString jakoUtf8 = utf8.decode(bajty);
+    return !ansi.hasError() && !utf8.hasError() && jakoUtf8.startsWith(Znacznik) ? jakoUtf8 : Wartosc;
+}
 }  // namespace
 
 // Old stored values are scrambled to characters below 256 only, so they never start with it.
@@ -141,7 +171,11 @@ void TUstawieniaZmienne::CzytajDomyslne() { czytajGrupe(IniFileZmienne, kDomysln
 
 void TUstawieniaZmienne::CzytajInternet() {
     czytajGrupe(IniFileZmienne, kInternet, Internet, polaInternetu);
-    Internet.ProxyHaslo = OdszyfrujHaslo(IniFileZmienne.ReadString(kInternet, kHaslo), FKluczSzyfru);
+    const QString wartosc = IniFileZmienne.ReadString(kInternet, kHaslo);
+    const QString zapis = zapisHasla(wartosc, ZnacznikHasla());
+    // The next save writes the file in UTF-8 and the password with it as it was stored.
+    if (zapis != wartosc) IniFileZmienne.WriteString(kInternet, kHaslo, zapis);
+    Internet.ProxyHaslo = OdszyfrujHaslo(zapis, FKluczSzyfru);
 }
 
 void TUstawieniaZmienne::CzytajHistorie() {
@@ -179,7 +213,10 @@ bool TUstawieniaZmienne::ZapiszKomunikaty() {
 
 bool TUstawieniaZmienne::ZapiszUstawieniaInternetu() {
     zapiszGrupe(IniFileZmienne, kInternet, Internet, polaInternetu);
-    IniFileZmienne.WriteString(kInternet, kHaslo, SzyfrujHaslo(Internet.ProxyHaslo, FKluczSzyfru));
+    // A stored password that could not be read stays as stored until the user types a new one.
+    const bool zostaw = Internet.ProxyHaslo.isEmpty() &&
+                        nieczytelne(IniFileZmienne.ReadString(kInternet, kHaslo), ZnacznikHasla(), FKluczSzyfru);
+    if (!zostaw) IniFileZmienne.WriteString(kInternet, kHaslo, SzyfrujHaslo(Internet.ProxyHaslo, FKluczSzyfru));
     return ZapiszPlik();
 }
 
@@ -240,14 +277,10 @@ QString TUstawieniaZmienne::SzyfrujHaslo(const QString& Haslo, uint16_t Klucz) {
 QString TUstawieniaZmienne::OdszyfrujHaslo(const QString& Zapis, uint16_t Klucz) {
     const QString znacznik = ZnacznikHasla();
     if (!Zapis.startsWith(znacznik)) return TSystemHelpers::DecryptStr(Zapis, Klucz);
-    const auto b64 = QByteArray::fromBase64Encoding(Zapis.mid(znacznik.size()).toLatin1(),
-                                                    QByteArray::AbortOnBase64DecodingErrors);
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString haslo;
-    if (b64) haslo = utf8.decode(TSystemHelpers::DecryptStr(QString::fromLatin1(*b64), Klucz).toLatin1());
-    if (!b64 || utf8.hasError()) {
+    const std::optional<QString> haslo = odszyfrujNowy(Zapis, znacznik, Klucz);
+    if (!haslo) {
         Log().AddError(QStringLiteral("Nieczytelne hasło proxy w ustawieniach"));
         return {};
     }
-    return haslo;
+    return *haslo;
 }

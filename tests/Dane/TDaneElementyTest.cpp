@@ -5,8 +5,12 @@
 #include "Encje/TElement.h"
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
+#include "Logi/TLog.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -256,4 +260,23 @@ TEST_F(DaneElementy, PredefinedWellFixedPartDrawingsAndSaving) {
     EXPECT_EQ(FBaza.Wiersze(S("SELECT IdIndeks, Ilosc, UstawienieFabryczne FROM StudniePredefiniowane WHERE "
                               "IdTypStudni = 'R1000' ORDER BY rowid")),
               S("W2|1|-1;W1|1|0;K1|1|0;OB|1|0"));
+}
+
+TEST_F(DaneElementy, WholeListsLeaveNoIndexLinesInTheLogASingleElementDoes) {
+    QTemporaryDir d;
+    TLog& log = Log();  // this test program's own log
+    log.Start(d.path() + S("/k.log"));
+    ASSERT_TRUE(log.Active());
+    TElemList lista(nullptr);
+    FDane.CzytajListeWszystkichElementow(&lista, S("R1000"), S("T"));  // as the catalogue caches read at start
+    ASSERT_EQ(lista.Count(), 4);
+    (void)FDane.DajListeElementowOptyGrup(stR1000, rtRura);
+    FDane.CzytajElement(nullptr, S("K1"));
+    log.Stop();
+
+    QFile f(log.Sciezka());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(tekst.count(S("DEBUG Indeks: ")), 1) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("DEBUG Indeks: K1\r\n")));
 }

@@ -40,6 +40,7 @@ protected:
     }
     void TearDown() override {
         THistoriaUstawienia::DlugoscKolejki = THistoriaUstawienia::DomyslnaDlugoscKolejki;
+        THistoriaUstawienia::BudzetBajtow = THistoriaUstawienia::DomyslnyBudzetBajtow;
         THistoriaUstawienia::Wlaczona = false;
         ProjektNaKatalogu::TearDown();
     }
@@ -195,6 +196,54 @@ TEST_F(HistoriaTest, KolejkaTrzymaNajwyzejDlugoscKolejki) {
     for (const char* linia : {"  Wyczysc = ", "  DodajStan = ", "       FBin := TMemoryStream.Create = ",
                               "       InOut.SaveZadToStream(FBin) = ", "    THistoria.DodajStan > DlugoscKolejki = 4"})
         EXPECT_NE(tekst.indexOf(QString::fromLatin1(linia)), -1) << linia;
+}
+
+TEST_F(HistoriaTest, KolejkaTrzymaNajwyzejBudzetBajtowAleZawszeDwaNajnowszeStany) {
+    TOwned<TProjekt> p(new TProjekt(nullptr));
+    DodajStudnie(*p, "S1", stR1000NG, 2, {{"KN", 1}, {"RN", 2}, {"DN", 1}});
+    DodajStudnie(*p, "S2", stR600, 1, {{"K6", 1}, {"R6", 1}});
+    p->SetNazwa(QStringLiteral("Stan 0"));
+    const long long migawka = TKrok(p.get()).Bin().size();
+    ASSERT_GT(migawka, 0);
+
+    struct TPrzypadek {
+        const char* Opis;
+        long long Budzet;
+        int Krokow;  // after the opening state and 8 changes
+    };
+    const TPrzypadek przypadki[] = {
+        {"budzet ponad kolejke", 100 * migawka, 9},
+        {"budzet na trzy i pol", migawka * 7 / 2, 3},
+        {"budzet mniejszy od migawki", migawka / 2, 2},
+        {"budzet zerowy", 0, 2},
+    };
+    for (const TPrzypadek& c : przypadki) {
+        SCOPED_TRACE(c.Opis);
+        THistoriaUstawienia::BudzetBajtow = c.Budzet;
+        THistoria h;
+        THistoriaUstawienia::BudzetBajtow = THistoriaUstawienia::DomyslnyBudzetBajtow;  // later histories only
+        EXPECT_EQ(h.BudzetBajtow, c.Budzet);
+        p->SetNazwa(QStringLiteral("Stan 0"));
+        h.Aktywuj(p.get());
+        for (int i = 1; i <= 8; ++i) {
+            p->SetNazwa(QStringLiteral("Stan %1").arg(i));
+            h.DodajStan(p.get());
+            long long suma = 0;
+            for (int k = 0; k < h.LiczbaKrokow(); ++k) suma += h.Krok(k).Bin().size();
+            ASSERT_EQ(h.Bajty(), suma) << i;
+            if (h.LiczbaKrokow() > 2) {
+                EXPECT_LE(h.Bajty(), c.Budzet) << i;
+            }
+        }
+        ASSERT_EQ(h.LiczbaKrokow(), c.Krokow);
+        // The newest states are the ones kept, and undo walks them back in order.
+        for (int i = 7; i > 8 - c.Krokow; --i) {
+            ASSERT_TRUE(Cofnij(h, p));
+            EXPECT_EQ(p->Nazwa(), QStringLiteral("Stan %1").arg(i));
+        }
+        EXPECT_TRUE(h.Pusta());
+        EXPECT_EQ(h.Bajty(), h.Krok(0).Bin().size());
+    }
 }
 
 TEST_F(HistoriaTest, WylacznikCzytanyPrzyKazdymWywolaniu) {

@@ -87,6 +87,46 @@ TEST(Log, DatePlaceholderGivesOneFilePerRun) {
     EXPECT_TRUE(tresc(linie(log.Sciezka()).first()).contains(log.Sciezka()));
 }
 
+TEST(Log, RunsInTheSameSecondGetTheirOwnFiles) {
+    QTemporaryDir d;
+    const QString wzor = d.path() + QStringLiteral("/Kamzar.%data%.log");
+    static const QRegularExpression znacznik(QStringLiteral("\\d{14}"));
+    // Retried when the clock turns a second between the starts.
+    for (int proba = 0; proba < 5; ++proba) {
+        TLog pierwszy;
+        pierwszy.Start(wzor);
+        pierwszy.Add(QStringLiteral("pierwszy"));
+        TLog drugi;
+        drugi.Start(wzor);
+        TLog trzeci;
+        trzeci.Start(wzor);
+        ASSERT_TRUE(pierwszy.Active() && drugi.Active() && trzeci.Active());
+        const QString czas = znacznik.match(pierwszy.Sciezka()).captured();
+        if (czas != znacznik.match(trzeci.Sciezka()).captured()) continue;
+        EXPECT_EQ(QFileInfo(drugi.Sciezka()).fileName(), QStringLiteral("Kamzar.%1_2.log").arg(czas));
+        EXPECT_EQ(QFileInfo(trzeci.Sciezka()).fileName(), QStringLiteral("Kamzar.%1_3.log").arg(czas));
+        // The first run's records are still there, and each header names its own file.
+        EXPECT_EQ(tresc(linie(pierwszy.Sciezka()).last()), QStringLiteral("pierwszy"));
+        EXPECT_TRUE(tresc(linie(drugi.Sciezka()).first()).contains(drugi.Sciezka()));
+        return;
+    }
+    FAIL() << "the clock turned a second at every try";
+}
+
+TEST(Log, NameWithoutThePlaceholderIsOverwrittenByEachRun) {
+    QTemporaryDir d;
+    const QString sciezka = d.path() + QStringLiteral("/k.log");
+    {
+        TLog log;
+        log.Start(sciezka);
+        log.Add(QStringLiteral("stary wpis"));
+    }
+    TLog log;
+    log.Start(sciezka);
+    EXPECT_EQ(log.Sciezka(), sciezka);
+    EXPECT_FALSE(linie(sciezka).join(QLatin1Char('\n')).contains(QStringLiteral("stary wpis")));
+}
+
 TEST(Log, FailuresNeverReachTheWriter) {
     TLog nieotwarty;
     nieotwarty.Start(QStringLiteral("/nie/ma/takiego/folderu/k.log"));

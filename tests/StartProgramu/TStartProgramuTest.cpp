@@ -1,5 +1,6 @@
 #include "Encje/TUpustyList.h"
 #include "Encje/TWzorceUpustowList.h"
+#include "Dane/TDane.h"
 #include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
 #include "BazaTestowa.h"
@@ -14,7 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <sqlite3.h>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -309,6 +312,103 @@ TEST(StartProgramuBazy, ASecondInstallationInTheSameSecondFailsAndKeepsTheCatalo
     ASSERT_EQ(s.odp.Wpisy.size(), 2u);
     EXPECT_EQ(s.odp.Wpisy[1].Tekst, QStringLiteral("Błąd archiwizacji starej bazy danych\n"));
     EXPECT_EQ(s.wiersze(QStringLiteral("WzorceUpustow WHERE Nazwa = 'Mój wzorzec'")), 1);
+}
+
+TEST(StartProgramuBazy, DamagedCatalogueIsArchivedAndTheShippedOneTakesItsPlace) {
+    const auto nadpisz = [](const QString& Plik, const QByteArray& Tresc) {
+        QFile f(Plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Tresc);
+    };
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(const QString&)> uszkodz;
+        const char* przyczyna;
+        bool daneUzytkownikaCzytelne;
+    };
+    const Przypadek przypadki[] = {
+        {"nie baza", [&](const QString& P) { nadpisz(P, QByteArray("to nie jest katalog ").repeated(300)); },
+         "plik katalogu jest uszkodzony", false},
+        {"pusty plik", [&](const QString& P) { nadpisz(P, QByteArray()); }, "plik nie zawiera katalogu", false},
+        {"uciety", [&](const QString& P) { const QByteArray b = TInstalacjaTestowa::CzytajPlik(P); nadpisz(P, b.left(b.size() / 2)); },
+         "uszkodzony", false},
+        {"bez konfiguracji", [](const QString& P) { TBazaTestowa::Wykonaj(P, QStringLiteral("DROP TABLE Konfiguracja;")); },
+         "plik nie zawiera katalogu", true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        StartZBaza s(kNowsze, QStringLiteral("3.1.22"), {});
+        s.start->StartLogi();
+        p.uszkodz(s.lokalna);
+        const QByteArray zly = TInstalacjaTestowa::CzytajPlik(s.lokalna);
+        EXPECT_EQ(s.start->UruchomBlokChroniony({}), std::nullopt);
+        // The damaged file is kept in the archive, the shipped catalogue works in its place.
+        EXPECT_EQ(s.archiwa(), QStringList{QStringLiteral("ArcDB.20261213101112")});
+        EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(lokalny(s.inst) + QStringLiteral("/Archiwum/ArcDB.20261213101112/ZAMB_Sarvo.db")), zly);
+        EXPECT_EQ(TDane::SprawdzPlik(s.lokalna).Stan, TDane::TStanPliku::Dobry);
+        ASSERT_NE(s.start->GlobalneProgramu(), nullptr);
+        EXPECT_FALSE(s.start->GlobalneProgramu()->NaglowkiKolumn.isEmpty());
+        ASSERT_EQ(s.odp.Wpisy.size(), 1u);
+        EXPECT_EQ(s.odp.Wpisy[0].Tytul, QStringLiteral("Uwaga"));
+        EXPECT_EQ(s.odp.Wpisy[0].Ikona, TIkona::Ostrzezenie);
+        const QString tekst = s.odp.Wpisy[0].Tekst;
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Katalog lokalny był uszkodzony ("))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(p.przyczyna))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("ArcDB.20261213101112/ZAMB_Sarvo.db")));
+        // What of the user's data can still be read comes along.
+        EXPECT_EQ(s.wiersze(QStringLiteral("WzorceUpustow WHERE Nazwa = 'Mój wzorzec'")), p.daneUzytkownikaCzytelne ? 1 : 0);
+        EXPECT_EQ(s.start->WyczyszczoneStdPredefiniowane, !p.daneUzytkownikaCzytelne);
+        if (p.daneUzytkownikaCzytelne) {
+            EXPECT_EQ(s.wiersze(QStringLiteral("StudniePredefiniowane")), 1);
+        }
+        EXPECT_TRUE(tekst.endsWith(p.daneUzytkownikaCzytelne
+                                       ? QStringLiteral(" Wzorce upustów i studnie predefiniowane przeniesiono.")
+                                       : QStringLiteral(" Wzorców upustów ani studni predefiniowanych nie dało się odczytać.")))
+            << tekst.toStdString();
+        const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(s.start->LogProgramu()->Sciezka()));
+        EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Katalog lokalny: "))) << p.nazwa;
+    }
+}
+
+TEST(StartProgramuBazy, ALockOfAnotherProgramIsWaitedForAndNamedWhenItStays) {
+    struct Przypadek {
+        const char* nazwa;
+        int oczekiwanieMs;
+        bool zwolnionaPoChwili;
+    };
+    const int domyslne = TDane::OczekiwanieNaBlokadeMs;
+    for (const Przypadek& p : {Przypadek{"zwolniona w trakcie", 10000, true}, Przypadek{"trzymana", 100, false}}) {
+        SCOPED_TRACE(p.nazwa);
+        StartZBaza s(kNowsze, QStringLiteral("3.1.22"), {});
+        TDane::OczekiwanieNaBlokadeMs = p.oczekiwanieMs;
+        // Another program holds the catalogue in a write transaction.
+        sqlite3* inny = nullptr;
+        ASSERT_EQ(sqlite3_open(s.lokalna.toUtf8().constData(), &inny), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(inny, "BEGIN EXCLUSIVE; UPDATE Konfiguracja SET WersjaProgramu = WersjaProgramu;", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread zwalniajacy;
+        if (p.zwolnionaPoChwili)
+            zwalniajacy = std::thread([inny] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                sqlite3_exec(inny, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(inny);
+            });
+        const auto kod = s.start->UruchomBlokChroniony({});
+        if (zwalniajacy.joinable()) zwalniajacy.join();
+        else sqlite3_close(inny);
+        TDane::OczekiwanieNaBlokadeMs = domyslne;
+
+        EXPECT_TRUE(s.archiwa().isEmpty());
+        EXPECT_EQ(s.wiersze(QStringLiteral("WzorceUpustow WHERE Nazwa = 'Mój wzorzec'")), 1);
+        if (p.zwolnionaPoChwili) {
+            EXPECT_EQ(kod, std::nullopt);
+            EXPECT_TRUE(s.odp.Wpisy.empty());
+        } else {
+            EXPECT_EQ(kod, 1);
+            ASSERT_EQ(s.odp.Wpisy.size(), 1u);
+            EXPECT_EQ(s.odp.Wpisy[0].Tekst, QStringLiteral("Nie można otworzyć katalogu lokalnego: katalog jest zablokowany przez "
+                                                           "inny program (database is locked).\n") + s.lokalna + QLatin1Char('\n'));
+        }
+    }
 }
 
 TEST(StartProgramuBazy, MissingPicturesAreOnlyLogged) {

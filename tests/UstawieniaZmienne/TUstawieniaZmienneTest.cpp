@@ -1,3 +1,4 @@
+#include "Helpers/TSystemHelpers.h"
 #include "Instalacja.h"
 #include "Logi/TLog.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
@@ -148,6 +149,42 @@ TEST_F(UstawieniaZmienne, OldAnsiFileKeepsItsValuesAndThePasswordStaysOutOfTheLo
 
     const QString tekstLogu = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(sciezkaLogu));
     EXPECT_FALSE(tekstLogu.contains(QStringLiteral("SuperTajne123")));
+}
+
+TEST_F(UstawieniaZmienne, PasswordInTheNewFormSurvivesAFileWithOneLineInTheOldCodePage) {
+    const QString haslo = QStringLiteral("Zażółć gęślą");
+    Zapisz("[Domyslne]\nDefProjNazwa=Osiedle \xa3\xb9ka\n[Internet]\nProxyUzytkownik=jan\nProxyHaslo=" +
+           TUstawieniaZmienne::SzyfrujHaslo(haslo, TSystemHelpers::DomyslnyKlucz).toUtf8() + "\n");
+    {
+        TUstawieniaZmienne u(Plik(), 10);
+        EXPECT_EQ(u.Domysle.DefProjNazwa, QStringLiteral("Osiedle Łąka"));
+        EXPECT_EQ(u.Internet.ProxyHaslo, haslo);
+        u.Komunikaty.PytKasStud = false;
+        ASSERT_TRUE(u.ZapiszKomunikaty());  // the whole file is written again, now in UTF-8
+    }
+    const TUstawieniaZmienne ponownie(Plik(), 10);
+    EXPECT_EQ(ponownie.Internet.ProxyHaslo, haslo);
+    EXPECT_EQ(ponownie.Domysle.DefProjNazwa, QStringLiteral("Osiedle Łąka"));
+    EXPECT_FALSE(ponownie.Komunikaty.PytKasStud);
+}
+
+TEST_F(UstawieniaZmienne, UnreadablePasswordIsKeptAsStoredUntilANewOneIsTyped) {
+    const QByteArray zapis = TUstawieniaZmienne::ZnacznikHasla().toUtf8() + "!!nie-base64!!";
+    Zapisz("[Internet]\nProxyUzytkownik=jan\nProxyHaslo=" + zapis + "\n");
+    {
+        TUstawieniaZmienne u(Plik(), 10);
+        EXPECT_TRUE(u.Internet.ProxyHaslo.isEmpty());
+        u.Internet.ProxyUzytkownik = QStringLiteral("anna");
+        ASSERT_TRUE(u.ZapiszUstawieniaInternetu());
+    }
+    EXPECT_TRUE(Tresc().contains(QStringLiteral("ProxyHaslo=") + QString::fromUtf8(zapis))) << Tresc().toStdString();
+    EXPECT_TRUE(Tresc().contains(QStringLiteral("ProxyUzytkownik=anna")));
+    {
+        TUstawieniaZmienne u(Plik(), 10);
+        u.Internet.ProxyHaslo = QStringLiteral("nowe");
+        ASSERT_TRUE(u.ZapiszUstawieniaInternetu());
+    }
+    EXPECT_EQ(TUstawieniaZmienne(Plik(), 10).Internet.ProxyHaslo, QStringLiteral("nowe"));
 }
 
 }  // namespace
