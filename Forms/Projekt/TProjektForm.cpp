@@ -700,6 +700,8 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridStudnieMale->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridStudnieMale->setItemDelegateForColumn(1, new TDelegatSygnalow(FSrodowisko.Ikony, FGridStudnieMale));
     FGridStudnieMale->installEventFilter(this);
+    FGridStudnieMale->horizontalHeader()->setStretchLastSection(false);
+    for (const auto& [k, szer] : {std::pair{0, 30}, {1, 40}, {2, 90}, {3, 45}, {4, 70}, {5, 100}}) FGridStudnieMale->setColumnWidth(k, szer);
     connect(FGridStudnieMale, &QTableView::doubleClicked, this, [this] { EdytujStudnie(); });
     w->addWidget(FGridStudnieMale);
 
@@ -736,7 +738,10 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridElementy->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridElementy->setColumnWidth(0, 40);
     FGridElementy->setColumnWidth(1, 40);
-    FGridElementy->setColumnWidth(3, 380);
+    FGridElementy->setColumnWidth(3, 360);
+    for (int k : {4, 5}) FGridElementy->setColumnWidth(k, 70);
+    for (int k : {6, 8}) FGridElementy->setColumnWidth(k, 110);
+    FGridElementy->setColumnWidth(7, 60);
     // The quantity goes with the row (copies, exports) but is not shown.
     FGridElementy->setColumnHidden(9, true);
     FGridElementy->setItemDelegateForColumn(1, new TDelegatSygnalow(FSrodowisko.Ikony, FGridElementy));
@@ -992,7 +997,7 @@ QWidget* TProjektForm::ZbudujZakladkeOptymalizacji() {
                                                  QStringLiteral("Wszystkie elementy opt.")});
     FGridOptymalizacja->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridOptymalizacja->verticalHeader()->setFixedWidth(165);
-    FGridOptymalizacja->horizontalHeader()->setDefaultSectionSize(110);
+    FGridOptymalizacja->horizontalHeader()->setDefaultSectionSize(125);
     // The selected cell keeps its colour readable: highlight behind black text.
     FGridOptymalizacja->setStyleSheet(QStringLiteral("QTableWidget::item:selected { color: black; }"));
     gp->addWidget(FGridOptymalizacja);
@@ -1018,6 +1023,7 @@ QWidget* TProjektForm::ZbudujZakladkeOptymalizacji() {
         auto* it = new QListWidgetItem(QString::fromUtf8(t), listaManualna);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
     }
+    listaManualna->setMaximumHeight(listaManualna->sizeHintForRow(0) * 6 + 2 * listaManualna->frameWidth() + 4);
     mp->addWidget(listaManualna);
     pf->addRow(manualna);
     konf->addWidget(podst);
