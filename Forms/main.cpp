@@ -13,6 +13,7 @@
 #include "Main/TOknaProgramu.h"
 #include "Platforma/Wyjatek.h"
 #include "StartProgramu/TStartProgramu.h"
+#include "Dokumenty/TKopieRatunkowe.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("ZAMB SARVO"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZAMB SARVO"));
 
+    // Outlives the project windows, which remove their copies as they close.
+    std::unique_ptr<TKopieRatunkowe> kopie;
     std::unique_ptr<TFormMain> oknoGlowne;
     const auto kod = start->UruchomBlokChroniony([&] {
         TSrodowiskoOknaGlownego s;
@@ -72,6 +75,8 @@ int main(int argc, char* argv[]) {
         sp.Interakcja = &interakcja;
         sp.Stale = start->Ustawienia();
         sp.Zmienne = start->UstawieniaUzytkownika();
+        kopie = std::make_unique<TKopieRatunkowe>(start->Ustawienia()->FolderUzytkownika + QStringLiteral("Odzysk/"));
+        sp.Kopie = kopie.get();
         sp.DataCennika = [st = start.get()] { return st->DaneProgramu() ? st->DaneProgramu()->DataCennika() : QDate(); };
         const QString obrazki = start->Ustawienia()->FolderProgramuObrazki;
         sp.PokazRaport = [obrazki](const TDaneRaportu& Dane, QWidget* Rodzic) { PokazPodgladRaportu(Dane, obrazki, Rodzic); };

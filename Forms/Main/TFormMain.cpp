@@ -157,6 +157,10 @@ void TFormMain::ZakonczStart() {
         if (Wykonaj(okno) == QDialog::Accepted && FSrodowisko.Nowosci.Zawiera(tfInfoAktProgramu))
             QDesktopServices::openUrl(QUrl(FSrodowisko.NowaWersja.Odnosnik));
     }
+    FFabryka->PrzywrocPozostawione(*FSrodowisko.Interakcja, *FKomendy, [this](TOknoProjektu* Okno) {
+        DodajOkno(Okno);
+        AktualizujMenu();
+    });
     if (FSrodowisko.Stale && !FSrodowisko.Stale->ParamProjektDoOtwarcia.isEmpty()) {
         OtworzProjekt(FSrodowisko.Stale->ParamProjektDoOtwarcia);
         AktualizujMenu();

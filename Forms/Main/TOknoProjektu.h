@@ -3,7 +3,9 @@
 // The project window derives from TOknoProjektu; the main window keeps the list of them, asks
 // them before closing and never looks inside.
 #include <QMdiSubWindow>
+#include <functional>
 
+class TInterakcja;
 class TKomendyProgramu;
 
 class TOknoProjektu : public QMdiSubWindow {
@@ -36,4 +38,10 @@ public:
     // A window with the project of an existing file, read, completed and checked. A file that
     // can not be read raises Exception with the reason; nothing is left open then.
     virtual TOknoProjektu* OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) = 0;
+    // After start-up: projects left unsaved by a run that ended abnormally are offered through
+    // AInterakcja; each one taken back is handed to Dodaj as a window.
+    virtual void PrzywrocPozostawione(TInterakcja& AInterakcja, TKomendyProgramu& Komendy,
+                                      const std::function<void(TOknoProjektu*)>& Dodaj) {
+        (void)AInterakcja, (void)Komendy, (void)Dodaj;
+    }
 };

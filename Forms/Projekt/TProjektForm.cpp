@@ -1,8 +1,10 @@
 #include "Projekt/TProjektForm.h"
 
+#include "Dokumenty/TKopieRatunkowe.h"
 #include "Dokumenty/TSchowekStudni.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKomunikaty.h"
+#include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TUpust.h"
@@ -33,6 +35,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -55,10 +58,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -79,6 +84,7 @@ public:
     QVariant data(const QModelIndex& I, int Rola) const override {
         if (!I.isValid() || I.row() >= rowCount()) return {};
         if (Rola == RolaSygnalow) return Sygnaly ? Sygnaly(I.row()) : QVariant();
+        if (Rola == Qt::ForegroundRole && Kolor) return Kolor(I.row());
         // Metres are edited as text with the locale's separator: no spin box limits a typed value.
         if (Rola == Qt::EditRole && Kolumna(I.column()).Format == TFormat::Metry)
             return QLocale().toString(Wartosc(I.row(), I.column()).toDouble(), 'f', 2);
@@ -87,6 +93,7 @@ public:
         return TModelTabeli::data(I, Rola);
     }
     std::function<QVariant(int)> Sygnaly;
+    std::function<QVariant(int)> Kolor;
 
 protected:
     const TOpisKolumny& Kolumna(int K) const override { return FKolumny[static_cast<size_t>(K)].Opis; }
@@ -140,6 +147,28 @@ QVariantList Sygnaly(const TStudnia* S) {
         if (s.Zawiera(static_cast<TTypKomunikatu>(t))) w << TKomunikaty::DajNrObrazka(static_cast<TTypKomunikatu>(t));
     return w;
 }
+
+// Long work (optimisation, reports) runs in the window's thread: the wait cursor and a status
+// text are painted before it starts, so the window never sits frozen without a word.
+class TPracaWToku {
+public:
+    TPracaWToku(QLabel* Status, const QString& Tekst) : FStatus(Status) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        FStatus->setText(Tekst);
+        FStatus->repaint();
+    }
+    ~TPracaWToku() {
+        QApplication::restoreOverrideCursor();
+        FStatus->clear();
+    }
+    TPracaWToku(const TPracaWToku&) = delete;
+    TPracaWToku& operator=(const TPracaWToku&) = delete;
+
+private:
+    QLabel* FStatus;
+};
+
+const QString TekstOptymalizacji = QStringLiteral("Przeliczanie optymalizacji…");
 
 QString Metry(double M) { return QLocale().toString(M, 'f', 2) + QStringLiteral(" m"); }
 
@@ -218,6 +247,10 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     setWidget(tresc);
 
     connect(FDokument.get(), &TDokumentProjektu::Zmieniono, this, &TProjektForm::NaZmiane);
+    FZegarKopii = new QTimer(this);
+    connect(FZegarKopii, &QTimer::timeout, this, &TProjektForm::ZapiszKopieRatunkowa);
+    if (FSrodowisko.Kopie && FSrodowisko.Zmienne && FSrodowisko.Zmienne->MinutyKopiiRatunkowej > 0)
+        FZegarKopii->start(FSrodowisko.Zmienne->MinutyKopiiRatunkowej * 60 * 1000);
     FWstega->setCurrentIndex(1);
     resize(1100, 700);
     // A project window fills the frame: its own ribbon then stands in for the main one.
@@ -226,6 +259,8 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
 }
 
 TProjektForm::~TProjektForm() {
+    // A normal close: nothing is left to recover.
+    TKopieRatunkowe::Usun(FSciezkaKopii);
     // The editor works on this window's document: it goes first, its changes with it.
     if (FEdytor) {
         FEdytor->Dokument()->OdrzucZmiany();
@@ -378,10 +413,10 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     opt->DodajMaly(actPrzelicz);
     opt->DodajMaly(actWidokOpt);
     connect(cbTryb, &QComboBox::activated, this, [this](int i) {
-        Polecenie("UstawTryb", [&] { FDokument->UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(i)); });
+        Polecenie("UstawTryb", [&] { FDokument->UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(i)); }, TekstOptymalizacji);
     });
     connect(cbWyzwalanie, &QComboBox::activated, this, [this](int i) {
-        Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(i)); });
+        Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(i)); }, TekstOptymalizacji);
     });
     projekt->DodajGrupe(QStringLiteral("Import"))->DodajDuzy(actImportuj);
     projekt->DodajGrupe(QStringLiteral("Formularze"))->DodajDuzy(actZobaczFormularze);
@@ -530,17 +565,7 @@ QWidget* TProjektForm::ZbudujZakladkeStudni() {
     FMenuStudni->addAction(actNieSortuj);
     FMenuStudni->addAction(actSortujTypNazwa);
     QMenu* eksport = FMenuStudni->addMenu(QStringLiteral("Eksport"));
-    const auto eksportuj = [this](TTypUnitEksport Format) {
-        Polecenie("Eksport", [&] {
-            const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
-            const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + (Format == teCSV ? QStringLiteral("*.csv") : QStringLiteral("*.xls")),
-                                                              Format == teCSV ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Excel (*.xls)"));
-            if (plik.isEmpty()) return;
-            FDokument->Projekt()->PrzeliczZestawienia();
-            TEksport::SaveToFile(plik, TEksport(FDokument->Projekt(), FWidokOptymalizowany).Daj(tzStudzienki, Format));
-            FSrodowisko.Interakcja->Komunikat(QStringLiteral("Dane wyeksportowane"), QStringLiteral("Zapisano"), TIkona::Informacja);
-        });
-    };
+    const auto eksportuj = [this](TTypUnitEksport Format) { Eksport(tzStudzienki, Format); };
     eksport->addAction(QStringLiteral("xls (MS Excel)"), this, [eksportuj] { eksportuj(teXLS); });
     eksport->addAction(QStringLiteral("csv"), this, [eksportuj] { eksportuj(teCSV); });
     FGridStudnie->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -675,6 +700,8 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridStudnieMale->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridStudnieMale->setItemDelegateForColumn(1, new TDelegatSygnalow(FSrodowisko.Ikony, FGridStudnieMale));
     FGridStudnieMale->installEventFilter(this);
+    FGridStudnieMale->horizontalHeader()->setStretchLastSection(false);
+    for (const auto& [k, szer] : {std::pair{0, 30}, {1, 40}, {2, 90}, {3, 45}, {4, 70}, {5, 100}}) FGridStudnieMale->setColumnWidth(k, szer);
     connect(FGridStudnieMale, &QTableView::doubleClicked, this, [this] { EdytujStudnie(); });
     w->addWidget(FGridStudnieMale);
 
@@ -685,16 +712,19 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     };
     std::vector<TModelFunkcyjny::TKol> kolE{
         {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }, [](int i) { return QVariant(i); }},
+        {{QStringLiteral("Info"), QStringLiteral("Status")}, [](int) { return QVariant(); }},
         {{QStringLiteral("SAP"), QStringLiteral("SAP")}, [element](int i) { return QVariant(element(i)->SAP()); }},
         {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [element](int i) { return QVariant(element(i)->NazwaRozszerzona()); }},
-        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [element](int i) { return QVariant(element(i)->LSztuk()); }},
-        {{QStringLiteral("H min"), QStringLiteral("HMin")}, [element](int i) { return QVariant(QString::number(std::lround(element(i)->DajHMin())) + QStringLiteral(" mm")); }},
-        {{QStringLiteral("H max"), QStringLiteral("HMax")}, [element](int i) { return QVariant(QString::number(std::lround(element(i)->DajHMax())) + QStringLiteral(" mm")); }},
+        {{QStringLiteral("H min"), QStringLiteral("HMin")}, [element](int i) { return QVariant(QString::number(std::lround(element(i)->DajHMin())) + QStringLiteral(" mm")); },
+         [element](int i) { return QVariant(element(i)->DajHMin()); }},
+        {{QStringLiteral("H max"), QStringLiteral("HMax")}, [element](int i) { return QVariant(QString::number(std::lround(element(i)->DajHMax())) + QStringLiteral(" mm")); },
+         [element](int i) { return QVariant(element(i)->DajHMax()); }},
         {{QStringLiteral("Cena katalogowa"), QStringLiteral("Cena"), TFormat::Cena}, [element](int i) { return QVariant(element(i)->CenaBezUpustu()); }},
         {{QStringLiteral("Rabat"), QStringLiteral("Rabat")}, [this, element](int i) {
              return QVariant(QLocale().toString(FDokument->Projekt()->DajUpust(element(i)->KategoriaUpustu()), 'f', 1) + QStringLiteral(" %"));
          }},
         {{QStringLiteral("Cena z rabatem"), QStringLiteral("CenaZRabatem"), TFormat::Cena}, [element](int i) { return QVariant(element(i)->Cena()); }},
+        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [element](int i) { return QVariant(element(i)->LSztuk()); }},
     };
     FModelElementow = new TModelFunkcyjny(std::move(kolE), [this] {
         const TStudnia* s = FDokument->Studnia(FStudniaSpecyfikacji);
@@ -707,8 +737,59 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridElementy->setModel(sortE);
     FGridElementy->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridElementy->setColumnWidth(0, 40);
-    FGridElementy->setColumnWidth(2, 380);
+    FGridElementy->setColumnWidth(1, 40);
+    FGridElementy->setColumnWidth(3, 360);
+    for (int k : {4, 5}) FGridElementy->setColumnWidth(k, 70);
+    for (int k : {6, 8}) FGridElementy->setColumnWidth(k, 110);
+    FGridElementy->setColumnWidth(7, 60);
+    // The quantity goes with the row (copies, exports) but is not shown.
+    FGridElementy->setColumnHidden(9, true);
+    FGridElementy->setItemDelegateForColumn(1, new TDelegatSygnalow(FSrodowisko.Ikony, FGridElementy));
+    // Virtual elements teal, custom orders green: told apart by the prefix of their names.
+    const auto nazwaE = [element](int i) { return element(i)->NazwaRozszerzona(); };
+    static_cast<TModelFunkcyjny*>(FModelElementow)->Kolor = [nazwaE](int i) {
+        const QString n = nazwaE(i);
+        if (n.contains(QLatin1String("Element Wirtualny"))) return QVariant(QColor(0, 128, 128));
+        if (n.contains(QLatin1String("Formularz"))) return QVariant(QColor(0, 128, 0));
+        return QVariant(QColor(Qt::black));
+    };
+    static_cast<TModelFunkcyjny*>(FModelElementow)->Sygnaly = [nazwaE](int i) {
+        const QString n = nazwaE(i);
+        QVariantList w;
+        if (n.contains(QLatin1String("Element Wirtualny"))) w << NumeryIkon::KomunikatWirtualny;
+        if (n.contains(QLatin1String("Formularz"))) w << NumeryIkon::KomunikatFormularz;
+        return QVariant(w);
+    };
+    connect(FGridElementy->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, sortE](int k) {
+        const QString pole = sortE->Pole(k);
+        if (pole != QLatin1String("Lp") && pole != QLatin1String("Status")) DBGridTitleSort(FGridElementy, k);
+    });
+    connect(FGridElementy, &QTableView::doubleClicked, this, [this, sortE](const QModelIndex& I) {
+        // Custom orders are edited in the normal view only: the optimised lists are computed.
+        if (FWidokOptymalizowany || !I.isValid()) return;
+        const int e = sortE->mapToSource(I).row();
+        const TStudnia* s = FDokument->Studnia(FStudniaSpecyfikacji);
+        const TElement* el = s ? s->DajElementAlboDodatek(e) : nullptr;
+        if (el && el->CzyFormularz()) EdytujFormularz(FStudniaSpecyfikacji, e);
+    });
+    auto* menuE = new QMenu(FGridElementy);
+    auto* kopiujE = menuE->addAction(QStringLiteral("Kopiuj"), this, [this] {
+        const QModelIndex i = FGridElementy->currentIndex();
+        QApplication::clipboard()->setText(i.isValid() ? i.data(Qt::EditRole).toString() : QString());
+    });
+    kopiujE->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    kopiujE->setShortcutContext(Qt::WidgetShortcut);
+    FGridElementy->addAction(kopiujE);
+    menuE->addAction(QStringLiteral("Kopiuj całą tabelę"), this, [this] { TFormHelpers::KopiujTabeleDoSchowka(FGridElementy); });
+    actKolejnoscWStudni = menuE->addAction(QStringLiteral("Elementy wg kolejności w studzience"), this, [this] { DBGridNoSort(FGridElementy); });
+    QMenu* eksportE = menuE->addMenu(QStringLiteral("Eksportuj cały wykaz"));
+    eksportE->addAction(QStringLiteral("xls (MS Excel)"), this, [this] { Eksport(tzSzczegolowazSpecyfikacja, teXLS); });
+    eksportE->addAction(QStringLiteral("csv"), this, [this] { Eksport(tzSzczegolowazSpecyfikacja, teCSV); });
+    FGridElementy->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGridElementy, &QWidget::customContextMenuRequested, this,
+            [this, menuE](const QPoint& P) { menuE->popup(FGridElementy->viewport()->mapToGlobal(P)); });
     w->addWidget(FGridElementy);
+
     w->setStretchFactor(1, 3);
     connect(FGridStudnieMale->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, sortS](const QModelIndex& I) {
         FStudniaSpecyfikacji = I.isValid() ? sortS->mapToSource(I).row() : -1;
@@ -720,48 +801,102 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
 QWidget* TProjektForm::ZbudujZakladkeFormularzy() {
     auto* w = new QWidget(this);
     auto* pion = new QVBoxLayout(w);
-    // Every custom-order element of the project, with the parameters the order forms print.
-    const auto lista = [this]() {
-        QList<const TElement*> l;
-        for (TTypFormularza f : {tfRury, tfKrocce, tfRozprezne}) {
-            const TElemList* e = FDokument->Projekt()->TabelaZestawienFormularzy()[f];
-            for (int i = 0; e && i < e->Count(); ++i) l << e->Items(i);
+    lblBrakFormularzy = new QLabel(QStringLiteral("Nie ma żadych elementów na zamówienie"), w);
+    lblBrakFormularzy->setAlignment(Qt::AlignCenter);
+    pion->addWidget(lblBrakFormularzy);
+    const auto mm = [](int V) { return QVariant(V ? QString::number(V) + QStringLiteral(" mm") : QString()); };
+    using K = TModelFunkcyjny::TKol;
+    const auto sap = [](auto el) { return K{{QStringLiteral("SAP"), QStringLiteral("SAP")}, [el](int i) { return QVariant(el(i)->SAP()); }}; };
+    const auto nazwa = [](auto el) { return K{{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [el](int i) { return QVariant(el(i)->Nazwa()); }}; };
+    const auto baza = [](auto el) {
+        return std::vector<K>{
+            {{QStringLiteral("Numer SAP kinety bazowej"), QStringLiteral("SAPBaz")},
+             [el](int i) { return QVariant(el(i)->KinetaNaZamowienie() ? el(i)->KinetaNaZamowienie()->SAP() : QString()); }},
+            {{QStringLiteral("Nazwa kinety bazowej"), QStringLiteral("NazwaBaz")},
+             [el](int i) { return QVariant(el(i)->KinetaNaZamowienie() ? el(i)->KinetaNaZamowienie()->Nazwa() : QString()); }}};
+    };
+    const auto ilosc = [](auto el, const QString& Tytul) {
+        return K{{Tytul, QStringLiteral("Ilosc"), TFormat::Calkowita}, [el](int i) { return QVariant(el(i)->LSztuk()); }};
+    };
+    const TTypFormularza typy[] = {tfRozprezne, tfKrocce, tfRury};
+    const QString tytuly[] = {QStringLiteral("Kinety rozprężne"), QStringLiteral("Kinety z dodatkowymi króćcami"), QStringLiteral("Monolit z rurą trzonową")};
+    const int raporty[] = {8, 7, 6};
+    for (int n = 0; n < 3; ++n) {
+        const TTypFormularza typ = typy[n];
+        const auto el = [this, typ](int i) -> const TElement* { return FDokument->Projekt()->TabelaZestawienFormularzy()[typ]->Items(i); };
+        std::vector<K> kol{sap(el), nazwa(el)};
+        if (typ == tfRury) {
+            for (K& k : baza(el)) kol.push_back(k);
+            kol.push_back({{QStringLiteral("Długość trzonu"), QStringLiteral("DlTrzonu")},
+                           [el](int i) { return QVariant(QLocale().toString(el(i)->ParamNaZamowienie.DajHM(), 'f', 2) + QStringLiteral(" m")); }});
+            kol.push_back(ilosc(el, QStringLiteral("Ilość sztuk")));
+        } else if (typ == tfKrocce) {
+            for (K& k : baza(el)) kol.push_back(k);
+            for (int k = 0; k < 2; ++k)
+                kol.push_back({{QStringLiteral("Króciec %1").arg(k + 1), QStringLiteral("Krociec%1").arg(k + 1)},
+                               [el, k, mm](int i) { return mm(el(i)->ParamNaZamowienie.SredniceKroccow[static_cast<size_t>(k)]); }});
+            kol.push_back(ilosc(el, QStringLiteral("Ilość sztuk")));
+        } else {
+            const auto p = [el](int i) { return el(i)->ParamNaZamowienie; };
+            kol.push_back({{QStringLiteral("Średnica rurociągu tłocz."), QStringLiteral("SrTlocz")}, [p, mm](int i) { return mm(p(i).RozpSrednicaKinetyTlocz); }});
+            kol.push_back({{QStringLiteral("Materiał rurociągu tłocz."), QStringLiteral("MatTlocz")}, [p](int i) { return QVariant(p(i).RozpMaterialKinetyTlocz); }});
+            kol.push_back({{QStringLiteral("Kąt α rurociągu tłocz."), QStringLiteral("KatTlocz")},
+                           [p](int i) { return QVariant(QString::number(p(i).RozpKatKinetyTlocz) + QStringLiteral("°")); }});
+            kol.push_back({{QStringLiteral("Średnica rurociągu graw."), QStringLiteral("SrGraw")}, [p, mm](int i) { return mm(p(i).RozpSrednicaKinetyGraw); }});
+            kol.push_back({{QStringLiteral("Materiał rurociągu graw."), QStringLiteral("MatGraw")}, [p](int i) { return QVariant(p(i).RozpMaterialKinetyGraw); }});
+            kol.push_back({{QStringLiteral("Kąt β rurociągu graw."), QStringLiteral("KatGraw")},
+                           [p](int i) { return QVariant(QString::number(p(i).RozpKatKinetyGraw) + QStringLiteral("°")); }});
+            kol.push_back(ilosc(el, QStringLiteral("Ilość szt.")));
         }
-        return l;
-    };
-    const auto el = [lista](int i) { return lista().value(i); };
-    std::vector<TModelFunkcyjny::TKol> kol{
-        {{QStringLiteral("Rodzaj"), QStringLiteral("Rodzaj")}, [el](int i) {
-             switch (el(i)->TypFormularza()) {
-             case tfRury: return QVariant(QStringLiteral("Monolit z rurą trzonową"));
-             case tfKrocce: return QVariant(QStringLiteral("Kinety z dodatkowymi króćcami"));
-             case tfRozprezne: return QVariant(QStringLiteral("Kinety rozprężne"));
-             default: return QVariant();
-             }
-         }},
-        {{QStringLiteral("SAP"), QStringLiteral("SAP")}, [el](int i) { return QVariant(el(i)->SAP()); }},
-        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [el](int i) { return QVariant(el(i)->Nazwa()); }},
-        {{QStringLiteral("Nazwa kinety bazowej"), QStringLiteral("NazwaBaz")}, [el](int i) {
-             return QVariant(el(i)->KinetaNaZamowienie() ? el(i)->KinetaNaZamowienie()->Nazwa() : QString());
-         }},
-        {{QStringLiteral("Ilość sztuk"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [el](int i) { return QVariant(el(i)->LSztuk()); }},
-    };
-    FModelFormularzy = new TModelFunkcyjny(std::move(kol), [lista] { return static_cast<int>(lista().size()); }, this);
-    FGridFormularze = NowyGrid(w, QStringLiteral("Formularze"), QStringLiteral("Zestawienie formularzy"));
-    FGridFormularze->setModel(FModelFormularzy);
-    FGridFormularze->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGridFormularze->setColumnWidth(0, 220);
-    FGridFormularze->setColumnWidth(2, 320);
-    pion->addWidget(FGridFormularze, 1);
-    auto* dol = new QHBoxLayout();
-    dol->addStretch(1);
-    for (int i = 6; i < 9; ++i) {
-        auto* b = new QToolButton(w);
-        b->setDefaultAction(actRaporty[i]);
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        dol->addWidget(b);
+        auto* model = new TModelFunkcyjny(std::move(kol), [this, typ] {
+            const TElemList* l = FDokument->Projekt()->TabelaZestawienFormularzy()[typ];
+            return l ? l->Count() : 0;
+        }, this);
+        auto* sort = new TModelSortowany(this);
+        sort->setSourceModel(model);
+
+        // A panel: its title bar folds the grid and the button away.
+        auto* panel = new QWidget(w);
+        panel->setObjectName(QStringLiteral("PanelFormularzy%1").arg(n));
+        auto* pp = new QVBoxLayout(panel);
+        pp->setContentsMargins(0, 0, 0, 0);
+        auto* naglowek = new QToolButton(panel);
+        naglowek->setText(tytuly[n]);
+        naglowek->setCheckable(true);
+        naglowek->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        naglowek->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        naglowek->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; text-align: left; }"));
+        auto* tresc = new QWidget(panel);
+        auto* tp = new QVBoxLayout(tresc);
+        tp->setContentsMargins(0, 0, 0, 0);
+        QTableView* g = NowyGrid(tresc, QStringLiteral("Formularze%1").arg(n), tytuly[n]);
+        g->setModel(sort);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tp->addWidget(g, 1);
+        auto* przycisk = new QPushButton(QStringLiteral("Formularz zamówienia"), tresc);
+        przycisk->setObjectName(QStringLiteral("FormularzZamowienia%1").arg(n));
+        connect(przycisk, &QPushButton::clicked, actRaporty[raporty[n]], &QAction::trigger);
+        auto* dol = new QHBoxLayout();
+        dol->addStretch(1);
+        dol->addWidget(przycisk);
+        tp->addLayout(dol);
+        pp->addWidget(naglowek);
+        pp->addWidget(tresc, 1);
+        connect(naglowek, &QToolButton::toggled, tresc, [naglowek, tresc](bool Rozwiniety) {
+            tresc->setVisible(Rozwiniety);
+            naglowek->setArrowType(Rozwiniety ? Qt::DownArrow : Qt::RightArrow);
+        });
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [g](int k) { DBGridTitleSort(g, k); });
+        connect(g, &QTableView::doubleClicked, this, [this, sort, typ](const QModelIndex& I) {
+            const TElemList* l = FDokument->Projekt()->TabelaZestawienFormularzy()[typ];
+            const int r = sort->mapToSource(I).row();
+            if (l && r >= 0 && r < l->Count()) EdytujFormularz(l->Items(r));
+        });
+        pion->addWidget(panel, 1);
+        FPaneleFormularzy[n] = {panel, naglowek, g, przycisk, model};
     }
-    pion->addLayout(dol);
+    pion->addStretch(0);
     return w;
 }
 
@@ -840,7 +975,18 @@ QWidget* TProjektForm::ZbudujZakladkeDanych() {
 QWidget* TProjektForm::ZbudujZakladkeOptymalizacji() {
     auto* w = new QWidget(this);
     auto* pion = new QVBoxLayout(w);
-    FGridOptymalizacja = new QTableWidget(7, 6, w);
+    auto* g = new QGroupBox(QStringLiteral("Wyliczenia optymalizacji"), w);
+    auto* gp = new QVBoxLayout(g);
+    auto* ceny = new QFormLayout();
+    lblCenaPrzedOpt = new QLabel(g);
+    lblCenaPoOpt = new QLabel(g);
+    lblOszczednosc = new QLabel(g);
+    for (QLabel* l : {lblCenaPrzedOpt, lblCenaPoOpt, lblOszczednosc}) l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+    ceny->addRow(QStringLiteral("Cena projektu przed optymalizacją :"), lblCenaPrzedOpt);
+    ceny->addRow(QStringLiteral("Cena projektu po optymalizacji : "), lblCenaPoOpt);
+    ceny->addRow(QStringLiteral("Oszczędność:"), lblOszczednosc);
+    gp->addLayout(ceny);
+    FGridOptymalizacja = new QTableWidget(7, 6, g);
     FGridOptymalizacja->setObjectName(QStringLiteral("TabelaOptymalizacji"));
     FGridOptymalizacja->setHorizontalHeaderLabels({QStringLiteral("Cena"), QStringLiteral("Cena opt"), QStringLiteral("Różnica"),
                                                    QStringLiteral("Cena z rabatem"), QStringLiteral("Cena z rabatem opt"),
@@ -850,11 +996,78 @@ QWidget* TProjektForm::ZbudujZakladkeOptymalizacji() {
                                                  QStringLiteral("Jorva 400 - Rury"), QStringLiteral("Jorva 315 - Rury"),
                                                  QStringLiteral("Wszystkie elementy opt.")});
     FGridOptymalizacja->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGridOptymalizacja->horizontalHeader()->setDefaultSectionSize(130);
-    auto* g = new QGroupBox(QStringLiteral("Wyliczenia optymalizacji"), w);
-    auto* gp = new QVBoxLayout(g);
+    FGridOptymalizacja->verticalHeader()->setFixedWidth(165);
+    FGridOptymalizacja->horizontalHeader()->setDefaultSectionSize(125);
+    // The selected cell keeps its colour readable: highlight behind black text.
+    FGridOptymalizacja->setStyleSheet(QStringLiteral("QTableWidget::item:selected { color: black; }"));
     gp->addWidget(FGridOptymalizacja);
     pion->addWidget(g, 1);
+
+    auto* konf = new QHBoxLayout();
+    auto* podst = new QGroupBox(QStringLiteral("Konfiguracja podstawowa"), w);
+    auto* pf = new QFormLayout(podst);
+    cbTrybOpt = new QComboBox(podst);
+    cbTrybOpt->setObjectName(QStringLiteral("TrybOptymalizacji"));
+    cbTrybOpt->addItems({QStringLiteral("Maksymalny Zysk"), QStringLiteral("Manualny"), QStringLiteral("Wymuszony"), QStringLiteral("Wyłączony")});
+    cbObliczanieOpt = new QComboBox(podst);
+    cbObliczanieOpt->setObjectName(QStringLiteral("TrybObliczania"));
+    cbObliczanieOpt->addItems({QStringLiteral("Automatyczny"), QStringLiteral("Ręczny")});
+    pf->addRow(QStringLiteral("Tryb optymalizacji"), cbTrybOpt);
+    pf->addRow(QStringLiteral("Tryb obliczania"), cbObliczanieOpt);
+    auto* manualna = new QGroupBox(QStringLiteral("Konfiguracja manualnego wyboru"), podst);
+    auto* mp = new QVBoxLayout(manualna);
+    listaManualna = new QListWidget(manualna);
+    listaManualna->setObjectName(QStringLiteral("ManualnaOptymalizacja"));
+    for (const char* t : {"Przeliczaj drabinki R1000NG", "Przeliczaj rury R1000 NG", "Przeliczaj rury R600", "Przeliczaj rury R425/425",
+                          "Przeliczaj rury R400", "Przeliczaj rury R315"}) {
+        auto* it = new QListWidgetItem(QString::fromUtf8(t), listaManualna);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    }
+    listaManualna->setMaximumHeight(listaManualna->sizeHintForRow(0) * 6 + 2 * listaManualna->frameWidth() + 4);
+    mp->addWidget(listaManualna);
+    pf->addRow(manualna);
+    konf->addWidget(podst);
+    auto* zaaw = new QGroupBox(QStringLiteral("Konfiguracja zaawansowana"), w);
+    auto* zf = new QFormLayout(zaaw);
+    cbAlgorytm = new QComboBox(zaaw);
+    cbAlgorytm->setObjectName(QStringLiteral("Algorytm"));
+    for (TWybranyAlgorytmObliczeniowy a : {aoMalejacy, aoRosnacy}) cbAlgorytm->addItem(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(a), static_cast<int>(a));
+    edPrecyzja = new QLineEdit(zaaw);
+    edPrecyzja->setObjectName(QStringLiteral("Precyzja"));
+    edPrecyzja->setAlignment(Qt::AlignRight);
+    zf->addRow(QStringLiteral("Algorytm"), cbAlgorytm);
+    zf->addRow(QStringLiteral("Precyzja algorytmu"), edPrecyzja);
+    konf->addWidget(zaaw, 0, Qt::AlignTop);
+    konf->addStretch(1);
+    pion->addLayout(konf);
+
+    connect(cbTrybOpt, &QComboBox::activated, this, [this](int i) {
+        Polecenie("UstawTryb", [&] { FDokument->UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(i)); }, TekstOptymalizacji);
+    });
+    connect(cbObliczanieOpt, &QComboBox::activated, this, [this](int i) {
+        Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(i)); }, TekstOptymalizacji);
+    });
+    connect(cbAlgorytm, &QComboBox::activated, this, [this](int i) {
+        Polecenie("UstawAlgorytm", [&] { FDokument->UstawAlgorytm(static_cast<TWybranyAlgorytmObliczeniowy>(cbAlgorytm->itemData(i).toInt())); }, TekstOptymalizacji);
+    });
+    connect(edPrecyzja, &QLineEdit::editingFinished, this, [this] {
+        const auto v = CzytajMetry(edPrecyzja->text());
+        // Other text is ignored and stays until the next refresh rewrites it.
+        if (!v || !(*v > 0 && *v <= 1)) return;
+        Polecenie("UstawPrecyzje", [&] { FDokument->UstawDokladnoscAlgorytmu(*v); }, TekstOptymalizacji);
+    });
+    connect(edPrecyzja, &QLineEdit::returnPressed, edPrecyzja, [this] {
+        if (QWidget* n = edPrecyzja->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);
+    });
+    connect(listaManualna, &QListWidget::itemChanged, this, [this] {
+        if (FWypelnianie) return;
+        static constexpr TTypStudni rury[] = {stR1000NG, stR600, stR425, stJ400, stJ315};
+        TTypyStudni t;
+        for (int i = 0; i < 5; ++i)
+            if (listaManualna->item(i + 1)->checkState() == Qt::Checked) t.Dodaj(rury[i]);
+        const bool drabinki = listaManualna->item(0)->checkState() == Qt::Checked;
+        Polecenie("UstawManualna", [&] { FDokument->UstawManualnaOptymalizacja(t, drabinki); }, TekstOptymalizacji);
+    });
     return w;
 }
 
@@ -996,9 +1209,11 @@ bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
     return TOknoProjektu::eventFilter(Obiekt, E);
 }
 
-void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Krok) {
+void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Krok, const QString& Praca) {
     Log().Add(objectName() + QStringLiteral(": ") + QLatin1String(Nazwa));
     try {
+        std::optional<TPracaWToku> praca;
+        if (!Praca.isEmpty()) praca.emplace(FStatusPrawy, Praca);
         Krok();
     } catch (const Exception& e) {
         Log().AddError(QLatin1String(Nazwa) + QStringLiteral(": ") + e.Message());
@@ -1244,7 +1459,7 @@ void TProjektForm::AktualizujCeny() {
 }
 
 void TProjektForm::PrzeliczOptymalizacje() {
-    Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(); });
+    Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(); }, TekstOptymalizacji);
 }
 
 void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
@@ -1259,7 +1474,7 @@ void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
         const QDate cennik = FSrodowisko.DataCennika ? FSrodowisko.DataCennika() : QDate();
         const TDaneRaportu dane = DajDaneRaportu(*FDokument->Projekt(), typ, Optymalizowany, cennik, kolejnosc);
         if (FSrodowisko.PokazRaport) FSrodowisko.PokazRaport(dane, this);
-    });
+    }, QStringLiteral("Przygotowanie raportu…"));
 }
 
 void TProjektForm::ImportujListeStudni() {
@@ -1314,7 +1529,26 @@ bool TProjektForm::MoznaZamknac() {
     return false;
 }
 
+void TProjektForm::ZapiszKopieRatunkowa() {
+    if (!FSrodowisko.Kopie || !FKopiaNieaktualna || !FDokument->CzyZmieniono()) return;
+    if (FSciezkaKopii.isEmpty()) FSciezkaKopii = FSrodowisko.Kopie->NowaSciezka();
+    try {
+        FSrodowisko.Kopie->Zapisz(*FDokument, FSciezkaKopii);
+        FKopiaNieaktualna = false;
+    } catch (const std::exception& e) {
+        // Nobody asked for it: the log says it, the user goes on working.
+        const auto* w = dynamic_cast<const Exception*>(&e);
+        Log().AddError(QStringLiteral("Kopia ratunkowa: ") + (w ? w->Message() : QString::fromLocal8Bit(e.what())));
+    }
+}
+
 void TProjektForm::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
+    FKopiaNieaktualna = true;
+    // Saved: the file holds everything a copy would.
+    if (!FDokument->CzyZmieniono() && !FSciezkaKopii.isEmpty()) {
+        TKopieRatunkowe::Usun(FSciezkaKopii);
+        FSciezkaKopii.clear();
+    }
     const bool wszystko = Zmiany.testFlag(TZmianaDokumentu::Projekt);
     if (wszystko || Zmiany.testFlag(TZmianaDokumentu::Studnie)) {
         AktualizujStudnie();
@@ -1353,11 +1587,62 @@ void TProjektForm::AktualizujZestawienia() {
     FDokument->Projekt()->PrzeliczZestawienia();
     FDokument->Projekt()->PrzeliczZestawienieFormularzy();
     FModelZestawienia->Przeladuj();
-    FModelFormularzy->Przeladuj();
+    AktualizujFormularze();
     if (FWidokOptymalizowany) {
         FModelStudni->Przeladuj();
         FModelElementow->Przeladuj();
     }
+}
+
+void TProjektForm::AktualizujFormularze() {
+    bool jest = false;
+    for (TPanelFormularzy& p : FPaneleFormularzy) {
+        p.Model->Przeladuj();
+        const bool pusty = p.Model->rowCount() == 0;
+        jest = jest || !pusty;
+        p.Naglowek->setChecked(!pusty);
+        Q_EMIT p.Naglowek->toggled(!pusty);
+        p.Przycisk->setEnabled(!pusty);
+        if (!pusty) p.Grid->setCurrentIndex(p.Grid->model()->index(0, 0));
+    }
+    for (TPanelFormularzy& p : FPaneleFormularzy) p.Panel->setVisible(jest);
+    lblBrakFormularzy->setVisible(!jest);
+}
+
+void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
+    Polecenie("Eksport", [&] {
+        const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
+        const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + (Format == teCSV ? QStringLiteral("*.csv") : QStringLiteral("*.xls")),
+                                                          Format == teCSV ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Excel (*.xls)"));
+        if (plik.isEmpty()) return;
+        FDokument->Projekt()->PrzeliczZestawienia();
+        TEksport::SaveToFile(plik, TEksport(FDokument->Projekt(), FWidokOptymalizowany).Daj(Typ, Format));
+        FSrodowisko.Interakcja->Komunikat(QStringLiteral("Dane wyeksportowane"), QStringLiteral("Zapisano"), TIkona::Informacja);
+    });
+}
+
+bool TProjektForm::PanelRozwiniety(int Panel) const { return FPaneleFormularzy[static_cast<size_t>(Panel)].Naglowek->isChecked(); }
+
+void TProjektForm::EdytujFormularz(const TElement* Element) {
+    // The summary holds the wells' own elements: find the well and the place of this one.
+    for (int s = 0; s < FDokument->LiczbaStudni(); ++s) {
+        const TStudnia* st = FDokument->Studnia(s);
+        for (int e = 0; e < st->CountElementyIDodatki(); ++e)
+            if (st->DajElementAlboDodatek(e) == Element) {
+                EdytujFormularz(s, e);
+                return;
+            }
+    }
+}
+
+void TProjektForm::EdytujFormularz(int Studnia, int Element) {
+    TKatalogFormularza k = FSrodowisko.Formularze;
+    if (!k.Interakcja) k.Interakcja = FSrodowisko.Interakcja;
+    Polecenie("EdytujFormularz", [&] {
+        if (!k.Katalog) throw EOdmowaDokumentu(QStringLiteral("Brak bazy elementów: formularza nie można edytować"));
+        FDokument->EdytujFormularz(Studnia, Element, [&](TElement& E) { return TFormularzForm::Wykonaj(E, reEdycja, k, this); });
+    });
+    Aktualizuj();
 }
 
 void TProjektForm::AktualizujSumy() {
@@ -1394,14 +1679,43 @@ void TProjektForm::AktualizujOpisy() {
 }
 
 void TProjektForm::AktualizujOptymalizacje() {
-    const TTablicaWartosciOptymalizacji t = FDokument->Projekt()->DajTabliceWartosciOptymalizacji();
+    const TProjekt& p = *FDokument->Projekt();
+    const bool brak = FDokument->BrakWynikuOptymalizacji();
+    const TTablicaWartosciOptymalizacji t = p.DajTabliceWartosciOptymalizacji();
     // Columns: standard, optimised, difference, then the same with discounts; rows the groups.
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 6; ++c) {
-            auto* it = new QTableWidgetItem(QLocale().toString(t[static_cast<size_t>(c)][static_cast<size_t>(r)], 'f', 2) + QStringLiteral(" zł"));
+            const QString tekst = brak ? QStringLiteral("-") : QLocale().toString(t[static_cast<size_t>(c)][static_cast<size_t>(r)], 'f', 2) + QStringLiteral(" zł");
+            auto* it = new QTableWidgetItem(tekst);
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Differences: a saving green, none black, an extra cost red.
+            if ((c == 2 || c == 5) && !brak)
+                it->setForeground(tekst.startsWith(QLatin1Char('-'))                         ? QColor(Qt::red)
+                                  : tekst.startsWith(QLocale().toString(0.0, 'f', 2)) ? QColor(Qt::black)
+                                                                                            : QColor(0, 128, 0));
+            if (r == 6) {
+                QFont f = it->font();
+                f.setBold(true);
+                it->setFont(f);
+            }
             FGridOptymalizacja->setItem(r, c, it);
         }
+    lblCenaPrzedOpt->setText(p.CenaStr() + QStringLiteral(" zł"));
+    lblCenaPoOpt->setText(p.OCenaStr() + QStringLiteral(" zł"));
+    lblOszczednosc->setText((p.Cena() > 0 ? QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) : QLocale().toString(0.0, 'f', 1)) +
+                            QStringLiteral(" %"));
+
+    const TKonfiguracjaOptymalizacji* k = p.KonfiguracjaOptymalizacji();
+    FWypelnianie = true;
+    cbTrybOpt->setCurrentIndex(static_cast<int>(k->Tryb()));
+    cbObliczanieOpt->setCurrentIndex(static_cast<int>(k->Wyzwalanie()));
+    listaManualna->item(0)->setCheckState(k->ManualnaDrabinki() ? Qt::Checked : Qt::Unchecked);
+    static constexpr TTypStudni rury[] = {stR1000NG, stR600, stR425, stJ400, stJ315};
+    for (int i = 0; i < 5; ++i) listaManualna->item(i + 1)->setCheckState(k->ManualnaRury().Zawiera(rury[i]) ? Qt::Checked : Qt::Unchecked);
+    listaManualna->parentWidget()->setEnabled(k->Tryb() == opManualna);
+    cbAlgorytm->setCurrentIndex(cbAlgorytm->findText(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(k->WybranyAlgorytm())));
+    if (!edPrecyzja->hasFocus()) edPrecyzja->setText(QLocale().toString(k->DokladnoscWsp(), 'f', 2));
+    FWypelnianie = false;
 }
 
 void TProjektForm::AktualizujDaneProjektu() {
@@ -1446,7 +1760,6 @@ void TProjektForm::AktualizujDaneProjektu() {
         FStatusLewy->setText(QStringLiteral("Cena net. z rabatem : ") + p.CenaStr() + QStringLiteral(" zł"));
         FStatusSrodek->setText(QStringLiteral("Cena net. bez rabatu : ") + p.CenaBezUpustuStr() + QStringLiteral(" zł"));
     }
-    FStatusPrawy->setText(QString::number(FDokument->LiczbaStudni()));
 }
 
 void TProjektForm::AktualizujWstege() {
@@ -1488,4 +1801,29 @@ TOknoProjektu* TFabrykaProjektow::NowyProjekt(TKomendyProgramu& Komendy) { retur
 
 TOknoProjektu* TFabrykaProjektow::OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) {
     return new TProjektForm(TDokumentProjektu::Otworz(Sciezka, *FSrodowisko.Interakcja), FSrodowisko, Komendy);
+}
+
+void TFabrykaProjektow::PrzywrocPozostawione(TInterakcja& AInterakcja, TKomendyProgramu& Komendy,
+                                             const std::function<void(TOknoProjektu*)>& Dodaj) {
+    if (!FSrodowisko.Kopie) return;
+    for (const QString& kopia : FSrodowisko.Kopie->Pozostawione()) {
+        const QString plik = TKopieRatunkowe::PlikProjektu(kopia);
+        const QString nazwa = plik.isEmpty() ? QStringLiteral("(nowy projekt)") : QFileInfo(plik).fileName();
+        const QString kiedy = QLocale().toString(QFileInfo(kopia).lastModified(), QLocale::ShortFormat);
+        if (!AInterakcja.PytanieTakNie(TKopieRatunkowe::Pytanie.arg(nazwa, kiedy), QStringLiteral("Przywracanie projektu"))) {
+            TKopieRatunkowe::Usun(kopia);
+            continue;
+        }
+        try {
+            auto* okno = new TProjektForm(TKopieRatunkowe::Przywroc(kopia, AInterakcja), FSrodowisko, Komendy);
+            okno->PrzejmijKopie(kopia);
+            Dodaj(okno);
+        } catch (const std::exception& e) {
+            // A copy that cannot be read is kept for whoever wants to look at it, but not offered again.
+            const auto* w = dynamic_cast<const Exception*>(&e);
+            AInterakcja.Komunikat(QStringLiteral("Nie udało się przywrócić projektu\n") + (w ? w->Message() : QString::fromLocal8Bit(e.what())),
+                                  QStringLiteral("Uwaga"), TIkona::Blad);
+            QFile::rename(kopia, kopia + QStringLiteral(".uszkodzona"));
+        }
+    }
 }

@@ -4,6 +4,7 @@
 // command is one document operation and the grids refresh from the document's signals, only as
 // far as the signal names.
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Eksport/TEksport.h"
 #include "Main/TOknoProjektu.h"
 #include "Formularz/TFormularzForm.h"
 #include "Studnia/TStudniaForm.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 #include <QDate>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -22,12 +24,15 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
+class QTimer;
 class QTableView;
 class QTableWidget;
 class QToolButton;
 class TInterakcja;
 class TKomendyProgramu;
+class TKopieRatunkowe;
 class TListyIkon;
 class TModelSortowany;
 class TModelTabeli;
@@ -59,6 +64,8 @@ struct TSrodowiskoProjektu {
     std::function<void()> EdytujWzorceRabatow;
     // The recently used list changed (the main window rebuilds its drop-downs).
     std::function<void()> OdswiezOstatnioUzywane;
+    // Where recovery copies go; none are made without it.
+    TKopieRatunkowe* Kopie = nullptr;
 };
 
 class TProjektForm : public TOknoProjektu {
@@ -102,6 +109,25 @@ public:
     // A well list from a sewer design: the rows it can add and the refused ones are shown first,
     // the accepted wells go in as one undo step.
     void ImportujListeStudni();
+    // The timer's step: a project with changes not yet copied is written to its recovery copy.
+    void ZapiszKopieRatunkowa();
+    QString SciezkaKopii() const { return FSciezkaKopii; }
+    // A window restored from a copy keeps that copy as its own until it closes normally.
+    void PrzejmijKopie(const QString& Sciezka) { FSciezkaKopii = Sciezka; }
+    QTimer* ZegarKopii() const { return FZegarKopii; }
+    // The status panel that names long work while it runs.
+    QLabel* StatusPracy() const { return FStatusPrawy; }
+    // A custom-order element of a well in the custom-order window, edit mode, as one document step.
+    void EdytujFormularz(int Studnia, int Element);
+    void EdytujFormularz(const TElement* Element);
+    // The custom-order tab: the panel of expansion channels, of branches, of monoliths.
+    QTableView* GridFormularzy(int Panel) const { return FPaneleFormularzy[static_cast<size_t>(Panel)].Grid; }
+    QWidget* PanelFormularzy(int Panel) const { return FPaneleFormularzy[static_cast<size_t>(Panel)].Panel; }
+    bool PanelRozwiniety(int Panel) const;
+    QTableView* GridElementow() const { return FGridElementy; }
+    QTableView* GridStudniMalych() const { return FGridStudnieMale; }
+    QAction* actKolejnoscWStudni = nullptr;
+    QLabel* lblBrakFormularzy = nullptr;
 
     // The quick-add well as the user asked for it (the height is refused before any clamping).
     TParametryStudni PredefStudnia;
@@ -127,6 +153,12 @@ public:
     TWskaznikRabatu* WskaznikRabatu;
 
     QLabel *lblRecznie, *lblUwagaOpt, *lblCenaRabat, *lblCenaKat, *lblWartoscNetto;
+    // Optimisation tab.
+    QLabel *lblCenaPrzedOpt, *lblCenaPoOpt, *lblOszczednosc;
+    QComboBox *cbTrybOpt, *cbObliczanieOpt, *cbAlgorytm;
+    QListWidget* listaManualna;
+    QLineEdit* edPrecyzja;
+    QTableWidget* TabelaOptymalizacji() const { return FGridOptymalizacja; }
 
 protected:
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
@@ -143,7 +175,8 @@ private:
     QWidget* ZbudujZakladkeRabatow();
     void NaZmiane(TZmianyDokumentu Zmiany, int Studnia);
     // The command runs; its failure is logged and shown, the window goes on.
-    void Polecenie(const char* Nazwa, const std::function<void()>& Krok);
+    // Praca, when given, is long work: the wait cursor and this status text while it runs.
+    void Polecenie(const char* Nazwa, const std::function<void()>& Krok, const QString& Praca = {});
     void AktualizujStudnie();
     void AktualizujSumy();
     void AktualizujOpisy();
@@ -151,6 +184,8 @@ private:
     void AktualizujWstege();
     void AktualizujZestawienia();
     void AktualizujOptymalizacje();
+    void AktualizujFormularze();
+    void Eksport(TTypZestawienia Typ, TTypUnitEksport Format);
     void AktualizujPoleMetrow(QLineEdit* Pole, double Wartosc);
     void PolePredefOpuszczone(QLineEdit* Pole);
     QList<int> ZaznaczoneStudnie() const;
@@ -176,8 +211,15 @@ private:
     TModelTabeli* FModelStudniMalych = nullptr;
     QTableView* FGridElementy = nullptr;
     TModelTabeli* FModelElementow = nullptr;
-    QTableView* FGridFormularze = nullptr;
-    TModelTabeli* FModelFormularzy = nullptr;
+    struct TPanelFormularzy {
+        QWidget* Panel = nullptr;
+        QToolButton* Naglowek = nullptr;
+        QTableView* Grid = nullptr;
+        QPushButton* Przycisk = nullptr;
+        TModelTabeli* Model = nullptr;
+    };
+    // Expansion channels, channels with extra branches, monoliths with a shaft pipe.
+    std::array<TPanelFormularzy, 3> FPaneleFormularzy;
     QTableWidget* FGridOptymalizacja = nullptr;
     QLabel *FStatusLewy = nullptr, *FStatusSrodek = nullptr, *FStatusPrawy = nullptr;
     QLabel* FLblLegenda = nullptr;
@@ -188,6 +230,9 @@ private:
     // The element list shown on the detailed tab belongs to this well.
     int FStudniaSpecyfikacji = -1;
     QPointer<TStudniaForm> FEdytor;
+    QTimer* FZegarKopii = nullptr;
+    QString FSciezkaKopii;
+    bool FKopiaNieaktualna = true;
 };
 
 // Makes the project windows of the main window on the project document.
@@ -196,6 +241,8 @@ public:
     explicit TFabrykaProjektow(TSrodowiskoProjektu Srodowisko) : FSrodowisko(std::move(Srodowisko)) {}
     TOknoProjektu* NowyProjekt(TKomendyProgramu& Komendy) override;
     TOknoProjektu* OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) override;
+    void PrzywrocPozostawione(TInterakcja& AInterakcja, TKomendyProgramu& Komendy,
+                              const std::function<void(TOknoProjektu*)>& Dodaj) override;
     // Filled in by start-up once the main window (icons, menus) exists.
     TSrodowiskoProjektu& Srodowisko() { return FSrodowisko; }
 

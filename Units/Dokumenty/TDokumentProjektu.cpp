@@ -1,6 +1,7 @@
 #include "Dokumenty/TDokumentProjektu.h"
 
 #include "Dokumenty/TSchowekStudni.h"
+#include "Encje/TElement.h"
 #include "Encje/TKatalogModelu.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
@@ -430,6 +431,32 @@ void TDokumentProjektu::UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrab
         k->UstawManualnaDrabinki(ADrabinki);
         return true;
     });
+}
+
+void TDokumentProjektu::UstawDokladnoscAlgorytmu(double AWartosc) {
+    if (!(AWartosc > 0 && AWartosc <= 1))
+        throw EOdmowaDokumentu(QStringLiteral("Precyzja algorytmu musi być większa od 0 i nie większa od 1"));
+    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+    if (k->DokladnoscWsp() == AWartosc) return;
+    Operacja("UstawDokladnoscAlgorytmu", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
+        k->UstawDokladnoscWsp(AWartosc);
+        return true;
+    });
+}
+
+bool TDokumentProjektu::EdytujFormularz(int AStudnia, int AElement, const std::function<bool(TElement&)>& AEdycja) {
+    TStudnia& s = Wymagaj(AStudnia);
+    TElement* e = s.DajElementAlboDodatek(AElement);
+    if (!e || !e->CzyFormularz())
+        throw EOdmowaDokumentu(QStringLiteral("Studzienka %1 nie ma elementu na zamówienie o numerze %2").arg(s.Nazwa()).arg(AElement + 1));
+    bool ok = false;
+    Operacja("EdytujFormularz", TZmianyDokumentu(TZmianaDokumentu::Studnia) | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja,
+             AStudnia, TPo::Nieforsowana, [&] {
+                 ok = AEdycja(*e);
+                 if (ok) WykonajSprawdzenia(&s, false);
+                 return ok;
+             });
+    return ok;
 }
 
 void TDokumentProjektu::PrzeliczOptymalizacje() {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class TElement;
 class TInterakcja;
 class TProjekt;
 class TStudnia;
@@ -127,8 +128,16 @@ public:
     void UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie);
     void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm);
     void UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki);
+    // The algorithm's precision; refuses values outside (0, 1].
+    void UstawDokladnoscAlgorytmu(double AWartosc);
     // A forced run; results only, no undo state.
     void PrzeliczOptymalizacje();
+
+    // A custom-order element of a well edited in place (AElement counts elements, then
+    // accessories). AEdycja returns false when the user cancelled, having changed nothing (the
+    // custom-order window writes back only on OK): nothing is recorded. A throw puts the project
+    // back as it was.
+    bool EdytujFormularz(int AStudnia, int AElement, const std::function<bool(TElement&)>& AEdycja);
 
     // Prices read again from the catalogue.
     void AktualizujCeny();

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -17,6 +18,7 @@ TUstawieniaZmienne* gUstawienia = nullptr;
 const QString kKomunikaty = QStringLiteral("Komunikaty");
 const QString kDomyslne = QStringLiteral("Domyslne");
 const QString kHistoria = QStringLiteral("Historia");
+const QString kOdzysk = QStringLiteral("Odzysk");
 const QString kInternet = QStringLiteral("Internet");
 const QString kOstatnio = QStringLiteral("Ostatnio uzywane");
 const QString kProjekt = QStringLiteral("Projekt");
@@ -150,6 +152,7 @@ TUstawieniaZmienne::TUstawieniaZmienne(const QString& SciezkaPliku, int Ostatnio
     CzytajInternet();
     CzytajWzorce();
     CzytajHistorie();
+    MinutyKopiiRatunkowej = std::max(0, IniFileZmienne.ReadInteger(kOdzysk, QStringLiteral("MinutyKopii"), MinutyKopiiRatunkowej));
 }
 
 TUstawieniaZmienne::TUstawieniaZmienne(const TUstawieniaStale& Stale)

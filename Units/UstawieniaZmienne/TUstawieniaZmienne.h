@@ -97,6 +97,8 @@ public:
     TUstKomunikaty Komunikaty;
     TUstDomyslne Domysle;
     TUstInternet Internet;
+    // Minutes between recovery copies of a changed project; 0 switches them off.
+    int MinutyKopiiRatunkowej = 5;
     // Never null; empty when there was no database at creation.
     TOwned<TWzorceUpustowList> WzorceUpustow;
 

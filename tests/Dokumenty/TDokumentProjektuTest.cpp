@@ -345,3 +345,85 @@ TEST(SchowekStudni, HoldsACopyOfAWellOrNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A custom-order window's answer: OK with a branch of 160 mm, Cancel, or a failure half way.
+TEST_F(DokumentNaKatalogu, ACustomOrderEditIsOneUndoStepOnlyOnOk) {
+    TDokumentProjektu d;
+    TOwned<TStudnia> w = TDokumentProjektu::GenerujStudniePredef(Parametry("K1", stR600, 1.8));
+    w->Elementy()->Items(0)->UstawTypFormularza(tfKrocce);
+    d.DodajStudnie(*w);
+    // The well in the project keeps its own order of elements.
+    const auto formularz = [&] {
+        for (int i = 0; i < d.Studnia(0)->CountElementyIDodatki(); ++i)
+            if (d.Studnia(0)->DajElementAlboDodatek(i)->CzyFormularz()) return i;
+        return -1;
+    };
+    // An element that is no custom order is refused before any window opens.
+    bool otwarto = false;
+    const int nr = formularz();
+    ASSERT_GE(nr, 0);
+    EXPECT_THROW(d.EdytujFormularz(0, nr == 0 ? 1 : 0, [&](TElement&) { return otwarto = true; }), EOdmowaDokumentu);
+    EXPECT_FALSE(otwarto);
+
+    // The failure comes last: rolling back reads the project again from the catalogue.
+    struct TPrzypadek {
+        const char* Nazwa;
+        bool Ok;
+        bool Rzuca;
+        int Srednica;
+    };
+    for (const TPrzypadek& p : {TPrzypadek{"ok", true, false, 160}, TPrzypadek{"cancel", false, false, 200}, TPrzypadek{"failure", true, true, 250}}) {
+        SCOPED_TRACE(p.Nazwa);
+        const int nr = formularz();
+        ASSERT_GE(nr, 0);
+        const QByteArray przed = d.Projekt()->DajStrumien();
+        const int kroki = d.Historia().LiczbaKrokow();
+        Sygnaly s(d);
+        const auto edycja = [&](TElement& E) {
+            // The window writes back only on OK; a failure may come half way.
+            if (p.Ok) E.ParamNaZamowienie.SredniceKroccow[0] = p.Srednica;
+            if (p.Rzuca) throw Exception(QStringLiteral("przerwane"));
+            return p.Ok;
+        };
+        if (p.Rzuca) {
+            EXPECT_THROW(d.EdytujFormularz(0, nr, edycja), Exception);
+        } else {
+            EXPECT_EQ(d.EdytujFormularz(0, nr, edycja), p.Ok);
+        }
+        const bool zapisano = p.Ok && !p.Rzuca;
+        EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki + (zapisano ? 1 : 0));
+        if (zapisano) {
+            EXPECT_EQ(d.Studnia(0)->DajElementAlboDodatek(nr)->ParamNaZamowienie.SredniceKroccow[0], 160);
+            ASSERT_EQ(s.Lista.size(), 1u);
+            EXPECT_TRUE(s.Lista[0].first.testFlag(Z::Studnia));
+            EXPECT_EQ(s.Lista[0].second, 0);
+        } else {
+            EXPECT_EQ(d.Studnia(0)->DajElementAlboDodatek(nr)->ParamNaZamowienie.SredniceKroccow[0], 160);
+        }
+        if (p.Rzuca) EXPECT_EQ(d.Projekt()->DajStrumien(), przed);
+    }
+}
+
+TEST_F(DokumentNaKatalogu, ThePrecisionOfTheAlgorithmTakesOnlyValuesAbove0UpTo1) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    const std::vector<std::pair<double, bool>> przypadki{{1, true}, {0.05, true}, {0, false}, {1.5, false}, {-0.5, false}};
+    for (const auto& [v, przyjeta] : przypadki) {
+        SCOPED_TRACE(v);
+        const double przed = d.Projekt()->KonfiguracjaOptymalizacji()->DokladnoscWsp();
+        const int kroki = d.Historia().LiczbaKrokow();
+        if (przyjeta) {
+            d.UstawDokladnoscAlgorytmu(v);
+            EXPECT_EQ(d.Projekt()->KonfiguracjaOptymalizacji()->DokladnoscWsp(), v);
+            EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki + 1);
+        } else {
+            EXPECT_THROW(d.UstawDokladnoscAlgorytmu(v), EOdmowaDokumentu);
+            EXPECT_EQ(d.Projekt()->KonfiguracjaOptymalizacji()->DokladnoscWsp(), przed);
+            EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki);
+        }
+    }
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include "DokumentNaKatalogu.h"
 
+#include "Dokumenty/TKopieRatunkowe.h"
+#include "Encje/TElemList.h"
+#include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Dokumenty/TSchowekStudni.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
@@ -14,15 +17,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -45,7 +54,12 @@ protected:
     }
 
     TProjektForm& Okno(std::unique_ptr<TDokumentProjektu> D = nullptr) {
+        FOkno = std::make_unique<TProjektForm>(std::move(D), Srodowisko(), *FKomendy);
+        return *FOkno;
+    }
+    TSrodowiskoProjektu Srodowisko() {
         TSrodowiskoProjektu s;
+        s.Kopie = FKopie.get();
         s.Interakcja = &FPytania;
         s.Stale = FUstawienia.get();
         s.Zmienne = FZmienne.get();
@@ -58,8 +72,7 @@ protected:
             FOdrzucone = O;
             return FPrzyjmij;
         };
-        FOkno = std::make_unique<TProjektForm>(std::move(D), s, *FKomendy);
-        return *FOkno;
+        return s;
     }
 
     // A cell of the wells grid as the user types into it.
@@ -76,6 +89,7 @@ protected:
     std::unique_ptr<TUstawieniaZmienne> FZmienne;
     std::unique_ptr<TListyIkon> FIkony;
     std::unique_ptr<TKomendyProgramu> FKomendy;
+    std::unique_ptr<TKopieRatunkowe> FKopie;
     std::unique_ptr<TProjektForm> FOkno;
     QString FPlikZapisu;
     std::vector<TDaneRaportu> FRaporty;
@@ -294,6 +308,253 @@ TEST_F(OknoProjektu, AWellListImportShowsRefusedRowsAndAddsTheRestAsOneUndoStep)
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 2);
     EXPECT_EQ(o.Dokument().Studnia(1)->Nazwa(), QStringLiteral("K4"));
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray Tresc(const QString& Sciezka) {
+    QFile f(Sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a run killed with unsaved work leaves in the local folder: the window's copy, taken
+// before the window could close.
+TEST_F(OknoProjektu, AChangedProjectIsCopiedForRecoveryAndOfferedAtTheNextStart) {
+    FKopie = std::make_unique<TKopieRatunkowe>(Plik(QStringLiteral("Odzysk")));
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    EXPECT_TRUE(o.ZegarKopii()->isActive());
+    EXPECT_EQ(o.ZegarKopii()->interval(), 5 * 60 * 1000);
+    FPlikZapisu = QStringLiteral("Moj.prjx");
+    ASSERT_TRUE(o.ZapiszProjekt());
+    const QByteArray zapisany = Tresc(Plik(FPlikZapisu));
+    o.ZapiszKopieRatunkowa();
+    EXPECT_TRUE(FKopie->Pozostawione().isEmpty()) << "a saved project needs no copy";
+
+    o.actDodajPredef->trigger();
+    o.ZapiszKopieRatunkowa();
+    ASSERT_EQ(FKopie->Pozostawione().size(), 1);
+    const QString kopia = FKopie->Pozostawione()[0];
+    EXPECT_EQ(kopia, o.SciezkaKopii());
+    EXPECT_EQ(TKopieRatunkowe::PlikProjektu(kopia), Plik(FPlikZapisu));
+    EXPECT_EQ(Tresc(Plik(FPlikZapisu)), zapisany) << "the user's own file is never written";
+    EXPECT_EQ(o.SciezkaPliku(), Plik(FPlikZapisu));
+    EXPECT_TRUE(o.windowTitle().startsWith(QLatin1Char('*')));
+
+    // The crash: the copy is taken away before the window closes normally and removes it.
+    const QString awaria = Plik(QStringLiteral("Awaria"));
+    ASSERT_TRUE(QDir().mkpath(awaria));
+    for (const QString& f : QDir(FKopie->Folder()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(FKopie->Folder() + f, awaria + QLatin1Char('/') + f));
+    FOkno.reset();
+    EXPECT_TRUE(FKopie->Pozostawione().isEmpty()) << "a normal close removes the copy";
+
+    struct TPrzypadek {
+        const char* Nazwa;
+        bool Tak;
+    };
+    for (const TPrzypadek& p : {TPrzypadek{"declined", false}, TPrzypadek{"restored", true}}) {
+        SCOPED_TRACE(p.Nazwa);
+        FKopie = std::make_unique<TKopieRatunkowe>(Plik(QStringLiteral("Odzysk-") + QLatin1String(p.Nazwa)));
+        ASSERT_TRUE(QDir().mkpath(FKopie->Folder()));
+        for (const QString& f : QDir(awaria).entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(awaria + QLatin1Char('/') + f, FKopie->Folder() + f));
+        TFabrykaProjektow fabryka(Srodowisko());
+        TInterakcjaSkryptowa start;
+        start.DodajOdpowiedz(p.Tak);
+        std::vector<std::unique_ptr<TOknoProjektu>> okna;
+        fabryka.PrzywrocPozostawione(start, *FKomendy, [&](TOknoProjektu* O) { okna.emplace_back(O); });
+        ASSERT_FALSE(start.Wpisy.empty());
+        EXPECT_TRUE(start.Wpisy[0].Tekst.contains(QStringLiteral("Moj.prjx"))) << start.Wpisy[0].Tekst.toStdString();
+        ASSERT_EQ(okna.size(), p.Tak ? 1u : 0u);
+        if (!p.Tak) {
+            EXPECT_TRUE(FKopie->Pozostawione().isEmpty()) << "a declined copy is not offered again";
+            continue;
+        }
+        auto& r = static_cast<TProjektForm&>(*okna[0]);
+        EXPECT_EQ(r.Dokument().LiczbaStudni(), 4);
+        EXPECT_EQ(r.SciezkaPliku(), Plik(FPlikZapisu)) << "saving goes to the user's file, not to the copy";
+        EXPECT_TRUE(r.Dokument().CzyZmieniono());
+        // Kept until the restored window closes normally: a second crash loses nothing.
+        EXPECT_EQ(FKopie->Pozostawione().size(), 1);
+        okna.clear();
+        EXPECT_TRUE(FKopie->Pozostawione().isEmpty());
+    }
+}
+
+TEST_F(OknoProjektu, RecoveryCopiesAreOffWithZeroMinutes) {
+    FKopie = std::make_unique<TKopieRatunkowe>(Plik(QStringLiteral("Odzysk")));
+    FZmienne->MinutyKopiiRatunkowej = 0;
+    EXPECT_FALSE(Okno().ZegarKopii()->isActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const TProjekt& p = *o.Dokument().Projekt();
+    EXPECT_EQ(o.lblCenaPrzedOpt->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.lblCenaPoOpt->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.lblOszczednosc->text(), QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) + QStringLiteral(" %"));
+    // Differences: none black, a saving green, an extra cost red; the total row bold.
+    QTableWidget* t = o.TabelaOptymalizacji();
+    for (int r = 0; r < 7; ++r) {
+        const QTableWidgetItem* it = t->item(r, 2);
+        const QColor oczekiwany = it->text().startsWith(QLatin1Char('-'))           ? QColor(Qt::red)
+                                  : it->text().startsWith(QStringLiteral("0,00")) ? QColor(Qt::black)
+                                                                                   : QColor(0, 128, 0);
+        EXPECT_EQ(it->foreground().color(), oczekiwany) << r << ' ' << it->text().toStdString();
+    }
+    EXPECT_TRUE(t->item(6, 0)->font().bold());
+
+    // Under the manual trigger a change leaves no result: every value "-".
+    o.cbObliczanieOpt->setCurrentIndex(1);
+    Q_EMIT o.cbObliczanieOpt->activated(1);
+    EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->Wyzwalanie(), owReczne);
+    Wpisz(o, 0, 3, QStringLiteral("3"));
+    EXPECT_EQ(t->item(3, 4)->text(), QStringLiteral("-"));
+    o.actPrzelicz->trigger();
+    EXPECT_NE(t->item(3, 4)->text(), QStringLiteral("-"));
+
+    // The manual check list is enabled only in the manual mode and is one undo step.
+    EXPECT_FALSE(o.listaManualna->parentWidget()->isEnabled());
+    Q_EMIT o.cbTrybOpt->activated(static_cast<int>(opManualna));
+    EXPECT_TRUE(o.listaManualna->parentWidget()->isEnabled());
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    o.listaManualna->item(2)->setCheckState(o.listaManualna->item(2)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
+    EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->ManualnaRury().Zawiera(stR600),
+              o.listaManualna->item(2)->checkState() == Qt::Checked);
+
+    Q_EMIT o.cbAlgorytm->activated(o.cbAlgorytm->findText(QStringLiteral("Malejący")));
+    EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoMalejacy);
+
+    // The precision takes 1 and 0,05 and ignores 0, 1,5 and text.
+    for (const auto& [tekst, wartosc] : std::vector<std::pair<QString, double>>{
+             {"1", 1}, {"0,05", 0.05}, {"0", 0.05}, {"1,5", 0.05}, {"abc", 0.05}}) {
+        o.edPrecyzja->setText(tekst);
+        Q_EMIT o.edPrecyzja->editingFinished();
+        EXPECT_DOUBLE_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->DokladnoscWsp(), wartosc) << tekst.toStdString();
+    }
+    EXPECT_TRUE(FPytania.Wpisy.empty()) << "ignored, not refused with a message";
+}
+
+TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
+    TProjektForm& pusty = Okno();
+    EXPECT_FALSE(pusty.lblBrakFormularzy->isHidden());
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(pusty.PanelFormularzy(n)->isHidden());
+    EXPECT_FALSE(pusty.actZobaczFormularze->isEnabled());
+
+    auto d = std::make_unique<TDokumentProjektu>();
+    TOwned<TStudnia> w = TDokumentProjektu::GenerujStudniePredef(Parametry("K1", stR600, 1.8));
+    w->Elementy()->Items(0)->UstawTypFormularza(tfKrocce);
+    w->Elementy()->Items(0)->ParamNaZamowienie.SredniceKroccow = {160, 0};
+    d->DodajStudnie(*w);
+    TProjektForm& o = Okno(std::move(d));
+    EXPECT_TRUE(o.lblBrakFormularzy->isHidden());
+    // Only the branch panel opens: expansion channels, branches, monoliths.
+    EXPECT_FALSE(o.PanelRozwiniety(0));
+    EXPECT_TRUE(o.PanelRozwiniety(1));
+    EXPECT_FALSE(o.PanelRozwiniety(2));
+    EXPECT_TRUE(o.actZobaczFormularze->isEnabled());
+    EXPECT_TRUE(o.actRaporty[7]->isEnabled());
+    EXPECT_FALSE(o.actRaporty[6]->isEnabled());
+    QAbstractItemModel* m = o.GridFormularzy(1)->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    QStringList tytuly;
+    for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
+    EXPECT_EQ(tytuly, (QStringList{"SAP", "Nazwa", "Numer SAP kinety bazowej", "Nazwa kinety bazowej", "Króciec 1", "Króciec 2", "Ilość sztuk"}));
+    EXPECT_EQ(m->index(0, 4).data().toString(), QStringLiteral("160 mm"));
+    EXPECT_EQ(m->index(0, 5).data().toString(), QString());
+
+    // A double click opens the custom-order window in edit mode; only OK records a step.
+    FOkno.reset();
+    auto d2 = std::make_unique<TDokumentProjektu>();
+    d2->DodajStudnie(*w);
+    TSrodowiskoProjektu s = Srodowisko();
+    s.Formularze.Katalog = FDane.get();
+    FOkno = std::make_unique<TProjektForm>(std::move(d2), s, *FKomendy);
+    TProjektForm& e = *FOkno;
+    for (const int wynik : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+        const int kroki = e.Dokument().Historia().LiczbaKrokow();
+        std::vector<TRodzajEdycji> otwarte;
+        TFormularzForm::Wykonanie = [&](TFormularzForm& F) {
+            otwarte.push_back(F.RodzajEdycji());
+            return wynik;
+        };
+        Q_EMIT e.GridFormularzy(1)->doubleClicked(e.GridFormularzy(1)->model()->index(0, 1));
+        ASSERT_EQ(otwarte.size(), 1u);
+        EXPECT_EQ(otwarte[0], reEdycja);
+        EXPECT_EQ(e.Dokument().Historia().LiczbaKrokow(), kroki + (wynik == QDialog::Accepted ? 1 : 0));
+    }
+    TFormularzForm::Wykonanie = nullptr;
+
+    // The detailed list: the custom order green with its picture; the well's own order restored.
+    e.Zakladki()->setCurrentIndex(2);
+    e.GridStudniMalych()->setCurrentIndex(e.GridStudniMalych()->model()->index(0, 2));
+    QAbstractItemModel* el = e.GridElementow()->model();
+    ASSERT_GT(el->rowCount(), 1);
+    int formularz = -1;
+    for (int r = 0; r < el->rowCount(); ++r)
+        if (el->index(r, 3).data().toString().contains(QStringLiteral("Formularz"))) formularz = r;
+    ASSERT_GE(formularz, 0);
+    EXPECT_EQ(el->index(formularz, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
+    EXPECT_EQ(el->index(formularz == 0 ? 1 : 0, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    const QString pierwszy = el->index(0, 3).data().toString();
+    Q_EMIT e.GridElementow()->horizontalHeader()->sectionClicked(3);
+    Q_EMIT e.GridElementow()->horizontalHeader()->sectionClicked(3);
+    e.actKolejnoscWStudni->trigger();
+    EXPECT_EQ(el->index(0, 3).data().toString(), pierwszy);
+    EXPECT_EQ(el->index(0, 0).data().toString(), QStringLiteral("1"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the user sees while the window works: the wait cursor and the status text, both before
+// the work ends; afterwards the cursor and the panel are back.
+TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    d->UstawWyzwalanieOptymalizacji(owReczne);
+    TProjektForm& o = Okno(std::move(d));
+    struct TStan {
+        bool Czeka;
+        QString Tekst;
+    };
+    std::vector<TStan> stany;
+    TProjektForm* biezace = &o;
+    const auto zapamietaj = [&] {
+        const QCursor* c = QApplication::overrideCursor();
+        stany.push_back({c && c->shape() == Qt::WaitCursor, biezace->StatusPracy()->text()});
+    };
+    QObject::connect(&o.Dokument(), &TDokumentProjektu::Zmieniono, &o, zapamietaj);
+    o.actPrzelicz->trigger();
+    ASSERT_EQ(stany.size(), 1u);
+    EXPECT_TRUE(stany[0].Czeka);
+    EXPECT_EQ(stany[0].Tekst, QStringLiteral("Przeliczanie optymalizacji…"));
+
+    FOkno.reset();
+    stany.clear();
+    TSrodowiskoProjektu s = Srodowisko();
+    s.PokazRaport = [&](const TDaneRaportu&, QWidget*) { zapamietaj(); };
+    auto d2 = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d2);
+    FOkno = std::make_unique<TProjektForm>(std::move(d2), s, *FKomendy);
+    biezace = FOkno.get();
+    FOkno->actRaporty[2]->trigger();
+    ASSERT_EQ(stany.size(), 1u);
+    EXPECT_TRUE(stany[0].Czeka);
+    EXPECT_EQ(stany[0].Tekst, QStringLiteral("Przygotowanie raportu…"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(FOkno->StatusPracy()->text().isEmpty());
 }
 
 }  // namespace
