@@ -402,7 +402,9 @@ TEST_F(DokumentNaKatalogu, ACustomOrderEditIsOneUndoStepOnlyOnOk) {
         } else {
             EXPECT_EQ(d.Studnia(0)->DajElementAlboDodatek(nr)->ParamNaZamowienie.SredniceKroccow[0], 160);
         }
-        if (p.Rzuca) EXPECT_EQ(d.Projekt()->DajStrumien(), przed);
+        if (p.Rzuca) {
+            EXPECT_EQ(d.Projekt()->DajStrumien(), przed);
+        }
     }
 }
 
