@@ -122,6 +122,13 @@ void TOptymalizacja::ZbierzElementy() {
             Wyklucz(s);
             continue;
         }
+        // A well whose pipes give no piece to cut (an extension ring taken at its full height
+        // leaves no shaft to measure) keeps them as they are: the optimised view must never lose
+        // what the well holds.
+        if (grupy.Zawiera(g) && rury.isEmpty() && s->Elementy()->DajPierwszyElement(TRelTypy{rtRura, rtRuraKiel})) {
+            Wyklucz(s);
+            continue;
+        }
         for (int n = 0; n < s->LiczbaSztuk(); ++n) {
             for (TStudniaElem e : rury) {
                 e.NumTag = n;

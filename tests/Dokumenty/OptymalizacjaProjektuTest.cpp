@@ -1,0 +1,26 @@
+#include "DokumentNaKatalogu.h"
+
+#include "Encje/TElemList.h"
+
+namespace {
+
+// Two 2 m wells: the generator fills them with an extension ring at its full height and a 1 m
+// pipe, so no shaft is left to measure and there is nothing to cut. The optimised view used to drop
+// the pipes and seals altogether and priced the project lower than its elements.
+TEST_F(DokumentNaKatalogu, TheOptimisedViewNeverLosesPipesOfAWellWithNothingToCut) {
+    TDokumentProjektu d;
+    d.DodajStudniePredef(Parametry("S1", stR1000NG, 2.0, kzA15));
+    d.DodajStudniePredef(Parametry("S2", stR1000NG, 2.0, kzA15));
+    TProjekt& p = *d.Projekt();
+    const TElement* rura = d.Studnia(0)->Elementy()->DajPierwszyElement(TRelTypy{rtRura});
+    ASSERT_NE(rura, nullptr);
+    p.PrzeliczZestawienia();
+    int rury = 0;
+    for (int i = 0; i < p.OZestawienie()->Count(); ++i)
+        if (p.OZestawienie()->Items(i)->Indeks() == rura->Indeks()) rury += p.OZestawienie()->Items(i)->LSztuk();
+    EXPECT_EQ(rury, 2);
+    EXPECT_DOUBLE_EQ(p.OCena(), p.Cena());
+    EXPECT_TRUE(d.Studnia(0)->Komunikaty()->JestSygnal(TTypyKomunikatow{tkBezOptymalizacji}));
+}
+
+}  // namespace
