@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 QString SciezkaBazyBench() {
     if (!qEnvironmentVariableIsEmpty("KAMZAR_BAZA")) return qEnvironmentVariable("KAMZAR_BAZA");
@@ -10,9 +10,10 @@ QString SciezkaBazyBench() {
 }
 
 int main(int argc, char** argv) {
-    // The report benchmark paints: a GUI application on the offscreen platform serves them all.
+    // The report and window benchmarks paint: a widget application on the offscreen platform
+    // serves them all.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
