@@ -82,6 +82,7 @@ void TOptymalizacja::Wyklucz(TStudnia* AStudnia) {
 void TOptymalizacja::ZbierzElementy() {
     for (QList<TStudniaElem>& l : P.OSortStudRurList) l.clear();
     P.OSortStudDrabList.clear();
+    FDrabinyBezKawalka.clear();
     const TTypyStudni grupy = LiczoneGrupy();
     const bool draby = K.LiczoneDraby();
     const double maxRur = K.MaxWysokoscRur();
@@ -114,6 +115,8 @@ void TOptymalizacja::ZbierzElementy() {
             drabiny = {{false, c >= maxDrab ? maxDrab : c, s, 0}};
         }
 
+        if (draby && s->TypStudni() == stR1000NG && drabiny.isEmpty() && s->Dodatki()->DajPierwszyElement(TRelTypy{rtDrabinka}))
+            FDrabinyBezKawalka.insert(s);
         const double limitRur = rury.isEmpty() ? 0 : DajLimit(maxRur, P.ODefElemListaRur[g]);
         const auto zaDlugi = [](const QList<TStudniaElem>& L, double ALimit) {
             return std::any_of(L.cbegin(), L.cend(), [ALimit](const TStudniaElem& e) { return e.HElem > ALimit; });
@@ -163,7 +166,7 @@ void TOptymalizacja::PrzygotujStudnie() {
                 AO->Assign(AZrodlo);
         };
         przygotuj(s->OElementy(), s->Elementy(), optymalizowana && grupy.Zawiera(Grupa(s->TypStudni())));
-        przygotuj(s->ODodatki(), s->Dodatki(), optymalizowana && K.LiczoneDraby());
+        przygotuj(s->ODodatki(), s->Dodatki(), optymalizowana && K.LiczoneDraby() && !FDrabinyBezKawalka.contains(s));
     }
 }
 

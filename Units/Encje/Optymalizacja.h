@@ -3,6 +3,8 @@
 // wells, prepares the wells' optimised lists and packs the pieces into stock lengths.
 #include "Encje/TKonfiguracjaOptymalizacji.h"
 
+#include <QSet>
+
 class TElement;
 class TElemList;
 
@@ -65,4 +67,6 @@ private:
     bool FRosnaco;
     // The third algorithm: as few stock lengths as the lower bound allows, proved by bin completion.
     bool FDoGranicy;
+    // Wells whose ladder gives no piece to cut: they keep the ladder in their optimised view.
+    QSet<const TStudnia*> FDrabinyBezKawalka;
 };

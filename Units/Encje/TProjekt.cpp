@@ -311,8 +311,10 @@ void TProjekt::PrzeliczOZestawieniaTypow() {
         TElemList* l = FTabelaOZestawien[TOptymalizacja::Grupa(s->TypStudni())];
         for (int j = 0; j < s->CountOElementyIODodatki(); ++j) {
             const TElement* e = s->DajOElementAlboDodatek(j);
-            // Cut pieces and stock elements come in once, through the stock lists below.
-            if (e->Optymalizowany() && !bezOptymalizacji) continue;
+            // Cut pieces and stock elements (tagged per copy) come in once, through the stock lists
+            // below; an element the run left as it was (a ladder with no piece to cut) counts as
+            // any other element of the well.
+            if (e->Optymalizowany() && e->NumTag() >= 0 && !bezOptymalizacji) continue;
             Scal(this, l, e, s->LiczbaSztuk() * e->LSztuk());
         }
     }

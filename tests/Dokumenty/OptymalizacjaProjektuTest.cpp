@@ -1,5 +1,6 @@
 #include "DokumentNaKatalogu.h"
 
+#include "Dokumenty/TDokumentStudni.h"
 #include "Encje/TElemList.h"
 
 namespace {
@@ -21,6 +22,32 @@ TEST_F(DokumentNaKatalogu, TheOptimisedViewNeverLosesPipesOfAWellWithNothingToCu
     EXPECT_EQ(rury, 2);
     EXPECT_DOUBLE_EQ(p.OCena(), p.Cena());
     EXPECT_TRUE(d.Studnia(0)->Komunikaty()->JestSygnal(TTypyKomunikatow{tkBezOptymalizacji}));
+}
+
+}  // namespace
+
+namespace {
+
+// A ladder put into a well deeper than ladders are cut for gives no piece: it stays in the
+// optimised view and price instead of vanishing from both, while the pipes are still cut.
+TEST_F(DokumentNaKatalogu, ALadderWithNothingToCutStaysInTheOptimisedView) {
+    TDokumentProjektu d;
+    d.DodajStudniePredef(Parametry("S1", stR1000NG, 8.5, kzD400));
+    {
+        TDokumentStudni e(&d, 0);
+        TOwned<TElement> drabina(new TElement(nullptr));
+        FDane->CzytajElement(drabina.get(), QStringLiteral("3110400500"));
+        e.DodajElement(std::move(drabina));
+        e.ZapiszDoProjektu();
+    }
+    TProjekt& p = *d.Projekt();
+    ASSERT_GT(d.Studnia(0)->HRur(), 5000);
+    p.PrzeliczZestawienia();
+    int drabiny = 0;
+    for (int i = 0; i < p.OZestawienie()->Count(); ++i)
+        if (p.OZestawienie()->Items(i)->Indeks() == QLatin1String("3110400500")) drabiny += p.OZestawienie()->Items(i)->LSztuk();
+    EXPECT_EQ(drabiny, 1);
+    EXPECT_FALSE(d.Studnia(0)->Komunikaty()->JestSygnal(TTypyKomunikatow{tkBezOptymalizacji}));
 }
 
 }  // namespace
