@@ -53,18 +53,7 @@ struct TSrodowisko {
 
     std::unique_ptr<TDokumentProjektu> Projekt(int N) {
         auto d = std::make_unique<TDokumentProjektu>();
-        const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315};
-        QVector<TParametryStudni> studnie;
-        for (int i = 0; i < N; ++i) {
-            TParametryStudni s;
-            s.Nazwa = QStringLiteral("S%1").arg(i + 1);
-            s.Typ = typy[i % 7];
-            s.Klasa = static_cast<TKlasaZwienczenia>(i % 3);
-            s.RzDnaM = 100;
-            s.RzTerenuM = 102 + 0.1 * (i % 30);
-            studnie << s;
-        }
-        d->DodajStudniePredef(studnie);
+        d->DodajStudniePredef(StudnieMieszane(N, false));
         return d;
     }
 };

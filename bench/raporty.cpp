@@ -1,4 +1,4 @@
-// Building and drawing the well specification report of a large project to PDF, side by side
+// Building and drawing the "Specyfikacja studzienek" report of a large project to PDF, side by side
 // with writing the same project's SpreadsheetML export in the same run. Counter x_XLS: CPU time
 // against the export; the per-well cost shows whether the report grows worse than linearly.
 #include "Dane/TDane.h"
@@ -43,19 +43,7 @@ TProjektN* Projekt(int N) {
     UstawDane(p->Dane.get());
     p->Dane->WczytajTabliceRelacji();
     p->Dokument = std::make_unique<TDokumentProjektu>();
-    const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315};
-    QVector<TParametryStudni> studnie;
-    for (int i = 0; i < N; ++i) {
-        TParametryStudni s;
-        s.Nazwa = QStringLiteral("S%1").arg(i + 1);
-        s.Typ = typy[i % 7];
-        s.Klasa = static_cast<TKlasaZwienczenia>(i % 3);
-        s.RzDnaM = 100;
-        s.RzTerenuM = 100 + 2.0 + 0.1 * (i % 30);
-        s.LiczbaSztuk = 1 + i % 3;
-        studnie << s;
-    }
-    p->Dokument->DodajStudniePredef(studnie);
+    p->Dokument->DodajStudniePredef(StudnieMieszane(N, true));
     return p.get();
 }
 

@@ -135,7 +135,7 @@ public:
     QAction *actNowaStudnia, *actEdytuj, *actKasuj, *actWyczysc, *actDuplikuj, *actKopiuj, *actWklej, *actWklejPonizej,
         *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
         *actZamknijProjekt, *actAktualizujCeny, *actImportuj, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
-    QList<QAction*> actRaporty;  // wells, summary, specification; the same optimised; three order forms
+    QList<QAction*> actRaporty;  // wells, element summary, detailed list; the same optimised; three order forms
 
     // The quick-add fields.
     QLineEdit *edNazwaPredef, *edRzTerenu, *edRzDna, *edWysokosc;

@@ -1,7 +1,7 @@
 #pragma once
 // The report layouts and a small band renderer over QPainter: the data of a report becomes a
 // list of bands (title, project block, headings, column titles, rows, totals, pictures, footer),
-// laid out on A4 pages with 10 mm margins (the well specification in landscape), with a page header from
+// laid out on A4 pages with 10 mm margins ("Specyfikacja studzienek" in landscape), with a page header from
 // the second page on, page numbers, column titles repeated on every page of a table, wrapped
 // text and long texts broken across pages. Needs QtGui only, so the batch tool prints the same
 // reports offscreen.
@@ -44,7 +44,7 @@ public:
         double WysokoscObrazka = 0;  // mm
         double Odstep = 0;           // mm of empty space under the band
         bool LiniaPod = false;
-        bool Ramka = false;          // a frame around the band (the well blocks of the specification)
+        bool Ramka = false;          // a frame around the band (the well blocks of the detailed list)
         bool TloNaglowka = false;    // grey background (column titles)
         int Tabela = -1;             // rows of one table share a number; its title row repeats
         bool NaglowekTabeli = false;

@@ -9,6 +9,22 @@ QString SciezkaBazyBench() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../Start/ZAMB_Sarvo.db");
 }
 
+QVector<TParametryStudni> StudnieMieszane(int N, bool AKopie) {
+    const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315};
+    QVector<TParametryStudni> studnie;
+    for (int i = 0; i < N; ++i) {
+        TParametryStudni s;
+        s.Nazwa = QStringLiteral("S%1").arg(i + 1);
+        s.Typ = typy[i % 7];
+        s.Klasa = static_cast<TKlasaZwienczenia>(i % 3);
+        s.RzDnaM = 100;
+        s.RzTerenuM = 102 + 0.1 * (i % 30);
+        s.LiczbaSztuk = AKopie ? 1 + i % 3 : 1;
+        studnie << s;
+    }
+    return studnie;
+}
+
 int main(int argc, char** argv) {
     // The report and window benchmarks paint: a widget application on the offscreen platform
     // serves them all.

@@ -1,6 +1,13 @@
 #pragma once
 // Shared by the benchmark programs, which all run under one main with an offscreen QApplication.
+#include "Dokumenty/TDokumentProjektu.h"
+
 #include <QString>
+#include <QVector>
 
 // The shipped catalogue beside the build, or the file named by KAMZAR_BAZA.
 QString SciezkaBazyBench();
+
+// N predefined wells of every optimisable line, the three closure classes and heights from 2.0 to
+// 4.9 m, named S1..SN; with AKopie one to three copies each.
+QVector<TParametryStudni> StudnieMieszane(int N, bool AKopie);

@@ -98,7 +98,7 @@ TEST_F(Raporty, WellsFollowTheGridOrderWithTheProjectsCurrentValues) {
     EXPECT_EQ(DajDaneRaportu(*d.Projekt(), tzStudzienki, false, {}, {0}).Zbiory[0].Rekordy[0][QStringLiteral("Ilość")], QStringLiteral("3"));
 }
 
-TEST_F(Raporty, TheSpecificationListsEveryElementWithDiscountAndTheOptimisedPieces) {
+TEST_F(Raporty, TheDetailedWellReportListsEveryElementWithDiscountAndTheOptimisedPieces) {
     TDokumentProjektu d;
     Projekt(d);
     const TDaneRaportu r = DajDaneRaportu(*d.Projekt(), tzSzczegolowazSpecyfikacja, false, {});
