@@ -21,6 +21,7 @@
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
 
+#include <QDir>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -768,7 +769,7 @@ void TStudniaForm::AktualizujImagStudna() {
         FRysunek->unsetCursor();
         return;
     }
-    const QString plik = FSrodowisko.Katalog.FolderObrazkow + FWyborRysunku->currentData().toString();
+    const QString plik = QDir(FSrodowisko.Katalog.FolderObrazkow).filePath(FWyborRysunku->currentData().toString());
     // A missing file leaves the previous picture, one that fails to load clears it.
     if (!QFileInfo::exists(plik)) return;
     const QPixmap p(plik);

@@ -6,6 +6,7 @@
 #include "Helpers/TFormHelpers.h"
 #include "Modele/TModelTabeli.h"
 
+#include <QDir>
 #include <QAction>
 #include <QApplication>
 #include <QDrag>
@@ -129,7 +130,7 @@ void TSiatkaObrazkow::UstawRamke(QPoint K) {
 }
 
 const QPixmap* TSiatkaObrazkow::Obrazek(const TElement* E) const {
-    const QString plik = FFolder + E->PicId();
+    const QString plik = QDir(FFolder).filePath(E->PicId());
     auto it = FObrazki.find(plik);
     if (it == FObrazki.end()) it = FObrazki.insert(plik, E->PicId().isEmpty() ? QPixmap() : QPixmap(plik));
     return it->isNull() ? nullptr : &*it;

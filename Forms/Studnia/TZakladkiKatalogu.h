@@ -29,7 +29,7 @@ struct TKatalogEdytora {
     std::function<const TElemList*(TTypStudni, TKlasaZwienczenia, TTab)> Lista;
     QStringList NaglowkiKolumn;   // channel diameters in the catalogue's order
     QStringList NaglowkiWierszy;  // channel angles in the catalogue's order
-    QString FolderObrazkow;       // the installation's picture folder, with its trailing separator
+    QString FolderObrazkow;       // the installation's picture folder
 };
 
 // The picture grid of one tab.
