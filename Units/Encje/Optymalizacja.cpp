@@ -482,7 +482,8 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     int odBudzetu = -1;
     std::vector<int> stanOdBudzetu;
     if (FDoGranicy && !h.empty()) {
-        // The bound itself, else one more; the budget grows with the stock lengths to fill.
+        // The bound itself, else one more; the budget grows with the stock lengths to fill. A
+        // proof that fails costs its whole budget, so it gets less than a search.
         // Unproved, the descending search packs the pieces.
         const int l2 = GranicaL2(h, zostalo, ALimit);
         // The completion recurses once per length per stock length: kept well inside any stack.
@@ -490,7 +491,7 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         const bool wykonalne = static_cast<long long>(l2 + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokosc;
         for (int ile : {l2, l2 + 1}) {
             if (!wykonalne) break;
-            paski = TDopelnianie(h, zostalo, ALimit, BudzetSzukania * (ile + 1)).Pakuj(ile);
+            paski = TDopelnianie(h, zostalo, ALimit, BudzetDowodu * (ile + 1)).Pakuj(ile);
             if (!paski.empty()) break;
         }
         if (!paski.empty()) std::fill(zostalo.begin(), zostalo.end(), 0);

@@ -52,6 +52,8 @@ public:
     static constexpr double NiePasuje = -10000;
     // Search steps allowed for one stock length; keeps a run polynomial in the number of pieces.
     static constexpr long long BudzetSzukania = 20000;
+    // Steps allowed per stock length to prove a packing at the lower bound (or one above it).
+    static constexpr long long BudzetDowodu = 2000;
 
 private:
     // Pipe groups that are both counted and optimisable.
