@@ -183,6 +183,9 @@ void BM_Optymalizacja(benchmark::State& state) {
 
     double czas = 0;
     for (auto _ : state) {
+        // A whole run: no group's last packing to reuse.
+        p.OPamiecRur = {};
+        p.OPamiecDrab = {};
         const double s = CzasCpu();
         p.OPoliczOptymalizacje(true);
         czas += CzasCpu() - s;
@@ -197,6 +200,38 @@ void BM_Optymalizacja(benchmark::State& state) {
 }
 BENCHMARK(BM_Optymalizacja)
     ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {200, 2000, 5000}})
+    ->ArgNames({"alg", "studnie"})
+    ->Unit(benchmark::kMillisecond);
+
+// The run after one well changed, as the automatic trigger makes it after an edit, against a whole
+// run of the same project (x_pelny).
+void BM_PonownaOptymalizacja(benchmark::State& state) {
+    TKatalog k;
+    if (!k.Otworz(state)) return;
+    const auto algorytm = static_cast<TWybranyAlgorytmObliczeniowy>(state.range(0));
+    TProjekt p(nullptr);
+    p.KonfiguracjaOptymalizacji()->UstawAlgorytm(algorytm, p.DajFunkcjeAlgorytmu(algorytm), &p);
+    WypelnijProjekt(p, static_cast<int>(state.range(1)));
+    const double pelny = SredniCzasCpu([&] {
+        p.OPamiecRur = {};
+        p.OPamiecDrab = {};
+        p.OPoliczOptymalizacje(true);
+    });
+    TStudnia* s = p.StudList()->Items(0);
+    const double h = s->HStudniM();
+    int n = 0;
+    double czas = 0;
+    for (auto _ : state) {
+        s->SetHStudniM(h + (++n % 2) * 0.05);
+        const double t = CzasCpu();
+        p.OPoliczOptymalizacje(true);
+        czas += CzasCpu() - t;
+    }
+    state.counters["x_pelny"] = czas / static_cast<double>(state.iterations()) / pelny;
+    state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(algorytm).toStdString());
+}
+BENCHMARK(BM_PonownaOptymalizacja)
+    ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {2000, 5000}})
     ->ArgNames({"alg", "studnie"})
     ->Unit(benchmark::kMillisecond);
 

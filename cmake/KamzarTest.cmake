@@ -17,6 +17,8 @@ function(kamzar_add_test)
   set_target_properties(${KT_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${KT_NAME}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
+    NO_PRETTY_TYPES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

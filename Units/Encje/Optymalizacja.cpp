@@ -29,6 +29,7 @@ QString Liczba(double AValue) {
 TOptymalizacja::TOptymalizacja(TProjekt& AProjekt, TWybranyAlgorytmObliczeniowy AAlgorytm)
     : P(AProjekt),
       K(*AProjekt.KonfiguracjaOptymalizacji()),
+      FAlgorytm(AAlgorytm),
       FRosnaco(AAlgorytm == aoRosnacy),
       FDoGranicy(AAlgorytm == aoDoGranicy) {}
 
@@ -474,40 +475,23 @@ TPakowanieElem TOptymalizacja::Szukaj(const TPakowanieElem& S, const QList<TStud
     return w;
 }
 
-QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn) const {
-    // Pieces by distinct length, each length's pieces in list order.
-    std::vector<double> h;
-    std::vector<std::deque<TStudniaElem>> kawalki;
-    for (const TStudniaElem& e : AL) {
-        if (h.empty() || e.HElem != h.back()) {
-            h.push_back(e.HElem);
-            kawalki.emplace_back();
-        }
-        kawalki.back().push_back(e);
-    }
-    AL.clear();
-    std::vector<int> zostalo(h.size());
-    for (size_t i = 0; i < h.size(); ++i) zostalo[i] = static_cast<int>(kawalki[i].size());
-    // Each group measures "good enough" against its own stock, not against the pipes' 6 m.
-    const double prog = K.DokladnoscWsp() * ALimit;
-
-    // Stock lengths as length indices; a single negative entry drops a piece no stock can hold.
+std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h, std::vector<int> zostalo, double ALimit, double AProg,
+                                                    const TElemList* AMagazyn) const {
+    const std::vector<int> wszystkie = zostalo;
     std::vector<std::vector<int>> paski;
     int odBudzetu = -1;
     std::vector<int> stanOdBudzetu;
     if (FDoGranicy && !h.empty()) {
-        // The bound itself, else one more; the budget grows with the stock lengths to fill.
-        // Whatever comes out is still measured against first fit decreasing of all the pieces;
-        // unproved, the descending search packs them.
-        odBudzetu = 0;
-        stanOdBudzetu = zostalo;
+        // The bound itself, else one more; the budget grows with the stock lengths to fill. A
+        // proof that fails costs its whole budget, so it gets less than a search.
+        // Unproved, the descending search packs the pieces.
         const int l2 = GranicaL2(h, zostalo, ALimit);
         // The completion recurses once per length per stock length: kept well inside any stack.
         constexpr long long MaksGlebokosc = 5000;
         const bool wykonalne = static_cast<long long>(l2 + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokosc;
         for (int ile : {l2, l2 + 1}) {
             if (!wykonalne) break;
-            paski = TDopelnianie(h, zostalo, ALimit, BudzetSzukania * (ile + 1)).Pakuj(ile);
+            paski = TDopelnianie(h, zostalo, ALimit, BudzetDowodu * (ile + 1)).Pakuj(ile);
             if (!paski.empty()) break;
         }
         if (!paski.empty()) std::fill(zostalo.begin(), zostalo.end(), 0);
@@ -527,7 +511,7 @@ QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double
             }
         if (aktywne.empty()) break;
         const int start = FRosnaco ? 0 : static_cast<int>(aktywne.size()) - 1;
-        TSzukanie sz(ah, ac, ALimit, prog, FRosnaco, BudzetSzukania);
+        TSzukanie sz(ah, ac, ALimit, AProg, FRosnaco, BudzetSzukania);
         if (sz.Szukaj(start, 0) == NiePasuje) {
             // Pieces are checked against the stock when collected; never loop on one that slipped through.
             --zostalo[aktywne[start]];
@@ -546,22 +530,53 @@ QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double
         paski.push_back(std::move(pasek));
     }
 
+    // Stock lengths bought, then their total length: what a packing costs the user.
+    const auto koszt = [&](auto first, auto last) {
+        std::pair<size_t, double> w{0, 0};
+        for (auto it = first; it != last; ++it) {
+            if (it->size() == 1 && it->front() < 0) continue;
+            ++w.first;
+            w.second += DlugoscMagazynowa(AMagazyn, Suma(h, *it));
+        }
+        return w;
+    };
     // Past the budget the rest is never packed worse than first fit decreasing would.
     if (odBudzetu >= 0) {
         std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, stanOdBudzetu, ALimit);
-        const auto koszt = [&](auto first, auto last) {
-            std::pair<size_t, double> w{0, 0};
-            for (auto it = first; it != last; ++it) {
-                if (it->size() == 1 && it->front() < 0) continue;
-                ++w.first;
-                w.second += DlugoscMagazynowa(AMagazyn, Suma(h, *it));
-            }
-            return w;
-        };
         if (koszt(ffd.begin(), ffd.end()) < koszt(paski.begin() + odBudzetu, paski.end())) {
             paski.resize(odBudzetu);
             paski.insert(paski.end(), ffd.begin(), ffd.end());
         }
+    }
+    // Nor is the whole group: a search that keeps its first pieces together (the ascending one
+    // above all) can buy more stock than first fit decreasing, which is money lost.
+    std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, wszystkie, ALimit);
+    if (koszt(ffd.begin(), ffd.end()) < koszt(paski.begin(), paski.end())) paski = std::move(ffd);
+    return paski;
+}
+
+QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn,
+                                                 TPamiecPakowania& APamiec) const {
+    // Pieces by distinct length, each length's pieces in list order.
+    TPamiecPakowania dane;
+    std::vector<std::deque<TStudniaElem>> kawalki;
+    for (const TStudniaElem& e : AL) {
+        if (dane.H.empty() || e.HElem != dane.H.back()) {
+            dane.H.push_back(e.HElem);
+            kawalki.emplace_back();
+        }
+        kawalki.back().push_back(e);
+    }
+    AL.clear();
+    for (const std::deque<TStudniaElem>& d : kawalki) dane.Liczba.push_back(static_cast<int>(d.size()));
+    dane.Limit = ALimit;
+    // Each group measures "good enough" against its own stock, not against the pipes' 6 m.
+    dane.Prog = K.DokladnoscWsp() * ALimit;
+    dane.Algorytm = FAlgorytm;
+    for (int i = 0; i < AMagazyn->Count(); ++i) dane.Magazyn.push_back(AMagazyn->Items(i)->Hmax());
+    if (!APamiec.TeSameDane(dane)) {
+        dane.Paski = Paski(dane.H, dane.Liczba, dane.Limit, dane.Prog, AMagazyn);
+        APamiec = std::move(dane);
     }
 
     QList<TPakowanieElem> wynik;
@@ -574,7 +589,7 @@ QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double
             d.pop_back();
         return e;
     };
-    for (const std::vector<int>& pasek : paski) {
+    for (const std::vector<int>& pasek : APamiec.Paski) {
         if (pasek.size() == 1 && pasek.front() < 0) {
             wez(-1 - pasek.front());
             continue;
@@ -620,7 +635,7 @@ void TOptymalizacja::PakujRury() {
         if (!grupy.Zawiera(g)) continue;
         const double limit = DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]);
         TElemList* wynik = P.OListaRur[g];
-        for (const TPakowanieElem& best : PakujGrupe(P.OSortStudRurList[g], limit, P.ODefElemListaRur[g])) {
+        for (const TPakowanieElem& best : PakujGrupe(P.OSortStudRurList[g], limit, P.ODefElemListaRur[g], P.OPamiecRur[g])) {
             const TElement* rura = DajMagazynowy(P.ODefElemListaRur[g], best.HElem, wynik);
             if (!rura) continue;
             Log().Add(QStringLiteral("LISTA pak : ") + Liczba(best.HElem));
@@ -642,7 +657,7 @@ void TOptymalizacja::PakujDrabinki() {
     P.OListaDrab->Clear();
     if (!K.LiczoneDraby()) return;
     const double limit = DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab);
-    for (const TPakowanieElem& best : PakujGrupe(P.OSortStudDrabList, limit, P.ODefElemListaDrab)) {
+    for (const TPakowanieElem& best : PakujGrupe(P.OSortStudDrabList, limit, P.ODefElemListaDrab, P.OPamiecDrab)) {
         const TElement* drabina = DajMagazynowy(P.ODefElemListaDrab, best.HElem, P.OListaDrab);
         if (!drabina) continue;
         int wolne = drabina->Hmax() >= DlugaDrabina ? 2 : 1;

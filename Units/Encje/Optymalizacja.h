@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <vector>
+
 class TElement;
 class TElemList;
 
@@ -50,6 +52,8 @@ public:
     static constexpr double NiePasuje = -10000;
     // Search steps allowed for one stock length; keeps a run polynomial in the number of pieces.
     static constexpr long long BudzetSzukania = 20000;
+    // Steps allowed per stock length to prove a packing at the lower bound (or one above it).
+    static constexpr long long BudzetDowodu = 2000;
 
 private:
     // Pipe groups that are both counted and optimisable.
@@ -59,11 +63,17 @@ private:
     // Stock element for a packed total; a copy owned by the project joins AWynik.
     TElement* DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik);
     TElement* DodajKopie(const TElement* AWzor, TElemList* ALista, int ANumTag, TElemList* AWynik);
-    // Empties AL into stock lengths of AMagazyn, each at most ALimit long.
-    QList<TPakowanieElem> PakujGrupe(QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn) const;
+    // Empties AL into stock lengths of AMagazyn, each at most ALimit long; APamiec keeps the
+    // group's last packing and is used again while its data stay the same.
+    QList<TPakowanieElem> PakujGrupe(QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn, TPamiecPakowania& APamiec) const;
+    // Stock lengths, as length indices, for pieces of lengths h in the counts given; never more
+    // than first fit decreasing buys.
+    std::vector<std::vector<int>> Paski(const std::vector<double>& h, std::vector<int> zostalo, double ALimit, double AProg,
+                                        const TElemList* AMagazyn) const;
 
     TProjekt& P;
     const TKonfiguracjaOptymalizacji& K;
+    TWybranyAlgorytmObliczeniowy FAlgorytm;
     bool FRosnaco;
     // The third algorithm: as few stock lengths as the lower bound allows, proved by bin completion.
     bool FDoGranicy;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class TProjekt;
 class TStudnia;
@@ -31,6 +32,23 @@ struct TPakowanieElem {
     int Lp = 0;
     double HElem = 0;
     QList<TStudniaElem> ListaStudni;
+};
+
+// The last packing of one group: reused while its pieces and what the packing depends on stay
+// the same, so a change to one well packs only its own group again.
+struct TPamiecPakowania {
+    std::vector<double> H;         // distinct piece lengths, ascending
+    std::vector<int> Liczba;       // pieces of each length
+    double Limit = 0;
+    double Prog = 0;
+    int Algorytm = -1;
+    std::vector<double> Magazyn;   // stock lengths, as offered
+    // Stock lengths as length indices; a single negative entry drops a piece no stock can hold.
+    std::vector<std::vector<int>> Paski;
+    bool TeSameDane(const TPamiecPakowania& AInna) const {
+        return H == AInna.H && Liczba == AInna.Liczba && Limit == AInna.Limit && Prog == AInna.Prog && Algorytm == AInna.Algorytm &&
+               Magazyn == AInna.Magazyn;
+    }
 };
 
 class TKonfiguracjaOptymalizacji : public TComponent {

@@ -125,6 +125,8 @@ public:
     TElement* ODefElemObejma = nullptr;
     std::array<TElemList*, LiczbaTypowStudni> OListaRur{};
     TElemList* OListaDrab = nullptr;
+    std::array<TPamiecPakowania, LiczbaTypowStudni> OPamiecRur;
+    TPamiecPakowania OPamiecDrab;
 
 private:
     // A list owned by the project that never marks it changed.

@@ -1,4 +1,5 @@
 #include "BazaTestowa.h"
+#include "NazwaTestu.h"
 
 #include "Dane/TDane.h"
 #include "Dane/TTransakcjaBazy.h"
@@ -442,7 +443,8 @@ TEST_P(DaneAktualizacje, ChangesTheNamedColumn) {
     EXPECT_FALSE(d.Connected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pola, DaneAktualizacje, ::testing::ValuesIn(kAktualizacje));
+INSTANTIATE_TEST_SUITE_P(Pola, DaneAktualizacje, ::testing::ValuesIn(kAktualizacje),
+                         [](const auto& I) { return NazwaTestu(I.param.Opis); });
 
 TEST(DaneAktualizacjeBledy, OneFailingStatementChangesNothing) {
     TLogTestowy log;

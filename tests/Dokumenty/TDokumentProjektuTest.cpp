@@ -1,4 +1,5 @@
 #include "DokumentNaKatalogu.h"
+#include "NazwaTestu.h"
 
 #include "BazaTestowa.h"
 
@@ -152,12 +153,8 @@ TEST_P(OperacjeDokumentu, ChangeTheProjectLeaveOneUndoStateAndNameWhatChanged) {
     EXPECT_EQ(OpisProjektu(*d.Projekt()), przed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Operacje, OperacjeDokumentu, ::testing::ValuesIn(Przypadki()), [](const auto& I) {
-    std::string n = I.param.Nazwa;
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Operacje, OperacjeDokumentu, ::testing::ValuesIn(Przypadki()),
+                         [](const auto& I) { return NazwaTestu(I.param.Nazwa); });
 
 TEST_F(DokumentNaKatalogu, AFreshDocumentIsUnchangedAndItsFirstChangeMarksTheCaption) {
     TDokumentProjektu d;

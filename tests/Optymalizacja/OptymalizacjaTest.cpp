@@ -444,3 +444,48 @@ TEST_F(Optymalizacja, TrzeciAlgorytmSiegaDolnejGranicyNaTrojkach) {
         }
     }
 }
+
+TEST_F(Optymalizacja, ZadenAlgorytmNieKupujeWiecejNizFfd) {
+    // Three pieces of 3000: the searches stop as soon as a second piece of the same length would
+    // reach 6 m and would buy a pipe per piece; two pipes hold them.
+    for (const auto a : {aoRosnacy, aoMalejacy, aoDoGranicy}) {
+        SCOPED_TRACE(a);
+        TProjekt p(nullptr);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+        for (const char* n : {"W1", "W2", "W3"}) Studnia(p, n, stR600, 3000, 1, {"R66"});
+        p.OPoliczOptymalizacje(true);
+        EXPECT_EQ(Indeksy(p.OListaRur[stR600]), (QStringList{"R66x1", "R66x1"}));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(p.StudList()->Items(i)->OElementy()->Items(1)->Hmax(), 3000);
+    }
+}
+
+TEST_F(Optymalizacja, PonownyBiegPakujeTylkoZmienioneGrupy) {
+    TProjekt p(nullptr);
+    p.OStart();
+    for (int i = 0; i < 4; ++i) Studnia(p, qPrintable(QStringLiteral("J%1").arg(i)), stJ400, 1000 + 100 * i, 1, {"R46"});
+    Studnia(p, "R1", stR600, 2000, 1, {"R66"});
+    p.OPoliczOptymalizacje(true);
+    ASSERT_EQ(p.OListaRur[stJ400]->Count(), 1);
+    // A packing of one pipe per piece planted as the J400 group's last result shows whether the
+    // next run reuses it.
+    p.OPamiecRur[stJ400].Paski = {{0}, {1}, {2}, {3}};
+    Studnia(p, "R2", stR600, 2500, 1, {"R66"});
+    p.OPoliczOptymalizacje(true);
+    EXPECT_EQ(p.OListaRur[stJ400]->Count(), 4);
+    EXPECT_EQ(Indeksy(p.OListaRur[stR600]), QStringList{QStringLiteral("R66x1")});
+    EXPECT_EQ(p.StudList()->Items(5)->OElementy()->Items(1)->Hmax(), 2500);
+
+    // A changed setting the packing depends on packs every group again.
+    p.KonfiguracjaOptymalizacji()->UstawDokladnoscWsp(0.9);
+    p.OPoliczOptymalizacje(true);
+    EXPECT_EQ(p.OListaRur[stJ400]->Count(), 1);
+    p.OPamiecRur[stJ400].Paski = {{0}, {1}, {2}, {3}};
+    p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoMalejacy, p.DajFunkcjeAlgorytmu(aoMalejacy), &p);
+    p.OPoliczOptymalizacje(true);
+    EXPECT_EQ(p.OListaRur[stJ400]->Count(), 1);
+    // So does a changed piece.
+    p.OPamiecRur[stJ400].Paski = {{0}, {1}, {2}, {3}};
+    p.StudList()->Items(0)->SetHStudniM(p.StudList()->Items(0)->HStudniM() + 0.05);
+    p.OPoliczOptymalizacje(true);
+    EXPECT_EQ(p.OListaRur[stJ400]->Count(), 1);
+}

@@ -1,4 +1,5 @@
 #include "Encje/TUpustyList.h"
+#include "NazwaTestu.h"
 #include "Encje/TWzorceUpustowList.h"
 #include "Dane/TDane.h"
 #include "Globalne/TGlobalne.h"
@@ -92,7 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         Przelacznik{{QStringLiteral("/wd")}, 0, false,
                     {QStringLiteral("Czy usunąć wszystkie lokalne ustawienia programu ?")}, {false}},
         Przelacznik{{QStringLiteral("/wd")}, 0, true,
-                    {QStringLiteral("Czy usunąć wszystkie lokalne ustawienia programu ?")}, {true}}));
+                    {QStringLiteral("Czy usunąć wszystkie lokalne ustawienia programu ?")}, {true}}),
+    [](const auto& I) {
+        std::string n;
+        for (const QString& a : I.param.argumenty) n += (n.empty() ? "" : "_") + NazwaTestu(a.toStdString().substr(a.startsWith(u'/') ? 1 : 0));
+        for (bool o : I.param.odpowiedzi) n += o ? "_tak" : "_nie";
+        return n.empty() ? std::string("bez_argumentow") : n;
+    });
 
 TEST(StartProgramu, ClearingReportsAFolderThatCannotBeRemoved) {
     TInstalacjaTestowa inst(kIni);

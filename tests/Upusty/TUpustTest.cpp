@@ -1,4 +1,5 @@
 #include "Encje/TUpust.h"
+#include "NazwaTestu.h"
 #include "Platforma/Strumien.h"
 
 #include <QLocale>
@@ -37,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Tabela, WpisanyProcent,
                                            Wpis{pl, "50%%", 0}, Wpis{pl, "%50", 0}, Wpis{pl, "12.5", 0},
                                            Wpis{pl, "nan", 0}, Wpis{pl, "inf", 0}, Wpis{pl, "1e1", 10},
                                            Wpis{en, "12.5", 12.5}, Wpis{en, "12.5%", 12.5}, Wpis{en, "12,5", 0},
-                                           Wpis{en, "1,5", 0}, Wpis{en, "100%", 100}, Wpis{en, "101", 0}));
+                                           Wpis{en, "1,5", 0}, Wpis{en, "100%", 100}, Wpis{en, "101", 0}),
+                         [](const auto& I) {
+                             return (I.param.Jezyk == pl ? std::string("pl_") : std::string("en_")) + NazwaTestu(I.param.Tekst);
+                         });
 
 TEST(Upust, StreamsIdNameAndPercentInThatOrder) {
     const TOwned<TUpust> u(new TUpust(nullptr, QStringLiteral("ZWI"), QStringLiteral("Zwieńczenia"), 12.5));

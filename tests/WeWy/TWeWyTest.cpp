@@ -1,4 +1,5 @@
 #include "../Projekt/ProjektTestowy.h"
+#include "NazwaTestu.h"
 
 #include "Encje/TUpustyList.h"
 #include "Logi/TLog.h"
@@ -263,7 +264,8 @@ TEST_P(PlikProjektuWLokalizacji, PlikZInnymSeparatoremDziesietnymSieNieOtwiera) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lokalizacje, PlikProjektuWLokalizacji, ::testing::Values("pl_PL", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Lokalizacje, PlikProjektuWLokalizacji, ::testing::Values("pl_PL", "en_US"),
+                         [](const auto& I) { return NazwaTestu(I.param); });
 
 // --- documents written by hand ---
 
