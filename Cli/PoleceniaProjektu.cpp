@@ -109,6 +109,8 @@ int dodaj(const TArgumenty& A, TSrodowiskoCli& S) {
         p.RzTerenuM += p.RzDnaM;
     }
     auto d = otworz(A, S);
+    // Named as the program names a new well: after the project's last one.
+    if (p.Nazwa.isEmpty()) p.Nazwa = d->NastepnaNazwaStudni();
     const int i = d->DodajStudniePredef(p);
     zapisz(*d);
     d->Projekt()->PrzeliczZestawienia();
@@ -212,7 +214,8 @@ int optymalizacja(const TArgumenty& A, TSrodowiskoCli& S) {
     if (A.Ma(kAlg))
         algorytm = slowo<TWybranyAlgorytmObliczeniowy>(A, kAlg,
                                                        {{{QStringLiteral("malejacy"), QStringLiteral("malejący")}, aoMalejacy},
-                                                        {{QStringLiteral("rosnacy"), QStringLiteral("rosnący")}, aoRosnacy}});
+                                                        {{QStringLiteral("rosnacy"), QStringLiteral("rosnący")}, aoRosnacy},
+                                                        {{QStringLiteral("do-granicy"), QStringLiteral("do granicy")}, aoDoGranicy}});
     std::optional<TTypyStudni> rury;
     if (A.Ma(kRury)) {
         TTypyStudni z;
@@ -314,7 +317,7 @@ QList<TPolecenie> PoleceniaProjektu() {
          {},
          QStringLiteral("Projekt jako JSON: dane, studnie, ceny z upustami i bez, ceny standardowe i optymalizowane,\n"
                         "  zestawienia elementów (standardowe i optymalizowane), formularze zamówień i statystyka\n"
-                        "  optymalizacji."),
+                        "  optymalizacji z paskami i dolną granicą na grupę."),
          pokaz},
         {{projekt, QStringLiteral("upusty")},
          {kPlik},
@@ -329,11 +332,13 @@ QList<TPolecenie> PoleceniaProjektu() {
          {kPlik},
          {{QStringLiteral("--tryb"), QStringLiteral("maksymalny|manualny|wymuszony|wylaczony")},
           {QStringLiteral("--obliczanie"), QStringLiteral("automatyczne|reczne")},
-          {QStringLiteral("--algorytm"), QStringLiteral("malejacy|rosnacy")},
+          {QStringLiteral("--algorytm"), QStringLiteral("malejacy|rosnacy|do-granicy")},
           {QStringLiteral("--rury"), QStringLiteral("KOD,KOD...")},
           {QStringLiteral("--drabinki"), QStringLiteral("tak|nie")}},
          QStringLiteral("Ustawienia optymalizacji cięcia i jej przeliczenie; --rury i --drabinki to wybór trybu\n"
-                        "  manualnego (grupy R1000NG, R600, R425, J400, J315)."),
+                        "  manualnego (grupy R1000NG, R600, R425, J400, J315). Algorytm do-granicy tnie na tyle pasków,\n"
+                        "  ile wynosi dolna granica (albo o jeden więcej), gdy to wykaże; inaczej jak malejący.\n"
+                        "  W wyniku \"Paski\": na grupę rur (i drabinki) liczba kupionych pasków i dolna granica."),
          optymalizacja},
         {{projekt, QStringLiteral("eksport")},
          {kPlik},

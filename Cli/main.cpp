@@ -3,6 +3,8 @@
 #include "Polecenia.h"
 #include "SrodowiskoCli.h"
 
+#include "Platforma/JezykProgramu.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <memory>
@@ -46,6 +48,8 @@ int main(int argc, char* argv[]) {
     if (raport && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> aplikacja(raport ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     QCoreApplication& app = *aplikacja;
+    // The program's files and texts, never the system's locale.
+    UstawJezykProgramu();
     const QStringList args = app.arguments().mid(1);
     const QList<TPolecenie> polecenia = PoleceniaStudni() + PoleceniaProjektu();
     QString podpowiedz = QStringLiteral("kamzar-cli --pomoc");

@@ -228,4 +228,53 @@ TEST_F(ProjektCli, NewAddDiscountsAndTheirRefusals) {
     }
 }
 
+TEST_F(ProjektCli, AWellAddedWithoutANameTakesTheProjectsNextName) {
+    nowy();
+    const auto dodaj = [&](const QStringList& Opcje) {
+        const Wynik w = uruchom(QStringList{QStringLiteral("projekt"), QStringLiteral("dodaj"), projekt(), QStringLiteral("--typ=J315"),
+                                            QStringLiteral("--klasa=B125"), QStringLiteral("--wysokosc=1.5")} +
+                                Opcje);
+        EXPECT_EQ(w.kod, 0) << qPrintable(w.bledy);
+        return w.json().object().value(QStringLiteral("Nazwa")).toString();
+    };
+    EXPECT_EQ(dodaj({}), QStringLiteral("S1"));
+    EXPECT_EQ(dodaj({QStringLiteral("--nazwa=K-7a")}), QStringLiteral("K-7a"));
+    EXPECT_EQ(dodaj({}), QStringLiteral("K-8a"));
+    ASSERT_EQ(importuj(ListaTrzydziestu()).kod, 0);
+    EXPECT_EQ(dodaj({}), QStringLiteral("S31"));
+    QStringList nazwy;
+    for (const QJsonValue& s : pokaz().value(QStringLiteral("Studnie")).toArray()) nazwy << s.toObject().value(QStringLiteral("Nazwa")).toString();
+    EXPECT_EQ(nazwy.mid(0, 3), (QStringList{QStringLiteral("S1"), QStringLiteral("K-7a"), QStringLiteral("K-8a")}));
+    EXPECT_EQ(nazwy.last(), QStringLiteral("S31"));
+}
+
+// Stock lengths bought per group against the lower bound, for each algorithm; the third one never
+// buys more than the first.
+TEST_F(ProjektCli, EveryAlgorithmReportsItsStockLengthsAgainstTheLowerBound) {
+    nowy();
+    ASSERT_EQ(importuj(ListaTrzydziestu()).kod, 0);
+    QMap<QString, int> razem;
+    for (const char* algorytm : {"malejacy", "rosnacy", "do-granicy"}) {
+        const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("optymalizacja"), projekt(), QStringLiteral("--algorytm"),
+                                 QLatin1String(algorytm)});
+        ASSERT_EQ(w.kod, 0) << algorytm << qPrintable(w.bledy);
+        const QJsonObject opt = w.json().object().value(QStringLiteral("Optymalizacja")).toObject();
+        const QJsonArray paski = opt.value(QStringLiteral("Paski")).toArray();
+        ASSERT_FALSE(paski.isEmpty()) << algorytm;
+        QSet<QString> grupy;
+        for (const QJsonValue& v : paski) {
+            const QJsonObject g = v.toObject();
+            const QString grupa = g.value(QStringLiteral("Grupa")).toString() + (g.value(QStringLiteral("Drabinki")).toBool() ? QStringLiteral("/drabinki") : QString());
+            EXPECT_FALSE(grupy.contains(grupa)) << algorytm << qPrintable(grupa);
+            grupy.insert(grupa);
+            EXPECT_GE(g.value(QStringLiteral("DolnaGranica")).toInt(), 1) << algorytm << qPrintable(grupa);
+            EXPECT_GE(g.value(QStringLiteral("Paski")).toInt(), g.value(QStringLiteral("DolnaGranica")).toInt()) << algorytm << qPrintable(grupa);
+            razem[QLatin1String(algorytm)] += g.value(QStringLiteral("Paski")).toInt();
+        }
+        EXPECT_EQ(pokaz().value(QStringLiteral("Optymalizacja")).toObject().value(QStringLiteral("Paski")).toArray(), paski) << algorytm;
+    }
+    EXPECT_LE(razem[QStringLiteral("do-granicy")], razem[QStringLiteral("malejacy")]);
+    EXPECT_EQ(pokaz().value(QStringLiteral("Optymalizacja")).toObject().value(QStringLiteral("Algorytm")).toString(), QStringLiteral("aoDoGranicy"));
+}
+
 }  // namespace
