@@ -45,6 +45,13 @@ void zapisz(TDokumentProjektu& D) {
     zapiszPlik([&] { D.Zapisz(); });
 }
 
+// An export or report written over the project it is made from would destroy the project.
+void nieNaPlikuProjektu(const TArgumenty& A, const QString& AWyjscie) {
+    const QFileInfo projekt(A.Pozycyjne.first()), wyjscie(AWyjscie);
+    if (projekt.exists() && wyjscie.exists() && projekt.canonicalFilePath() == wyjscie.canonicalFilePath())
+        throw Exception(QStringLiteral("Plik wynikowy nie może być plikiem projektu: ") + AWyjscie);
+}
+
 QJsonObject podsumowanie(TDokumentProjektu& D) {
     TProjekt& p = *D.Projekt();
     p.PrzeliczZestawienia();
@@ -256,6 +263,7 @@ int eksport(const TArgumenty& A, TSrodowiskoCli& S) {
                                 {{QStringLiteral("elementy")}, tzZestawienieElementow},
                                 {{QStringLiteral("specyfikacja")}, tzSzczegolowazSpecyfikacja}});
     const TTypUnitEksport format = slowo<TTypUnitEksport>(A, kFormat, {{{QStringLiteral("csv")}, teCSV}, {{QStringLiteral("xml")}, teXLS}});
+    nieNaPlikuProjektu(A, A.Wartosc(kO));
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
     d->Projekt()->PrzeliczZestawienia();
@@ -275,6 +283,7 @@ int raport(const TArgumenty& A, TSrodowiskoCli& S) {
                                                         {{QStringLiteral("rury")}, tzRaportFormularzRury},
                                                         {{QStringLiteral("krocce")}, tzRaportFormularzKrocce},
                                                         {{QStringLiteral("rozprezne")}, tzRaportFormularzRozpr}});
+    nieNaPlikuProjektu(A, A.Wartosc(kO));
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
     const QDate cennik = Dane() ? Dane()->DataCennika() : QDate();

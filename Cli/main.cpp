@@ -15,6 +15,15 @@ namespace {
 constexpr int KodUzycia = 1;
 constexpr int KodOdmowy = 2;
 
+QtMessageHandler poprzedniaObslugaQt = nullptr;
+
+// Without XDG_RUNTIME_DIR (cron, containers) the GUI library notes its fallback folder on standard
+// error, where a script expects only this tool's message.
+void bezUwagiOFolderzeQt(QtMsgType ATyp, const QMessageLogContext& AKontekst, const QString& ATekst) {
+    if (ATyp == QtWarningMsg && ATekst.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    poprzedniaObslugaQt(ATyp, AKontekst, ATekst);
+}
+
 QString pomoc(const QList<TPolecenie>& APolecenia) {
     QString s = QStringLiteral(
         "Użycie: kamzar-cli POLECENIE [ARGUMENTY] [OPCJE]\n"
@@ -46,6 +55,7 @@ int main(int argc, char* argv[]) {
     bool raport = false;
     for (int i = 1; i < argc; ++i) raport = raport || qstrcmp(argv[i], "raport") == 0;
     if (raport && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (raport) poprzedniaObslugaQt = qInstallMessageHandler(bezUwagiOFolderzeQt);
     std::unique_ptr<QCoreApplication> aplikacja(raport ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     QCoreApplication& app = *aplikacja;
     // The program's files and texts, never the system's locale.

@@ -2,11 +2,19 @@
 // every write through the project document and its safe save.
 #include "KamzarCli.h"
 
+#include "Encje/TElemList.h"
+#include "Encje/TElement.h"
+#include "Encje/TProjekt.h"
+#include "Encje/TStudList.h"
+#include "Encje/TStudnia.h"
+#include "WeWy/TWeWy.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <optional>
 
 namespace {
 
@@ -145,6 +153,8 @@ TEST_F(ProjektCli, EveryReportBecomesAPdfWithTheProjectsData) {
         const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("raport"), projekt(), QStringLiteral("--raport"),
                                  QLatin1String(r.Raport), QStringLiteral("-o"), pdf});
         ASSERT_EQ(w.kod, 0) << r.Raport << qPrintable(w.bledy);
+        // Nothing but the tool's own messages on standard error, with or without a runtime folder.
+        EXPECT_TRUE(w.bledy.isEmpty()) << r.Raport << qPrintable(w.bledy);
         QProcess tekst;
         tekst.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         ASSERT_TRUE(tekst.waitForFinished(30000));
@@ -275,6 +285,51 @@ TEST_F(ProjektCli, EveryAlgorithmReportsItsStockLengthsAgainstTheLowerBound) {
     }
     EXPECT_LE(razem[QStringLiteral("do-granicy")], razem[QStringLiteral("malejacy")]);
     EXPECT_EQ(pokaz().value(QStringLiteral("Optymalizacja")).toObject().value(QStringLiteral("Algorytm")).toString(), QStringLiteral("aoDoGranicy"));
+}
+
+// A project written with an older price list: the tool reprices nothing unasked, and says so.
+TEST_F(ProjektCli, AProjectsOutdatedPricesStayAsTheProjectHasThem) {
+    nowy();
+    ASSERT_EQ(uruchom({QStringLiteral("projekt"), QStringLiteral("dodaj"), projekt(), QStringLiteral("--typ=J315"), QStringLiteral("--klasa=B125"),
+                       QStringLiteral("--wysokosc=1.5")})
+                  .kod,
+              0);
+    QString indeks;
+    double stara = 0;
+    {
+        TWeWy we;
+        TOwned<TProjekt> p(we.CzytajProjektZPliku(projekt()));
+        TElement* e = p->StudList()->Items(0)->Elementy()->Items(0);
+        indeks = e->Indeks();
+        stara = e->CenaJednostkowaBezUpustu() - 100.25;
+        e->UstawCenaJednostkowaBezUpustu(stara);
+        we.ZapiszProjektDoPliku(p.get(), projekt());
+    }
+    const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("upusty"), projekt(), QStringLiteral("--wlacz")});
+    ASSERT_EQ(w.kod, 0) << qPrintable(w.bledy);
+    EXPECT_EQ(w.bledy.trimmed(), QStringLiteral("Uwaga: ceny w projekcie różnią się od cen w bazie danych; zachowano ceny projektu."));
+    const QJsonObject s = pokaz().value(QStringLiteral("Studnie")).toArray().at(0).toObject();
+    std::optional<double> cena;
+    for (const QString& lista : {QStringLiteral("Elementy"), QStringLiteral("Dodatki")})
+        for (const QJsonValue& e : s.value(lista).toArray())
+            if (!cena && e.toObject().value(QStringLiteral("Indeks")).toString() == indeks) cena = e.toObject().value(QStringLiteral("CenaKatalogowa")).toDouble();
+    ASSERT_TRUE(cena) << qPrintable(indeks);
+    EXPECT_DOUBLE_EQ(*cena, stara);
+}
+
+// An export or a report aimed at the project file itself, under any spelling of its path.
+TEST_F(ProjektCli, AnExportOrReportNeverOverwritesItsProject) {
+    nowy();
+    const QByteArray przed = Czytaj(projekt());
+    const QString inna = dane.path() + QStringLiteral("/./p.prjx");
+    for (const QStringList& polecenie :
+         {QStringList{QStringLiteral("eksport"), projekt(), QStringLiteral("--zestawienie=studzienki"), QStringLiteral("--format=csv"), QStringLiteral("-o"), inna},
+          QStringList{QStringLiteral("raport"), projekt(), QStringLiteral("--raport=studzienki"), QStringLiteral("-o"), projekt()}}) {
+        const Wynik w = uruchom(QStringList{QStringLiteral("projekt")} + polecenie);
+        EXPECT_EQ(w.kod, 2) << qPrintable(polecenie.first());
+        EXPECT_TRUE(w.bledy.startsWith(QStringLiteral("Plik wynikowy nie może być plikiem projektu: "))) << qPrintable(w.bledy);
+        EXPECT_EQ(Czytaj(projekt()), przed) << qPrintable(polecenie.first());
+    }
 }
 
 }  // namespace
