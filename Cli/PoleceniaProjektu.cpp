@@ -319,7 +319,8 @@ QList<TPolecenie> PoleceniaProjektu() {
         {{projekt, QStringLiteral("dodaj")},
          {kPlik},
          opcjeDodaj,
-         QStringLiteral("Dopisuje jedną studnię predefiniowaną; opcje jak w \"studnia generuj\" (jedna wysokość)."),
+         QStringLiteral("Dopisuje jedną studnię predefiniowaną; opcje jak w \"studnia generuj\" (jedna wysokość).\n"
+                        "  Bez --nazwa studnia dostaje następną nazwę w projekcie, jak w programie."),
          dodaj},
         {{projekt, QStringLiteral("pokaz")},
          {kPlik},

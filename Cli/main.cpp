@@ -51,11 +51,14 @@ int main(int argc, char* argv[]) {
     // A closed pipe is a write error reported with exit code 1, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    // Reports are painted: they need the GUI library, never a display.
+    // Reports are painted: they need the GUI library, never a display. Offscreen even when the
+    // session names another platform (a Wayland or X desktop's setting over ssh or in cron).
     bool raport = false;
     for (int i = 1; i < argc; ++i) raport = raport || qstrcmp(argv[i], "raport") == 0;
-    if (raport && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (raport) poprzedniaObslugaQt = qInstallMessageHandler(bezUwagiOFolderzeQt);
+    if (raport) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        poprzedniaObslugaQt = qInstallMessageHandler(bezUwagiOFolderzeQt);
+    }
     std::unique_ptr<QCoreApplication> aplikacja(raport ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     QCoreApplication& app = *aplikacja;
     // The program's files and texts, never the system's locale.

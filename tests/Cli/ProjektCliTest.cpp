@@ -142,6 +142,10 @@ TEST_F(ProjektCli, AWellListImportedPricedOptimisedAndExported) {
 TEST_F(ProjektCli, EveryReportBecomesAPdfWithTheProjectsData) {
     nowy();
     ASSERT_EQ(importuj(ListaTrzydziestu()).kod, 0);
+    // A desktop session's platform, without its display (ssh, cron): reports need none.
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    srodowisko.remove(QStringLiteral("DISPLAY"));
+    srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
     const struct {
         const char* Raport;
         const char* Tekst;
