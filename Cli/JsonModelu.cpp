@@ -1,6 +1,7 @@
 #include "JsonModelu.h"
 
 #include "Dane/TDane.h"
+#include "Encje/Optymalizacja.h"
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
 #include "Encje/TKomunikaty.h"
@@ -194,6 +195,13 @@ QJsonObject JsonOptymalizacji(const TProjekt& P) {
         for (int w = 0; w < 6; ++w) kol.insert(QLatin1String(wiersze[w]), t[w][c]);
         statystyka.insert(QLatin1String(kolumny[c]), kol);
     }
+    // Stock lengths bought per group against the lower bound: how far the packing is from the best.
+    QJsonArray paski;
+    for (const TPaskiGrupy& g : TOptymalizacja::DajPaskiIGranice(P))
+        paski.append(QJsonObject{{QStringLiteral("Grupa"), TypyProste::Kod(g.Grupa)},
+                                 {QStringLiteral("Drabinki"), g.Drabinki},
+                                 {QStringLiteral("Paski"), g.Paski},
+                                 {QStringLiteral("DolnaGranica"), g.DolnaGranica}});
     return QJsonObject{
         {QStringLiteral("Tryb"), TypyProste::Kod(k.Tryb())},
         {QStringLiteral("Wyzwalanie"), TypyProste::Kod(k.Wyzwalanie())},
@@ -202,6 +210,7 @@ QJsonObject JsonOptymalizacji(const TProjekt& P) {
         {QStringLiteral("ManualnaDrabinki"), k.ManualnaDrabinki()},
         {QStringLiteral("Przeliczono"), P.OPrzeliczono()},
         {QStringLiteral("Statystyka"), statystyka},
+        {QStringLiteral("Paski"), paski},
     };
 }
 

@@ -45,6 +45,13 @@ void zapisz(TDokumentProjektu& D) {
     zapiszPlik([&] { D.Zapisz(); });
 }
 
+// An export or report written over the project it is made from would destroy the project.
+void nieNaPlikuProjektu(const TArgumenty& A, const QString& AWyjscie) {
+    const QFileInfo projekt(A.Pozycyjne.first()), wyjscie(AWyjscie);
+    if (projekt.exists() && wyjscie.exists() && projekt.canonicalFilePath() == wyjscie.canonicalFilePath())
+        throw Exception(QStringLiteral("Plik wynikowy nie może być plikiem projektu: ") + AWyjscie);
+}
+
 QJsonObject podsumowanie(TDokumentProjektu& D) {
     TProjekt& p = *D.Projekt();
     p.PrzeliczZestawienia();
@@ -109,6 +116,8 @@ int dodaj(const TArgumenty& A, TSrodowiskoCli& S) {
         p.RzTerenuM += p.RzDnaM;
     }
     auto d = otworz(A, S);
+    // Named as the program names a new well: after the project's last one.
+    if (p.Nazwa.isEmpty()) p.Nazwa = d->NastepnaNazwaStudni();
     const int i = d->DodajStudniePredef(p);
     zapisz(*d);
     d->Projekt()->PrzeliczZestawienia();
@@ -212,7 +221,8 @@ int optymalizacja(const TArgumenty& A, TSrodowiskoCli& S) {
     if (A.Ma(kAlg))
         algorytm = slowo<TWybranyAlgorytmObliczeniowy>(A, kAlg,
                                                        {{{QStringLiteral("malejacy"), QStringLiteral("malejący")}, aoMalejacy},
-                                                        {{QStringLiteral("rosnacy"), QStringLiteral("rosnący")}, aoRosnacy}});
+                                                        {{QStringLiteral("rosnacy"), QStringLiteral("rosnący")}, aoRosnacy},
+                                                        {{QStringLiteral("do-granicy"), QStringLiteral("do granicy")}, aoDoGranicy}});
     std::optional<TTypyStudni> rury;
     if (A.Ma(kRury)) {
         TTypyStudni z;
@@ -253,6 +263,7 @@ int eksport(const TArgumenty& A, TSrodowiskoCli& S) {
                                 {{QStringLiteral("elementy")}, tzZestawienieElementow},
                                 {{QStringLiteral("specyfikacja")}, tzSzczegolowazSpecyfikacja}});
     const TTypUnitEksport format = slowo<TTypUnitEksport>(A, kFormat, {{{QStringLiteral("csv")}, teCSV}, {{QStringLiteral("xml")}, teXLS}});
+    nieNaPlikuProjektu(A, A.Wartosc(kO));
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
     d->Projekt()->PrzeliczZestawienia();
@@ -272,6 +283,7 @@ int raport(const TArgumenty& A, TSrodowiskoCli& S) {
                                                         {{QStringLiteral("rury")}, tzRaportFormularzRury},
                                                         {{QStringLiteral("krocce")}, tzRaportFormularzKrocce},
                                                         {{QStringLiteral("rozprezne")}, tzRaportFormularzRozpr}});
+    nieNaPlikuProjektu(A, A.Wartosc(kO));
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
     const QDate cennik = Dane() ? Dane()->DataCennika() : QDate();
@@ -307,14 +319,15 @@ QList<TPolecenie> PoleceniaProjektu() {
         {{projekt, QStringLiteral("dodaj")},
          {kPlik},
          opcjeDodaj,
-         QStringLiteral("Dopisuje jedną studnię predefiniowaną; opcje jak w \"studnia generuj\" (jedna wysokość)."),
+         QStringLiteral("Dopisuje jedną studnię predefiniowaną; opcje jak w \"studnia generuj\" (jedna wysokość).\n"
+                        "  Bez --nazwa studnia dostaje następną nazwę w projekcie, jak w programie."),
          dodaj},
         {{projekt, QStringLiteral("pokaz")},
          {kPlik},
          {},
          QStringLiteral("Projekt jako JSON: dane, studnie, ceny z upustami i bez, ceny standardowe i optymalizowane,\n"
                         "  zestawienia elementów (standardowe i optymalizowane), formularze zamówień i statystyka\n"
-                        "  optymalizacji."),
+                        "  optymalizacji z paskami i dolną granicą na grupę."),
          pokaz},
         {{projekt, QStringLiteral("upusty")},
          {kPlik},
@@ -329,11 +342,13 @@ QList<TPolecenie> PoleceniaProjektu() {
          {kPlik},
          {{QStringLiteral("--tryb"), QStringLiteral("maksymalny|manualny|wymuszony|wylaczony")},
           {QStringLiteral("--obliczanie"), QStringLiteral("automatyczne|reczne")},
-          {QStringLiteral("--algorytm"), QStringLiteral("malejacy|rosnacy")},
+          {QStringLiteral("--algorytm"), QStringLiteral("malejacy|rosnacy|do-granicy")},
           {QStringLiteral("--rury"), QStringLiteral("KOD,KOD...")},
           {QStringLiteral("--drabinki"), QStringLiteral("tak|nie")}},
          QStringLiteral("Ustawienia optymalizacji cięcia i jej przeliczenie; --rury i --drabinki to wybór trybu\n"
-                        "  manualnego (grupy R1000NG, R600, R425, J400, J315)."),
+                        "  manualnego (grupy R1000NG, R600, R425, J400, J315). Algorytm do-granicy tnie na tyle pasków,\n"
+                        "  ile wynosi dolna granica (albo o jeden więcej), gdy to wykaże; inaczej jak malejący.\n"
+                        "  W wyniku \"Paski\": na grupę rur (i drabinki) liczba kupionych pasków i dolna granica."),
          optymalizacja},
         {{projekt, QStringLiteral("eksport")},
          {kPlik},

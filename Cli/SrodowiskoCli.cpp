@@ -1,5 +1,6 @@
 #include "SrodowiskoCli.h"
 
+#include "Dokumenty/TDokumentProjektu.h"
 #include "Platforma/Wyjatek.h"
 #include "StartProgramu/TStartProgramu.h"
 
@@ -27,7 +28,14 @@ void TInterakcjaCli::Komunikat(const QString& Tekst, const QString& Tytul, TIkon
     PiszBlad(Tytul + QStringLiteral(": ") + Tekst.trimmed() + QLatin1Char('\n'));
 }
 
-bool TInterakcjaCli::PytanieTakNie(const QString&, const QString&, TIkona) { return true; }
+bool TInterakcjaCli::PytanieTakNie(const QString& Tekst, const QString&, TIkona) {
+    // Refreshing outdated prices would reprice the user's offer unasked: the project keeps its own.
+    if (Tekst == TDokumentProjektu::PytanieONieaktualneCeny) {
+        PiszBlad(QStringLiteral("Uwaga: ceny w projekcie różnią się od cen w bazie danych; zachowano ceny projektu.\n"));
+        return false;
+    }
+    return true;
+}
 
 TSrodowiskoCli::TSrodowiskoCli(const QString& SciezkaProgramu) : FSciezkaProgramu(SciezkaProgramu) {}
 

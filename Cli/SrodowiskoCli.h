@@ -11,7 +11,8 @@
 
 class TStartProgramu;
 
-// Messages go to standard error; questions take the answer that keeps the user's data.
+// Messages go to standard error; questions take the answer that keeps the user's data (a
+// project's outdated prices stay, with a note on standard error).
 class TInterakcjaCli : public TInterakcja {
 public:
     void Komunikat(const QString& Tekst, const QString& Tytul, TIkona Ikona) override;

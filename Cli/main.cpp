@@ -3,6 +3,8 @@
 #include "Polecenia.h"
 #include "SrodowiskoCli.h"
 
+#include "Platforma/JezykProgramu.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <memory>
@@ -12,6 +14,15 @@
 namespace {
 constexpr int KodUzycia = 1;
 constexpr int KodOdmowy = 2;
+
+QtMessageHandler poprzedniaObslugaQt = nullptr;
+
+// Without XDG_RUNTIME_DIR (cron, containers) the GUI library notes its fallback folder on standard
+// error, where a script expects only this tool's message.
+void bezUwagiOFolderzeQt(QtMsgType ATyp, const QMessageLogContext& AKontekst, const QString& ATekst) {
+    if (ATyp == QtWarningMsg && ATekst.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    poprzedniaObslugaQt(ATyp, AKontekst, ATekst);
+}
 
 QString pomoc(const QList<TPolecenie>& APolecenia) {
     QString s = QStringLiteral(
@@ -40,12 +51,18 @@ int main(int argc, char* argv[]) {
     // A closed pipe is a write error reported with exit code 1, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    // Reports are painted: they need the GUI library, never a display.
+    // Reports are painted: they need the GUI library, never a display. Offscreen even when the
+    // session names another platform (a Wayland or X desktop's setting over ssh or in cron).
     bool raport = false;
     for (int i = 1; i < argc; ++i) raport = raport || qstrcmp(argv[i], "raport") == 0;
-    if (raport && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (raport) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        poprzedniaObslugaQt = qInstallMessageHandler(bezUwagiOFolderzeQt);
+    }
     std::unique_ptr<QCoreApplication> aplikacja(raport ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     QCoreApplication& app = *aplikacja;
+    // The program's files and texts, never the system's locale.
+    UstawJezykProgramu();
     const QStringList args = app.arguments().mid(1);
     const QList<TPolecenie> polecenia = PoleceniaStudni() + PoleceniaProjektu();
     QString podpowiedz = QStringLiteral("kamzar-cli --pomoc");

@@ -11,6 +11,7 @@
 #include "Projekt/TPodgladRaportu.h"
 #include "Projekt/TProjektForm.h"
 #include "Main/TOknaProgramu.h"
+#include "Platforma/JezykProgramu.h"
 #include "Platforma/Wyjatek.h"
 #include "StartProgramu/TStartProgramu.h"
 #include "Dokumenty/TKopieRatunkowe.h"
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
     // The windows are laid out in pixels at 96 dpi and keep those sizes on any screen.
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    UstawJezykProgramu();
     WczytajTlumaczenia(app);
     TInterakcjaGui interakcja;
 

@@ -20,7 +20,7 @@ protected:
     // AWyjscie: a file standard output goes to instead of the test.
     Wynik uruchom(const QStringList& Argumenty, const QByteArray& Wejscie = {}, const QString& AWyjscie = {}) {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = srodowisko;
         env.insert(QStringLiteral("XDG_DATA_HOME"), dane.path());
         env.insert(QStringLiteral("TEMP"), dane.path());
         p.setProcessEnvironment(env);
@@ -34,4 +34,6 @@ protected:
     }
     QString sciezka(const QString& ANazwa) const { return dane.filePath(ANazwa); }
     QTemporaryDir dane;
+    // The tool's environment besides its data folder (a test may give it another locale).
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
 };

@@ -2,11 +2,19 @@
 // every write through the project document and its safe save.
 #include "KamzarCli.h"
 
+#include "Encje/TElemList.h"
+#include "Encje/TElement.h"
+#include "Encje/TProjekt.h"
+#include "Encje/TStudList.h"
+#include "Encje/TStudnia.h"
+#include "WeWy/TWeWy.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <optional>
 
 namespace {
 
@@ -134,6 +142,10 @@ TEST_F(ProjektCli, AWellListImportedPricedOptimisedAndExported) {
 TEST_F(ProjektCli, EveryReportBecomesAPdfWithTheProjectsData) {
     nowy();
     ASSERT_EQ(importuj(ListaTrzydziestu()).kod, 0);
+    // A desktop session's platform, without its display (ssh, cron): reports need none.
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    srodowisko.remove(QStringLiteral("DISPLAY"));
+    srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
     const struct {
         const char* Raport;
         const char* Tekst;
@@ -145,6 +157,8 @@ TEST_F(ProjektCli, EveryReportBecomesAPdfWithTheProjectsData) {
         const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("raport"), projekt(), QStringLiteral("--raport"),
                                  QLatin1String(r.Raport), QStringLiteral("-o"), pdf});
         ASSERT_EQ(w.kod, 0) << r.Raport << qPrintable(w.bledy);
+        // Nothing but the tool's own messages on standard error, with or without a runtime folder.
+        EXPECT_TRUE(w.bledy.isEmpty()) << r.Raport << qPrintable(w.bledy);
         QProcess tekst;
         tekst.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         ASSERT_TRUE(tekst.waitForFinished(30000));
@@ -225,6 +239,100 @@ TEST_F(ProjektCli, NewAddDiscountsAndTheirRefusals) {
         EXPECT_EQ(w.kod, o.Kod) << qPrintable(o.Opcje.join(QLatin1Char(' ')));
         EXPECT_TRUE(w.bledy.contains(QString::fromUtf8(o.Fragment))) << qPrintable(w.bledy);
         EXPECT_EQ(Czytaj(projekt()), przed);
+    }
+}
+
+TEST_F(ProjektCli, AWellAddedWithoutANameTakesTheProjectsNextName) {
+    nowy();
+    const auto dodaj = [&](const QStringList& Opcje) {
+        const Wynik w = uruchom(QStringList{QStringLiteral("projekt"), QStringLiteral("dodaj"), projekt(), QStringLiteral("--typ=J315"),
+                                            QStringLiteral("--klasa=B125"), QStringLiteral("--wysokosc=1.5")} +
+                                Opcje);
+        EXPECT_EQ(w.kod, 0) << qPrintable(w.bledy);
+        return w.json().object().value(QStringLiteral("Nazwa")).toString();
+    };
+    EXPECT_EQ(dodaj({}), QStringLiteral("S1"));
+    EXPECT_EQ(dodaj({QStringLiteral("--nazwa=K-7a")}), QStringLiteral("K-7a"));
+    EXPECT_EQ(dodaj({}), QStringLiteral("K-8a"));
+    ASSERT_EQ(importuj(ListaTrzydziestu()).kod, 0);
+    EXPECT_EQ(dodaj({}), QStringLiteral("S31"));
+    QStringList nazwy;
+    for (const QJsonValue& s : pokaz().value(QStringLiteral("Studnie")).toArray()) nazwy << s.toObject().value(QStringLiteral("Nazwa")).toString();
+    EXPECT_EQ(nazwy.mid(0, 3), (QStringList{QStringLiteral("S1"), QStringLiteral("K-7a"), QStringLiteral("K-8a")}));
+    EXPECT_EQ(nazwy.last(), QStringLiteral("S31"));
+}
+
+// Stock lengths bought per group against the lower bound, for each algorithm; the third one never
+// buys more than the first.
+TEST_F(ProjektCli, EveryAlgorithmReportsItsStockLengthsAgainstTheLowerBound) {
+    nowy();
+    ASSERT_EQ(importuj(ListaTrzydziestu()).kod, 0);
+    QMap<QString, int> razem;
+    for (const char* algorytm : {"malejacy", "rosnacy", "do-granicy"}) {
+        const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("optymalizacja"), projekt(), QStringLiteral("--algorytm"),
+                                 QLatin1String(algorytm)});
+        ASSERT_EQ(w.kod, 0) << algorytm << qPrintable(w.bledy);
+        const QJsonObject opt = w.json().object().value(QStringLiteral("Optymalizacja")).toObject();
+        const QJsonArray paski = opt.value(QStringLiteral("Paski")).toArray();
+        ASSERT_FALSE(paski.isEmpty()) << algorytm;
+        QSet<QString> grupy;
+        for (const QJsonValue& v : paski) {
+            const QJsonObject g = v.toObject();
+            const QString grupa = g.value(QStringLiteral("Grupa")).toString() + (g.value(QStringLiteral("Drabinki")).toBool() ? QStringLiteral("/drabinki") : QString());
+            EXPECT_FALSE(grupy.contains(grupa)) << algorytm << qPrintable(grupa);
+            grupy.insert(grupa);
+            EXPECT_GE(g.value(QStringLiteral("DolnaGranica")).toInt(), 1) << algorytm << qPrintable(grupa);
+            EXPECT_GE(g.value(QStringLiteral("Paski")).toInt(), g.value(QStringLiteral("DolnaGranica")).toInt()) << algorytm << qPrintable(grupa);
+            razem[QLatin1String(algorytm)] += g.value(QStringLiteral("Paski")).toInt();
+        }
+        EXPECT_EQ(pokaz().value(QStringLiteral("Optymalizacja")).toObject().value(QStringLiteral("Paski")).toArray(), paski) << algorytm;
+    }
+    EXPECT_LE(razem[QStringLiteral("do-granicy")], razem[QStringLiteral("malejacy")]);
+    EXPECT_EQ(pokaz().value(QStringLiteral("Optymalizacja")).toObject().value(QStringLiteral("Algorytm")).toString(), QStringLiteral("aoDoGranicy"));
+}
+
+// A project written with an older price list: the tool reprices nothing unasked, and says so.
+TEST_F(ProjektCli, AProjectsOutdatedPricesStayAsTheProjectHasThem) {
+    nowy();
+    ASSERT_EQ(uruchom({QStringLiteral("projekt"), QStringLiteral("dodaj"), projekt(), QStringLiteral("--typ=J315"), QStringLiteral("--klasa=B125"),
+                       QStringLiteral("--wysokosc=1.5")})
+                  .kod,
+              0);
+    QString indeks;
+    double stara = 0;
+    {
+        TWeWy we;
+        TOwned<TProjekt> p(we.CzytajProjektZPliku(projekt()));
+        TElement* e = p->StudList()->Items(0)->Elementy()->Items(0);
+        indeks = e->Indeks();
+        stara = e->CenaJednostkowaBezUpustu() - 100.25;
+        e->UstawCenaJednostkowaBezUpustu(stara);
+        we.ZapiszProjektDoPliku(p.get(), projekt());
+    }
+    const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("upusty"), projekt(), QStringLiteral("--wlacz")});
+    ASSERT_EQ(w.kod, 0) << qPrintable(w.bledy);
+    EXPECT_EQ(w.bledy.trimmed(), QStringLiteral("Uwaga: ceny w projekcie różnią się od cen w bazie danych; zachowano ceny projektu."));
+    const QJsonObject s = pokaz().value(QStringLiteral("Studnie")).toArray().at(0).toObject();
+    std::optional<double> cena;
+    for (const QString& lista : {QStringLiteral("Elementy"), QStringLiteral("Dodatki")})
+        for (const QJsonValue& e : s.value(lista).toArray())
+            if (!cena && e.toObject().value(QStringLiteral("Indeks")).toString() == indeks) cena = e.toObject().value(QStringLiteral("CenaKatalogowa")).toDouble();
+    ASSERT_TRUE(cena) << qPrintable(indeks);
+    EXPECT_DOUBLE_EQ(*cena, stara);
+}
+
+// An export or a report aimed at the project file itself, under any spelling of its path.
+TEST_F(ProjektCli, AnExportOrReportNeverOverwritesItsProject) {
+    nowy();
+    const QByteArray przed = Czytaj(projekt());
+    const QString inna = dane.path() + QStringLiteral("/./p.prjx");
+    for (const QStringList& polecenie :
+         {QStringList{QStringLiteral("eksport"), projekt(), QStringLiteral("--zestawienie=studzienki"), QStringLiteral("--format=csv"), QStringLiteral("-o"), inna},
+          QStringList{QStringLiteral("raport"), projekt(), QStringLiteral("--raport=studzienki"), QStringLiteral("-o"), projekt()}}) {
+        const Wynik w = uruchom(QStringList{QStringLiteral("projekt")} + polecenie);
+        EXPECT_EQ(w.kod, 2) << qPrintable(polecenie.first());
+        EXPECT_TRUE(w.bledy.startsWith(QStringLiteral("Plik wynikowy nie może być plikiem projektu: "))) << qPrintable(w.bledy);
+        EXPECT_EQ(Czytaj(projekt()), przed) << qPrintable(polecenie.first());
     }
 }
 
