@@ -298,6 +298,7 @@ TEST_F(Opcje, CancellingAfterEditingTemplatesLeavesTheUsersTemplatesUnchanged) {
 TEST_F(Opcje, FactorySettingsRestoreTheTemplatesAtOnceAndTheRestWhenSaved) {
     FZmienne->Komunikaty.PytKasStud = true;
     FZmienne->Internet.ProxySerwer = QStringLiteral("serwer");
+    FZmienne->MinutyKopiiRatunkowej = 0;
     FZmienne->WzorceUpustow->Delete(0);
     FZmienne->ZapiszWzorceUpustow();
     const QStringList fabryczne = Nazwy(*TWzorceUpustowList::CzytajListeFabryczna());
@@ -318,6 +319,7 @@ TEST_F(Opcje, FactorySettingsRestoreTheTemplatesAtOnceAndTheRestWhenSaved) {
         EXPECT_TRUE(Pole<QCheckBox>("Aktywny")->isChecked());
         EXPECT_TRUE(Pole<QLineEdit>("ProxySerwer")->text().isEmpty());
         EXPECT_TRUE(Pole<QCheckBox>("CofanieAktywne")->isChecked());
+        EXPECT_EQ(Pole<QSpinBox>("MinutyKopii")->value(), TUstawieniaZmienne::DomyslneMinutyKopii);
         // Until saved, only the database has changed.
         EXPECT_TRUE(FZmienne->Komunikaty.PytKasStud);
         EXPECT_EQ(Zapisane(), fabryczne);
