@@ -57,6 +57,7 @@ int main(int argc, char* argv[]) {
     // Outlives the project windows, which remove their copies as they close.
     std::unique_ptr<TKopieRatunkowe> kopie;
     std::unique_ptr<TFormMain> oknoGlowne;
+    TFabrykaProjektow* fabrykaProjektow = nullptr;
     const auto kod = start->UruchomBlokChroniony([&] {
         TSrodowiskoOknaGlownego s;
         s.Interakcja = &interakcja;
@@ -76,22 +77,23 @@ int main(int argc, char* argv[]) {
         sp.Interakcja = &interakcja;
         sp.Stale = start->Ustawienia();
         sp.Zmienne = start->UstawieniaUzytkownika();
-        kopie = std::make_unique<TKopieRatunkowe>(start->Ustawienia()->FolderUzytkownika + QStringLiteral("Odzysk/"));
+        kopie = std::make_unique<TKopieRatunkowe>(TKopieRatunkowe::FolderKopii(start->Ustawienia()->FolderUzytkownika));
         sp.Kopie = kopie.get();
         sp.DataCennika = [st = start.get()] { return st->DaneProgramu() ? st->DaneProgramu()->DataCennika() : QDate(); };
         const QString obrazki = start->Ustawienia()->FolderProgramuObrazki;
         sp.PokazRaport = [obrazki](const TDaneRaportu& Dane, QWidget* Rodzic) { PokazPodgladRaportu(Dane, obrazki, Rodzic); };
         auto fabryka = std::make_unique<TFabrykaProjektow>(std::move(sp));
         TFabrykaProjektow* f = fabryka.get();
+        fabrykaProjektow = f;
         oknoGlowne = std::make_unique<TFormMain>(std::move(s), std::move(fabryka));
         f->Srodowisko().Ikony = &oknoGlowne->Ikony();
         f->Srodowisko().OdswiezOstatnioUzywane = [o = oknoGlowne.get()] { o->AktualizujOstatnioUzywane(); };
         TSrodowiskoEdytora& e = f->Srodowisko().Edytor;
+        // The catalogue caches are loaded at the end of this block, after the windows: the editor
+        // reads them whenever it fills its tabs.
         e.Katalog.Lista = [](TTypStudni T, TKlasaZwienczenia K, TTab Z) -> const TElemList* { return Globalne() ? Globalne()->Lista(T, K, Z) : nullptr; };
-        if (Globalne()) {
-            e.Katalog.NaglowkiKolumn = Globalne()->NaglowkiKolumn;
-            e.Katalog.NaglowkiWierszy = Globalne()->NaglowkiWierszy;
-        }
+        e.Katalog.NaglowkiKolumn = [] { return Globalne() ? Globalne()->NaglowkiKolumn : QStringList(); };
+        e.Katalog.NaglowkiWierszy = [] { return Globalne() ? Globalne()->NaglowkiWierszy : QStringList(); };
         e.Katalog.FolderObrazkow = obrazki;
         e.PokazRysunek = [o = oknoGlowne.get()](const QString& Plik) {
             TObrForm& rysunek = o->OknoRysunku();
@@ -101,8 +103,6 @@ int main(int argc, char* argv[]) {
                                         start->UstawieniaUzytkownika()});
         TKatalogFormularza& kf = f->Srodowisko().Formularze;
         kf.Katalog = start->DaneProgramu();
-        kf.NaglowkiKolumn = e.Katalog.NaglowkiKolumn;
-        kf.NaglowkiWierszy = e.Katalog.NaglowkiWierszy;
         kf.FolderObrazkow = obrazki;
         kf.Interakcja = &interakcja;
         kf.PokazRysunek = e.PokazRysunek;
@@ -113,6 +113,12 @@ int main(int argc, char* argv[]) {
     });
     if (kod) return *kod;
     splash.reset();
+    // Loaded last in the block above; project windows copy this when they are made, after start-up.
+    if (Globalne() && fabrykaProjektow) {
+        TKatalogFormularza& kf = fabrykaProjektow->Srodowisko().Formularze;
+        kf.NaglowkiKolumn = Globalne()->NaglowkiKolumn;
+        kf.NaglowkiWierszy = Globalne()->NaglowkiWierszy;
+    }
 
     // The news of this start: the update check ran after the windows were made.
     TTypyFormyAktualizacji nowosci;

@@ -196,6 +196,15 @@ TOpcjeForm::TOpcjeForm(TSrodowiskoOpcji Srodowisko, QWidget* Rodzic)
     uwaga->setWordWrap(true);
     lh->addWidget(uwaga);
     lz->addWidget(historia);
+    auto* odzysk = new QGroupBox(QStringLiteral("Kopie ratunkowe"));
+    odzysk->setObjectName(QStringLiteral("Odzysk"));
+    auto* fo = new QFormLayout(odzysk);
+    FMinutyKopii = new QSpinBox;
+    FMinutyKopii->setObjectName(QStringLiteral("MinutyKopii"));
+    FMinutyKopii->setAccessibleName(QStringLiteral("Kopia ratunkowa co (min, 0 = wyłączona)"));
+    FMinutyKopii->setRange(0, MaksMinutKopii);
+    fo->addRow(FMinutyKopii->accessibleName(), FMinutyKopii);
+    lz->addWidget(odzysk);
     auto* czyszczenie = new QGroupBox(QStringLiteral("Czyszczenie ustawień lokalnych"));
     auto* lc = new QVBoxLayout(czyszczenie);
     // Lines that end in a blank go on in the next one; the label wraps them to its width.
@@ -263,10 +272,11 @@ void TOpcjeForm::showEvent(QShowEvent* E) {
 
 void TOpcjeForm::Wypelnij() {
     const TUstawieniaZmienne& u = *FS.Zmienne;
-    WypelnijPola(u.Komunikaty, u.Internet, THistoriaUstawienia::Wlaczona, THistoriaUstawienia::DlugoscKolejki);
+    WypelnijPola(u.Komunikaty, u.Internet, THistoriaUstawienia::Wlaczona, THistoriaUstawienia::DlugoscKolejki,
+                 u.MinutyKopiiRatunkowej);
 }
 
-void TOpcjeForm::WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc) {
+void TOpcjeForm::WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc, int MinutyKopii) {
     FWypelnianie = true;
     FWzorceUpustow->Assign(*FS.Zmienne->WzorceUpustow);
     FAktywnyUpust = FWzorceUpustow->Count() > 0 ? FWzorceUpustow->Items(0) : nullptr;
@@ -296,6 +306,7 @@ void TOpcjeForm::WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bo
 
     FCofanieAktywne->setChecked(Cofanie);
     FGlebokoscHistorii->setValue(Glebokosc);
+    FMinutyKopii->setValue(MinutyKopii);
     FWypelnianie = false;
 }
 
@@ -445,11 +456,17 @@ void TOpcjeForm::ZapiszOpcjeHistoria() {
     FS.Zmienne->ZapiszIniUstawieniaHistorii();
 }
 
+void TOpcjeForm::ZapiszOpcjeOdzysk() {
+    FS.Zmienne->MinutyKopiiRatunkowej = FMinutyKopii->value();
+    FS.Zmienne->ZapiszUstawieniaOdzysku();
+}
+
 void TOpcjeForm::ZapiszOpcje() {
     ZapiszOpcjeKomunikaty();
     ZapiszOpcjeInternet();
     if (!ZapiszOpcjeUpusty()) return;
     ZapiszOpcjeHistoria();
+    ZapiszOpcjeOdzysk();
     FWzorceUpustow->Clear();
     FAktywnyUpust = nullptr;
     accept();
@@ -486,7 +503,7 @@ void TOpcjeForm::Domyslne() {
     k.Domyslne();
     TUstInternet n;
     n.Domyslne();
-    WypelnijPola(k, n, true, THistoriaUstawienia::DomyslnaDlugoscKolejki);
+    WypelnijPola(k, n, true, THistoriaUstawienia::DomyslnaDlugoscKolejki, TUstawieniaZmienne::DomyslneMinutyKopii);
 }
 
 void TOpcjeForm::WyczyscUstawieniaLokalne() {

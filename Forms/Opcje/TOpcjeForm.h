@@ -63,6 +63,7 @@ public:
     void ZapiszOpcjeKomunikaty();
     void ZapiszOpcjeInternet();
     void ZapiszOpcjeHistoria();
+    void ZapiszOpcjeOdzysk();
     void AnulujWzorceUpustow();
     void Domyslne();
     void DodajUpust();
@@ -78,6 +79,9 @@ public:
     QListWidget* ListaWzorcow() const { return FListaWzorcow; }
     QTableWidget* Wartosci() const { return FWartosci; }
 
+    // A day: longer gaps would lose more than a copy saves.
+    static constexpr int MaksMinutKopii = 24 * 60;
+
     // "12,5%": one decimal with the locale's separator.
     static QString TekstUpustu(double Procent);
 
@@ -91,7 +95,7 @@ protected:
 private:
     int Uruchom();
     void Wypelnij();
-    void WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc);
+    void WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc, int MinutyKopii);
     void UstawDostepnosc();
     void PokazUpusty();
     void PokazSzczegolyUpustu();
@@ -129,4 +133,5 @@ private:
     QTableWidget* FWartosci;
     QCheckBox* FCofanieAktywne;
     QSpinBox* FGlebokoscHistorii;
+    QSpinBox* FMinutyKopii;
 };

@@ -1816,7 +1816,7 @@ void TFabrykaProjektow::PrzywrocPozostawione(TInterakcja& AInterakcja, TKomendyP
         }
         try {
             auto* okno = new TProjektForm(TKopieRatunkowe::Przywroc(kopia, AInterakcja), FSrodowisko, Komendy);
-            okno->PrzejmijKopie(kopia);
+            okno->PrzejmijKopie(FSrodowisko.Kopie->Przejmij(kopia));
             Dodaj(okno);
         } catch (const std::exception& e) {
             // A copy that cannot be read is kept for whoever wants to look at it, but not offered again.

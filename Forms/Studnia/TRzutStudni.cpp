@@ -151,13 +151,35 @@ TRzutStudni TRzutStudni::Zbuduj(const TStudnia& AStudnia) {
 }
 
 namespace {
-constexpr double MarginesLewy = 120, MarginesPrawy = 120, MarginesGora = 28, MarginesDol = 40;
+constexpr double MarginesGora = 28, MarginesDol = 40;
+// Room beside the well for the shaft's dimension on the left and the heights and the well's
+// dimension on the right; wider when the labels need it.
+constexpr double MinMarginesBoku = 120;
+// From the box's edge to the nearest text, and between a dimension line and its text.
+constexpr double Brzeg = 8, OdstepWymiaru = 6;
+constexpr double CzcionkaWysokosci = 9, CzcionkaWymiaru = 10;
+}
+
+double TRysunekRzutu::SzerokoscTekstu(const QString& T, double Czcionka) {
+    QFont f;
+    f.setPixelSize(static_cast<int>(Czcionka));
+    return QFontMetricsF(f).horizontalAdvance(T);
 }
 
 TRysunekRzutu::TRysunekRzutu(const TRzutStudni& R, const QSizeF& ARozmiar) : FRozmiar(ARozmiar) {
     double szer = R.Srednica * 1.3;
     for (const TCzescRzutu& c : R.Czesci) szer = std::max({szer, c.SzerGora, c.SzerDol});
     const double wys = std::max({static_cast<double>(R.H), R.Stos, 500.0});
+    const QString napisH = QStringLiteral("H = ") + Mm(R.H);
+    const QString napisTrzonu = QStringLiteral("Trzon ") + Mm(R.Trzon);
+    double szerWysokosci = 0;
+    for (const TCzescRzutu& c : R.Czesci) szerWysokosci = std::max(szerWysokosci, SzerokoscTekstu(Mm(c.Wysokosc()), CzcionkaWysokosci));
+    const double szerH = SzerokoscTekstu(napisH, CzcionkaWymiaru);
+    // Right: the element heights 8 px off the outline, a gap, the dimension line with its ticks and
+    // its text ending a margin short of the edge. Left: the shaft's text before its line.
+    const double MarginesPrawy = std::max(MinMarginesBoku, 8 + szerWysokosci + 12 + OdstepWymiaru + szerH + Brzeg);
+    const double MarginesLewy =
+        std::max(MinMarginesBoku, R.Trzon > 0 ? 14 + OdstepWymiaru + SzerokoscTekstu(napisTrzonu, CzcionkaWymiaru) + Brzeg : 0.0);
     const double dostepnaSzer = std::max(10.0, ARozmiar.width() - MarginesLewy - MarginesPrawy);
     const double dostepnaWys = std::max(10.0, ARozmiar.height() - MarginesGora - MarginesDol);
     FSkala = std::min(dostepnaSzer / szer, dostepnaWys / wys);
@@ -192,13 +214,23 @@ TRysunekRzutu::TRysunekRzutu(const TRzutStudni& R, const QSizeF& ARozmiar) : FRo
         if (c.Typ == elTrzon && JestRura(c.Rel))
             for (double yz = g + 100 * k; yz < d - 2 && 100 * k >= 4; yz += 100 * k)
                 Linia({cx - c.SzerGora / 2 * k, yz}, {cx + c.SzerGora / 2 * k, yz}, kol.Pioro.lighter(160), 0.6);
-        if (d - g >= 9) Tekst({cx + polSzer + 8, (g + d) / 2}, Mm(c.Wysokosc()), Qt::AlignLeft, 9, kol.Pioro);
+        if (d - g >= 9) Tekst({cx + polSzer + 8, (g + d) / 2}, Mm(c.Wysokosc()), Qt::AlignLeft, CzcionkaWysokosci, kol.Pioro);
     }
 
-    Wymiar(ARozmiar.width() - MarginesPrawy + 62, y0, yDna, QStringLiteral("H = ") + Mm(R.H), false);
-    if (R.Trzon > 0) Wymiar(cx - polSzer - 14, y0 + R.TrzonGora * k, y0 + R.TrzonDol * k, QStringLiteral("Trzon ") + Mm(R.Trzon), true);
+    Wymiar(ARozmiar.width() - Brzeg - szerH - OdstepWymiaru, y0, yDna, napisH, false);
+    if (R.Trzon > 0) Wymiar(cx - polSzer - 14, y0 + R.TrzonGora * k, y0 + R.TrzonDol * k, napisTrzonu, true);
     Tekst({ARozmiar.width() - 8, ARozmiar.height() - 12}, QStringLiteral("Skala 1:%1").arg(MianownikSkali()), Qt::AlignRight, 9,
           QColor(0x55, 0x5B, 0x63));
+}
+
+QRectF TPrymityw::Prostokat() const {
+    QFont f;
+    f.setPixelSize(static_cast<int>(Czcionka));
+    const QFontMetricsF fm(f);
+    const QPointF linia = Punkty.value(0) + QPointF(0, Czcionka * 0.35);
+    const double w = fm.horizontalAdvance(Napis);
+    const double x = (Wyrownanie & Qt::AlignRight) ? linia.x() - w : linia.x();
+    return QRectF(x, linia.y() - fm.ascent(), w, fm.ascent() + fm.descent());
 }
 
 int TRysunekRzutu::MianownikSkali() const { return FSkala > 0 ? static_cast<int>(std::lround(96.0 / 25.4 / FSkala)) : 0; }
@@ -242,7 +274,8 @@ void TRysunekRzutu::Wymiar(double X, double Y1, double Y2, const QString& T, boo
     const double s = 4;
     Wielokat(QPolygonF({QPointF(X, Y1), QPointF(X - s / 2, Y1 + s * 1.5), QPointF(X + s / 2, Y1 + s * 1.5)}), k, k);
     Wielokat(QPolygonF({QPointF(X, Y2), QPointF(X - s / 2, Y2 - s * 1.5), QPointF(X + s / 2, Y2 - s * 1.5)}), k, k);
-    Tekst({TekstZLewej ? X - 6 : X + 6, (Y1 + Y2) / 2}, T, TekstZLewej ? Qt::AlignRight : Qt::AlignLeft, 10, k);
+    Tekst({TekstZLewej ? X - OdstepWymiaru : X + OdstepWymiaru, (Y1 + Y2) / 2}, T, TekstZLewej ? Qt::AlignRight : Qt::AlignLeft,
+          CzcionkaWymiaru, k);
 }
 
 void TRysunekRzutu::Rysuj(QPainter& P) const {
@@ -260,13 +293,11 @@ void TRysunekRzutu::Rysuj(QPainter& P) const {
                 break;
             case TPrymityw::Linia: P.drawLine(p.Punkty[0], p.Punkty[1]); break;
             case TPrymityw::Tekst: {
-                QFont f = P.font();
+                // The layout measured its texts in this font.
+                QFont f;
                 f.setPixelSize(static_cast<int>(p.Czcionka));
                 P.setFont(f);
-                const QFontMetricsF fm(f);
-                QPointF a = p.Punkty[0] + QPointF(0, p.Czcionka * 0.35);
-                if (p.Wyrownanie & Qt::AlignRight) a.rx() -= fm.horizontalAdvance(p.Napis);
-                P.drawText(a, p.Napis);
+                P.drawText(p.Prostokat().bottomLeft() - QPointF(0, QFontMetricsF(f).descent()), p.Napis);
                 break;
             }
         }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -51,6 +52,8 @@ struct TPrymityw {
     QString Napis;
     double Czcionka = 10;                      // pixels
     Qt::Alignment Wyrownanie = Qt::AlignLeft;  // of the text against its anchor
+    // Where a text is drawn: its baseline a third of its size below the anchor.
+    QRectF Prostokat() const;
 };
 
 class TRysunekRzutu {
@@ -69,6 +72,9 @@ public:
     // False when the file can not be written.
     bool ZapiszSvg(const QString& APlik) const;
     bool ZapiszPdf(const QString& APlik) const;
+
+    // The width of a text in the drawing's font of that pixel size.
+    static double SzerokoscTekstu(const QString& T, double Czcionka);
 
 private:
     void Wielokat(const QPolygonF& P, const QColor& Pioro, const QColor& Pedzel, double Grubosc = 1);

@@ -4,6 +4,7 @@
 #include "Encje/TElement.h"
 #include "Helpers/TDelegatElementow.h"
 #include "Helpers/TFormHelpers.h"
+#include "Helpers/TSiatkaKinet.h"
 #include "Modele/TModelTabeli.h"
 
 #include <QDir>
@@ -17,11 +18,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,6 +66,14 @@ void TSiatkaObrazkow::Ustaw(const TElemList* Lista, bool Kinety, const QStringLi
     FSrednice = Srednice;
     FKaty = Katy;
     FRamka = {-1, -1};
+    Dopasuj(FSzerokosc);
+}
+
+void TSiatkaObrazkow::Dopasuj(int Szerokosc) {
+    FSzerokosc = Szerokosc;
+    const int kolumny = FKinety ? static_cast<int>(FSrednice.size()) : KolumnyMozaiki;
+    const int miejsce = Szerokosc - (FKinety ? Naglowek : 0);
+    FKomorka = kolumny > 0 ? std::clamp(miejsce / kolumny, MinKomorka, MaxKomorka) : MinKomorka;
     updateGeometry();
     resize(sizeHint());
     update();
@@ -79,10 +90,11 @@ int TSiatkaObrazkow::Wiersze() const {
 }
 
 QRect TSiatkaObrazkow::ProstokatKomorki(int K, int W) const {
-    if (!FKinety) return QRect(K * Komorka, W * Komorka, Komorka, Komorka);
-    const int x = K == 0 ? 0 : Naglowek + (K - 1) * Komorka;
-    const int y = W == 0 ? 0 : Naglowek + (W - 1) * Komorka;
-    return QRect(x, y, K == 0 ? Naglowek : Komorka, W == 0 ? Naglowek : Komorka);
+    const int c = FKomorka;
+    if (!FKinety) return QRect(K * c, W * c, c, c);
+    const int x = K == 0 ? 0 : Naglowek + (K - 1) * c;
+    const int y = W == 0 ? 0 : Naglowek + (W - 1) * c;
+    return QRect(x, y, K == 0 ? Naglowek : c, W == 0 ? Naglowek : c);
 }
 
 QPoint TSiatkaObrazkow::KomorkaW(const QPoint& P) const {
@@ -138,6 +150,7 @@ const QPixmap* TSiatkaObrazkow::Obrazek(const TElement* E) const {
 
 void TSiatkaObrazkow::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(rect(), palette().window());
     const int kol = Kolumny(), wie = Wiersze();
     QFont f = p.font();
@@ -248,6 +261,7 @@ TZakladkaKatalogu::TZakladkaKatalogu(TTab Zakladka, bool Kinety, bool Akcesoria,
     FSiatka = new TSiatkaObrazkow(FKatalog.FolderObrazkow, przewijanie);
     przewijanie->setWidget(FSiatka);
     przewijanie->setWidgetResizable(false);
+    przewijanie->installEventFilter(this);
     FObszarSiatki = przewijanie;
     FPodzial->setStretchFactor(0, 1);
     FPodzial->setStretchFactor(1, 1);
@@ -270,14 +284,14 @@ void TZakladkaKatalogu::Ustaw(TTypStudni Typ, TKlasaZwienczenia Klasa) {
     FKaty.clear();
     const bool pusta = Pusta();
     if (!pusta && FKinety) {
-        for (const QString& s : FKatalog.NaglowkiKolumn)
-            if (FLista->JestKinetaOSrednicy(s)) FSrednice << s;
-        for (const QString& k : FKatalog.NaglowkiWierszy)
-            if (FLista->JestKinetaOKacie(k)) FKaty << k;
+        FSrednice = TSiatkaKinet::Srednice(FKatalog.NaglowkiKolumn ? FKatalog.NaglowkiKolumn() : QStringList(), *FLista);
+        FKaty = TSiatkaKinet::Katy(FKatalog.NaglowkiWierszy ? FKatalog.NaglowkiWierszy() : QStringList(), *FLista);
     }
     FSiatka->Ustaw(pusta ? nullptr : FLista, FKinety, FSrednice, FKaty);
-    // A channel table needs at least two columns and two rows, headers included.
-    FObszarSiatki->setVisible(!pusta && FSiatka->Kolumny() >= 2 && FSiatka->Wiersze() >= 2);
+    DopasujSiatke();
+    // A channel table needs at least two columns and two rows, headers included; a mosaic shows
+    // from its first picture.
+    FObszarSiatki->setVisible(!pusta && (!FKinety || (FSiatka->Kolumny() >= 2 && FSiatka->Wiersze() >= 2)));
     FModel->Przeladuj();
     StringGridAutoColWidths(FWidok, 0);
     if (!pusta) FWidok->setCurrentIndex(FModel->index(0, 0));
@@ -296,12 +310,20 @@ void TZakladkaKatalogu::UstawBiezacy(int Pozycja) {
     FWidok->scrollTo(FWidok->currentIndex());
 }
 
+void TZakladkaKatalogu::DopasujSiatke() {
+    auto* obszar = static_cast<QScrollArea*>(FObszarSiatki);
+    // The vertical bar's room is always kept, so that its coming and going does not resize the cells.
+    const int pasek = obszar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, obszar);
+    FSiatka->Dopasuj(obszar->width() - 2 * obszar->frameWidth() - pasek);
+}
+
 void TZakladkaKatalogu::OdswiezRamke() {
     const int i = Biezacy();
     FSiatka->UstawRamke(i < 0 ? QPoint(-1, -1) : FSiatka->KomorkaElementu(i));
 }
 
 bool TZakladkaKatalogu::eventFilter(QObject* Obiekt, QEvent* E) {
+    if (Obiekt == FObszarSiatki && E->type() == QEvent::Resize) DopasujSiatke();
     if (Obiekt == FWidok && E->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(E);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -27,8 +27,10 @@ class TModelListy;
 struct TKatalogEdytora {
     // Never null for a filled catalogue; a null or empty list leaves the tab empty.
     std::function<const TElemList*(TTypStudni, TKlasaZwienczenia, TTab)> Lista;
-    QStringList NaglowkiKolumn;   // channel diameters in the catalogue's order
-    QStringList NaglowkiWierszy;  // channel angles in the catalogue's order
+    // Channel diameters and angles in the catalogue's order, asked for at every refill: the
+    // program loads its caches after it has made the windows.
+    std::function<QStringList()> NaglowkiKolumn;
+    std::function<QStringList()> NaglowkiWierszy;
     QString FolderObrazkow;       // the installation's picture folder
 };
 
@@ -36,7 +38,9 @@ struct TKatalogEdytora {
 class TSiatkaObrazkow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Komorka = 64;
+    // Square picture cells share the panel's width, within these bounds.
+    static constexpr int MinKomorka = 64;
+    static constexpr int MaxKomorka = 192;
     static constexpr int Naglowek = 32;
     static constexpr int KolumnyMozaiki = 6;
 
@@ -45,6 +49,9 @@ public:
     void Ustaw(const TElemList* Lista, bool Kinety, const QStringList& Srednice, const QStringList& Katy);
     int Kolumny() const;
     int Wiersze() const;
+    // Cells as wide as a panel of that width allows; the grid takes its new size.
+    void Dopasuj(int Szerokosc);
+    int Komorka() const { return FKomorka; }
     // The list position shown in a cell, or -1 (headers, empty cells).
     int ElementW(int Kolumna, int Wiersz) const;
     QPoint KomorkaElementu(int Pozycja) const;
@@ -73,6 +80,8 @@ private:
     const TElemList* FLista = nullptr;
     bool FKinety = false;
     QStringList FSrednice, FKaty;
+    int FSzerokosc = 0;
+    int FKomorka = MinKomorka;
     QPoint FRamka{-1, -1};
     QPoint FStart;
     mutable QHash<QString, QPixmap> FObrazki;
@@ -94,6 +103,8 @@ public:
     void UstawTab(TTab T) { FTab = T; }
     QTableView* Widok() const { return FWidok; }
     TSiatkaObrazkow* Siatka() const { return FSiatka; }
+    // The scrolled panel of the picture grid; hidden when there is nothing to show.
+    QWidget* ObszarSiatki() const { return FObszarSiatki; }
     QSplitter* Podzial() const { return FPodzial; }
     // The arrays of the channel table: the headings this list has channels for.
     const QStringList& Srednice() const { return FSrednice; }
@@ -108,6 +119,8 @@ protected:
 
 private:
     void OdswiezRamke();
+    // The picture grid takes the width of its panel (its scroll bar's room kept).
+    void DopasujSiatke();
 
     TTab FTab;
     bool FKinety;

@@ -19,6 +19,7 @@ const QString kKomunikaty = QStringLiteral("Komunikaty");
 const QString kDomyslne = QStringLiteral("Domyslne");
 const QString kHistoria = QStringLiteral("Historia");
 const QString kOdzysk = QStringLiteral("Odzysk");
+const QString kMinutyKopii = QStringLiteral("MinutyKopii");
 const QString kInternet = QStringLiteral("Internet");
 const QString kOstatnio = QStringLiteral("Ostatnio uzywane");
 const QString kProjekt = QStringLiteral("Projekt");
@@ -152,7 +153,7 @@ TUstawieniaZmienne::TUstawieniaZmienne(const QString& SciezkaPliku, int Ostatnio
     CzytajInternet();
     CzytajWzorce();
     CzytajHistorie();
-    MinutyKopiiRatunkowej = std::max(0, IniFileZmienne.ReadInteger(kOdzysk, QStringLiteral("MinutyKopii"), MinutyKopiiRatunkowej));
+    MinutyKopiiRatunkowej = std::max(0, IniFileZmienne.ReadInteger(kOdzysk, kMinutyKopii, MinutyKopiiRatunkowej));
 }
 
 TUstawieniaZmienne::TUstawieniaZmienne(const TUstawieniaStale& Stale)
@@ -226,6 +227,11 @@ bool TUstawieniaZmienne::ZapiszUstawieniaInternetu() {
 bool TUstawieniaZmienne::ZapiszIniUstawieniaHistorii() {
     IniFileZmienne.WriteInteger(kHistoria, QStringLiteral("DlugoscKolejki"), THistoriaUstawienia::DlugoscKolejki);
     IniFileZmienne.WriteBool(kHistoria, QStringLiteral("Wlaczona"), THistoriaUstawienia::Wlaczona);
+    return ZapiszPlik();
+}
+
+bool TUstawieniaZmienne::ZapiszUstawieniaOdzysku() {
+    IniFileZmienne.WriteInteger(kOdzysk, kMinutyKopii, MinutyKopiiRatunkowej);
     return ZapiszPlik();
 }
 

@@ -73,6 +73,7 @@ public:
     bool ZapiszUstawieniaInternetu();
     bool ZapiszIniUstawieniaHistorii();
     bool ZapiszIniOstatnioUzyw();
+    bool ZapiszUstawieniaOdzysku();
 
     void CzytajIniOstatnioUzyw();
     int SzukajIniScOstatnioUzyw(const QString& Sciezka) const;
@@ -98,7 +99,8 @@ public:
     TUstDomyslne Domysle;
     TUstInternet Internet;
     // Minutes between recovery copies of a changed project; 0 switches them off.
-    int MinutyKopiiRatunkowej = 5;
+    static constexpr int DomyslneMinutyKopii = 5;
+    int MinutyKopiiRatunkowej = DomyslneMinutyKopii;
     // Never null; empty when there was no database at creation.
     TOwned<TWzorceUpustowList> WzorceUpustow;
 

@@ -240,6 +240,38 @@ TEST_F(NarzedzieObrazkow, RysujeKazdaNazweWFormacieZNazwy) {
     SprawdzObrazki(folder, WszystkieNazwy(db.get()));
 }
 
+// The catalogue names one picture for a whole family of channel bases; it must not carry the
+// diameter, angle or height of whichever element comes first, while a picture of one element and
+// the texts a family does share stay.
+TEST_F(NarzedzieObrazkow, APictureSharedByAFamilyShowsOnlyWhatAllItsElementsShare) {
+    const struct {
+        const char* indeks;
+        const char* dn;
+        const char* kat;
+        int h;
+        const char* rysunek;
+    } kinety[] = {
+        {"A1", "160", "0", 650, "rodzina.jpg"},   {"A2", "200", "45", 700, "rodzina.jpg"},
+        {"B1", "200", "45", 700, "odwrotnie.jpg"}, {"B2", "160", "0", 650, "odwrotnie.jpg"},
+        {"C1", "160", "0", 650, "sam.jpg"},
+        {"D1", "160", "0", 650, "bez_kata.jpg"},  {"D2", "160", "45", 650, "bez_kata.jpg"},
+    };
+    for (const auto& k : kinety) {
+        Element(k.indeks, "K", "Kineta", nullptr, k.h, k.rysunek, nullptr, "R1000");
+        Wykonaj(QStringLiteral("UPDATE Elementy SET NaglowekKolumny = '%1', NaglowekWiersza = '%2' WHERE Indeks = '%3';")
+                    .arg(QLatin1String(k.dn), QLatin1String(k.kat), QLatin1String(k.indeks)).toUtf8());
+    }
+    ASSERT_EQ(Uruchom(), 0) << FBledy.toStdString();
+    const auto obraz = [this](const char* nazwa) { return QImage(QDir(FWyjscie).filePath(QLatin1String(nazwa))); };
+    const QImage rodzina = obraz("rodzina.jpg");
+    ASSERT_FALSE(rodzina.isNull());
+    EXPECT_EQ(rodzina, obraz("odwrotnie.jpg")) << "the first element's texts decide nothing";
+    EXPECT_NE(rodzina, obraz("sam.jpg")) << "one element's picture carries its texts";
+    // Diameter and height shared, the angle not: neither the bare family picture nor the single one.
+    EXPECT_NE(obraz("bez_kata.jpg"), rodzina);
+    EXPECT_NE(obraz("bez_kata.jpg"), obraz("sam.jpg"));
+}
+
 TEST_F(NarzedzieObrazkow, NazwaPozaFolderemZatrzymujeBudowe) {
     const char* const zle[] = {"../poza.jpg", "a/../../poza.jpg", "/tmp/kamzar_poza_folderem.jpg", ".."};
     for (const char* nazwa : zle) {

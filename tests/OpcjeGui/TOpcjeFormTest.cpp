@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -192,6 +193,34 @@ TEST_F(Opcje, HistoryLengthOf1000ShowsAs100AndTheUndoSwitchActsAtOnce) {
     EXPECT_TRUE(ini.ReadBool(QStringLiteral("Historia"), QStringLiteral("Wlaczona"), false));
 }
 
+TEST_F(Opcje, TheRecoveryIntervalIsSavedWithTheOtherOptionsAndZeroSwitchesItOff) {
+    FZmienne->MinutyKopiiRatunkowej = 7;
+    Pokaz([this](TOpcjeForm&) {
+        auto* minuty = Pole<QSpinBox>("MinutyKopii");
+        EXPECT_EQ(minuty->value(), 7);
+        bool podpis = false;
+        for (const QLabel* l : FOkno->findChildren<QLabel*>())
+            podpis = podpis || (l->buddy() == minuty && l->text() == QStringLiteral("Kopia ratunkowa co (min, 0 = wyłączona)"));
+        EXPECT_TRUE(podpis);
+        minuty->setValue(0);
+        Kliknij("Anuluj");
+    });
+    EXPECT_EQ(FZmienne->MinutyKopiiRatunkowej, 7);
+    EXPECT_EQ(Ponownie().MinutyKopiiRatunkowej, TUstawieniaZmienne::DomyslneMinutyKopii) << "cancelled: nothing written";
+
+    for (const int m : {0, 15}) {
+        Pokaz([this, m](TOpcjeForm&) {
+            Pole<QSpinBox>("MinutyKopii")->setValue(m);
+            Kliknij("Zapisz");
+        });
+        EXPECT_EQ(FZmienne->MinutyKopiiRatunkowej, m);
+        EXPECT_EQ(Ponownie().MinutyKopiiRatunkowej, m);
+        TIniFile ini;
+        ASSERT_TRUE(ini.Load(Plik(QStringLiteral("Kamzar.Zmienne.ini"))));
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Odzysk"), QStringLiteral("MinutyKopii"), -1), m);
+    }
+}
+
 TEST_F(Opcje, APercentageTypedWithTheLocalesCommaAndPercentSignIsStoredAndShownAgain) {
     Pokaz([this](TOpcjeForm& o) {
         o.Strony()->setCurrentIndex(1);
@@ -269,6 +298,7 @@ TEST_F(Opcje, CancellingAfterEditingTemplatesLeavesTheUsersTemplatesUnchanged) {
 TEST_F(Opcje, FactorySettingsRestoreTheTemplatesAtOnceAndTheRestWhenSaved) {
     FZmienne->Komunikaty.PytKasStud = true;
     FZmienne->Internet.ProxySerwer = QStringLiteral("serwer");
+    FZmienne->MinutyKopiiRatunkowej = 0;
     FZmienne->WzorceUpustow->Delete(0);
     FZmienne->ZapiszWzorceUpustow();
     const QStringList fabryczne = Nazwy(*TWzorceUpustowList::CzytajListeFabryczna());
@@ -289,6 +319,7 @@ TEST_F(Opcje, FactorySettingsRestoreTheTemplatesAtOnceAndTheRestWhenSaved) {
         EXPECT_TRUE(Pole<QCheckBox>("Aktywny")->isChecked());
         EXPECT_TRUE(Pole<QLineEdit>("ProxySerwer")->text().isEmpty());
         EXPECT_TRUE(Pole<QCheckBox>("CofanieAktywne")->isChecked());
+        EXPECT_EQ(Pole<QSpinBox>("MinutyKopii")->value(), TUstawieniaZmienne::DomyslneMinutyKopii);
         // Until saved, only the database has changed.
         EXPECT_TRUE(FZmienne->Komunikaty.PytKasStud);
         EXPECT_EQ(Zapisane(), fabryczne);

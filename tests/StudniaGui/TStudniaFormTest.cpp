@@ -10,6 +10,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TListyIkon.h"
+#include "Helpers/TSiatkaKinet.h"
 #include "Studnia/TRzutStudni.h"
 #include "Studnia/TStudniaForm.h"
 #include "Studnia/TWskaznikWysokosci.h"
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QFrame>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -34,7 +37,7 @@ protected:
     void SetUp() override {
         DokumentNaKatalogu::SetUp();
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        FGlobalne.reset(new TGlobalne(nullptr, *FDane));
+        WczytajKatalog();
         FIkony = std::make_unique<TListyIkon>(FolderObrazkow());
         FZmienne = std::make_unique<TUstawieniaZmienne>(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10);
         FZmienne->Komunikaty.PytKasElem = false;
@@ -53,19 +56,32 @@ protected:
         DokumentNaKatalogu::TearDown();
     }
 
+    // The catalogue caches as start-up loads them.
+    void WczytajKatalog() {
+        FGlobalne.reset(new TGlobalne(nullptr, *FDane));
+        FGlobalne->NaglowkiKolumn = FDane->DajListeNaglowkowKolumn();
+        FGlobalne->NaglowkiWierszy = FDane->DajListeNaglowkowWierszy();
+    }
+
     static QString FolderObrazkow() { return qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki/"); }
 
-    TStudniaForm& Okno(int AIndeks, const QString& ANazwa = {}) {
+    // As the program hands it over: the catalogue is asked for when the editor needs it.
+    TSrodowiskoEdytora Srodowisko() {
         TSrodowiskoEdytora s;
         s.Interakcja = &FOdp;
         s.Ikony = FIkony.get();
         s.Zmienne = FZmienne.get();
-        TGlobalne* g = FGlobalne.get();
-        s.Katalog.Lista = [g](TTypStudni t, TKlasaZwienczenia k, TTab z) -> const TElemList* { return g->Lista(t, k, z); };
-        s.Katalog.NaglowkiKolumn = g->NaglowkiKolumn;
-        s.Katalog.NaglowkiWierszy = g->NaglowkiWierszy;
+        s.Katalog.Lista = [this](TTypStudni t, TKlasaZwienczenia k, TTab z) -> const TElemList* {
+            return FGlobalne ? FGlobalne->Lista(t, k, z) : nullptr;
+        };
+        s.Katalog.NaglowkiKolumn = [this] { return FGlobalne ? FGlobalne->NaglowkiKolumn : QStringList(); };
+        s.Katalog.NaglowkiWierszy = [this] { return FGlobalne ? FGlobalne->NaglowkiWierszy : QStringList(); };
         s.Katalog.FolderObrazkow = FolderObrazkow();
-        FOkno = new TStudniaForm(FProjekt.get(), AIndeks, ANazwa, s);
+        return s;
+    }
+    TStudniaForm& Okno(int AIndeks, const QString& ANazwa = {}) { return Okno(AIndeks, ANazwa, Srodowisko()); }
+    TStudniaForm& Okno(int AIndeks, const QString& ANazwa, const TSrodowiskoEdytora& ASrodowisko) {
+        FOkno = new TStudniaForm(FProjekt.get(), AIndeks, ANazwa, ASrodowisko);
         FOkno->show();
         return *FOkno;
     }
@@ -184,6 +200,63 @@ TEST_F(EdytorStudni, ANewWellIsAssembledFromEveryTabByDoubleClickAndTheLightFoll
 
 // The "Done when" path: a well of the project made deeper than its stack reaches, a pipe dragged
 // from the catalogue into the stack puts it right again, and saving is one undo step of the project.
+// The program makes its windows before it loads the catalogue caches; the editor opened later
+// shows the channel tables, and every non-empty mosaic, however short.
+TEST_F(EdytorStudni, CataloguePicturesShowWhenTheCachesCameAfterTheWindowsWereMade) {
+    FGlobalne.reset();
+    const TSrodowiskoEdytora s = Srodowisko();
+    WczytajKatalog();
+    Okno(-1, QStringLiteral("S9"), s);
+    TZakladkiKatalogu* z = FOkno->Zakladki();
+    for (const TTypStudni typ : {stR1000NG, stR600, stJ315}) {
+        FOkno->ZmianaTypu(typ);
+        SCOPED_TRACE(S().TypStudniStr().toStdString());
+        for (int nr = 0; nr < K::Liczba; ++nr) {
+            if (!z->isTabVisible(nr)) continue;
+            TZakladkaKatalogu* t = z->Zakladka(nr);
+            SCOPED_TRACE(z->tabText(nr).toStdString());
+            const int n = t->Lista() ? t->Lista()->Count() : 0;
+            EXPECT_EQ(t->ObszarSiatki()->isVisibleTo(t), n > 0);
+            if (n == 0) continue;
+            if (nr <= K::Kinety1g) {
+                EXPECT_EQ(t->Srednice(), TSiatkaKinet::Srednice(FGlobalne->NaglowkiKolumn, *t->Lista()));
+                EXPECT_GE(t->Srednice().size(), 1);
+                EXPECT_GE(t->Katy().size(), 1);
+            }
+            // Every element has its cell; custom-order bases, without headings, have none in a table.
+            for (int i = 0; i < n; ++i) {
+                if (nr <= K::Kinety1g && t->Lista()->Items(i)->NaglowekWiersza().isEmpty()) continue;
+                const QPoint k = t->Siatka()->KomorkaElementu(i);
+                EXPECT_EQ(t->Siatka()->ElementW(k.x(), k.y()), i) << i;
+            }
+        }
+    }
+    // The pictures take the panel's width (a scroll bar's room aside), at any window size.
+    FOkno->ZmianaTypu(stR1000NG);
+    for (const QSize rozmiar : {QSize(1200, 780), QSize(1900, 1000)}) {
+        FOkno->resize(rozmiar);
+        for (const int nr : {int(K::Kinety), int(K::Trzony)}) {
+            z->setCurrentIndex(nr);
+            QCoreApplication::processEvents();
+            const TSiatkaObrazkow* g = z->Zakladka(nr)->Siatka();
+            const QWidget* panel = z->Zakladka(nr)->ObszarSiatki();
+            const int pasek = panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            const int szerokosc = panel->width() - 2 * static_cast<const QFrame*>(panel)->frameWidth() - pasek;
+            SCOPED_TRACE(QStringLiteral("%1 px, %2").arg(rozmiar.width()).arg(z->tabText(nr)).toStdString());
+            EXPECT_LE(g->width(), szerokosc);
+            EXPECT_GT(g->width(), szerokosc - g->Kolumny()) << "cell " << g->Komorka();
+        }
+    }
+    // R600 has two accessories: one short row, shown and added from by a double click.
+    FOkno->ZmianaTypu(stR600);
+    z->setCurrentIndex(K::Akcesoria);
+    TSiatkaObrazkow* m = z->Zakladka(K::Akcesoria)->Siatka();
+    ASSERT_EQ(m->Wiersze(), 1);
+    QTest::mouseDClick(m, Qt::LeftButton, {}, m->ProstokatKomorki(1, 0).center());
+    EXPECT_EQ(S().Dodatki()->Count(), 1);
+    EXPECT_EQ(S().Dodatki()->Items(0)->Indeks(), z->Zakladka(K::Akcesoria)->Lista()->Items(1)->Indeks());
+}
+
 TEST_F(EdytorStudni, APipeDraggedIntoTheStackMendsTheWellAndSavingIsOneProjectStep) {
     Okno(0);
     ASSERT_EQ(D().RodzajEdycji(), reEdycja);
@@ -475,11 +548,10 @@ TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds
 }
 
 // A well 2.50 m deep: cast-iron top 150, cone 600, a pipe cut to what is left, base 700.
-TEST(RzutStudni, ScaleAndDimensionsOfAKnownWell) {
-    QLocale::setDefault(QLocale::c());
-    TStudnia s(nullptr);
+// A DN1000 well of a manhole top, a misplaced cone, a shaft pipe and a base, its bottom at 100 m.
+void ZbudujStos(TStudnia& s, double RzTerenuM) {
     s.UstawTypStudni(stR1000NG);
-    s.SetRzTerenuM(102.5);
+    s.SetRzTerenuM(RzTerenuM);
     s.SetRzDnaM(100);
     const struct {
         TRelTyp Rel;
@@ -500,6 +572,12 @@ TEST(RzutStudni, ScaleAndDimensionsOfAKnownWell) {
         el->UstawRelOK(e.Rel != rtStozek);
         s.Elementy()->Add(el);
     }
+}
+
+TEST(RzutStudni, ScaleAndDimensionsOfAKnownWell) {
+    QLocale::setDefault(QLocale::c());
+    TStudnia s(nullptr);
+    ZbudujStos(s, 102.5);
     const TRzutStudni r = TRzutStudni::Zbuduj(s);
     ASSERT_EQ(r.Czesci.size(), 4u);
     std::vector<double> h;
@@ -515,14 +593,14 @@ TEST(RzutStudni, ScaleAndDimensionsOfAKnownWell) {
     EXPECT_EQ(r.Czesci[1].SzerGora, 625);
     EXPECT_EQ(r.Czesci[0].SzerGora, 785);
 
-    // 400 x 600 pixels: the width decides (160 px for the base's 1300 mm with the margins).
-    const TRysunekRzutu rys(r, QSizeF(400, 600));
-    EXPECT_NEAR(rys.Skala(), 160.0 / 1300, 1e-9);
-    EXPECT_EQ(rys.MianownikSkali(), 31);
+    // 1000 x 600 pixels: the height decides (532 px for the 2500 mm below the ground, margins aside).
+    const TRysunekRzutu rys(r, QSizeF(1000, 600));
+    EXPECT_NEAR(rys.Skala(), 532.0 / 2500, 1e-9);
+    EXPECT_EQ(rys.MianownikSkali(), 18);
     QStringList napisy;
     for (const TPrymityw& p : rys.Prymitywy())
         if (p.Typ == TPrymityw::Tekst) napisy << p.Napis;
-    for (const char* t : {"Rz. terenu 102.50 m", "Rz. dna 100.00 m", "H = 2500 mm", "Trzon 1050 mm", "600 mm", "Skala 1:31"})
+    for (const char* t : {"Rz. terenu 102.50 m", "Rz. dna 100.00 m", "H = 2500 mm", "Trzon 1050 mm", "600 mm", "Skala 1:18"})
         EXPECT_TRUE(napisy.contains(QString::fromUtf8(t))) << t;
     // The misplaced cone is drawn red.
     int czerwone = 0;
@@ -541,6 +619,30 @@ TEST(RzutStudni, ScaleAndDimensionsOfAKnownWell) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_FALSE(rys.ZapiszSvg(tmp.filePath(QStringLiteral("brak/s.svg"))));
+}
+
+// The editor's panel at any size the window gives it: no text of the drawing runs over its edge
+// (the well's height dimension stood at a fixed distance and its text ran off on the right).
+TEST(RzutStudni, EveryTextStaysInsideTheDrawing) {
+    QLocale::setDefault(QLocale::c());
+    for (const double teren : {102.0, 112.5}) {
+        TStudnia s(nullptr);
+        ZbudujStos(s, teren);
+        const TRzutStudni r = TRzutStudni::Zbuduj(s);
+        for (const QSizeF rozmiar : {QSizeF(300, 260), QSizeF(400, 600), QSizeF(620, 330), QSizeF(900, 420)}) {
+            const TRysunekRzutu rys(r, rozmiar);
+            const QRectF ramka(QPointF(0, 0), rozmiar);
+            QStringList napisy;
+            for (const TPrymityw& p : rys.Prymitywy()) {
+                if (p.Typ != TPrymityw::Tekst) continue;
+                napisy << p.Napis;
+                EXPECT_TRUE(ramka.contains(p.Prostokat()))
+                    << p.Napis.toStdString() << " in " << rozmiar.width() << "x" << rozmiar.height() << " at "
+                    << p.Prostokat().left() << ".." << p.Prostokat().right();
+            }
+            EXPECT_TRUE(napisy.contains(QStringLiteral("H = %1 mm").arg(r.H)));
+        }
+    }
 }
 
 TEST(WskaznikWysokosci, ScaleFollowsTheWellOrTheElements) {

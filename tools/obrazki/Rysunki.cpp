@@ -341,7 +341,74 @@ void RysujPrzekroj(QPainter& p, const QRectF& a, int dn, const QString& klasa, b
 
 }  // namespace
 
-QImage RysujElement(const OpisElementu& e, int bok) {
+namespace {
+
+// The texts a picture of one element carries: its diameter above, its height below and, for a
+// channel base, the angle in the corner.
+struct Napisy {
+    QString gora, dol, kat;
+};
+
+Napisy NapisyElementu(const OpisElementu& e) {
+    const Rodzaj r = RodzajElementu(e);
+    const int dnNazwy = DnZNazwy(e.nazwa);
+    Napisy n;
+    n.gora = QStringLiteral("DN%1").arg(dnNazwy > 0 ? dnNazwy : SrednicaStudni(e.typStudni));
+    if (e.hMax > 0) n.dol = QStringLiteral("H %1").arg(e.hMax);
+    switch (r) {
+    case Rodzaj::Kineta:
+        if (Liczba(e.naglowekKolumny) > 0) n.gora = QStringLiteral("DN%1").arg(Liczba(e.naglowekKolumny));
+        n.kat = e.naglowekWiersza;
+        break;
+    case Rodzaj::Uszczelka: n.dol.clear(); break;
+    case Rodzaj::Drabinka:
+    case Rodzaj::Wiaderko: n.gora.clear(); break;
+    case Rodzaj::Obejma: n.gora.clear(); n.dol.clear(); break;
+    default: break;
+    }
+    return n;
+}
+
+template <class Pole>
+QString Wspolne(const std::vector<OpisElementu>& elementy, Pole pole) {
+    const QString pierwsze = pole(elementy.front());
+    for (const OpisElementu& e : elementy)
+        if (pole(e) != pierwsze) return QString();
+    return pierwsze;
+}
+
+}  // namespace
+
+OpisElementu WspolnyOpis(const std::vector<OpisElementu>& elementy) {
+    if (elementy.empty()) return {};
+    OpisElementu w;
+    w.indeks = Wspolne(elementy, [](const OpisElementu& e) { return e.indeks; });
+    w.nazwa = Wspolne(elementy, [](const OpisElementu& e) { return e.nazwa; });
+    w.typElementu = Wspolne(elementy, [](const OpisElementu& e) { return e.typElementu; });
+    w.relTyp = Wspolne(elementy, [](const OpisElementu& e) { return e.relTyp; });
+    w.typFormularza = Wspolne(elementy, [](const OpisElementu& e) { return e.typFormularza; });
+    w.naglowekKolumny = Wspolne(elementy, [](const OpisElementu& e) { return e.naglowekKolumny; });
+    w.naglowekWiersza = Wspolne(elementy, [](const OpisElementu& e) { return e.naglowekWiersza; });
+    w.typStudni = Wspolne(elementy, [](const OpisElementu& e) { return e.typStudni; });
+    // The shape needs some height: the middle one of the family, whatever their order.
+    std::vector<int> h;
+    for (const OpisElementu& e : elementy) h.push_back(e.hMax);
+    std::nth_element(h.begin(), h.begin() + (h.size() - 1) / 2, h.end());
+    w.hMax = h[(h.size() - 1) / 2];
+    return w;
+}
+
+QImage RysujElement(const std::vector<OpisElementu>& elementy, int bok) {
+    const OpisElementu e = WspolnyOpis(elementy);
+    // Texts only where every element says the same: one picture per family must not carry the
+    // diameter or height of whichever element came first.
+    Napisy napisy = elementy.empty() ? Napisy{} : NapisyElementu(elementy.front());
+    for (const OpisElementu& i : elementy) {
+        const Napisy n = NapisyElementu(i);
+        if (n.gora != napisy.gora) napisy.gora.clear();
+        if (n.dol != napisy.dol) napisy.dol.clear();
+        if (n.kat != napisy.kat) napisy.kat.clear();
+    }
     return Maluj(bok, bok, B, B, false, [&](QPainter& p) {
         const Rodzaj r = RodzajElementu(e);
         const int dnStudni = SrednicaStudni(e.typStudni);
@@ -349,16 +416,11 @@ QImage RysujElement(const OpisElementu& e, int bok) {
         const int dn = dnNazwy > 0 ? dnNazwy : dnStudni;
         const Material m = MaterialElementu(e);
         const double w = Szer(dn);
-        QString etykieta = QStringLiteral("DN%1").arg(dn);
-        bool wysokosc = e.hMax > 0;
         switch (r) {
-        case Rodzaj::Kineta: {
-            const int wylot = Liczba(e.naglowekKolumny);
-            if (wylot > 0) etykieta = QStringLiteral("DN%1").arg(wylot);
+        case Rodzaj::Kineta:
             RysujKinete(p, e, Dol, std::clamp(e.hMax * 0.18, 90.0, 170.0));
-            if (!e.naglowekWiersza.isEmpty()) WstawkaKata(p, e.naglowekWiersza);
+            if (!napisy.kat.isEmpty()) WstawkaKata(p, napisy.kat);
             break;
-        }
         case Rodzaj::KinetaRura: RysujKineteZRura(p, dnStudni); break;
         case Rodzaj::StudniaMala:
             RysujPrzekroj(p, QRectF(115, 92, 170, 225), dnStudni, QString(), false);
@@ -376,10 +438,7 @@ QImage RysujElement(const OpisElementu& e, int bok) {
             Walec(p, Cx, w * 0.96, Dol - 34, Dol - 18, Materialy::Guma, Gora::Otwarta, 0, 0.9);
             break;
         }
-        case Rodzaj::Uszczelka:
-            Walec(p, Cx, w, 210, 250, Materialy::Guma, Gora::Pierscien, 0, 0.8);
-            wysokosc = false;
-            break;
+        case Rodzaj::Uszczelka: Walec(p, Cx, w, 210, 250, Materialy::Guma, Gora::Pierscien, 0, 0.8); break;
         case Rodzaj::Zlaczka: {
             const double h = std::clamp(e.hMax * 0.7, 70.0, 130.0);
             Walec(p, Cx, w * 1.06, 260 - h / 2, 260 + h / 2, m, Gora::Otwarta, h / 3);
@@ -419,20 +478,16 @@ QImage RysujElement(const OpisElementu& e, int bok) {
             Bryla(p, Cx, w, Cx, w * 0.7, 250, Dol - 10, m, Gora::Otwarta);
             RysujKrate(p, 120, 150, 140, 60, 30, Materialy::Zeliwo, false);
             break;
-        case Rodzaj::Drabinka:
-            RysujDrabinke(p, e.hMax);
-            etykieta.clear();
-            break;
-        case Rodzaj::Obejma: RysujObejme(p); etykieta.clear(); wysokosc = false; break;
-        case Rodzaj::Wiaderko: RysujWiaderko(p); etykieta.clear(); break;
+        case Rodzaj::Drabinka: RysujDrabinke(p, e.hMax); break;
+        case Rodzaj::Obejma: RysujObejme(p); break;
+        case Rodzaj::Wiaderko: RysujWiaderko(p); break;
         case Rodzaj::Filtr: RysujFiltr(p); break;
         case Rodzaj::Inny: RysujInny(p, e); break;
         }
-        Napis(p, QRectF(12, 6, r == Rodzaj::Kineta ? 290 : 376, 80), etykieta, 60,
+        Napis(p, QRectF(12, 6, r == Rodzaj::Kineta ? 290 : 376, 80), napisy.gora, 60,
               Qt::AlignLeft | Qt::AlignVCenter);
-        if (wysokosc)
-            Napis(p, QRectF(12, Dol + 32, 376, 48), QStringLiteral("H %1").arg(e.hMax), 46,
-                  Qt::AlignRight | Qt::AlignVCenter);
+        if (!napisy.dol.isEmpty())
+            Napis(p, QRectF(12, Dol + 32, 376, 48), napisy.dol, 46, Qt::AlignRight | Qt::AlignVCenter);
     });
 }
 

@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 namespace Obrazki {
 
-// What a picture of an element is drawn from: the first catalogue element that names it.
+// What a catalogue element says about its picture.
 struct OpisElementu {
     QString indeks;
     QString nazwa;
@@ -29,7 +31,12 @@ struct OpisStudni {
 // Nominal diameter of a well type code, 1000 for an unknown one.
 int SrednicaStudni(const QString& typStudni);
 
-QImage RysujElement(const OpisElementu& e, int bok = 400);
+// What the elements naming one picture share: a text field they disagree on is empty; hMax, which
+// only sizes the shape, is their middle height.
+OpisElementu WspolnyOpis(const std::vector<OpisElementu>& elementy);
+// The picture named by these elements (one element, or a whole family sharing a picture): the
+// shape of what they share, and only the texts (diameter, height, angle) that they all carry.
+QImage RysujElement(const std::vector<OpisElementu>& elementy, int bok = 400);
 // Custom-order schematic: a base with a pipe extension ("Rury"), extra stubs ("Krocce") or a
 // relief inlet ("Rozpr"); any other kind gets a plain base.
 QImage RysujSchematZamowienia(const QString& rodzaj, int srednica, int bok = 400);

@@ -4,8 +4,8 @@
 //
 // The catalogue names the element pictures, the custom-order schematics and the drawings of
 // wells; the order forms and the program's windows use pictures of fixed names. Every picture
-// is drawn from what the catalogue says about the first element that names it, so a grown
-// catalogue needs no change here.
+// is drawn from what the catalogue says about the elements that name it, so a grown catalogue
+// needs no change here.
 #include "Rysunki.h"
 
 #include "Helpers/NumeryIkon.h"
@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSet>
@@ -93,7 +94,10 @@ bool CzytajKatalog(const QString& sciezka, Lista& lista) {
         sqlite3_close(db);
         return false;
     }
-    // Element pictures and custom-order schematics: the first element in index order draws.
+    // Element pictures are drawn from every element that names them (a family often shares one);
+    // a custom-order schematic from the first element in index order.
+    std::vector<std::pair<QString, std::vector<OpisElementu>>> obrazki;
+    QHash<QString, size_t> pozycje;
     std::vector<std::pair<OpisElementu, QString>> schematy;
     bool ok = Zapytanie(db,
         "SELECT e.Indeks, e.Nazwa, e.IdTypElementu, e.IdRelTyp, e.IdTypFormularza, "
@@ -113,9 +117,22 @@ bool CzytajKatalog(const QString& sciezka, Lista& lista) {
             e.naglowekWiersza = Tekst(st, 6);
             e.hMax = sqlite3_column_int(st, 7);
             e.typStudni = Tekst(st, 10);
-            lista.Dodaj(Tekst(st, 8), [e] { return RysujElement(e); }, e.indeks);
+            const QString plik = Tekst(st, 8);
+            if (!plik.isEmpty()) {
+                const auto it = pozycje.constFind(plik);
+                if (it == pozycje.cend()) {
+                    pozycje.insert(plik, obrazki.size());
+                    obrazki.push_back({plik, {e}});
+                } else {
+                    obrazki[*it].second.push_back(e);
+                }
+            }
             schematy.emplace_back(e, Tekst(st, 9));
         });
+    for (auto& [plik, elementy] : obrazki) {
+        const QString skad = elementy.front().indeks;
+        lista.Dodaj(plik, [elementy = std::move(elementy)] { return RysujElement(elementy); }, skad);
+    }
     // A name that is both an element picture and a schematic stays an element picture.
     for (const auto& [e, plik] : schematy) {
         const QString rodzaj = e.typFormularza;
