@@ -5,8 +5,8 @@
 -- Stack, bottom to top: channel base, seal, ring, seal (ring and seal repeated), levelling
 -- extension cut to size, cone, TAR cone, cast-iron top (DN600 tops of R1000NG).
 --
--- Lowest well the generator builds: channel base 600 + extension 100 + cone 500 = 1.20 m, at
--- or above the minimum for a base with a cone whatever its outlet. Below the closure plus the
+-- Lowest well the generator builds: channel base 600 + extension 100 + cone 500 = 1.20 m, above
+-- the check's minimum for its DN200 base with a cone (1.158 m). Below the closure plus the
 -- shortest ring (250 mm) the generator takes base, seal, extension and cone only, so the cone
 -- counts as a closure of kind "INNY" (it closes such a well with its own lid) and the extension
 -- spans 0.10-1.25 m, enough to reach the filled wells and to absorb the steps of at most 500 mm
