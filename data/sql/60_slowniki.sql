@@ -34,7 +34,7 @@
 --                   d400), e.g. rys_r1000ng_a15.jpg, rys_zw_j315_d400.jpg
 
 INSERT INTO Konfiguracja (DataBazy, DataCennika, DataProgramu, WersjaProgramu)
-VALUES ('2026-12-01', '2026-12-01', '2026-11-20', '3.1.22');
+VALUES ('2026-12-13', '2026-12-01', '2026-11-20', '3.1.22');
 
 INSERT INTO Slown_RodzajeUpustow (Id, Nazwa, Aktywny, Lp) VALUES
     ('KIN', 'Kinety standardowe', 1, 1),

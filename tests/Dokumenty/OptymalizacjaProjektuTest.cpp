@@ -5,13 +5,23 @@
 
 namespace {
 
-// Two 2 m wells: the generator fills them with an extension ring at its full height and a 1 m
-// pipe, so no shaft is left to measure and there is nothing to cut. The optimised view used to drop
-// the pipes and seals altogether and priced the project lower than its elements.
+// Two 2 m wells whose extension ring at its full height already reaches: a 1 m pipe added by hand
+// to each leaves no shaft to measure, so there is nothing to cut. The optimised view used to drop the pipes
+// and seals altogether and priced the project lower than its elements.
 TEST_F(DokumentNaKatalogu, TheOptimisedViewNeverLosesPipesOfAWellWithNothingToCut) {
     TDokumentProjektu d;
-    d.DodajStudniePredef(Parametry("S1", stR1000NG, 2.0, kzA15));
-    d.DodajStudniePredef(Parametry("S2", stR1000NG, 2.0, kzA15));
+    for (const char* nazwa : {"S1", "S2"}) {
+        const int i = d.DodajStudniePredef(Parametry(nazwa, stR1000NG, 2.0, kzA15));
+        ASSERT_LE(d.Studnia(i)->HRur(), 0);
+        TDokumentStudni e(&d, i);
+        // The pipe with its second seal, as the generator used to add them.
+        for (const char* indeks : {"3110100100", "3110101200"}) {
+            TOwned<TElement> el(new TElement(nullptr));
+            FDane->CzytajElement(el.get(), QString::fromLatin1(indeks));
+            e.DodajElement(std::move(el));
+        }
+        e.ZapiszDoProjektu();
+    }
     TProjekt& p = *d.Projekt();
     const TElement* rura = d.Studnia(0)->Elementy()->DajPierwszyElement(TRelTypy{rtRura});
     ASSERT_NE(rura, nullptr);
@@ -21,7 +31,10 @@ TEST_F(DokumentNaKatalogu, TheOptimisedViewNeverLosesPipesOfAWellWithNothingToCu
         if (p.OZestawienie()->Items(i)->Indeks() == rura->Indeks()) rury += p.OZestawienie()->Items(i)->LSztuk();
     EXPECT_EQ(rury, 2);
     EXPECT_DOUBLE_EQ(p.OCena(), p.Cena());
+    // Left out for having nothing to cut, not for a fault of the check.
     EXPECT_TRUE(d.Studnia(0)->Komunikaty()->JestSygnal(TTypyKomunikatow{tkBezOptymalizacji}));
+    EXPECT_FALSE(d.Studnia(0)->Komunikaty()->JestSygnal(TTypyKomunikatow{tkBlad, tkOstrzezenie, tkZleRelacje}))
+        << d.Studnia(0)->Komunikaty()->AsStringHint().toStdString();
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace {
 
 // Families by predefined group: 1 pipes 1/2/3 m, 2 pipes 1/2 m, 3 ladders, 4 R1000NG pipes,
 // 5 R600 pipes, 6 R1000 rings that cannot reach, 7 a pipe of no height, 8 R425 pipes (whose
-// custom-order base channel is taller than the short wells).
+// custom-order base channel is taller than the short wells), 9 R1000 rings shorter than the
+// extension and cone of the short well (class B125).
 const char* const TrescGeneratora = R"SQL(
 INSERT INTO Elementy (Indeks, Nazwa, IdTypElementu, IdRelTyp, IdTypZwienczenia, IdTypFormularza, Formularz,
                       HMin, HMax, PredefGrupa, Cena, Lp) VALUES
@@ -51,6 +52,9 @@ INSERT INTO Elementy (Indeks, Nazwa, IdTypElementu, IdRelTyp, IdTypZwienczenia, 
     ('X10', 'Nadstawka R1000', 'T', 'InnyPrZwie', NULL, NULL, 0, 2000, 2500, NULL, 100, 52),
     ('S10', 'Stożek R1000', 'Z', 'Stozek', 'INNY', NULL, 0, 600, 600, NULL, 100, 53),
     ('R10', 'Pierścień R1000', 'T', 'Pierscien', NULL, NULL, 0, 750, 750, 6, 100, 54),
+    ('X11', 'Nadstawka R1000 niska', 'T', 'InnyPrZwie', NULL, NULL, 0, 100, 1250, NULL, 100, 55),
+    ('R25', 'Pierścień R1000 250', 'T', 'Pierscien', NULL, NULL, 0, 250, 250, 9, 100, 56),
+    ('R50', 'Pierścień R1000 500', 'T', 'Pierscien', NULL, NULL, 0, 500, 500, 9, 100, 57),
     ('K315', 'Kineta J315', 'K', 'Kineta', NULL, NULL, 0, 300, 300, NULL, 100, 61),
     ('R0', 'Rura J315 bez wysokości', 'T', 'Rura', NULL, NULL, 0, 0, 0, 7, 100, 62),
     ('K425', 'Kineta J425', 'K', 'Kineta', NULL, NULL, 0, 300, 300, NULL, 100, 71),
@@ -70,7 +74,7 @@ INSERT INTO Elementy_TypyStudni (IdIndeks, IdTypStudni) VALUES
     ('P1', 'J425'), ('P2', 'J425'), ('P3', 'J425'), ('D1', 'J425'), ('D2', 'J425'), ('D3', 'J425'), ('RX', 'J425'),
     ('KNG', 'R1000NG'), ('RNG', 'R1000NG'), ('WNG', 'R1000NG'), ('PNG', 'R1000NG'), ('ANG', 'R1000NG'),
     ('K6', 'R600'), ('F6', 'R600'), ('P6', 'R600'),
-    ('R10', 'R1000'), ('R0', 'J315'), ('K4', 'R425'), ('F4', 'R425'), ('P4', 'R425');
+    ('R10', 'R1000'), ('R25', 'R1000'), ('R50', 'R1000'), ('R0', 'J315'), ('K4', 'R425'), ('F4', 'R425'), ('P4', 'R425');
 
 INSERT INTO Relacje (IdTypStudni, IdRelTypElement, IdRelTypRelacja, Glebokosc) VALUES
     ('J600', 'Kineta', 'Rura', 0), ('J600', 'Rura', 'Rura', 0), ('J600', 'Rura', 'WlazZel', 0),
@@ -94,6 +98,7 @@ INSERT INTO StudniePredefiniowane (IdIndeks, IdTypStudni, IdKlasaZwienczenia) VA
     ('K6', 'R600', 'A15'), ('W6', 'R600', 'A15'), ('P6', 'R600', 'A15'), ('ZU', 'R600', 'A15'), ('US', 'R600', 'A15'),
     ('XNG', 'R1000NG', 'D400'), ('SNG', 'R1000NG', 'D400'), ('WNG', 'R1000NG', 'D400'), ('RNG', 'R1000NG', 'D400'),
     ('K10', 'R1000', 'A15'), ('X10', 'R1000', 'A15'), ('S10', 'R1000', 'A15'), ('R10', 'R1000', 'A15'), ('US', 'R1000', 'A15'),
+    ('K10', 'R1000', 'B125'), ('X11', 'R1000', 'B125'), ('S10', 'R1000', 'B125'), ('R25', 'R1000', 'B125'), ('US', 'R1000', 'B125'),
     ('K315', 'J315', 'A15'), ('R0', 'J315', 'A15'),
     ('K425', 'J425', 'A15'), ('RX', 'J425', 'A15'),
     ('K4', 'R425', 'A15'), ('W4', 'R425', 'A15'), ('P4', 'R425', 'A15');
@@ -159,7 +164,8 @@ TEST_F(GeneratorTest, PipesCouplersAndSealsFollowTheRest) {
         {stJ600, kzA15, 3100, {3000}, 0, 0, 2},               // rest 2500
         {stJ600, kzA15, 7600, {3000, 3000, 2000}, 2, 0, 6},   // rest 7000: the last 1000 takes a 2 m pipe
         {stJ600, kzA15, 5100, {3000, 2000}, 1, 0, 4},         // two pipes with couplers
-        {stJ600, kzB125, 2600, {2000, 1000}, 0, 0, 3},        // rest exactly 2000 takes one more pipe; no couplers
+        {stJ600, kzB125, 2600, {2000}, 0, 0, 2},              // rest exactly 2000: the 2 m pipe reaches, no more
+        {stJ600, kzB125, 2601, {2000, 1000}, 0, 0, 3},        // 1 mm more takes one more pipe; no couplers
         {stJ600, kzD400, 5100, {3000, 2000}, 1, 1, 4},        // sealed couplers as well
         {stJ600, kzA15, 850, {1000}, 0, 0, 2},                // the lowest well has one pipe
         {stJ400, kzA15, 7600, {3000}, 0, 0, 2},               // one pipe only, whatever the rest
@@ -235,10 +241,49 @@ TEST_F(GeneratorTest, R1000NGBetweenTheCoverHeightsGetsBaseExtensionAndCover) {
         EXPECT_LE(s->Hmin(), h);
         EXPECT_GE(s->Hmax(), h);
     }
-    const auto s = Generuj(stR1000NG, kzA15, 1860);
-    EXPECT_EQ(Ile(s->Elementy(), rtRura), 1);
-    EXPECT_TRUE(s->Elementy()->JestElement(QStringLiteral("SNG")));
-    EXPECT_TRUE(s->Elementy()->JestElement(QStringLiteral("WNG")));
+}
+
+TEST_F(GeneratorTest, AStackThatReachesAtFullLengthGetsNoPipe) {
+    // R1000NG A15 is filled from 1860; base 700, extension up to 1200, cone 600 and top 110 reach
+    // 2610 without a pipe. A pipe is taken only for shaft left to fill (HRur > 0).
+    for (int h : {1860, 2610, 2611}) {
+        SCOPED_TRACE(h);
+        const auto s = Generuj(stR1000NG, kzA15, h);
+        const TElemList* stos = s->Elementy();
+        EXPECT_TRUE(stos->JestElement(QStringLiteral("SNG")));
+        EXPECT_TRUE(stos->JestElement(QStringLiteral("WNG")));
+        EXPECT_FALSE(stos->JestElement(QStringLiteral("PNG")));
+        EXPECT_EQ(Ile(stos, rtRura), h > 2610 ? 1 : 0);
+        EXPECT_EQ(Ile(stos, rtZlaczka), 0);
+        EXPECT_EQ(Ile(stos, rtUszczelka), h > 2610 ? 2 : 1);
+        EXPECT_EQ(s->HRur() > 0, h > 2610);
+        EXPECT_LE(s->Hmin(), h);
+        EXPECT_GE(s->Hmax(), h);
+    }
+    // R1000 rings alike: base 850, extension up to 1250 and cone 600 reach 2700.
+    for (int h : {1800, 2700, 2701}) {
+        SCOPED_TRACE(h);
+        const auto s = Generuj(stR1000, kzB125, h);
+        EXPECT_EQ(Wysokosci(s->Elementy(), rtPierscien), h > 2700 ? std::vector<double>{250} : std::vector<double>{});
+        EXPECT_EQ(Ile(s->Elementy(), rtUszczelka), h > 2700 ? 2 : 1);
+        EXPECT_LE(s->Hmin(), h);
+        EXPECT_GE(s->Hmax(), h);
+    }
+}
+
+TEST_F(GeneratorTest, R1000ShortWellStartsWhereBaseExtensionAndConeFit) {
+    // Rings of 250 mm under an extension of 100-1250 mm: base + shortest ring (1100) is lower than
+    // base, seal, extension and cone (1550), the stack every well below the fill (1800) gets.
+    EXPECT_THROW(Generuj(stR1000, kzB125, 1100), EStudzienkaZaNiska);
+    EXPECT_THROW(Generuj(stR1000, kzB125, 1549), EStudzienkaZaNiska);
+    for (int h : {1550, 1799}) {
+        const auto s = Generuj(stR1000, kzB125, h);
+        QStringList indeksy = Indeksy(s->Elementy());
+        indeksy.sort();
+        EXPECT_EQ(indeksy, QStringList({"K10", "S10", "US", "X11"})) << h;
+        EXPECT_LE(s->Hmin(), h);
+        EXPECT_GE(s->Hmax(), h);
+    }
 }
 
 TEST_F(GeneratorTest, R600BelowOnePipeGetsACustomOrderBaseOfTheRemainingHeight) {
@@ -269,6 +314,7 @@ TEST_F(GeneratorTest, DefinitionsThatCannotMakeTheHeightAreRefused) {
         const char* Powod;
     } przypadki[] = {
         {stR1000, kzA15, 1700, "short well: no ring reaches the height"},
+        {stR1000, kzA15, 3000, "short well: base, extension and cone are taller than the well"},
         {stJ315, kzA15, 1000, "the longest pipe has no height"},
         {stJ425, kzA15, 1000, "the pipe belongs to no family"},
         {stR1000NG, kzD400, 1500, "no channel base"},

@@ -1,6 +1,7 @@
 // Every predefined well of the shipped catalogue, from the line's lowest well up to 6 m in 5 cm
 // steps, passes the full check without an error, a warning, a bad order or advice against its
-// ladder, and has closure parts of its own class; lower wells are refused.
+// ladder, has closure parts of its own class and no shaft pipe or ring without shaft left for it
+// to fill; lower wells are refused.
 #include "BazaGeneratora.h"
 #include "Dane/TDane.h"
 #include "Encje/TRelacje.h"
@@ -14,6 +15,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -25,7 +27,7 @@ struct Linia {
 };
 
 const Linia Linie[] = {
-    {stR1000NG, {1000, 1000, 1000}}, {stR1000, {1600, 1600, 1600}}, {stR600, {890, 1105, 1220}},
+    {stR1000NG, {1000, 1000, 1000}}, {stR1000, {1200, 1200, 1200}}, {stR600, {890, 1105, 1220}},
     {stJ600, {1050, 1265, 1380}},    {stR425, {900, 845, 1020}},    {stJ425, {895, 955, 1130}},
     {stJ400, {830, 880, 900}},       {stJ315, {860, 770, 870}},
 };
@@ -104,11 +106,23 @@ TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
                     << nazwa << " H=" << h << Opis(*s).toStdString();
                 for (const TKomunikat& kom : *s->Komunikaty())
                     EXPECT_NE(kom.Tekst, odradzaDrabinke) << nazwa << " H=" << h << Opis(*s).toStdString();
+                // Every shaft part has length to fill: the others at full length leave some of the
+                // shaft (HRur) for it, so the standard view buys nothing the optimisation cannot cut.
+                double trzon = 0, najkrotszy = 0;
+                int czesci = 0;
                 for (int i = 0; i < s->Elementy()->Count(); ++i) {
                     const TElement* e = s->Elementy()->Items(i);
                     if (e->TypElementu() == elZwienczenie) {
                         EXPECT_TRUE(zKlasy.contains(e->Indeks())) << nazwa << " H=" << h << Opis(*s).toStdString();
                     }
+                    if (TRelTypy{rtRura, rtRuraKiel, rtPierscien}.Zawiera(e->RelTyp())) {
+                        najkrotszy = czesci++ == 0 ? e->Hmax() : std::min(najkrotszy, e->Hmax());
+                        trzon += e->Hmax();
+                    }
+                }
+                if (czesci > 0) {
+                    EXPECT_LT(trzon - najkrotszy, s->HRur())
+                        << nazwa << " H=" << h << ": a shaft part with nothing to fill" << Opis(*s).toStdString();
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "Encje/TStudnia.h"
 #include "Logi/TLog.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -38,22 +39,24 @@ auto WedlugDefinicji(F AKrok) -> decltype(AKrok()) {
     }
 }
 
-// Takes members of a family (ascending maximum heights) until the rest drops below zero: each
-// time the first member longer than the rest, or the longest. Returns how many were taken.
+// Takes members of a family (ascending maximum heights) while some rest is left to cover: each
+// time the first member longer than the rest, or the longest. A rest of zero or less means the
+// stack at its full length already reaches, so a member then would have nothing to fill (and
+// the cutting optimisation no piece to cut). Returns how many were taken.
 int UlozRodzine(const TElemList* ARodzina, double AReszta, bool AJedenRaz, const std::function<void(const TElement&)>& ADodaj) {
     int n = 0;
-    do {
+    while (AReszta > 0 && !(AJedenRaz && n > 0)) {
         const TElement* wybrany = &Pierwszy(ARodzina);
         for (int i = 0; i < ARodzina->Count(); ++i) {
             wybrany = ARodzina->Items(i);
             if (wybrany->Hmax() > AReszta) break;
         }
         // A longest member of no height would never use the rest up.
-        if (AReszta >= 0 && wybrany->Hmax() <= 0) throw EZlaDefinicjaPredef();
+        if (wybrany->Hmax() <= 0) throw EZlaDefinicjaPredef();
         ADodaj(*wybrany);
         AReszta -= wybrany->Hmax();
         ++n;
-    } while (!(AReszta < 0 || AJedenRaz));
+    }
     return n;
 }
 
@@ -66,6 +69,14 @@ TOwned<TElement> Kopia(const TElement& AWzorzec) {
 double SumaMin(std::initializer_list<const TElement*> AElementy) {
     double s = 0;
     for (const TElement* e : AElementy) s += Wymagaj(e).Hmin();
+    return s;
+}
+
+// Absent parts count as nothing.
+double SumaMinObecnych(const QList<const TElement*>& AElementy) {
+    double s = 0;
+    for (const TElement* e : AElementy)
+        if (e) s += e->Hmin();
     return s;
 }
 
@@ -159,8 +170,17 @@ void TGeneratorStudniPredef::CzytajElementyDynamiczne() {
 double TGeneratorStudniPredef::NajnizszaStudnia() const {
     const TElemList* stos = Studnia->Elementy();
     switch (Studnia->TypStudni()) {
-    case stR1000NG:
-    case stR1000: return Wymagaj(stos->DajPierwszyElement(TTypyElementow{elKineta})).Hmin() + Pierwszy(ListaRur).Hmin();
+    case stR1000NG: return Wymagaj(stos->DajPierwszyElement(TTypyElementow{elKineta})).Hmin() + Pierwszy(ListaRur).Hmin();
+    case stR1000: {
+        const double kineta = Wymagaj(stos->DajPierwszyElement(TTypyElementow{elKineta})).Hmin();
+        const double m = kineta + Pierwszy(ListaRur).Hmin();
+        // When the shortest ring is no lower than the extension, every well too low to be filled
+        // is the short one of base, seal, extension and cone, and that stack cannot be made
+        // lower than its parts: below them nothing that passes the check can be generated.
+        const TElement* X = stos->DajPierwszyElement(TRelTypy{rtInnyPrZwie});
+        if (!X || m < kineta + X->Hmin()) return m;
+        return std::max(m, SumaMinObecnych(KrotkiStosR1000()));
+    }
     case stR600:
     case stR425: {
         const TOwned<TElement> kineta(Baza().DajElement(Studnia->TypStudni(), rtKineta));
@@ -252,6 +272,15 @@ void TGeneratorStudniPredef::KrotkaStudniaR1000NG() {
         ZastapStos({K, X, A.get(), W.get()});
 }
 
+QList<const TElement*> TGeneratorStudniPredef::KrotkiStosR1000() const {
+    const TElemList* stos = Studnia->Elementy();
+    const TElement* S = nullptr;
+    for (int i = 0; i < ListaElementowPredefDyn->Count(); ++i)
+        if (ListaElementowPredefDyn->Items(i)->RelTyp() == rtUszczelka) S = ListaElementowPredefDyn->Items(i);
+    return {stos->DajPierwszyElement(TTypyElementow{elKineta}), S, stos->DajPierwszyElement(TRelTypy{rtInnyPrZwie}),
+            stos->DajPierwszyElement(TTypyElementow{elZwienczenie})};
+}
+
 void TGeneratorStudniPredef::KrotkaStudniaR1000() {
     const TElemList* stos = Studnia->Elementy();
     const TElement& K = Wymagaj(stos->DajPierwszyElement(TTypyElementow{elKineta}));
@@ -271,10 +300,10 @@ void TGeneratorStudniPredef::KrotkaStudniaR1000() {
     }
     if (!(H < Pierwszy(ListaRur).Hmin() + K.Hmin() + X.Hmin() + stos->Hmin(TTypyElementow{elZwienczenie})))
         throw EZlaDefinicjaPredef();
-    const TElement* S = nullptr;
-    for (int i = 0; i < ListaElementowPredefDyn->Count(); ++i)
-        if (ListaElementowPredefDyn->Items(i)->RelTyp() == rtUszczelka) S = ListaElementowPredefDyn->Items(i);
-    ZastapStos({&K, S, &X, stos->DajPierwszyElement(TTypyElementow{elZwienczenie})});
+    const QList<const TElement*> krotki = KrotkiStosR1000();
+    // A stack taller than the well would be handed back as a well that does not fit.
+    if (H < SumaMinObecnych(krotki)) throw EZlaDefinicjaPredef();
+    ZastapStos(krotki);
 }
 
 void TGeneratorStudniPredef::KrotkaStudniaZKineta() {

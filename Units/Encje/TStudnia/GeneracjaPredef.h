@@ -58,6 +58,9 @@ private:
     void Wypelnij();
     void KrotkaStudniaR1000NG();
     void KrotkaStudniaR1000();
+    // The short R1000 well: lowest channel base, the definition's seal, the extension and the
+    // lowest closure part; a part the definition lacks is null.
+    QList<const TElement*> KrotkiStosR1000() const;
     void KrotkaStudniaZKineta();
     // Copies first, then the stack is emptied and the copies go in, in the order given.
     void ZastapStos(const QList<const TElement*>& ANowe);
