@@ -118,7 +118,8 @@ TFormMain::~TFormMain() {
     if (!ZamykanieBezPytania) ZapiszOstatnioUzywane();
     // The project windows go before the factory and the icons they were made with.
     for (TOknoProjektu* o : FProjekty) disconnect(o, nullptr, this, nullptr);
-    qDeleteAll(FMdi->subWindowList());
+    // One at a time: a project window takes its own well editor with it.
+    while (!FMdi->subWindowList().isEmpty()) delete FMdi->subWindowList().constFirst();
 }
 
 QString TFormMain::FolderObrazkow() const { return FSrodowisko.Stale ? FSrodowisko.Stale->FolderProgramuObrazki : QString(); }

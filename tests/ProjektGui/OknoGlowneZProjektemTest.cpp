@@ -124,4 +124,20 @@ TEST_F(ProjektWOknieGlownym, ClosingTheWellEditorKeepsTheRibbonAndTakesTheEditor
     EXPECT_TRUE(wstega->isVisible());
 }
 
+// The program ends (the frame destroyed) while a project window has its editor open: each window
+// goes once, the editor with its project window.
+TEST_F(ProjektWOknieGlownym, TheFrameGoesWithAWellEditorStillOpen) {
+    FOkno->Komendy().actNowyProjekt->trigger();
+    auto* projekt = qobject_cast<TProjektForm*>(FOkno->Projekty().front());
+    ASSERT_NE(projekt, nullptr);
+    projekt->actDodajPredef->trigger();
+    projekt->actEdytuj->trigger();
+    Petla();
+    QPointer<TStudniaForm> edytor = projekt->Edytor();
+    ASSERT_FALSE(edytor.isNull());
+    ASSERT_EQ(FOkno->ObszarRoboczy()->subWindowList().size(), 2);
+    FOkno.reset();
+    EXPECT_TRUE(edytor.isNull());
+}
+
 }  // namespace
