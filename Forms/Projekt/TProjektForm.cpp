@@ -51,6 +51,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -734,6 +735,8 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridStudnieMale->installEventFilter(this);
     FGridStudnieMale->horizontalHeader()->setStretchLastSection(false);
     for (const auto& [k, szer] : {std::pair{0, 30}, {1, 40}, {2, 90}, {3, 45}, {4, 70}, {5, 100}}) FGridStudnieMale->setColumnWidth(k, szer);
+    TytulyWCalosci(FGridStudnieMale);
+    FGridStudnieMale->horizontalHeader()->installEventFilter(this);
     connect(FGridStudnieMale, &QTableView::doubleClicked, this, [this] { EdytujStudnie(); });
     w->addWidget(FGridStudnieMale);
 
@@ -822,10 +825,21 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
             [this, menuE](const QPoint& P) { menuE->popup(FGridElementy->viewport()->mapToGlobal(P)); });
     w->addWidget(FGridElementy);
 
-    w->setStretchFactor(1, 3);
+    // The wells grid opens with all its columns in view; the element grid takes the rest.
+    const QHeaderView* hs = FGridStudnieMale->horizontalHeader();
+    const int lewa = hs->length() + FGridStudnieMale->verticalScrollBar()->sizeHint().width() + 2 * FGridStudnieMale->frameWidth();
+    w->setStretchFactor(0, 0);
+    w->setStretchFactor(1, 1);
+    w->setSizes({lewa, 4 * lewa});
     connect(FGridStudnieMale->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, sortS](const QModelIndex& I) {
         FStudniaSpecyfikacji = I.isValid() ? sortS->mapToSource(I).row() : -1;
         FModelElementow->Przeladuj();
+    });
+    // Entering the tab without a well chosen on it shows the well current on the wells tab.
+    connect(FZakladki, &QTabWidget::currentChanged, this, [this, sortS, w](int) {
+        if (FZakladki->currentWidget() != w || FGridStudnieMale->currentIndex().isValid()) return;
+        const QModelIndex i = sortS->mapFromSource(FModelStudniMalych->index(BiezacaStudnia(), 2));
+        if (i.isValid()) FGridStudnieMale->setCurrentIndex(i);
     });
     return w;
 }
@@ -1201,7 +1215,9 @@ QWidget* TProjektForm::ZbudujZakladkeRabatow() {
 }
 
 bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
-    if (E->type() == QEvent::FontChange && Obiekt == FGridStudnie->horizontalHeader()) TytulyWCalosci(FGridStudnie);
+    if (E->type() == QEvent::FontChange)
+        if (auto* h = qobject_cast<QHeaderView*>(Obiekt))
+            if (auto* g = qobject_cast<QTableView*>(h->parentWidget())) TytulyWCalosci(g);
     if (E->type() == QEvent::KeyPress && (Obiekt == FGridStudnie || Obiekt == FGridStudnieMale)) {
         auto* k = static_cast<QKeyEvent*>(E);
         if (k->key() == Qt::Key_Insert) {

@@ -549,6 +549,24 @@ TEST_F(OknoProjektu, TheWellsGridTitlesReadWholeBoldAndWithTheirSortArrow) {
     }
 }
 
+// The detailed list opens on the well chosen on the wells tab, with its elements, until another
+// well is chosen on the list itself.
+TEST_F(OknoProjektu, TheDetailedListOpensOnTheCurrentWell) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.UstawBiezacaStudnie(1);
+    o.Zakladki()->setCurrentIndex(2);
+    ASSERT_TRUE(o.GridStudniMalych()->currentIndex().isValid());
+    EXPECT_EQ(o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S2"));
+    EXPECT_EQ(o.GridElementow()->model()->rowCount(), o.Dokument().Studnia(1)->CountElementyIDodatki());
+
+    o.GridStudniMalych()->setCurrentIndex(o.GridStudniMalych()->model()->index(2, 2));
+    o.Zakladki()->setCurrentIndex(0);
+    o.Zakladki()->setCurrentIndex(2);
+    EXPECT_EQ(o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S3"));
+}
+
 TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     TProjektForm& pusty = Okno();
     EXPECT_FALSE(pusty.lblBrakFormularzy->isHidden());
