@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 TObszarRoboczy::TObszarRoboczy(const QPixmap& Tlo, QWidget* Rodzic) : QMdiArea(Rodzic), FTlo(Tlo) {
     setBackground(QColor(0xD5, 0xDE, 0xE8));
@@ -57,13 +58,21 @@ TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabryk
     if (!FFabryka) FFabryka = std::make_unique<TFabrykaProstychOkien>(*FSrodowisko.Interakcja, FSrodowisko.Zmienne);
 
     FKomendy = new TKomendyProgramu(*FIkony, this);
-    FWstega = new TWstega(this);
+    // The ribbon stands above the work area, not in the menu bar's place: the menu bar is a
+    // QMenuBar of its own that the children's menus come into.
+    auto* tresc = new QWidget(this);
+    auto* pion = new QVBoxLayout(tresc);
+    pion->setContentsMargins(0, 0, 0, 0);
+    pion->setSpacing(0);
+    FWstega = new TWstega(tresc);
     FKomendy->DodajGrupy(FWstega->DodajStrone(QStringLiteral("Program")));
-    setMenuWidget(FWstega);
-
-    FMdi = new TObszarRoboczy(QPixmap(QDir(FolderObrazkow()).filePath(QStringLiteral("tlo_okna_glownego.jpg"))), this);
+    pion->addWidget(FWstega);
+    FMdi = new TObszarRoboczy(QPixmap(QDir(FolderObrazkow()).filePath(QStringLiteral("tlo_okna_glownego.jpg"))), tresc);
     FMdi->setObjectName(QStringLiteral("ObszarRoboczy"));
-    setCentralWidget(FMdi);
+    pion->addWidget(FMdi, 1);
+    setCentralWidget(tresc);
+    FPasekMenu = new TPasekMenu(FMdi, this);
+    setMenuBar(FPasekMenu);
     FWersja = new QLabel(FMdi->viewport());
     FWersja->setObjectName(QStringLiteral("LabelWersja"));
     FWersja->setStyleSheet(QStringLiteral("color: #6B747C; font-weight: bold; background: transparent;"));
@@ -109,7 +118,8 @@ TFormMain::~TFormMain() {
     if (!ZamykanieBezPytania) ZapiszOstatnioUzywane();
     // The project windows go before the factory and the icons they were made with.
     for (TOknoProjektu* o : FProjekty) disconnect(o, nullptr, this, nullptr);
-    qDeleteAll(FMdi->subWindowList());
+    // One at a time: a project window takes its own well editor with it.
+    while (!FMdi->subWindowList().isEmpty()) delete FMdi->subWindowList().constFirst();
 }
 
 QString TFormMain::FolderObrazkow() const { return FSrodowisko.Stale ? FSrodowisko.Stale->FolderProgramuObrazki : QString(); }
@@ -168,7 +178,9 @@ void TFormMain::ZakonczStart() {
 }
 
 void TFormMain::DodajOkno(TOknoProjektu* Okno) {
+    Okno->UstawPasekMenu(FPasekMenu);
     FMdi->addSubWindow(Okno);
+    FPasekMenu->Polacz(Okno, Okno->MenuOkna());
     FProjekty.append(Okno);
     const auto usun = [this, Okno] {
         if (!FProjekty.removeOne(Okno)) return;
@@ -178,7 +190,11 @@ void TFormMain::DodajOkno(TOknoProjektu* Okno) {
     connect(Okno, &TOknoProjektu::Zamkniete, this, usun);
     connect(Okno, &QObject::destroyed, this, usun);
     connect(Okno, &QMdiSubWindow::windowStateChanged, this, [this] { AktualizujMenu(); });
+    // A window maximised before it had its area only carries the flag: the area applies it.
+    const bool zmaksymalizowane = Okno->windowState() & Qt::WindowMaximized;
+    Okno->setWindowState(Okno->windowState() & ~Qt::WindowMaximized);
     Okno->show();
+    if (zmaksymalizowane) Okno->showMaximized();
     FMdi->setActiveSubWindow(Okno);
 }
 

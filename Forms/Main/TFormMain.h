@@ -22,6 +22,7 @@ class TListyIkon;
 class TObrForm;
 class TUstawieniaStale;
 class TUstawieniaZmienne;
+class TPasekMenu;
 class TWstega;
 
 // What start-up hands to the main window instead of the window reaching for program-wide objects.
@@ -81,6 +82,8 @@ public:
     TOknoProjektu* ProjektAktywny() const { return FProjektAktywny; }
     TKomendyProgramu& Komendy() const { return *FKomendy; }
     TWstega* Wstega() const { return FWstega; }
+    // The frame's own menu bar: empty and hidden until an active child brings its menu.
+    TPasekMenu* PasekMenu() const { return FPasekMenu; }
     QMdiArea* ObszarRoboczy() const { return FMdi; }
     QString TekstWersji() const;
     const TListyIkon& Ikony() const { return *FIkony; }
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<TListyIkon> FIkony;
     TKomendyProgramu* FKomendy;
     TWstega* FWstega;
+    TPasekMenu* FPasekMenu;
     TObszarRoboczy* FMdi;
     QLabel* FWersja;
     TObrForm* FOknoRysunku = nullptr;

@@ -2,9 +2,13 @@
 // A project's child window as the main window sees it, and the factory that makes such windows.
 // The project window derives from TOknoProjektu; the main window keeps the list of them, asks
 // them before closing and never looks inside.
+#include "Main/TPasekMenu.h"
+
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <functional>
 
+class QMenu;
 class TInterakcja;
 class TKomendyProgramu;
 
@@ -20,6 +24,13 @@ public:
     virtual bool MoznaZamknac() = 0;
     // After the program's options changed.
     virtual void Aktualizuj() {}
+    // The menu that stands in the frame's menu bar while this window is active; null for none.
+    virtual QMenu* MenuOkna() const { return nullptr; }
+
+    // The frame's menu bar, handed over when the frame takes the window; null outside a frame.
+    // The window's own child windows bring their menus there too.
+    TPasekMenu* PasekMenu() const { return FPasekMenu; }
+    void UstawPasekMenu(TPasekMenu* APasek) { FPasekMenu = APasek; }
 
 Q_SIGNALS:
     // The close was agreed to; the window goes at the next turn of the event loop.
@@ -28,6 +39,9 @@ Q_SIGNALS:
 protected:
     // Every close goes through the question; a refused one leaves the window as it was.
     void closeEvent(QCloseEvent* E) override;
+
+private:
+    QPointer<TPasekMenu> FPasekMenu;
 };
 
 class TFabrykaOkienProjektu {

@@ -4,6 +4,7 @@
 #include "Dokumenty/TSchowekStudni.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKomunikaty.h"
+#include "Encje/Optymalizacja.h"
 #include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
@@ -45,15 +46,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -195,6 +196,35 @@ QTableView* NowyGrid(QWidget* Rodzic, const QString& Nazwa, const QString& Opis)
     g->setAlternatingRowColors(true);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     return g;
+}
+
+// The pipe groups of the optimisation tab in the order of its table rows and manual check list,
+// after the ladders.
+constexpr TTypStudni RuryOptymalizacji[] = {stR1000NG, stR600, stR425, stJ400, stJ315};
+
+// The row of the optimisation table that shows a group.
+int WierszGrupyOptymalizacji(TTypStudni Grupa, bool Drabinki) {
+    if (Drabinki) return 0;
+    for (int i = 0; i < 5; ++i)
+        if (RuryOptymalizacji[i] == Grupa) return i + 1;
+    return -1;
+}
+
+// Widens the columns whose title would be cut. The header draws the titles bold while rows are
+// selected and a sorted column's title carries an arrow, which its own size hint counts neither of.
+void TytulyWCalosci(QTableView* Grid) {
+    const QHeaderView* h = Grid->horizontalHeader();
+    const QAbstractItemModel* m = h->model();
+    if (const auto* sort = qobject_cast<const QSortFilterProxyModel*>(m)) m = sort->sourceModel();
+    QFont f = h->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    const int marginesy = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int k = 0; k < h->count(); ++k) {
+        const QString tytul = m->headerData(k, Qt::Horizontal).toString();
+        const int tekst = std::max(fm.horizontalAdvance(tytul + QStringLiteral(" ▲")), fm.horizontalAdvance(tytul + QStringLiteral(" ▼")));
+        Grid->setColumnWidth(k, std::max(Grid->columnWidth(k), tekst + marginesy));
+    }
 }
 
 const QStringList& TypyStudni() {
@@ -535,6 +565,9 @@ QWidget* TProjektForm::ZbudujZakladkeStudni() {
     FGridStudnie->setColumnWidth(9, 120);
     FGridStudnie->horizontalHeader()->setStretchLastSection(false);
     FGridStudnie->setColumnWidth(10, 120);
+    TytulyWCalosci(FGridStudnie);
+    // The program's font is fixed after the window exists: the titles are measured again then.
+    FGridStudnie->horizontalHeader()->installEventFilter(this);
     FGridStudnie->installEventFilter(this);
     connect(FGridStudnie->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
         const QString pole = FSortStudni->Pole(k);
@@ -702,6 +735,8 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridStudnieMale->installEventFilter(this);
     FGridStudnieMale->horizontalHeader()->setStretchLastSection(false);
     for (const auto& [k, szer] : {std::pair{0, 30}, {1, 40}, {2, 90}, {3, 45}, {4, 70}, {5, 100}}) FGridStudnieMale->setColumnWidth(k, szer);
+    TytulyWCalosci(FGridStudnieMale);
+    FGridStudnieMale->horizontalHeader()->installEventFilter(this);
     connect(FGridStudnieMale, &QTableView::doubleClicked, this, [this] { EdytujStudnie(); });
     w->addWidget(FGridStudnieMale);
 
@@ -790,10 +825,21 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
             [this, menuE](const QPoint& P) { menuE->popup(FGridElementy->viewport()->mapToGlobal(P)); });
     w->addWidget(FGridElementy);
 
-    w->setStretchFactor(1, 3);
+    // The wells grid opens with all its columns in view; the element grid takes the rest.
+    const QHeaderView* hs = FGridStudnieMale->horizontalHeader();
+    const int lewa = hs->length() + FGridStudnieMale->verticalScrollBar()->sizeHint().width() + 2 * FGridStudnieMale->frameWidth();
+    w->setStretchFactor(0, 0);
+    w->setStretchFactor(1, 1);
+    w->setSizes({lewa, 4 * lewa});
     connect(FGridStudnieMale->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, sortS](const QModelIndex& I) {
         FStudniaSpecyfikacji = I.isValid() ? sortS->mapToSource(I).row() : -1;
         FModelElementow->Przeladuj();
+    });
+    // Entering the tab without a well chosen on it shows the well current on the wells tab.
+    connect(FZakladki, &QTabWidget::currentChanged, this, [this, sortS, w](int) {
+        if (FZakladki->currentWidget() != w || FGridStudnieMale->currentIndex().isValid()) return;
+        const QModelIndex i = sortS->mapFromSource(FModelStudniMalych->index(BiezacaStudnia(), 2));
+        if (i.isValid()) FGridStudnieMale->setCurrentIndex(i);
     });
     return w;
 }
@@ -986,11 +1032,12 @@ QWidget* TProjektForm::ZbudujZakladkeOptymalizacji() {
     ceny->addRow(QStringLiteral("Cena projektu po optymalizacji : "), lblCenaPoOpt);
     ceny->addRow(QStringLiteral("Oszczędność:"), lblOszczednosc);
     gp->addLayout(ceny);
-    FGridOptymalizacja = new QTableWidget(7, 6, g);
+    FGridOptymalizacja = new QTableWidget(7, 8, g);
     FGridOptymalizacja->setObjectName(QStringLiteral("TabelaOptymalizacji"));
     FGridOptymalizacja->setHorizontalHeaderLabels({QStringLiteral("Cena"), QStringLiteral("Cena opt"), QStringLiteral("Różnica"),
                                                    QStringLiteral("Cena z rabatem"), QStringLiteral("Cena z rabatem opt"),
-                                                   QStringLiteral("Różnica z rabatem")});
+                                                   QStringLiteral("Różnica z rabatem"), QStringLiteral("Sztangi"),
+                                                   QStringLiteral("Dolna granica")});
     FGridOptymalizacja->setVerticalHeaderLabels({QStringLiteral("Rivol 1000 NG - Drabinki"), QStringLiteral("Rivol 1000 NG - Rury"),
                                                  QStringLiteral("Rivol / Jorva 600 - Rury"), QStringLiteral("Rivol / Jorva 425 - Rury"),
                                                  QStringLiteral("Jorva 400 - Rury"), QStringLiteral("Jorva 315 - Rury"),
@@ -1031,7 +1078,7 @@ QWidget* TProjektForm::ZbudujZakladkeOptymalizacji() {
     auto* zf = new QFormLayout(zaaw);
     cbAlgorytm = new QComboBox(zaaw);
     cbAlgorytm->setObjectName(QStringLiteral("Algorytm"));
-    for (TWybranyAlgorytmObliczeniowy a : {aoMalejacy, aoRosnacy}) cbAlgorytm->addItem(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(a), static_cast<int>(a));
+    for (TWybranyAlgorytmObliczeniowy a : {aoMalejacy, aoRosnacy, aoDoGranicy}) cbAlgorytm->addItem(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(a), static_cast<int>(a));
     edPrecyzja = new QLineEdit(zaaw);
     edPrecyzja->setObjectName(QStringLiteral("Precyzja"));
     edPrecyzja->setAlignment(Qt::AlignRight);
@@ -1061,10 +1108,9 @@ QWidget* TProjektForm::ZbudujZakladkeOptymalizacji() {
     });
     connect(listaManualna, &QListWidget::itemChanged, this, [this] {
         if (FWypelnianie) return;
-        static constexpr TTypStudni rury[] = {stR1000NG, stR600, stR425, stJ400, stJ315};
         TTypyStudni t;
         for (int i = 0; i < 5; ++i)
-            if (listaManualna->item(i + 1)->checkState() == Qt::Checked) t.Dodaj(rury[i]);
+            if (listaManualna->item(i + 1)->checkState() == Qt::Checked) t.Dodaj(RuryOptymalizacji[i]);
         const bool drabinki = listaManualna->item(0)->checkState() == Qt::Checked;
         Polecenie("UstawManualna", [&] { FDokument->UstawManualnaOptymalizacja(t, drabinki); }, TekstOptymalizacji);
     });
@@ -1168,18 +1214,10 @@ QWidget* TProjektForm::ZbudujZakladkeRabatow() {
     return w;
 }
 
-namespace {
-void PolaczMenu(QMdiSubWindow* Okno, QMenu* Menu);
-}
-
-void TProjektForm::showEvent(QShowEvent* E) {
-    TOknoProjektu::showEvent(E);
-    if (FMenuPolaczone || !mdiArea()) return;
-    FMenuPolaczone = true;
-    PolaczMenu(this, FMenuEdycja);
-}
-
 bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
+    if (E->type() == QEvent::FontChange)
+        if (auto* h = qobject_cast<QHeaderView*>(Obiekt))
+            if (auto* g = qobject_cast<QTableView*>(h->parentWidget())) TytulyWCalosci(g);
     if (E->type() == QEvent::KeyPress && (Obiekt == FGridStudnie || Obiekt == FGridStudnieMale)) {
         auto* k = static_cast<QKeyEvent*>(E);
         if (k->key() == Qt::Key_Insert) {
@@ -1253,20 +1291,6 @@ QList<int> TProjektForm::KolejnoscStudni() const {
     return w;
 }
 
-namespace {
-// A child's menu stands in the main window's menu bar while that child is the active one.
-void PolaczMenu(QMdiSubWindow* Okno, QMenu* Menu) {
-    QMdiArea* obszar = Okno->mdiArea();
-    auto* glowne = obszar ? qobject_cast<QMainWindow*>(obszar->window()) : nullptr;
-    if (!glowne || !Menu) return;
-    QObject::connect(obszar, &QMdiArea::subWindowActivated, Okno, [Okno, Menu, glowne](QMdiSubWindow* W) {
-        glowne->menuBar()->removeAction(Menu->menuAction());
-        if (W == Okno) glowne->menuBar()->addMenu(Menu);
-    });
-    QObject::connect(Okno, &QObject::destroyed, glowne, [glowne, Menu] { glowne->menuBar()->removeAction(Menu->menuAction()); });
-}
-}  // namespace
-
 void TProjektForm::OtworzEdytor(int Indeks) {
     // One editor per project window: a new one drops the old one's unsaved changes.
     if (FEdytor) {
@@ -1296,7 +1320,7 @@ void TProjektForm::OtworzEdytor(int Indeks) {
     });
     if (QMdiArea* obszar = mdiArea()) {
         obszar->addSubWindow(FEdytor);
-        PolaczMenu(FEdytor, FEdytor->MenuEdytuj());
+        if (PasekMenu()) PasekMenu()->Polacz(FEdytor, FEdytor->MenuEdytuj());
     }
     FEdytor->setWindowTitle(windowTitle() + QStringLiteral(" / STUDNIA"));
     FEdytor->showMaximized();
@@ -1700,6 +1724,20 @@ void TProjektForm::AktualizujOptymalizacje() {
             }
             FGridOptymalizacja->setItem(r, c, it);
         }
+    // Stock lengths bought against the least any cutting could buy, on the rows of the groups
+    // that had pieces to cut; the total row adds nothing up across pipes and ladders.
+    for (int r = 0; r < 7; ++r)
+        for (int c = 6; c < 8; ++c) FGridOptymalizacja->setItem(r, c, nullptr);
+    for (const TPaskiGrupy& g : TOptymalizacja::DajPaskiIGranice(p)) {
+        const int r = WierszGrupyOptymalizacji(g.Grupa, g.Drabinki);
+        if (r < 0) continue;
+        const int wartosci[] = {g.Paski, g.DolnaGranica};
+        for (int c = 0; c < 2; ++c) {
+            auto* it = new QTableWidgetItem(brak ? QStringLiteral("-") : QString::number(wartosci[c]));
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            FGridOptymalizacja->setItem(r, 6 + c, it);
+        }
+    }
     lblCenaPrzedOpt->setText(p.CenaStr() + QStringLiteral(" zł"));
     lblCenaPoOpt->setText(p.OCenaStr() + QStringLiteral(" zł"));
     lblOszczednosc->setText((p.Cena() > 0 ? QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) : QLocale().toString(0.0, 'f', 1)) +
@@ -1710,8 +1748,8 @@ void TProjektForm::AktualizujOptymalizacje() {
     cbTrybOpt->setCurrentIndex(static_cast<int>(k->Tryb()));
     cbObliczanieOpt->setCurrentIndex(static_cast<int>(k->Wyzwalanie()));
     listaManualna->item(0)->setCheckState(k->ManualnaDrabinki() ? Qt::Checked : Qt::Unchecked);
-    static constexpr TTypStudni rury[] = {stR1000NG, stR600, stR425, stJ400, stJ315};
-    for (int i = 0; i < 5; ++i) listaManualna->item(i + 1)->setCheckState(k->ManualnaRury().Zawiera(rury[i]) ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < 5; ++i)
+        listaManualna->item(i + 1)->setCheckState(k->ManualnaRury().Zawiera(RuryOptymalizacji[i]) ? Qt::Checked : Qt::Unchecked);
     listaManualna->parentWidget()->setEnabled(k->Tryb() == opManualna);
     cbAlgorytm->setCurrentIndex(cbAlgorytm->findText(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(k->WybranyAlgorytm())));
     if (!edPrecyzja->hasFocus()) edPrecyzja->setText(QLocale().toString(k->DokladnoscWsp(), 'f', 2));

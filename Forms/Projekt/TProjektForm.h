@@ -78,6 +78,7 @@ public:
     QString SciezkaPliku() const override;
     bool MoznaZamknac() override;
     void Aktualizuj() override;
+    QMenu* MenuOkna() const override { return FMenuEdycja; }
 
     TDokumentProjektu& Dokument() const { return *FDokument; }
     TWstega* Wstega() const { return FWstega; }
@@ -162,7 +163,6 @@ public:
 
 protected:
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
-    void showEvent(QShowEvent* E) override;
 
 private:
     void ZbudujWstege(TKomendyProgramu& Komendy);
@@ -226,7 +226,6 @@ private:
     QList<QToolButton*> FPrzyciskiRaportu;
     bool FWidokOptymalizowany = false;
     bool FWypelnianie = false;
-    bool FMenuPolaczone = false;
     // The element list shown on the detailed tab belongs to this well.
     int FStudniaSpecyfikacji = -1;
     QPointer<TStudniaForm> FEdytor;

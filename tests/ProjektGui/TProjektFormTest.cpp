@@ -2,6 +2,7 @@
 
 #include "Dokumenty/TKopieRatunkowe.h"
 #include "Encje/TElemList.h"
+#include "Encje/Optymalizacja.h"
 #include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Dokumenty/TSchowekStudni.h"
 #include "Helpers/TInterakcja.h"
@@ -30,8 +31,11 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+
+#include <map>
 
 namespace {
 
@@ -443,6 +447,124 @@ TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands
         EXPECT_DOUBLE_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->DokladnoscWsp(), wartosc) << tekst.toStdString();
     }
     EXPECT_TRUE(FPytania.Wpisy.empty()) << "ignored, not refused with a message";
+}
+
+// Stock lengths and their lower bound stand on the row of their group, ladders first; groups
+// without pieces and the total row stay empty, and a stale result shows "-" as the prices do.
+TEST_F(OknoProjektu, TheOptimisationTableShowsStockLengthsAndTheirLowerBoundOnTheGroupsRows) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    d->DodajStudniePredef(Parametry("S1", stR1000NG, 4.7));
+    auto p2 = Parametry("S2", stR600, 3.5);
+    p2.LiczbaSztuk = 2;
+    d->DodajStudniePredef(p2);
+    d->DodajStudniePredef(Parametry("S3", stR600, 4.7));
+    d->DodajStudniePredef(Parametry("S4", stJ400, 2.9));
+    TProjektForm& o = Okno(std::move(d));
+    QTableWidget* t = o.TabelaOptymalizacji();
+    ASSERT_EQ(t->columnCount(), 8);
+    EXPECT_EQ(t->horizontalHeaderItem(6)->text(), QStringLiteral("Sztangi"));
+    EXPECT_EQ(t->horizontalHeaderItem(7)->text(), QStringLiteral("Dolna granica"));
+    const auto komorka = [t](int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString(); };
+
+    const QList<TPaskiGrupy> grupy = TOptymalizacja::DajPaskiIGranice(*o.Dokument().Projekt());
+    // Rows: ladders, then the pipes of R1000NG, R600 (with J600), R425 (with J425), J400, J315.
+    std::map<int, TPaskiGrupy> wiersze;
+    for (const TPaskiGrupy& g : grupy) {
+        const int r = g.Drabinki ? 0 : g.Grupa == stR1000NG ? 1 : g.Grupa == stR600 ? 2 : g.Grupa == stR425 ? 3 : g.Grupa == stJ400 ? 4 : 5;
+        wiersze[r] = g;
+    }
+    ASSERT_TRUE(wiersze.count(0)) << "the R1000NG well's ladder is cut";
+    ASSERT_TRUE(wiersze.count(2)) << "the R600 wells' pipes are cut";
+    ASSERT_FALSE(wiersze.count(5)) << "no J315 well";
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        const auto g = wiersze.find(r);
+        EXPECT_EQ(komorka(r, 6), g == wiersze.end() ? QString() : QString::number(g->second.Paski));
+        EXPECT_EQ(komorka(r, 7), g == wiersze.end() ? QString() : QString::number(g->second.DolnaGranica));
+        if (g != wiersze.end()) EXPECT_GE(g->second.Paski, g->second.DolnaGranica);
+    }
+
+    o.cbObliczanieOpt->setCurrentIndex(1);
+    Q_EMIT o.cbObliczanieOpt->activated(1);
+    Wpisz(o, 2, 3, QStringLiteral("3,4"));
+    EXPECT_EQ(komorka(2, 6), QStringLiteral("-"));
+    EXPECT_EQ(komorka(2, 7), QStringLiteral("-"));
+    EXPECT_EQ(komorka(5, 6), QString());
+}
+
+// Each algorithm of the drop-down is one undo step; undo shows the one before again.
+TEST_F(OknoProjektu, EveryAlgorithmCanBeChosenAsOneUndoStep) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    QStringList pozycje;
+    for (int i = 0; i < o.cbAlgorytm->count(); ++i) pozycje << o.cbAlgorytm->itemText(i);
+    EXPECT_EQ(pozycje, (QStringList{"Malejący", "Rosnący", "Do granicy"}));
+    const TKonfiguracjaOptymalizacji* k = o.Dokument().Projekt()->KonfiguracjaOptymalizacji();
+    const TWybranyAlgorytmObliczeniowy poprzedni = k->WybranyAlgorytm();
+    for (const TWybranyAlgorytmObliczeniowy a : {aoDoGranicy, aoMalejacy, aoRosnacy}) {
+        const QString nazwa = TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(a);
+        SCOPED_TRACE(nazwa.toStdString());
+        const int kroki = o.Dokument().Historia().LiczbaKrokow();
+        const TWybranyAlgorytmObliczeniowy przed = o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm();
+        Q_EMIT o.cbAlgorytm->activated(o.cbAlgorytm->findText(nazwa));
+        const TKonfiguracjaOptymalizacji* po = o.Dokument().Projekt()->KonfiguracjaOptymalizacji();
+        EXPECT_EQ(po->WybranyAlgorytm(), a);
+        EXPECT_EQ(o.cbAlgorytm->currentText(), nazwa);
+        EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + (a == przed ? 0 : 1));
+        EXPECT_NE(o.TabelaOptymalizacji()->item(6, 1)->text(), QStringLiteral("-")) << "the chosen algorithm ran";
+    }
+    o.actCofnij->trigger();
+    o.actCofnij->trigger();
+    EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoDoGranicy);
+    EXPECT_EQ(o.cbAlgorytm->currentText(), QStringLiteral("Do granicy"));
+    o.actCofnij->trigger();
+    EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), poprzedni);
+    EXPECT_TRUE(FPytania.Wpisy.empty());
+}
+
+// Every title of the wells grid reads whole as the header draws it: bold while rows are selected,
+// with the sort arrow of a sorted column, also after the font grows (start-up fixes it at 96 dpi).
+TEST_F(OknoProjektu, TheWellsGridTitlesReadWholeBoldAndWithTheirSortArrow) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    QHeaderView* h = o.GridStudnie()->horizontalHeader();
+    const int marginesy = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (const int piksele : {0, 17}) {
+        if (piksele) {
+            QFont f = h->font();
+            f.setPixelSize(piksele);
+            h->setFont(f);
+        }
+        QFont pogrubiona = h->font();
+        pogrubiona.setBold(true);
+        // A click sorts by the column and puts the arrow into its title ("Lp" and "Info" do not sort).
+        for (int k = 0; k < h->count(); ++k) {
+            Q_EMIT h->sectionClicked(k);
+            const QString tytul = h->model()->headerData(k, Qt::Horizontal).toString();
+            SCOPED_TRACE(tytul.toStdString() + " " + std::to_string(piksele));
+            EXPECT_GE(o.GridStudnie()->columnWidth(k), QFontMetrics(pogrubiona).horizontalAdvance(tytul) + marginesy);
+        }
+    }
+}
+
+// The detailed list opens on the well chosen on the wells tab, with its elements, until another
+// well is chosen on the list itself.
+TEST_F(OknoProjektu, TheDetailedListOpensOnTheCurrentWell) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.UstawBiezacaStudnie(1);
+    o.Zakladki()->setCurrentIndex(2);
+    ASSERT_TRUE(o.GridStudniMalych()->currentIndex().isValid());
+    EXPECT_EQ(o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S2"));
+    EXPECT_EQ(o.GridElementow()->model()->rowCount(), o.Dokument().Studnia(1)->CountElementyIDodatki());
+
+    o.GridStudniMalych()->setCurrentIndex(o.GridStudniMalych()->model()->index(2, 2));
+    o.Zakladki()->setCurrentIndex(0);
+    o.Zakladki()->setCurrentIndex(2);
+    EXPECT_EQ(o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S3"));
 }
 
 TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {

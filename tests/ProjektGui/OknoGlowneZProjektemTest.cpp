@@ -1,0 +1,143 @@
+// The real project window and its well editor inside the real main window: what the frame's
+// ribbon and menu bar do while children come and go.
+#include "DokumentNaKatalogu.h"
+
+#include "Helpers/TInterakcja.h"
+#include "Main/TFormMain.h"
+#include "Main/TKomendyProgramu.h"
+#include "Projekt/TProjektForm.h"
+#include "Studnia/TStudniaForm.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
+#include "Wstega/TWstega.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+class ProjektWOknieGlownym : public DokumentNaKatalogu {
+protected:
+    void SetUp() override {
+        DokumentNaKatalogu::SetUp();
+        FUstawienia->FolderProgramuObrazki = qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki/");
+        FUstawienia->FolderDokumentow = FTmp.path() + QLatin1Char('/');
+        FZmienne = std::make_unique<TUstawieniaZmienne>(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10);
+        FZmienne->Komunikaty.PytZamkProgr = false;
+        FZmienne->Komunikaty.PytZapisPrzyZamk = false;
+
+        TSrodowiskoProjektu sp;
+        sp.Interakcja = &FPytania;
+        sp.Stale = FUstawienia.get();
+        sp.Zmienne = FZmienne.get();
+        auto fabryka = std::make_unique<TFabrykaProjektow>(sp);
+        TFabrykaProjektow* f = fabryka.get();
+        TSrodowiskoOknaGlownego s;
+        s.Interakcja = &FPytania;
+        s.Stale = FUstawienia.get();
+        s.Zmienne = FZmienne.get();
+        FOkno = std::make_unique<TFormMain>(s, std::move(fabryka));
+        FOkno->ZamykanieBezPytania = true;
+        FOkno->Wykonaj = [](QDialog&) { return int(QDialog::Rejected); };
+        f->Srodowisko().Ikony = &FOkno->Ikony();
+        FOkno->resize(1280, 900);
+        FOkno->show();
+        QApplication::setActiveWindow(FOkno.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FOkno.get()));
+    }
+    void TearDown() override {
+        FOkno.reset();
+        DokumentNaKatalogu::TearDown();
+    }
+
+    // The menus the frame's menu bar shows, by title; none while the bar is hidden.
+    QStringList Menu() const {
+        QStringList w;
+        for (const QMenuBar* b : FOkno->findChildren<QMenuBar*>())
+            if (b->isVisible())
+                for (const QAction* a : b->actions()) w << a->text();
+        return w;
+    }
+    // What the event loop does between two of the user's commands: deferred deletions included.
+    static void Petla() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    TInterakcjaSkryptowa FPytania{false};
+    std::unique_ptr<TUstawieniaZmienne> FZmienne;
+    std::unique_ptr<TFormMain> FOkno;
+};
+
+TEST_F(ProjektWOknieGlownym, ClosingTheWellEditorKeepsTheRibbonAndTakesTheEditorsMenuAway) {
+    TFormMain& o = *FOkno;
+    QPointer<TWstega> wstega = o.Wstega();
+    EXPECT_TRUE(Menu().isEmpty());
+    o.Komendy().actNowyProjekt->trigger();
+    Petla();
+    ASSERT_EQ(o.Projekty().size(), 1);
+    auto* projekt = qobject_cast<TProjektForm*>(o.Projekty().front());
+    ASSERT_NE(projekt, nullptr);
+    ASSERT_FALSE(wstega.isNull()) << "the child's menu must not take the ribbon's place";
+    // The project window fills the frame and shows its own ribbon instead of the frame's.
+    EXPECT_TRUE(projekt->isMaximized());
+    EXPECT_FALSE(wstega->isVisible());
+    EXPECT_EQ(Menu(), QStringList{QStringLiteral("Edycja")});
+    projekt->actDodajPredef->trigger();
+    ASSERT_EQ(projekt->Dokument().LiczbaStudni(), 1);
+
+    QTest::keyClick(projekt->GridStudnie(), Qt::Key_E, Qt::ControlModifier);
+    Petla();
+    QPointer<TStudniaForm> edytor = projekt->Edytor();
+    ASSERT_FALSE(edytor.isNull());
+    EXPECT_EQ(o.ObszarRoboczy()->activeSubWindow(), edytor.data());
+    EXPECT_EQ(Menu(), QStringList{QStringLiteral("Edytuj")});
+    ASSERT_FALSE(wstega.isNull());
+
+    edytor->close();
+    Petla();
+    EXPECT_TRUE(edytor.isNull());
+    ASSERT_FALSE(wstega.isNull());
+    EXPECT_EQ(o.ObszarRoboczy()->activeSubWindow(), projekt);
+    EXPECT_EQ(Menu(), QStringList{QStringLiteral("Edycja")}) << "the editor's menu goes with it";
+    o.AktualizujMenu();
+    EXPECT_FALSE(wstega->isVisible());
+
+    // A restored child gives the frame's ribbon back; program shortcuts work from inside it.
+    projekt->showNormal();
+    Petla();
+    EXPECT_TRUE(wstega->isVisible());
+    QTest::keyClick(projekt->GridStudnie(), Qt::Key_N, Qt::ControlModifier);
+    Petla();
+    EXPECT_EQ(o.Projekty().size(), 2);
+    EXPECT_FALSE(wstega->isVisible()) << "the new project window is maximised";
+
+    // With no child left the bar hides again and the ribbon is back.
+    EXPECT_TRUE(o.ZamknijWszystkieProjekty());
+    Petla();
+    EXPECT_TRUE(o.Projekty().isEmpty());
+    EXPECT_TRUE(Menu().isEmpty());
+    EXPECT_TRUE(wstega->isVisible());
+}
+
+// The program ends (the frame destroyed) while a project window has its editor open: each window
+// goes once, the editor with its project window.
+TEST_F(ProjektWOknieGlownym, TheFrameGoesWithAWellEditorStillOpen) {
+    FOkno->Komendy().actNowyProjekt->trigger();
+    auto* projekt = qobject_cast<TProjektForm*>(FOkno->Projekty().front());
+    ASSERT_NE(projekt, nullptr);
+    projekt->actDodajPredef->trigger();
+    projekt->actEdytuj->trigger();
+    Petla();
+    QPointer<TStudniaForm> edytor = projekt->Edytor();
+    ASSERT_FALSE(edytor.isNull());
+    ASSERT_EQ(FOkno->ObszarRoboczy()->subWindowList().size(), 2);
+    FOkno.reset();
+    EXPECT_TRUE(edytor.isNull());
+}
+
+}  // namespace
