@@ -160,13 +160,28 @@ int Paski(const TProjekt& P) {
     return n;
 }
 
+// A project of the benchmark's mixed wells (argument "studnie") optimised with its algorithm
+// (argument "alg"); made after the catalogue is open, as its reference data come from there.
+std::unique_ptr<TProjekt> ProjektDoOptymalizacji(const benchmark::State& state) {
+    const auto algorytm = static_cast<TWybranyAlgorytmObliczeniowy>(state.range(0));
+    auto p = std::make_unique<TProjekt>(nullptr);
+    p->KonfiguracjaOptymalizacji()->UstawAlgorytm(algorytm, p->DajFunkcjeAlgorytmu(algorytm), p.get());
+    WypelnijProjekt(*p, static_cast<int>(state.range(1)));
+    return p;
+}
+
+// A run with no group's last packing to reuse.
+void PelnaOptymalizacja(TProjekt& P) {
+    P.OPamiecRur = {};
+    P.OPamiecDrab = {};
+    P.OPoliczOptymalizacje(true);
+}
+
 void BM_Optymalizacja(benchmark::State& state) {
     TKatalog k;
     if (!k.Otworz(state)) return;
-    const auto algorytm = static_cast<TWybranyAlgorytmObliczeniowy>(state.range(0));
-    TProjekt p(nullptr);
-    p.KonfiguracjaOptymalizacji()->UstawAlgorytm(algorytm, p.DajFunkcjeAlgorytmu(algorytm), &p);
-    WypelnijProjekt(p, static_cast<int>(state.range(1)));
+    const std::unique_ptr<TProjekt> projekt = ProjektDoOptymalizacji(state);
+    TProjekt& p = *projekt;
 
     const auto kawalki = Kawalki(p);
     int paskiFfd = 0;
@@ -183,11 +198,8 @@ void BM_Optymalizacja(benchmark::State& state) {
 
     double czas = 0;
     for (auto _ : state) {
-        // A whole run: no group's last packing to reuse.
-        p.OPamiecRur = {};
-        p.OPamiecDrab = {};
         const double s = CzasCpu();
-        p.OPoliczOptymalizacje(true);
+        PelnaOptymalizacja(p);
         czas += CzasCpu() - s;
     }
     const int paski = Paski(p);
@@ -196,7 +208,7 @@ void BM_Optymalizacja(benchmark::State& state) {
     state.counters["paski_FFD"] = paskiFfd;
     state.counters["L2"] = l2;
     state.counters["paski_L2"] = l2 > 0 ? static_cast<double>(paski) / l2 : 0;
-    state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(algorytm).toStdString());
+    state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(p.KonfiguracjaOptymalizacji()->WybranyAlgorytm()).toStdString());
 }
 BENCHMARK(BM_Optymalizacja)
     ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {200, 2000, 5000}})
@@ -208,15 +220,9 @@ BENCHMARK(BM_Optymalizacja)
 void BM_PonownaOptymalizacja(benchmark::State& state) {
     TKatalog k;
     if (!k.Otworz(state)) return;
-    const auto algorytm = static_cast<TWybranyAlgorytmObliczeniowy>(state.range(0));
-    TProjekt p(nullptr);
-    p.KonfiguracjaOptymalizacji()->UstawAlgorytm(algorytm, p.DajFunkcjeAlgorytmu(algorytm), &p);
-    WypelnijProjekt(p, static_cast<int>(state.range(1)));
-    const double pelny = SredniCzasCpu([&] {
-        p.OPamiecRur = {};
-        p.OPamiecDrab = {};
-        p.OPoliczOptymalizacje(true);
-    });
+    const std::unique_ptr<TProjekt> projekt = ProjektDoOptymalizacji(state);
+    TProjekt& p = *projekt;
+    const double pelny = SredniCzasCpu([&] { PelnaOptymalizacja(p); });
     TStudnia* s = p.StudList()->Items(0);
     const double h = s->HStudniM();
     int n = 0;
@@ -228,7 +234,7 @@ void BM_PonownaOptymalizacja(benchmark::State& state) {
         czas += CzasCpu() - t;
     }
     state.counters["x_pelny"] = czas / static_cast<double>(state.iterations()) / pelny;
-    state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(algorytm).toStdString());
+    state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(p.KonfiguracjaOptymalizacji()->WybranyAlgorytm()).toStdString());
 }
 BENCHMARK(BM_PonownaOptymalizacja)
     ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {2000, 5000}})
