@@ -417,6 +417,8 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     cbTypPredef = new QComboBox(predef);
     cbTypPredef->setAccessibleName(QStringLiteral("Typ Studzienki"));
     cbTypPredef->addItems(TypyStudni());
+    // Typed text picks the type it spells, not the first one it begins (R1000 before R1000NG).
+    cbTypPredef->installEventFilter(this);
     cbKlasaPredef = new QComboBox(predef);
     cbKlasaPredef->setAccessibleName(QStringLiteral("Klasa zwieńczenia"));
     cbKlasaPredef->addItems({QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")});
@@ -1318,6 +1320,22 @@ bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
         }
         if (k->key() == Qt::Key_Delete) {
             KasujStudnie();
+            return true;
+        }
+    }
+    if (E->type() == QEvent::KeyPress && Obiekt == cbTypPredef) {
+        auto* k = static_cast<QKeyEvent*>(E);
+        const QString znak = k->text();
+        if (!znak.isEmpty() && znak.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!FSzukanyTyp.second.isValid() || FSzukanyTyp.second.elapsed() > QApplication::keyboardInputInterval()) FSzukanyTyp.first.clear();
+            FSzukanyTyp.first += znak;
+            FSzukanyTyp.second.start();
+            int i = cbTypPredef->findText(FSzukanyTyp.first, Qt::MatchFixedString);
+            if (i < 0) i = cbTypPredef->findText(FSzukanyTyp.first, Qt::MatchStartsWith);
+            if (i >= 0 && i != cbTypPredef->currentIndex()) {
+                cbTypPredef->setCurrentIndex(i);
+                Q_EMIT cbTypPredef->activated(i);
+            }
             return true;
         }
     }

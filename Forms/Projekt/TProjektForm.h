@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -259,6 +260,8 @@ private:
     QTimer* FZegarKopii = nullptr;
     QString FSciezkaKopii;
     bool FKopiaNieaktualna = true;
+    // What has been typed into the quick-add type drop-down, and since when.
+    QPair<QString, QElapsedTimer> FSzukanyTyp;
 };
 
 // Makes the project windows of the main window on the project document.
