@@ -801,6 +801,7 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     spNumerStudni = new QSpinBox(pnlNumerStudni);
     spNumerStudni->setAccessibleName(QStringLiteral("Numer studzienki optymalizowanej"));
     spNumerStudni->setRange(1, 20);
+    spNumerStudni->setMinimumWidth(60);
     auto* tytulNumeru = new QLabel(QStringLiteral("Numer studzienki optymalizowanej"), pnlNumerStudni);
     tytulNumeru->setBuddy(spNumerStudni);
     numer->addWidget(tytulNumeru);
@@ -851,7 +852,9 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridElementy->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridElementy->setColumnWidth(0, 40);
     FGridElementy->setColumnWidth(1, 40);
-    FGridElementy->setColumnWidth(3, 360);
+    // The names of cut pieces are long: the name column takes the room the others leave.
+    FGridElementy->horizontalHeader()->setStretchLastSection(false);
+    FGridElementy->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     for (int k : {4, 5}) FGridElementy->setColumnWidth(k, 70);
     for (int k : {6, 8}) FGridElementy->setColumnWidth(k, 110);
     FGridElementy->setColumnWidth(7, 60);
@@ -1812,14 +1815,27 @@ void TProjektForm::AktualizujFormularze() {
 }
 
 void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
+    Log().Add(objectName() + QStringLiteral(": Eksport"));
+    const QString excel = QStringLiteral("Excel (*.xls)"), csv = QStringLiteral("CSV (*.csv)");
+    const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
+    // The format asked for comes preselected; the filter chosen in the dialog decides what is written.
+    QString filtr = Format == teCSV ? csv : excel;
+    const QString nazwa = Format == teCSV ? QStringLiteral("*.csv") : QStringLiteral("*.xls");
+    QString plik = FSrodowisko.WybierzPlikEksportu
+                       ? FSrodowisko.WybierzPlikEksportu(folder, nazwa, filtr)
+                       : QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + nazwa, excel + QStringLiteral(";;") + csv, &filtr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (plik.isEmpty()) return;
+    const TTypUnitEksport format = filtr == csv ? teCSV : teXLS;
+    if (QFileInfo(plik).suffix().isEmpty()) plik += format == teCSV ? QStringLiteral(".csv") : QStringLiteral(".xls");
+    if (QFileInfo::exists(plik) &&
+        !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"), QStringLiteral("Pytanie")))
+        return;
     Polecenie("Eksport", [&] {
-        const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
-        const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + (Format == teCSV ? QStringLiteral("*.csv") : QStringLiteral("*.xls")),
-                                                          Format == teCSV ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Excel (*.xls)"));
-        if (plik.isEmpty()) return;
         FDokument->Projekt()->PrzeliczZestawienia();
-        TEksport::SaveToFile(plik, TEksport(FDokument->Projekt(), FWidokOptymalizowany).Daj(Typ, Format));
+        TEksport::SaveToFile(plik, TEksport(FDokument->Projekt(), FWidokOptymalizowany).Daj(Typ, format));
         FSrodowisko.Interakcja->Komunikat(QStringLiteral("Dane wyeksportowane"), QStringLiteral("Zapisano"), TIkona::Informacja);
+        if (FSrodowisko.Stale) FSrodowisko.Stale->FolderDokumentow = QFileInfo(plik).absolutePath() + QLatin1Char('/');
     });
 }
 

@@ -53,6 +53,9 @@ struct TSrodowiskoProjektu {
     std::function<QDate()> DataCennika;
     // The save dialog (tests answer it): the folder and the proposed name in, the path or empty out.
     std::function<QString(const QString& Folder, const QString& Nazwa)> WybierzPlikZapisu;
+    // The export dialog (tests answer it): the folder, the proposed name and the preselected filter
+    // in; the path (empty to cancel) out, with the filter chosen left in Filtr.
+    std::function<QString(const QString& Folder, const QString& Nazwa, QString& Filtr)> WybierzPlikEksportu;
     // A report preview; tests and the batch tool replace it.
     std::function<void(const struct TDaneRaportu&, QWidget*)> PokazRaport;
     // The well list to import (tests answer it): the folder in, the path or empty out.

@@ -12,6 +12,7 @@
 #include "Projekt/TProjektForm.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "Raporty/TDaneRaportu.h"
+#include "Eksport/TEksport.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
 
@@ -72,6 +73,11 @@ protected:
         s.Ikony = FIkony.get();
         s.WybierzPlikZapisu = [this](const QString&, const QString& N) { return FPlikZapisu.isEmpty() ? QString() : Plik(FPlikZapisu.isEmpty() ? N : FPlikZapisu); };
         s.PokazRaport = [this](const TDaneRaportu& R, QWidget*) { FRaporty.push_back(R); };
+        s.WybierzPlikEksportu = [this](const QString&, const QString& Nazwa, QString& Filtr) {
+            FEksporty.push_back({Nazwa, Filtr});
+            if (!FFiltrEksportu.isEmpty()) Filtr = FFiltrEksportu;
+            return FPlikEksportu;
+        };
         s.WybierzListeStudni = [this](const QString&) { return FLista; };
         s.PotwierdzImport = [this](const QStringList& D, const QStringList& O, QWidget*) {
             FDodane = D;
@@ -99,6 +105,9 @@ protected:
     std::unique_ptr<TProjektForm> FOkno;
     QString FPlikZapisu;
     std::vector<TDaneRaportu> FRaporty;
+    // The export dialog: what it was opened with, the filter the user changes to, the file chosen.
+    std::vector<std::pair<QString, QString>> FEksporty;
+    QString FFiltrEksportu, FPlikEksportu;
     QString FLista;
     QStringList FDodane, FOdrzucone;
     bool FPrzyjmij = true;
@@ -820,6 +829,43 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     EXPECT_TRUE(o.lblRecznieZest->isHidden());
     EXPECT_FALSE(o.GridZestawienia()->isHidden());
     PrzyciskiCzynne(o, 1, true);
+}
+
+// "Eksport danych" proposes the spreadsheet; the filter chosen in the dialog decides what is
+// written, and an existing file is overwritten only when the user agrees.
+TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOverwrittenOnlyWhenAgreed) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const auto zawartosc = [](const QString& Plik) {
+        QFile f(Plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto wzor = [&](TTypUnitEksport Format) {
+        const QString plik = Plik(QStringLiteral("wzor"));
+        o.Dokument().Projekt()->PrzeliczZestawienia();
+        TEksport::SaveToFile(plik, TEksport(o.Dokument().Projekt(), false).Daj(tzZestawienieElementow, Format));
+        return zawartosc(plik);
+    };
+    FPlikEksportu = Plik(QStringLiteral("zestawienie"));
+    FFiltrEksportu = QStringLiteral("CSV (*.csv)");
+    o.PrzyciskEksportu(1)->click();
+    ASSERT_EQ(FEksporty.size(), 1u);
+    EXPECT_EQ(FEksporty[0], (std::pair<QString, QString>{"*.xls", "Excel (*.xls)"}));
+    EXPECT_EQ(zawartosc(FPlikEksportu + QStringLiteral(".csv")), wzor(teCSV));
+    EXPECT_EQ(FUstawienia->FolderDokumentow, FTmp.path() + QLatin1Char('/'));
+
+    // The same file again: "No" keeps it, "Yes" writes the spreadsheet chosen now.
+    FPlikEksportu += QStringLiteral(".csv");
+    FFiltrEksportu = QStringLiteral("Excel (*.xls)");
+    for (const bool tak : {false, true}) {
+        FPytania.Wpisy.clear();
+        FPytania.DodajOdpowiedz(tak);
+        o.PrzyciskEksportu(1)->click();
+        ASSERT_FALSE(FPytania.Wpisy.empty());
+        EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"));
+        EXPECT_EQ(zawartosc(FPlikEksportu), wzor(tak ? teXLS : teCSV)) << tak;
+    }
 }
 
 // Typing a type's code picks that type, also when a longer code begins with it, wherever the
