@@ -708,6 +708,8 @@ QWidget* TProjektForm::ZbudujZakladkeZestawienia() {
     connect(FGridZestawienie, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& P) { menu->popup(FGridZestawienie->viewport()->mapToGlobal(P)); });
     pion->addWidget(FGridZestawienie, 1);
+    // Holds the bottom down while the grid is hidden.
+    pion->addStretch(0);
     lblCenaRabatZest = new QLabel(w);
     lblCenaKatZest = new QLabel(w);
     pion->addLayout(NowyDol(w, {{QStringLiteral("Łączna cena z rabatem: "), lblCenaRabatZest}, {QStringLiteral("Łączna cena katalogowa: "), lblCenaKatZest}}, 1,
@@ -907,6 +909,8 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     lblUwagaOptSpec->setToolTip(QStringLiteral("Tabela może nie prezentować odpowiedniej kolejności elementów w przypadku większej ilości studzienek."));
     pion->addWidget(lblUwagaOptSpec);
     pion->addWidget(NowaLegenda(prawa));
+    // Holds the bottom down while the grid is hidden.
+    pion->addStretch(0);
     lblWybranaStudnia = new QLabel(prawa);
     lblWybranaStudnia->setObjectName(QStringLiteral("WybranaStudnia"));
     lblCenaStudni = new QLabel(prawa);
@@ -1991,8 +1995,11 @@ void TProjektForm::AktualizujDaneProjektu() {
         FStatusSrodek->setText(QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p.CenaBezUpustuStr() + QStringLiteral(" zł - ") +
                                p.OCenaBezUpustuStr() + QStringLiteral(" zł = ") + p.ORoznicaBezUpustuStr() + QStringLiteral(" zł"));
     } else {
-        FStatusLewy->setText(QStringLiteral("Cena net. z rabatem : ") + p.CenaStr() + QStringLiteral(" zł"));
-        FStatusSrodek->setText(QStringLiteral("Cena net. bez rabatu : ") + p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+        // Nothing optimised to set against: the difference is the whole price.
+        FStatusLewy->setText(QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p.CenaStr() + QStringLiteral(" zł - 0 zł = ") + p.CenaStr() +
+                             QStringLiteral(" zł"));
+        FStatusSrodek->setText(QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p.CenaBezUpustuStr() + QStringLiteral(" zł - 0 zł = ") +
+                               p.CenaBezUpustuStr() + QStringLiteral(" zł"));
     }
 }
 

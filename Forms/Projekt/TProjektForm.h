@@ -122,6 +122,8 @@ public:
     // A window restored from a copy keeps that copy as its own until it closes normally.
     void PrzejmijKopie(const QString& Sciezka) { FSciezkaKopii = Sciezka; }
     QTimer* ZegarKopii() const { return FZegarKopii; }
+    // The status panels of the prices with and without discounts.
+    QLabel* StatusCeny(bool BezRabatu) const { return BezRabatu ? FStatusSrodek : FStatusLewy; }
     // The status panel that names long work while it runs.
     QLabel* StatusPracy() const { return FStatusPrawy; }
     // A custom-order element of a well in the custom-order window, edit mode, as one document step.

@@ -823,6 +823,11 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     EXPECT_EQ(o.lblCenaRabatZest->text(), QStringLiteral("0 zł"));
     EXPECT_EQ(o.lblCenaKatZest->text(), QStringLiteral("0 zł"));
     PrzyciskiCzynne(o, 1, false);
+    // The status bar has nothing optimised to set against the prices.
+    EXPECT_EQ(o.StatusCeny(false)->text(),
+              QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p.CenaStr() + QStringLiteral(" zł - 0 zł = ") + p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.StatusCeny(true)->text(), QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p.CenaBezUpustuStr() +
+                                              QStringLiteral(" zł - 0 zł = ") + p.CenaBezUpustuStr() + QStringLiteral(" zł"));
 
     // Back in the normal view everything is there again.
     o.actWidokOpt->trigger();
