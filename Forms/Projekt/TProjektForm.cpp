@@ -1718,12 +1718,16 @@ void TProjektForm::AktualizujStudnie() {
     const int biezaca = BiezacaStudnia();
     const auto* sortS = static_cast<const QSortFilterProxyModel*>(FGridStudnieMale->model());
     const QModelIndex mala = FGridStudnieMale->currentIndex();
-    const int biezacaMala = mala.isValid() ? sortS->mapToSource(mala).row() : -1;
+    // A row past the end is a well just deleted: the grid stays on the last one.
+    int biezacaMala = mala.isValid() ? sortS->mapToSource(mala).row() : -1;
+    if (mala.isValid() && biezacaMala < 0) biezacaMala = FDokument->LiczbaStudni() - 1;
     FWypelnianie = true;
     FModelStudni->Przeladuj();
     FModelStudniMalych->Przeladuj();
-    if (biezacaMala >= 0 && FDokument->LiczbaStudni() > 0)
-        FGridStudnieMale->setCurrentIndex(sortS->mapFromSource(FModelStudniMalych->index(std::min(biezacaMala, FDokument->LiczbaStudni() - 1), 2)));
+    if (biezacaMala >= 0 && FDokument->LiczbaStudni() > 0) {
+        FStudniaSpecyfikacji = std::min(biezacaMala, FDokument->LiczbaStudni() - 1);
+        FGridStudnieMale->setCurrentIndex(sortS->mapFromSource(FModelStudniMalych->index(FStudniaSpecyfikacji, 2)));
+    }
     FWypelnianie = false;
     if (biezaca >= 0) UstawBiezacaStudnie(std::min(biezaca, FDokument->LiczbaStudni() - 1));
 }
@@ -1835,7 +1839,7 @@ void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
     if (QFileInfo::exists(plik) &&
         !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"), QStringLiteral("Pytanie")))
         return;
-    Polecenie("Eksport", [&] {
+    Polecenie("ZapiszEksport", [&] {
         FDokument->Projekt()->PrzeliczZestawienia();
         TEksport::SaveToFile(plik, TEksport(FDokument->Projekt(), FWidokOptymalizowany).Daj(Typ, format));
         FSrodowisko.Interakcja->Komunikat(QStringLiteral("Dane wyeksportowane"), QStringLiteral("Zapisano"), TIkona::Informacja);

@@ -576,6 +576,14 @@ TEST_F(OknoProjektu, TheDetailedListOpensOnTheCurrentWell) {
     o.Zakladki()->setCurrentIndex(0);
     o.Zakladki()->setCurrentIndex(2);
     EXPECT_EQ(o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S3"));
+
+    // The chosen well deleted: the list shows the well the grid now stands on, and its elements.
+    o.Dokument().KasujStudnie({2});
+    ASSERT_TRUE(o.GridStudniMalych()->currentIndex().isValid());
+    const QString wybrana = o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString();
+    EXPECT_EQ(o.lblWybranaStudnia->text(), wybrana);
+    const int i = wybrana == QStringLiteral("S1") ? 0 : 1;
+    EXPECT_EQ(o.GridElementow()->model()->rowCount(), o.Dokument().Studnia(i)->CountElementyIDodatki());
 }
 
 TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
