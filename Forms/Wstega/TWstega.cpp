@@ -5,7 +5,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QCoreApplication>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -76,6 +79,15 @@ protected:
         style()->drawItemText(&p, r.adjusted(0, iconSize().height() + 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
                               isEnabled(), tekst, QPalette::ButtonText);
     }
+};
+
+// A page in a window too narrow for it: the wheel scrolls it sideways, the only way it can go.
+class TPrzewijanieStrony : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* E) override { QCoreApplication::sendEvent(horizontalScrollBar(), E); }
 };
 
 }  // namespace
@@ -217,7 +229,7 @@ TWstega::TWstega(QWidget* Rodzic) : QTabWidget(Rodzic) {
 
 TStronaWstegi* TWstega::DodajStrone(const QString& Tytul) {
     // The page scrolls sideways in a window too narrow for all its groups.
-    auto* przewijanie = new QScrollArea(this);
+    auto* przewijanie = new TPrzewijanieStrony(this);
     przewijanie->setObjectName(QStringLiteral("Przewijanie"));
     przewijanie->setFrameShape(QFrame::NoFrame);
     przewijanie->setWidgetResizable(true);

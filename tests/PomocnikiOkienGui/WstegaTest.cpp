@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -84,6 +86,11 @@ TEST(Wstega, CaptionsStayWholeInANarrowWindowAndThePageScrolls) {
     auto* przewijanie = qobject_cast<QScrollArea*>(w.currentWidget());
     ASSERT_NE(przewijanie, nullptr);
     EXPECT_GT(przewijanie->horizontalScrollBar()->maximum(), 0);
+    // The wheel turned down over the page moves it to the left.
+    QWheelEvent kolko(QPointF(20, 20), przewijanie->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(przewijanie->viewport(), &kolko);
+    EXPECT_GT(przewijanie->horizontalScrollBar()->value(), 0);
 
     // A caption that changes is laid out again.
     dlugie[1].setText(QStringLiteral("Nowa studzienka z katalogu"));
