@@ -51,8 +51,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     start->StartLogi();
+    // No display name: the platform would append it to every title, and the frame's title already
+    // begins with the program's name.
     QApplication::setApplicationName(QStringLiteral("ZAMB SARVO"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZAMB SARVO"));
 
     // Outlives the project windows, which remove their copies as they close.
     std::unique_ptr<TKopieRatunkowe> kopie;

@@ -103,6 +103,8 @@ TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabryk
     connect(FKomendy->actOProgramie, &QAction::triggered, this, &TFormMain::PokazOProgramie);
     connect(FKomendy->actZamknijProgram, &QAction::triggered, this, &QWidget::close);
     connect(FMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        // Any child maximised or restored (a well editor too) decides whether the frame's ribbon shows.
+        if (w) connect(w, &QMdiSubWindow::windowStateChanged, this, static_cast<void (TFormMain::*)()>(&TFormMain::AktualizujMenu), Qt::UniqueConnection);
         AktualizujMenu(qobject_cast<TOknoProjektu*>(w));
     });
 

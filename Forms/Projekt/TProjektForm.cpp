@@ -52,6 +52,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -227,6 +228,29 @@ void TytulyWCalosci(QTableView* Grid) {
     }
 }
 
+// Shown instead of the optimised figures while there is no current result.
+QLabel* NowyNapisRecznie(QWidget* Rodzic) {
+    auto* l = new QLabel(QStringLiteral("Włączony tryb ręczny przeliczania. Naciśnij \"Przelicz optymalizację\""), Rodzic);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    return l;
+}
+
+// The yellow note of the optimised view.
+QLabel* NowaUwaga(const QString& Tekst, QWidget* Rodzic) {
+    auto* l = new QLabel(Tekst, Rodzic);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("QLabel { background: #fff59d; padding: 4px; }"));
+    return l;
+}
+
+// The pictures of a virtual and of a custom-order element.
+QVariantList ObrazkiElementu(const TElement* E) {
+    QVariantList w;
+    if (E && E->Wirtualny()) w << NumeryIkon::KomunikatWirtualny;
+    if (E && E->CzyFormularz()) w << NumeryIkon::KomunikatFormularz;
+    return w;
+}
+
 const QStringList& TypyStudni() {
     static const QStringList t{QStringLiteral("R1000NG"), QStringLiteral("R1000"), QStringLiteral("R600"), QStringLiteral("J600"),
                                QStringLiteral("R425"),    QStringLiteral("J425"),  QStringLiteral("J400"), QStringLiteral("J315")};
@@ -393,6 +417,8 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     cbTypPredef = new QComboBox(predef);
     cbTypPredef->setAccessibleName(QStringLiteral("Typ Studzienki"));
     cbTypPredef->addItems(TypyStudni());
+    // Typed text picks the type it spells, not the first one it begins (R1000 before R1000NG).
+    cbTypPredef->installEventFilter(this);
     cbKlasaPredef = new QComboBox(predef);
     cbKlasaPredef->setAccessibleName(QStringLiteral("Klasa zwieńczenia"));
     cbKlasaPredef->addItems({QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")});
@@ -481,8 +507,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
 QWidget* TProjektForm::ZbudujZakladkeStudni() {
     auto* w = new QWidget(this);
     auto* pion = new QVBoxLayout(w);
-    lblRecznie = new QLabel(QStringLiteral("Włączony tryb ręczny przeliczania. Naciśnij \"Przelicz optymalizację\""), w);
-    lblRecznie->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    lblRecznie = NowyNapisRecznie(w);
     pion->addWidget(lblRecznie);
 
     const auto studnia = [this](int i) { return FDokument->Studnia(i); };
@@ -606,15 +631,97 @@ QWidget* TProjektForm::ZbudujZakladkeStudni() {
             [this](const QPoint& P) { FMenuStudni->popup(FGridStudnie->viewport()->mapToGlobal(P)); });
     pion->addWidget(FGridStudnie, 1);
 
-    lblUwagaOpt = new QLabel(QStringLiteral("Uwaga! W widoku optymalizowanym ceny studzienek są wyliczane na podstawie długości elementów "
-                                            "wirtualnych. Suma cen studzienek może się różnić od łącznej wartości projektu"),
-                             w);
-    lblUwagaOpt->setWordWrap(true);
-    lblUwagaOpt->setStyleSheet(QStringLiteral("QLabel { background: #fff59d; padding: 4px; }"));
+    lblUwagaOpt = NowaUwaga(QStringLiteral("Uwaga! W widoku optymalizowanym ceny studzienek są wyliczane na podstawie długości elementów "
+                                           "wirtualnych. Suma cen studzienek może się różnić od łącznej wartości projektu"),
+                            w);
     pion->addWidget(lblUwagaOpt);
 
-    // The legend of the status pictures.
-    auto* legenda = new QHBoxLayout();
+    pion->addWidget(NowaLegenda(w));
+    lblCenaRabat = new QLabel(w);
+    lblCenaRabat->setObjectName(QStringLiteral("CenaZRabatem"));
+    lblCenaKat = new QLabel(w);
+    lblCenaKat->setObjectName(QStringLiteral("CenaKatalogowa"));
+    auto* sortuj = new QToolButton(w);
+    sortuj->setText(QStringLiteral("Sort Typ / Nazwa"));
+    connect(sortuj, &QToolButton::clicked, actSortujTypNazwa, &QAction::trigger);
+    pion->addLayout(NowyDol(w, {{QStringLiteral("Łączna cena z rabatem:"), lblCenaRabat}, {QStringLiteral("Łączna cena katalogowa: "), lblCenaKat}}, 0,
+                            tzStudzienki, QStringLiteral("RAPORT Zestawienie studzienek"), QStringLiteral("Stworz raport studni"), {sortuj}));
+    return w;
+}
+
+QWidget* TProjektForm::ZbudujZakladkeZestawienia() {
+    auto* w = new QWidget(this);
+    auto* pion = new QVBoxLayout(w);
+    lblRecznieZest = NowyNapisRecznie(w);
+    pion->addWidget(lblRecznieZest);
+    const auto lista = [this]() -> const TElemList* {
+        return FWidokOptymalizowany ? FDokument->Projekt()->OZestawienie() : FDokument->Projekt()->Zestawienie;
+    };
+    const auto el = [lista](int i) { return lista()->Items(i); };
+    std::vector<TModelFunkcyjny::TKol> kol{
+        {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }, [](int i) { return QVariant(i); }},
+        {{QStringLiteral("Info"), QStringLiteral("Status")}, [](int) { return QVariant(); }},
+        {{QStringLiteral("SAP"), QStringLiteral("SAP")}, [el](int i) { return QVariant(el(i)->SAP()); }},
+        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [el](int i) { return QVariant(el(i)->Nazwa()); }},
+        {{QStringLiteral("Cena katalogowa"), QStringLiteral("CenaJedn"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaJednostkowaBezUpustu()); }},
+        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [el](int i) { return QVariant(el(i)->LSztuk()); }},
+        {{QStringLiteral("Łączna cena"), QStringLiteral("CenaZb"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaBezUpustu()); }},
+        {{QStringLiteral("Rabat"), QStringLiteral("Rabat")}, [this, el](int i) {
+             return QVariant(QLocale().toString(FDokument->Projekt()->DajUpust(el(i)->KategoriaUpustu()), 'f', 1) + QStringLiteral(" %"));
+         }},
+        {{QStringLiteral("Cena katalogowa z rabatem"), QStringLiteral("CenaJednRab"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaJednostkowa()); }},
+        {{QStringLiteral("Łączna cena z rabatem"), QStringLiteral("CenaZbRab"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->Cena()); }},
+    };
+    auto* model = new TModelFunkcyjny(std::move(kol), [this, lista] { return FDokument->BrakWynikuOptymalizacji() && FWidokOptymalizowany ? 0 : lista()->Count(); }, this);
+    model->Sygnaly = [el](int i) { return QVariant(ObrazkiElementu(el(i))); };
+    FModelZestawienia = model;
+    FSortZestawienia = new TSortZLp(this);
+    FSortZestawienia->setSourceModel(FModelZestawienia);
+    FGridZestawienie = NowyGrid(w, QStringLiteral("Zestawienie"), QStringLiteral("Zbiorcze zestawienie elementów"));
+    FGridZestawienie->setModel(FSortZestawienia);
+    FGridZestawienie->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGridZestawienie->setItemDelegateForColumn(1, new TDelegatSygnalow(FSrodowisko.Ikony, FGridZestawienie));
+    FGridZestawienie->horizontalHeader()->setStretchLastSection(false);
+    FGridZestawienie->setColumnWidth(0, 40);
+    FGridZestawienie->setColumnWidth(1, 40);
+    FGridZestawienie->setColumnWidth(3, 380);
+    for (int k = 4; k <= 9; ++k) FGridZestawienie->setColumnWidth(k, k == 5 || k == 7 ? 70 : 170);
+    TytulyWCalosci(FGridZestawienie);
+    FGridZestawienie->horizontalHeader()->installEventFilter(this);
+    connect(FGridZestawienie->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
+        const QString pole = FSortZestawienia->Pole(k);
+        if (pole != QLatin1String("Lp") && pole != QLatin1String("Status")) DBGridTitleSort(FGridZestawienie, k);
+    });
+    auto* menu = new QMenu(FGridZestawienie);
+    auto* kopiuj = menu->addAction(QStringLiteral("Kopiuj"), this, [this] {
+        const QModelIndex i = FGridZestawienie->currentIndex();
+        QApplication::clipboard()->setText(i.isValid() ? i.data(Qt::EditRole).toString() : QString());
+    });
+    kopiuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    kopiuj->setShortcutContext(Qt::WidgetShortcut);
+    FGridZestawienie->addAction(kopiuj);
+    menu->addAction(QStringLiteral("Kopiuj całą tabelę"), this, [this] { TFormHelpers::KopiujTabeleDoSchowka(FGridZestawienie); });
+    QMenu* eksport = menu->addMenu(QStringLiteral("Eksport"));
+    eksport->addAction(QStringLiteral("xls (MS Excel)"), this, [this] { Eksport(tzZestawienieElementow, teXLS); });
+    eksport->addAction(QStringLiteral("csv"), this, [this] { Eksport(tzZestawienieElementow, teCSV); });
+    FGridZestawienie->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGridZestawienie, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& P) { menu->popup(FGridZestawienie->viewport()->mapToGlobal(P)); });
+    pion->addWidget(FGridZestawienie, 1);
+    // Holds the bottom down while the grid is hidden.
+    pion->addStretch(0);
+    lblCenaRabatZest = new QLabel(w);
+    lblCenaKatZest = new QLabel(w);
+    pion->addLayout(NowyDol(w, {{QStringLiteral("Łączna cena z rabatem: "), lblCenaRabatZest}, {QStringLiteral("Łączna cena katalogowa: "), lblCenaKatZest}}, 1,
+                            tzZestawienieElementow, QStringLiteral("RAPORT Zbiorcze zestawienie"), QStringLiteral("Stworz raport zestawienie")));
+    return w;
+}
+
+QWidget* TProjektForm::NowaLegenda(QWidget* Rodzic) const {
+    auto* w = new QWidget(Rodzic);
+    w->setObjectName(QStringLiteral("Legenda"));
+    auto* legenda = new QHBoxLayout(w);
+    legenda->setContentsMargins(0, 0, 0, 0);
     const QList<QPair<int, QString>> opisy{{NumeryIkon::KomunikatOK, QStringLiteral("W porządku")},
                                           {NumeryIkon::KomunikatOstrzezenie, QStringLiteral("Studzienka nieprawidłowa")},
                                           {NumeryIkon::KomunikatBlad, QStringLiteral("Studzienka za wysoka lub za niska")},
@@ -630,85 +737,30 @@ QWidget* TProjektForm::ZbudujZakladkeStudni() {
         legenda->addSpacing(12);
     }
     legenda->addStretch(1);
-    pion->addLayout(legenda);
-
-    auto* dol = new QHBoxLayout();
-    lblCenaRabat = new QLabel(w);
-    lblCenaRabat->setObjectName(QStringLiteral("CenaZRabatem"));
-    lblCenaKat = new QLabel(w);
-    lblCenaKat->setObjectName(QStringLiteral("CenaKatalogowa"));
-    dol->addWidget(new QLabel(QStringLiteral("Łączna cena z rabatem:"), w));
-    dol->addWidget(lblCenaRabat);
-    dol->addSpacing(20);
-    dol->addWidget(new QLabel(QStringLiteral("Łączna cena katalogowa: "), w));
-    dol->addWidget(lblCenaKat);
-    dol->addStretch(1);
-    auto* raport = new QToolButton(w);
-    raport->setText(QStringLiteral("RAPORT Zestawienie studzienek"));
-    raport->setToolTip(QStringLiteral("Stworz raport studni"));
-    connect(raport, &QToolButton::clicked, this, [this] { PokazRaport(tzStudzienki, FWidokOptymalizowany); });
-    auto* sortuj = new QToolButton(w);
-    sortuj->setText(QStringLiteral("Sort Typ / Nazwa"));
-    connect(sortuj, &QToolButton::clicked, actSortujTypNazwa, &QAction::trigger);
-    auto* eksp = new QToolButton(w);
-    eksp->setText(QStringLiteral("Eksport danych"));
-    connect(eksp, &QToolButton::clicked, this, [eksportuj] { eksportuj(teXLS); });
-    for (QToolButton* b : {raport, sortuj, eksp}) {
-        dol->addWidget(b);
-        FPrzyciskiRaportu << b;
-    }
-    pion->addLayout(dol);
     return w;
 }
 
-QWidget* TProjektForm::ZbudujZakladkeZestawienia() {
-    auto* w = new QWidget(this);
-    auto* pion = new QVBoxLayout(w);
-    const auto lista = [this]() -> const TElemList* {
-        return FWidokOptymalizowany ? FDokument->Projekt()->OZestawienie() : FDokument->Projekt()->Zestawienie;
-    };
-    const auto el = [lista](int i) { return lista()->Items(i); };
-    std::vector<TModelFunkcyjny::TKol> kol{
-        {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }, [](int i) { return QVariant(i); }},
-        {{QStringLiteral("SAP"), QStringLiteral("SAP")}, [el](int i) { return QVariant(el(i)->SAP()); }},
-        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [el](int i) { return QVariant(el(i)->NazwaRozszerzona()); }},
-        {{QStringLiteral("Cena katalogowa"), QStringLiteral("CenaJedn"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaJednostkowaBezUpustu()); }},
-        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [el](int i) { return QVariant(el(i)->LSztuk()); }},
-        {{QStringLiteral("Łączna cena"), QStringLiteral("CenaZb"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaBezUpustu()); }},
-        {{QStringLiteral("Rabat"), QStringLiteral("Rabat")}, [this, el](int i) {
-             return QVariant(QLocale().toString(FDokument->Projekt()->DajUpust(el(i)->KategoriaUpustu()), 'f', 1) + QStringLiteral(" %"));
-         }},
-        {{QStringLiteral("Cena katalogowa z rabatem"), QStringLiteral("CenaJednRab"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaJednostkowa()); }},
-        {{QStringLiteral("Łączna cena z rabatem"), QStringLiteral("CenaZbRab"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->Cena()); }},
-    };
-    FModelZestawienia = new TModelFunkcyjny(std::move(kol), [this, lista] { return FDokument->BrakWynikuOptymalizacji() && FWidokOptymalizowany ? 0 : lista()->Count(); }, this);
-    FSortZestawienia = new TSortZLp(this);
-    FSortZestawienia->setSourceModel(FModelZestawienia);
-    FGridZestawienie = NowyGrid(w, QStringLiteral("Zestawienie"), QStringLiteral("Zbiorcze zestawienie elementów"));
-    FGridZestawienie->setModel(FSortZestawienia);
-    FGridZestawienie->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGridZestawienie->horizontalHeader()->setStretchLastSection(false);
-    FGridZestawienie->setColumnWidth(0, 40);
-    FGridZestawienie->setColumnWidth(2, 380);
-    for (int k = 3; k <= 8; ++k) FGridZestawienie->setColumnWidth(k, k == 4 || k == 6 ? 70 : 170);
-    connect(FGridZestawienie->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
-        if (FSortZestawienia->Pole(k) != QLatin1String("Lp")) DBGridTitleSort(FGridZestawienie, k);
-    });
-    auto* kopiuj = new QAction(QStringLiteral("Kopiuj całą tabelę"), FGridZestawienie);
-    connect(kopiuj, &QAction::triggered, this, [this] { TFormHelpers::KopiujTabeleDoSchowka(FGridZestawienie); });
-    FGridZestawienie->addAction(kopiuj);
-    FGridZestawienie->setContextMenuPolicy(Qt::ActionsContextMenu);
-    pion->addWidget(FGridZestawienie, 1);
-    auto* raport = new QToolButton(w);
-    raport->setText(QStringLiteral("RAPORT Zbiorcze zestawienie"));
-    raport->setToolTip(QStringLiteral("Stworz raport zestawienie"));
-    connect(raport, &QToolButton::clicked, this, [this] { PokazRaport(tzZestawienieElementow, FWidokOptymalizowany); });
-    FPrzyciskiRaportu << raport;
+QHBoxLayout* TProjektForm::NowyDol(QWidget* Rodzic, const QList<QPair<QString, QLabel*>>& Sumy, int Zakladka, TTypZestawienia Typ,
+                                   const QString& Raport, const QString& Podpowiedz, const QList<QToolButton*>& Dodatkowe) {
     auto* dol = new QHBoxLayout();
+    for (const auto& [tytul, wartosc] : Sumy) {
+        dol->addWidget(new QLabel(tytul, Rodzic));
+        dol->addWidget(wartosc);
+        dol->addSpacing(20);
+    }
     dol->addStretch(1);
-    dol->addWidget(raport);
-    pion->addLayout(dol);
-    return w;
+    TDolZakladki& d = FDolZakladek[static_cast<size_t>(Zakladka)];
+    d.Raport = new QToolButton(Rodzic);
+    d.Raport->setText(Raport);
+    d.Raport->setToolTip(Podpowiedz);
+    // The report of the view shown, as Ctrl+P gives it.
+    connect(d.Raport, &QToolButton::clicked, this, [this, Typ] { PokazRaport(Typ, FWidokOptymalizowany); });
+    d.Eksport = new QToolButton(Rodzic);
+    d.Eksport->setText(QStringLiteral("Eksport danych"));
+    connect(d.Eksport, &QToolButton::clicked, this, [this, Typ] { Eksport(Typ, teXLS); });
+    d.Wszystkie = QList<QToolButton*>{d.Raport} + Dodatkowe + QList<QToolButton*>{d.Eksport};
+    for (QToolButton* b : d.Wszystkie) dol->addWidget(b);
+    return dol;
 }
 
 QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
@@ -740,40 +792,71 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     connect(FGridStudnieMale, &QTableView::doubleClicked, this, [this] { EdytujStudnie(); });
     w->addWidget(FGridStudnieMale);
 
+    // The right side: the copy chosen, the elements, the notes, the legend and the totals.
+    auto* prawa = new QWidget(w);
+    auto* pion = new QVBoxLayout(prawa);
+    pion->setContentsMargins(0, 0, 0, 0);
+    pnlNumerStudni = new QWidget(prawa);
+    pnlNumerStudni->setObjectName(QStringLiteral("NumerStudzienki"));
+    auto* numer = new QHBoxLayout(pnlNumerStudni);
+    numer->setContentsMargins(0, 0, 0, 0);
+    spNumerStudni = new QSpinBox(pnlNumerStudni);
+    spNumerStudni->setAccessibleName(QStringLiteral("Numer studzienki optymalizowanej"));
+    spNumerStudni->setRange(1, 20);
+    spNumerStudni->setMinimumWidth(60);
+    auto* tytulNumeru = new QLabel(QStringLiteral("Numer studzienki optymalizowanej"), pnlNumerStudni);
+    tytulNumeru->setBuddy(spNumerStudni);
+    numer->addWidget(tytulNumeru);
+    numer->addWidget(spNumerStudni);
+    numer->addStretch(1);
+    pion->addWidget(pnlNumerStudni);
+    connect(spNumerStudni, &QSpinBox::valueChanged, this, [this] {
+        if (!FWypelnianie) AktualizujSpecyfikacje();
+    });
+
     const auto element = [this](int i) -> const TElement* {
         const TStudnia* s = FDokument->Studnia(FStudniaSpecyfikacji);
-        if (!s) return nullptr;
-        return FWidokOptymalizowany ? s->DajOElementAlboDodatek(i) : s->DajElementAlboDodatek(i);
+        if (!s || i < 0 || i >= static_cast<int>(FWykaz.size())) return nullptr;
+        const int k = FWykaz[static_cast<size_t>(i)];
+        if (FWykazOptymalizowany) return k < s->CountOElementyIODodatki() ? s->DajOElementAlboDodatek(k) : nullptr;
+        return k < s->CountElementyIDodatki() ? s->DajElementAlboDodatek(k) : nullptr;
     };
+    // A cell of a row whose element is gone reads empty until the refresh that follows every change.
+    const auto pole = [element](auto Wartosc) {
+        return [element, Wartosc](int i) {
+            const TElement* e = element(i);
+            return e ? QVariant(Wartosc(e)) : QVariant();
+        };
+    };
+    const auto mm = [](double V) { return QString::number(std::lround(V)) + QStringLiteral(" mm"); };
     std::vector<TModelFunkcyjny::TKol> kolE{
         {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }, [](int i) { return QVariant(i); }},
         {{QStringLiteral("Info"), QStringLiteral("Status")}, [](int) { return QVariant(); }},
-        {{QStringLiteral("SAP"), QStringLiteral("SAP")}, [element](int i) { return QVariant(element(i)->SAP()); }},
-        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [element](int i) { return QVariant(element(i)->NazwaRozszerzona()); }},
-        {{QStringLiteral("H min"), QStringLiteral("HMin")}, [element](int i) { return QVariant(QString::number(std::lround(element(i)->DajHMin())) + QStringLiteral(" mm")); },
-         [element](int i) { return QVariant(element(i)->DajHMin()); }},
-        {{QStringLiteral("H max"), QStringLiteral("HMax")}, [element](int i) { return QVariant(QString::number(std::lround(element(i)->DajHMax())) + QStringLiteral(" mm")); },
-         [element](int i) { return QVariant(element(i)->DajHMax()); }},
-        {{QStringLiteral("Cena katalogowa"), QStringLiteral("Cena"), TFormat::Cena}, [element](int i) { return QVariant(element(i)->CenaBezUpustu()); }},
-        {{QStringLiteral("Rabat"), QStringLiteral("Rabat")}, [this, element](int i) {
-             return QVariant(QLocale().toString(FDokument->Projekt()->DajUpust(element(i)->KategoriaUpustu()), 'f', 1) + QStringLiteral(" %"));
-         }},
-        {{QStringLiteral("Cena z rabatem"), QStringLiteral("CenaZRabatem"), TFormat::Cena}, [element](int i) { return QVariant(element(i)->Cena()); }},
-        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita}, [element](int i) { return QVariant(element(i)->LSztuk()); }},
+        {{QStringLiteral("SAP"), QStringLiteral("SAP")}, pole([](const TElement* e) { return e->SAP(); })},
+        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, pole([](const TElement* e) { return e->NazwaRozszerzona(); })},
+        {{QStringLiteral("H min"), QStringLiteral("HMin")}, pole([mm](const TElement* e) { return mm(e->DajHMin()); }),
+         pole([](const TElement* e) { return e->DajHMin(); })},
+        {{QStringLiteral("H max"), QStringLiteral("HMax")}, pole([mm](const TElement* e) { return mm(e->DajHMax()); }),
+         pole([](const TElement* e) { return e->DajHMax(); })},
+        {{QStringLiteral("Cena katalogowa"), QStringLiteral("Cena"), TFormat::Cena}, pole([](const TElement* e) { return e->CenaBezUpustu(); })},
+        {{QStringLiteral("Rabat"), QStringLiteral("Rabat")}, pole([this](const TElement* e) {
+             return QLocale().toString(FDokument->Projekt()->DajUpust(e->KategoriaUpustu()), 'f', 1) + QStringLiteral(" %");
+         })},
+        {{QStringLiteral("Cena z rabatem"), QStringLiteral("CenaZRabatem"), TFormat::Cena}, pole([](const TElement* e) { return e->Cena(); })},
+        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita}, pole([](const TElement* e) { return e->LSztuk(); })},
     };
-    FModelElementow = new TModelFunkcyjny(std::move(kolE), [this] {
-        const TStudnia* s = FDokument->Studnia(FStudniaSpecyfikacji);
-        if (!s) return 0;
-        return FWidokOptymalizowany ? s->CountOElementyIODodatki() : s->CountElementyIDodatki();
-    }, this);
+    auto* modelE = new TModelFunkcyjny(std::move(kolE), [this] { return static_cast<int>(FWykaz.size()); }, this);
+    FModelElementow = modelE;
     auto* sortE = new TSortZLp(this);
     sortE->setSourceModel(FModelElementow);
-    FGridElementy = NowyGrid(w, QStringLiteral("Elementy"), QStringLiteral("Elementy studzienki"));
+    FGridElementy = NowyGrid(prawa, QStringLiteral("Elementy"), QStringLiteral("Elementy studzienki"));
     FGridElementy->setModel(sortE);
     FGridElementy->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridElementy->setColumnWidth(0, 40);
     FGridElementy->setColumnWidth(1, 40);
-    FGridElementy->setColumnWidth(3, 360);
+    // The names of cut pieces are long: the name column takes the room the others leave.
+    FGridElementy->horizontalHeader()->setStretchLastSection(false);
+    FGridElementy->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     for (int k : {4, 5}) FGridElementy->setColumnWidth(k, 70);
     for (int k : {6, 8}) FGridElementy->setColumnWidth(k, 110);
     FGridElementy->setColumnWidth(7, 60);
@@ -781,31 +864,24 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridElementy->setColumnHidden(9, true);
     FGridElementy->setItemDelegateForColumn(1, new TDelegatSygnalow(FSrodowisko.Ikony, FGridElementy));
     // Virtual elements teal, custom orders green: told apart by the prefix of their names.
-    const auto nazwaE = [element](int i) { return element(i)->NazwaRozszerzona(); };
-    static_cast<TModelFunkcyjny*>(FModelElementow)->Kolor = [nazwaE](int i) {
-        const QString n = nazwaE(i);
+    modelE->Kolor = [element](int i) {
+        const TElement* e = element(i);
+        const QString n = e ? e->NazwaRozszerzona() : QString();
         if (n.contains(QLatin1String("Element Wirtualny"))) return QVariant(QColor(0, 128, 128));
         if (n.contains(QLatin1String("Formularz"))) return QVariant(QColor(0, 128, 0));
         return QVariant(QColor(Qt::black));
     };
-    static_cast<TModelFunkcyjny*>(FModelElementow)->Sygnaly = [nazwaE](int i) {
-        const QString n = nazwaE(i);
-        QVariantList w;
-        if (n.contains(QLatin1String("Element Wirtualny"))) w << NumeryIkon::KomunikatWirtualny;
-        if (n.contains(QLatin1String("Formularz"))) w << NumeryIkon::KomunikatFormularz;
-        return QVariant(w);
-    };
+    modelE->Sygnaly = [element](int i) { return QVariant(ObrazkiElementu(element(i))); };
     connect(FGridElementy->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, sortE](int k) {
         const QString pole = sortE->Pole(k);
         if (pole != QLatin1String("Lp") && pole != QLatin1String("Status")) DBGridTitleSort(FGridElementy, k);
     });
-    connect(FGridElementy, &QTableView::doubleClicked, this, [this, sortE](const QModelIndex& I) {
+    connect(FGridElementy, &QTableView::doubleClicked, this, [this, sortE, element](const QModelIndex& I) {
         // Custom orders are edited in the normal view only: the optimised lists are computed.
-        if (FWidokOptymalizowany || !I.isValid()) return;
-        const int e = sortE->mapToSource(I).row();
-        const TStudnia* s = FDokument->Studnia(FStudniaSpecyfikacji);
-        const TElement* el = s ? s->DajElementAlboDodatek(e) : nullptr;
-        if (el && el->CzyFormularz()) EdytujFormularz(FStudniaSpecyfikacji, e);
+        if (FWykazOptymalizowany || !I.isValid()) return;
+        const int r = sortE->mapToSource(I).row();
+        const TElement* el = element(r);
+        if (el && el->CzyFormularz()) EdytujFormularz(FStudniaSpecyfikacji, FWykaz[static_cast<size_t>(r)]);
     });
     auto* menuE = new QMenu(FGridElementy);
     auto* kopiujE = menuE->addAction(QStringLiteral("Kopiuj"), this, [this] {
@@ -823,7 +899,30 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     FGridElementy->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGridElementy, &QWidget::customContextMenuRequested, this,
             [this, menuE](const QPoint& P) { menuE->popup(FGridElementy->viewport()->mapToGlobal(P)); });
-    w->addWidget(FGridElementy);
+    pion->addWidget(FGridElementy, 1);
+
+    lblRecznieSpec = NowyNapisRecznie(prawa);
+    pion->addWidget(lblRecznieSpec);
+    lblUwagaOptSpec = NowaUwaga(QStringLiteral("Uwaga! W widoku optymalizowanym ceny elementów wirtualnych są wyliczane na podstawie ułamka "
+                                               "długości elementu z którego są zbudowane."),
+                                prawa);
+    lblUwagaOptSpec->setToolTip(QStringLiteral("Tabela może nie prezentować odpowiedniej kolejności elementów w przypadku większej ilości studzienek."));
+    pion->addWidget(lblUwagaOptSpec);
+    pion->addWidget(NowaLegenda(prawa));
+    // Holds the bottom down while the grid is hidden.
+    pion->addStretch(0);
+    lblWybranaStudnia = new QLabel(prawa);
+    lblWybranaStudnia->setObjectName(QStringLiteral("WybranaStudnia"));
+    lblCenaStudni = new QLabel(prawa);
+    lblCenaStudni->setObjectName(QStringLiteral("CenaStudzienki"));
+    lblCenaRabatSpec = new QLabel(prawa);
+    pion->addLayout(NowyDol(prawa,
+                            {{QStringLiteral("Wybrana studnia:"), lblWybranaStudnia},
+                             {QStringLiteral("Cena studzienki z rabatem:"), lblCenaStudni},
+                             {QStringLiteral("Łączna cena z rabatem: "), lblCenaRabatSpec}},
+                            2, tzSzczegolowazSpecyfikacja, QStringLiteral("RAPORT Specyfikacja studzienek"),
+                            QStringLiteral("RAPORT Zbiorcze zestawienie elementow studznienek")));
+    w->addWidget(prawa);
 
     // The wells grid opens with all its columns in view; the element grid takes the rest.
     const QHeaderView* hs = FGridStudnieMale->horizontalHeader();
@@ -832,8 +931,10 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     w->setStretchFactor(1, 1);
     w->setSizes({lewa, 4 * lewa});
     connect(FGridStudnieMale->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, sortS](const QModelIndex& I) {
+        // A refill of the wells puts the current row back itself.
+        if (FWypelnianie) return;
         FStudniaSpecyfikacji = I.isValid() ? sortS->mapToSource(I).row() : -1;
-        FModelElementow->Przeladuj();
+        AktualizujSpecyfikacje();
     });
     // Entering the tab without a well chosen on it shows the well current on the wells tab.
     connect(FZakladki, &QTabWidget::currentChanged, this, [this, sortS, w](int) {
@@ -1229,6 +1330,22 @@ bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
             return true;
         }
     }
+    if (E->type() == QEvent::KeyPress && Obiekt == cbTypPredef) {
+        auto* k = static_cast<QKeyEvent*>(E);
+        const QString znak = k->text();
+        if (!znak.isEmpty() && znak.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!FSzukanyTyp.second.isValid() || FSzukanyTyp.second.elapsed() > QApplication::keyboardInputInterval()) FSzukanyTyp.first.clear();
+            FSzukanyTyp.first += znak;
+            FSzukanyTyp.second.start();
+            int i = cbTypPredef->findText(FSzukanyTyp.first, Qt::MatchFixedString);
+            if (i < 0) i = cbTypPredef->findText(FSzukanyTyp.first, Qt::MatchStartsWith);
+            if (i >= 0 && i != cbTypPredef->currentIndex()) {
+                cbTypPredef->setCurrentIndex(i);
+                Q_EMIT cbTypPredef->activated(i);
+            }
+            return true;
+        }
+    }
     if (E->type() == QEvent::FocusOut) {
         if (auto* m = qobject_cast<QPlainTextEdit*>(Obiekt); m && m->property("pole").isValid()) {
             const auto pole = static_cast<TPoleOpisu>(m->property("pole").toInt());
@@ -1579,7 +1696,6 @@ void TProjektForm::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     } else if (Zmiany.testFlag(TZmianaDokumentu::Studnia)) {
         FModelStudni->OdswiezWiersz(Studnia);
         FModelStudniMalych->OdswiezWiersz(Studnia);
-        if (Studnia == FStudniaSpecyfikacji) FModelElementow->Przeladuj();
     }
     if (wszystko || Zmiany & (TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty)) {
         AktualizujZestawienia();
@@ -1587,6 +1703,7 @@ void TProjektForm::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     }
     if (wszystko || Zmiany.testFlag(TZmianaDokumentu::Opisy)) AktualizujOpisy();
     AktualizujSumy();
+    AktualizujSpecyfikacje();
     AktualizujDaneProjektu();
     AktualizujWstege();
 }
@@ -1599,10 +1716,18 @@ void TProjektForm::Aktualizuj() {
 
 void TProjektForm::AktualizujStudnie() {
     const int biezaca = BiezacaStudnia();
+    const auto* sortS = static_cast<const QSortFilterProxyModel*>(FGridStudnieMale->model());
+    const QModelIndex mala = FGridStudnieMale->currentIndex();
+    // A row past the end is a well just deleted: the grid stays on the last one.
+    int biezacaMala = mala.isValid() ? sortS->mapToSource(mala).row() : -1;
+    if (mala.isValid() && biezacaMala < 0) biezacaMala = FDokument->LiczbaStudni() - 1;
     FWypelnianie = true;
     FModelStudni->Przeladuj();
     FModelStudniMalych->Przeladuj();
-    FModelElementow->Przeladuj();
+    if (biezacaMala >= 0 && FDokument->LiczbaStudni() > 0) {
+        FStudniaSpecyfikacji = std::min(biezacaMala, FDokument->LiczbaStudni() - 1);
+        FGridStudnieMale->setCurrentIndex(sortS->mapFromSource(FModelStudniMalych->index(FStudniaSpecyfikacji, 2)));
+    }
     FWypelnianie = false;
     if (biezaca >= 0) UstawBiezacaStudnie(std::min(biezaca, FDokument->LiczbaStudni() - 1));
 }
@@ -1612,10 +1737,74 @@ void TProjektForm::AktualizujZestawienia() {
     FDokument->Projekt()->PrzeliczZestawienieFormularzy();
     FModelZestawienia->Przeladuj();
     AktualizujFormularze();
-    if (FWidokOptymalizowany) {
-        FModelStudni->Przeladuj();
-        FModelElementow->Przeladuj();
+    if (FWidokOptymalizowany) FModelStudni->Przeladuj();
+}
+
+void TProjektForm::AktualizujSpecyfikacje() {
+    const bool studnie = FDokument->LiczbaStudni() > 0;
+    const bool brak = FWidokOptymalizowany && FDokument->BrakWynikuOptymalizacji();
+    // Before a well is chosen on this tab it shows the one current on the wells tab.
+    if (!FDokument->Studnia(FStudniaSpecyfikacji)) FStudniaSpecyfikacji = BiezacaStudnia();
+    TStudnia* s = FDokument->Studnia(FStudniaSpecyfikacji);
+    const int sztuk = s ? std::max(1, s->LiczbaSztuk()) : 1;
+    FWypelnianie = true;
+    if (spNumerStudni->value() > sztuk) spNumerStudni->setValue(1);
+    spNumerStudni->setMaximum(sztuk);
+    FWypelnianie = false;
+    pnlNumerStudni->setVisible(FWidokOptymalizowany && sztuk > 1);
+    lblUwagaOptSpec->setVisible(studnie && FWidokOptymalizowany && !brak);
+    lblRecznieSpec->setVisible(studnie && brak);
+    FGridStudnieMale->setVisible(!(studnie && brak));
+    FGridElementy->setVisible(!(studnie && brak));
+    AktualizujDol(2, studnie && !brak);
+    if (brak) {
+        // Nothing computed to show: the rows stay as they were, hidden.
+        lblWybranaStudnia->clear();
+        lblCenaStudni->setText(QStringLiteral("0 zł"));
+        lblCenaRabatSpec->setText(QStringLiteral("0 zł"));
+        return;
     }
+
+    // The rows: positions in the well's own lists, in the order the relations give the well.
+    const auto* sortE = static_cast<const QSortFilterProxyModel*>(FGridElementy->model());
+    const QModelIndex biezacy = FGridElementy->currentIndex();
+    const int wiersz = biezacy.isValid() ? sortE->mapToSource(biezacy).row() : -1;
+    FWykaz.clear();
+    FWykazOptymalizowany = FWidokOptymalizowany;
+    if (s) {
+        const auto dodaj = [this](const TElemList* Widok, const TElemList* Lista, int Przesuniecie) {
+            for (int i = 0; i < Widok->Count(); ++i) {
+                const int k = Lista->IndexOf(Widok->Items(i));
+                if (k >= 0) FWykaz.push_back(Przesuniecie + k);
+            }
+        };
+        if (FWidokOptymalizowany) {
+            const int kopia = spNumerStudni->value() - 1;
+            const auto elementy = s->DajListeElementowStudniOptymalizowanych();
+            const auto dodatki = s->DajListeDodatkowStudniOptymalizowanych();
+            if (kopia < elementy->Count()) dodaj(static_cast<const TElemList*>(elementy->Items(kopia)), s->OElementy(), 0);
+            if (kopia < dodatki->Count()) dodaj(static_cast<const TElemList*>(dodatki->Items(kopia)), s->ODodatki(), s->OElementy()->Count());
+        } else {
+            // A view of the well's own elements: nothing is copied and the well is not marked changed.
+            for (const auto& [lista, przesuniecie] : {std::pair{s->Elementy(), 0}, std::pair{s->Dodatki(), s->Elementy()->Count()}}) {
+                TElemList widok(s, false);
+                widok.UstawOwnObjects(false);
+                for (int i = 0; i < lista->Count(); ++i) widok.AddInteligetnie(lista->Items(i));
+                dodaj(&widok, lista, przesuniecie);
+            }
+        }
+    }
+    FModelElementow->Przeladuj();
+    if (wiersz >= 0 && wiersz < static_cast<int>(FWykaz.size())) FGridElementy->setCurrentIndex(sortE->mapFromSource(FModelElementow->index(wiersz, 2)));
+
+    const TProjekt& p = *FDokument->Projekt();
+    lblWybranaStudnia->setText(s ? s->Nazwa() : QString());
+    lblCenaStudni->setText(s ? (FWidokOptymalizowany ? s->DajOCeneStr() : s->DajCeneStr()) + QStringLiteral(" zł") : QString());
+    lblCenaRabatSpec->setText((FWidokOptymalizowany ? p.OCenaStr() : p.CenaStr()) + QStringLiteral(" zł"));
+}
+
+void TProjektForm::AktualizujDol(int Zakladka, bool Czynne) {
+    for (QToolButton* b : FDolZakladek[static_cast<size_t>(Zakladka)].Wszystkie) b->setEnabled(Czynne);
 }
 
 void TProjektForm::AktualizujFormularze() {
@@ -1634,14 +1823,27 @@ void TProjektForm::AktualizujFormularze() {
 }
 
 void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
-    Polecenie("Eksport", [&] {
-        const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
-        const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + (Format == teCSV ? QStringLiteral("*.csv") : QStringLiteral("*.xls")),
-                                                          Format == teCSV ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Excel (*.xls)"));
-        if (plik.isEmpty()) return;
+    Log().Add(objectName() + QStringLiteral(": Eksport"));
+    const QString excel = QStringLiteral("Excel (*.xls)"), csv = QStringLiteral("CSV (*.csv)");
+    const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
+    // The format asked for comes preselected; the filter chosen in the dialog decides what is written.
+    QString filtr = Format == teCSV ? csv : excel;
+    const QString nazwa = Format == teCSV ? QStringLiteral("*.csv") : QStringLiteral("*.xls");
+    QString plik = FSrodowisko.WybierzPlikEksportu
+                       ? FSrodowisko.WybierzPlikEksportu(folder, nazwa, filtr)
+                       : QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + nazwa, excel + QStringLiteral(";;") + csv, &filtr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (plik.isEmpty()) return;
+    const TTypUnitEksport format = filtr == csv ? teCSV : teXLS;
+    if (QFileInfo(plik).suffix().isEmpty()) plik += format == teCSV ? QStringLiteral(".csv") : QStringLiteral(".xls");
+    if (QFileInfo::exists(plik) &&
+        !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"), QStringLiteral("Pytanie")))
+        return;
+    Polecenie("ZapiszEksport", [&] {
         FDokument->Projekt()->PrzeliczZestawienia();
-        TEksport::SaveToFile(plik, TEksport(FDokument->Projekt(), FWidokOptymalizowany).Daj(Typ, Format));
+        TEksport::SaveToFile(plik, TEksport(FDokument->Projekt(), FWidokOptymalizowany).Daj(Typ, format));
         FSrodowisko.Interakcja->Komunikat(QStringLiteral("Dane wyeksportowane"), QStringLiteral("Zapisano"), TIkona::Informacja);
+        if (FSrodowisko.Stale) FSrodowisko.Stale->FolderDokumentow = QFileInfo(plik).absolutePath() + QLatin1Char('/');
     });
 }
 
@@ -1672,19 +1874,21 @@ void TProjektForm::EdytujFormularz(int Studnia, int Element) {
 void TProjektForm::AktualizujSumy() {
     const TProjekt& p = *FDokument->Projekt();
     const bool brak = FWidokOptymalizowany && FDokument->BrakWynikuOptymalizacji();
+    const bool czynne = !brak && FDokument->LiczbaStudni() > 0;
     lblRecznie->setVisible(brak);
     lblUwagaOpt->setVisible(FWidokOptymalizowany && !brak);
     FGridStudnie->setEnabled(!brak);
-    for (QToolButton* b : FPrzyciskiRaportu) b->setEnabled(!brak && FDokument->LiczbaStudni() > 0);
-    if (brak) {
-        lblCenaRabat->setText(QStringLiteral("0 zł"));
-        lblCenaKat->setText(QStringLiteral("0 zł"));
-        lblWartoscNetto->setText(QStringLiteral("0 zł"));
-        return;
-    }
-    lblCenaRabat->setText((FWidokOptymalizowany ? p.OCenaStr() : p.CenaStr()) + QStringLiteral(" zł"));
-    lblCenaKat->setText((FWidokOptymalizowany ? p.OCenaBezUpustuStr() : p.CenaBezUpustuStr()) + QStringLiteral(" zł"));
-    lblWartoscNetto->setText(QLocale().toString(FWidokOptymalizowany ? p.OCena() : p.Cena(), 'f', 2) + QStringLiteral(" zł"));
+    lblRecznieZest->setVisible(brak);
+    FGridZestawienie->setVisible(!brak);
+    AktualizujDol(0, czynne);
+    AktualizujDol(1, czynne);
+    // Without a current result the optimised totals are not known: "0 zł" rather than stale figures.
+    const auto zl = [brak](const QString& Cena) { return brak ? QStringLiteral("0 zł") : Cena + QStringLiteral(" zł"); };
+    const QString zRabatem = zl(FWidokOptymalizowany ? p.OCenaStr() : p.CenaStr());
+    const QString katalogowa = zl(FWidokOptymalizowany ? p.OCenaBezUpustuStr() : p.CenaBezUpustuStr());
+    for (QLabel* l : {lblCenaRabat, lblCenaRabatZest}) l->setText(zRabatem);
+    for (QLabel* l : {lblCenaKat, lblCenaKatZest}) l->setText(katalogowa);
+    lblWartoscNetto->setText(zl(QLocale().toString(FWidokOptymalizowany ? p.OCena() : p.Cena(), 'f', 2)));
 }
 
 void TProjektForm::AktualizujOpisy() {
@@ -1795,8 +1999,11 @@ void TProjektForm::AktualizujDaneProjektu() {
         FStatusSrodek->setText(QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p.CenaBezUpustuStr() + QStringLiteral(" zł - ") +
                                p.OCenaBezUpustuStr() + QStringLiteral(" zł = ") + p.ORoznicaBezUpustuStr() + QStringLiteral(" zł"));
     } else {
-        FStatusLewy->setText(QStringLiteral("Cena net. z rabatem : ") + p.CenaStr() + QStringLiteral(" zł"));
-        FStatusSrodek->setText(QStringLiteral("Cena net. bez rabatu : ") + p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+        // Nothing optimised to set against: the difference is the whole price.
+        FStatusLewy->setText(QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p.CenaStr() + QStringLiteral(" zł - 0 zł = ") + p.CenaStr() +
+                             QStringLiteral(" zł"));
+        FStatusSrodek->setText(QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p.CenaBezUpustuStr() + QStringLiteral(" zł - 0 zł = ") +
+                               p.CenaBezUpustuStr() + QStringLiteral(" zł"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -21,10 +22,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QHBoxLayout;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QTimer;
 class QTableView;
@@ -50,6 +53,9 @@ struct TSrodowiskoProjektu {
     std::function<QDate()> DataCennika;
     // The save dialog (tests answer it): the folder and the proposed name in, the path or empty out.
     std::function<QString(const QString& Folder, const QString& Nazwa)> WybierzPlikZapisu;
+    // The export dialog (tests answer it): the folder, the proposed name and the preselected filter
+    // in; the path (empty to cancel) out, with the filter chosen left in Filtr.
+    std::function<QString(const QString& Folder, const QString& Nazwa, QString& Filtr)> WybierzPlikEksportu;
     // A report preview; tests and the batch tool replace it.
     std::function<void(const struct TDaneRaportu&, QWidget*)> PokazRaport;
     // The well list to import (tests answer it): the folder in, the path or empty out.
@@ -116,6 +122,8 @@ public:
     // A window restored from a copy keeps that copy as its own until it closes normally.
     void PrzejmijKopie(const QString& Sciezka) { FSciezkaKopii = Sciezka; }
     QTimer* ZegarKopii() const { return FZegarKopii; }
+    // The status panels of the prices with and without discounts.
+    QLabel* StatusCeny(bool BezRabatu) const { return BezRabatu ? FStatusSrodek : FStatusLewy; }
     // The status panel that names long work while it runs.
     QLabel* StatusPracy() const { return FStatusPrawy; }
     // A custom-order element of a well in the custom-order window, edit mode, as one document step.
@@ -127,6 +135,10 @@ public:
     bool PanelRozwiniety(int Panel) const;
     QTableView* GridElementow() const { return FGridElementy; }
     QTableView* GridStudniMalych() const { return FGridStudnieMale; }
+    QTableView* GridZestawienia() const { return FGridZestawienie; }
+    // The report and export buttons under the wells, the element summary and the detailed list.
+    QToolButton* PrzyciskRaportu(int Zakladka) const { return FDolZakladek[static_cast<size_t>(Zakladka)].Raport; }
+    QToolButton* PrzyciskEksportu(int Zakladka) const { return FDolZakladek[static_cast<size_t>(Zakladka)].Eksport; }
     QAction* actKolejnoscWStudni = nullptr;
     QLabel* lblBrakFormularzy = nullptr;
 
@@ -154,6 +166,12 @@ public:
     TWskaznikRabatu* WskaznikRabatu;
 
     QLabel *lblRecznie, *lblUwagaOpt, *lblCenaRabat, *lblCenaKat, *lblWartoscNetto;
+    // Element summary tab.
+    QLabel *lblRecznieZest, *lblCenaRabatZest, *lblCenaKatZest;
+    // Detailed list tab: which copy of the well the optimised view shows, and what it costs.
+    QWidget* pnlNumerStudni;
+    QSpinBox* spNumerStudni;
+    QLabel *lblRecznieSpec, *lblUwagaOptSpec, *lblWybranaStudnia, *lblCenaStudni, *lblCenaRabatSpec;
     // Optimisation tab.
     QLabel *lblCenaPrzedOpt, *lblCenaPoOpt, *lblOszczednosc;
     QComboBox *cbTrybOpt, *cbObliczanieOpt, *cbAlgorytm;
@@ -185,6 +203,13 @@ private:
     void AktualizujZestawienia();
     void AktualizujOptymalizacje();
     void AktualizujFormularze();
+    // The detailed list: the current well's elements (or one copy's optimised pieces) and its prices.
+    void AktualizujSpecyfikacje();
+    QWidget* NowaLegenda(QWidget* Rodzic) const;
+    // The totals with their captions, then the tab's report button, the extra buttons and "Eksport danych".
+    QHBoxLayout* NowyDol(QWidget* Rodzic, const QList<QPair<QString, QLabel*>>& Sumy, int Zakladka, TTypZestawienia Typ,
+                         const QString& Raport, const QString& Podpowiedz, const QList<QToolButton*>& Dodatkowe = {});
+    void AktualizujDol(int Zakladka, bool Czynne);
     void Eksport(TTypZestawienia Typ, TTypUnitEksport Format);
     void AktualizujPoleMetrow(QLineEdit* Pole, double Wartosc);
     void PolePredefOpuszczone(QLineEdit* Pole);
@@ -222,16 +247,26 @@ private:
     std::array<TPanelFormularzy, 3> FPaneleFormularzy;
     QTableWidget* FGridOptymalizacja = nullptr;
     QLabel *FStatusLewy = nullptr, *FStatusSrodek = nullptr, *FStatusPrawy = nullptr;
-    QLabel* FLblLegenda = nullptr;
-    QList<QToolButton*> FPrzyciskiRaportu;
+    struct TDolZakladki {
+        QToolButton* Raport = nullptr;
+        QToolButton* Eksport = nullptr;
+        QList<QToolButton*> Wszystkie;
+    };
+    std::array<TDolZakladki, 3> FDolZakladek;
     bool FWidokOptymalizowany = false;
     bool FWypelnianie = false;
     // The element list shown on the detailed tab belongs to this well.
     int FStudniaSpecyfikacji = -1;
+    // Its rows: positions in the well's elements followed by its accessories (the optimised ones
+    // when FWykazOptymalizowany), in the order the relations give them.
+    std::vector<int> FWykaz;
+    bool FWykazOptymalizowany = false;
     QPointer<TStudniaForm> FEdytor;
     QTimer* FZegarKopii = nullptr;
     QString FSciezkaKopii;
     bool FKopiaNieaktualna = true;
+    // What has been typed into the quick-add type drop-down, and since when.
+    QPair<QString, QElapsedTimer> FSzukanyTyp;
 };
 
 // Makes the project windows of the main window on the project document.

@@ -5,8 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace {
 
@@ -28,7 +36,59 @@ TGrupaWstegi QToolButton:pressed { background: #C4D5EA; }
 TGrupaWstegi QToolButton:disabled { color: #9AA3AD; }
 TGrupaWstegi QToolButton[popupMode="2"] { padding-right: 12px; }
 TGrupaWstegi QFrame#SeparatorWstegi { color: #D0D5DC; }
+TWstega QScrollArea, TWstega QScrollArea > QWidget > QWidget { background: transparent; border: none; }
+TWstega QScrollBar:horizontal { height: 8px; background: #E6E9ED; border: none; }
+TWstega QScrollBar::handle:horizontal { background: #B6BCC6; border-radius: 3px; min-width: 24px; }
+TWstega QScrollBar::add-line:horizontal, TWstega QScrollBar::sub-line:horizontal { width: 0; }
 )";
+
+// A large button's caption of several words goes on two lines, broken at the blank nearest its middle.
+QString DwaWiersze(const QString& Tekst) {
+    int najlepszy = -1;
+    for (int i = 0; i < Tekst.size(); ++i)
+        if (Tekst.at(i) == QLatin1Char(' ') && (najlepszy < 0 || std::abs(2 * i - Tekst.size()) < std::abs(2 * najlepszy - Tekst.size()))) najlepszy = i;
+    if (najlepszy < 0) return Tekst;
+    return Tekst.left(najlepszy) + QLatin1Char('\n') + Tekst.mid(najlepszy + 1);
+}
+
+// A large button: the icon above a caption of one or two lines. The toolkit's own button draws
+// its caption as one line and cuts it short when it is wider than the button.
+class TDuzyPrzycisk : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override {
+        const QSize t = fontMetrics().size(Qt::TextShowMnemonic, text());
+        const int strzalka = menu() ? 10 : 0;
+        return {std::max(56, std::max(iconSize().width(), t.width()) + 14 + strzalka), iconSize().height() + t.height() + 12};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton o;
+        initStyleOption(&o);
+        const QString tekst = o.text;
+        // The frame, the hover and pressed looks and the drop-down mark are the style's.
+        o.text.clear();
+        o.icon = QIcon();
+        p.drawComplexControl(QStyle::CC_ToolButton, o);
+        const QRect r = rect().adjusted(4, 4, -4, -2);
+        const QIcon::Mode tryb = !isEnabled() ? QIcon::Disabled : underMouse() ? QIcon::Active : QIcon::Normal;
+        p.drawPixmap(r.left() + (r.width() - iconSize().width()) / 2, r.top(), icon().pixmap(iconSize(), devicePixelRatio(), tryb));
+        style()->drawItemText(&p, r.adjusted(0, iconSize().height() + 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), tekst, QPalette::ButtonText);
+    }
+};
+
+// A page in a window too narrow for it: the wheel scrolls it sideways, the only way it can go.
+class TPrzewijanieStrony : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* E) override { QCoreApplication::sendEvent(horizontalScrollBar(), E); }
+};
 
 }  // namespace
 
@@ -59,19 +119,23 @@ TGrupaWstegi::TGrupaWstegi(const QString& Tytul, QWidget* Rodzic) : QFrame(Rodzi
 QString TGrupaWstegi::Tytul() const { return FTytul->text(); }
 
 QToolButton* TGrupaWstegi::NowyPrzycisk(QAction* Akcja, bool Duzy) {
-    auto* b = new QToolButton(this);
+    QToolButton* b = Duzy ? new TDuzyPrzycisk(this) : new QToolButton(this);
     b->setDefaultAction(Akcja);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Duzy ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
     b->setIconSize(QSize(Duzy ? DuzaIkona : MalaIkona, Duzy ? DuzaIkona : MalaIkona));
+    // A caption is never cut short: a page wider than the window scrolls instead.
     if (Duzy) {
-        b->setMinimumWidth(56);
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     } else {
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     }
-    // Screen readers and tests find a button by its command's caption, icon-only ones too.
-    const auto nazwij = [b, Akcja] { b->setAccessibleName(TekstAkcji(Akcja)); };
+    // Screen readers and tests find a button by its command's caption, icon-only ones too. The
+    // button has just taken the action's caption again when the action says it changed.
+    const auto nazwij = [b, Akcja, Duzy] {
+        b->setAccessibleName(TekstAkcji(Akcja));
+        if (Duzy) b->setText(DwaWiersze(Akcja->iconText()));
+    };
     nazwij();
     connect(Akcja, &QAction::changed, b, nazwij);
     return b;
@@ -159,14 +223,23 @@ TWstega::TWstega(QWidget* Rodzic) : QTabWidget(Rodzic) {
     setDocumentMode(false);
     setStyleSheet(QString::fromLatin1(StylWstegi));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setFixedHeight(118);
+    // Two-line captions under the large icons, and room for the scroll bar of a narrow window.
+    setFixedHeight(132);
 }
 
 TStronaWstegi* TWstega::DodajStrone(const QString& Tytul) {
-    auto* s = new TStronaWstegi(this);
+    // The page scrolls sideways in a window too narrow for all its groups.
+    auto* przewijanie = new TPrzewijanieStrony(this);
+    przewijanie->setObjectName(QStringLiteral("Przewijanie"));
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* s = new TStronaWstegi(przewijanie);
     s->setObjectName(Tytul);
     s->setAccessibleName(Tytul);
-    addTab(s, Tytul);
+    przewijanie->setWidget(s);
+    addTab(przewijanie, Tytul);
     return s;
 }
 

@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -51,6 +55,48 @@ TEST(Wstega, ButtonsShareTheActionsStateAndNameAndSmallOnesStackThreeToAColumn) 
     EXPECT_EQ(x(male[2]), x(male[3]));
     EXPECT_EQ(rozwijany->menu(), &menu);
     EXPECT_EQ(rozwijany->popupMode(), QToolButton::InstantPopup);
+}
+
+// A window narrower than a page keeps every caption whole: long ones of large buttons take two
+// lines, and the page scrolls sideways instead of squeezing the buttons.
+TEST(Wstega, CaptionsStayWholeInANarrowWindowAndThePageScrolls) {
+    TWstega w;
+    QAction dlugie[] = {QAction(QStringLiteral("Dodaj studzienkę predefiniowaną")), QAction(QStringLiteral("Nowa studzienka")),
+                        QAction(QStringLiteral("Importuj listę studni")), QAction(QStringLiteral("Zamknij projekt"))};
+    QAction krotkie(QStringLiteral("Kopiuj całą tabelę"));
+    TStronaWstegi* s = w.DodajStrone(QStringLiteral("Projekt"));
+    for (QAction& a : dlugie) s->DodajGrupe(a.text())->DodajDuzy(&a);
+    s->DodajGrupe(QStringLiteral("Małe"))->DodajMaly(&krotkie);
+    w.resize(300, w.height());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    for (QAction& a : dlugie) {
+        QToolButton* b = w.Przycisk(&a);
+        SCOPED_TRACE(a.text().toStdString());
+        EXPECT_EQ(b->text().count(QLatin1Char('\n')), 1);
+        EXPECT_EQ(QString(b->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')), a.text());
+        int szerokosc = 0;
+        for (const QString& wiersz : b->text().split(QLatin1Char('\n'))) szerokosc = std::max(szerokosc, b->fontMetrics().horizontalAdvance(wiersz));
+        EXPECT_GT(b->width(), szerokosc);
+        EXPECT_GT(b->height(), b->iconSize().height() + 2 * b->fontMetrics().height());
+    }
+    QToolButton* maly = w.Przycisk(&krotkie);
+    EXPECT_GE(maly->width(), maly->sizeHint().width());
+    auto* przewijanie = qobject_cast<QScrollArea*>(w.currentWidget());
+    ASSERT_NE(przewijanie, nullptr);
+    EXPECT_GT(przewijanie->horizontalScrollBar()->maximum(), 0);
+    // The wheel turned down over the page moves it to the left.
+    QWheelEvent kolko(QPointF(20, 20), przewijanie->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(przewijanie->viewport(), &kolko);
+    EXPECT_GT(przewijanie->horizontalScrollBar()->value(), 0);
+
+    // A caption that changes is laid out again.
+    dlugie[1].setText(QStringLiteral("Nowa studzienka z katalogu"));
+    EXPECT_EQ(w.Przycisk(&dlugie[1])->text().count(QLatin1Char('\n')), 1);
+    EXPECT_TRUE(w.Przycisk(&dlugie[1])->text().startsWith(QStringLiteral("Nowa studzienka")));
+    EXPECT_EQ(w.Przycisk(&dlugie[1])->accessibleName(), QStringLiteral("Nowa studzienka z katalogu"));
 }
 
 TEST(PodgladRysunku, ZoomKeepsTheCentreAndRoundsHalvesToEven) {

@@ -124,6 +124,31 @@ TEST_F(ProjektWOknieGlownym, ClosingTheWellEditorKeepsTheRibbonAndTakesTheEditor
     EXPECT_TRUE(wstega->isVisible());
 }
 
+// A well editor maximised over a restored project window shows its own ribbon: the frame's goes.
+// After the editor the frame's ribbon shows exactly while the project window is not maximised.
+TEST_F(ProjektWOknieGlownym, AMaximisedWellEditorHidesTheFramesRibbonLikeAProjectWindow) {
+    TFormMain& o = *FOkno;
+    o.Komendy().actNowyProjekt->trigger();
+    auto* projekt = qobject_cast<TProjektForm*>(o.Projekty().front());
+    ASSERT_NE(projekt, nullptr);
+    projekt->actDodajPredef->trigger();
+    projekt->showNormal();
+    Petla();
+    ASSERT_TRUE(o.Wstega()->isVisible());
+    projekt->actEdytuj->trigger();
+    Petla();
+    QPointer<TStudniaForm> edytor = projekt->Edytor();
+    ASSERT_FALSE(edytor.isNull());
+    ASSERT_TRUE(edytor->isMaximized());
+    EXPECT_FALSE(o.Wstega()->isVisible());
+    edytor->close();
+    Petla();
+    EXPECT_NE(o.Wstega()->isVisible(), projekt->isMaximized());
+    projekt->showNormal();
+    Petla();
+    EXPECT_TRUE(o.Wstega()->isVisible());
+}
+
 // The program ends (the frame destroyed) while a project window has its editor open: each window
 // goes once, the editor with its project window.
 TEST_F(ProjektWOknieGlownym, TheFrameGoesWithAWellEditorStillOpen) {

@@ -12,6 +12,7 @@
 #include "Projekt/TProjektForm.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "Raporty/TDaneRaportu.h"
+#include "Eksport/TEksport.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
 
@@ -34,6 +35,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QSpinBox>
+#include <QToolButton>
 
 #include <map>
 
@@ -70,6 +73,11 @@ protected:
         s.Ikony = FIkony.get();
         s.WybierzPlikZapisu = [this](const QString&, const QString& N) { return FPlikZapisu.isEmpty() ? QString() : Plik(FPlikZapisu.isEmpty() ? N : FPlikZapisu); };
         s.PokazRaport = [this](const TDaneRaportu& R, QWidget*) { FRaporty.push_back(R); };
+        s.WybierzPlikEksportu = [this](const QString&, const QString& Nazwa, QString& Filtr) {
+            FEksporty.push_back({Nazwa, Filtr});
+            if (!FFiltrEksportu.isEmpty()) Filtr = FFiltrEksportu;
+            return FPlikEksportu;
+        };
         s.WybierzListeStudni = [this](const QString&) { return FLista; };
         s.PotwierdzImport = [this](const QStringList& D, const QStringList& O, QWidget*) {
             FDodane = D;
@@ -97,6 +105,9 @@ protected:
     std::unique_ptr<TProjektForm> FOkno;
     QString FPlikZapisu;
     std::vector<TDaneRaportu> FRaporty;
+    // The export dialog: what it was opened with, the filter the user changes to, the file chosen.
+    std::vector<std::pair<QString, QString>> FEksporty;
+    QString FFiltrEksportu, FPlikEksportu;
     QString FLista;
     QStringList FDodane, FOdrzucone;
     bool FPrzyjmij = true;
@@ -565,6 +576,14 @@ TEST_F(OknoProjektu, TheDetailedListOpensOnTheCurrentWell) {
     o.Zakladki()->setCurrentIndex(0);
     o.Zakladki()->setCurrentIndex(2);
     EXPECT_EQ(o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S3"));
+
+    // The chosen well deleted: the list shows the well the grid now stands on, and its elements.
+    o.Dokument().KasujStudnie({2});
+    ASSERT_TRUE(o.GridStudniMalych()->currentIndex().isValid());
+    const QString wybrana = o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString();
+    EXPECT_EQ(o.lblWybranaStudnia->text(), wybrana);
+    const int i = wybrana == QStringLiteral("S1") ? 0 : 1;
+    EXPECT_EQ(o.GridElementow()->model()->rowCount(), o.Dokument().Studnia(i)->CountElementyIDodatki());
 }
 
 TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
@@ -677,6 +696,204 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     EXPECT_EQ(stany[0].Tekst, QStringLiteral("Przygotowanie raportu…"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(FOkno->StatusPracy()->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Everything the bottom of a tab offers is usable, or none of it is.
+void PrzyciskiCzynne(TProjektForm& O, int Zakladka, bool Czynne) {
+    EXPECT_EQ(O.PrzyciskRaportu(Zakladka)->isEnabled(), Czynne) << Zakladka;
+    EXPECT_EQ(O.PrzyciskEksportu(Zakladka)->isEnabled(), Czynne) << Zakladka;
+}
+
+// The detailed list in both views: the copy chosen decides the optimised pieces shown, the
+// totals follow the view, and without a current result nothing computed is shown.
+TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotComputed) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    auto p1 = Parametry("S1", stR1000NG, 4.7);
+    p1.LiczbaSztuk = 3;
+    d->DodajStudniePredef(p1);
+    auto p2 = Parametry("S2", stR1000NG, 3.5);
+    p2.LiczbaSztuk = 2;
+    d->DodajStudniePredef(p2);
+    d->DodajStudniePredef(Parametry("S3", stR600, 2.2));
+    TProjektForm& o = Okno(std::move(d));
+    const TProjekt& p = *o.Dokument().Projekt();
+    o.Zakladki()->setCurrentIndex(2);
+    const auto wybierz = [&o](int Studnia) { o.GridStudniMalych()->setCurrentIndex(o.GridStudniMalych()->model()->index(Studnia, 2)); };
+    QAbstractItemModel* el = o.GridElementow()->model();
+    const auto sapy = [el] {
+        QStringList w;
+        for (int r = 0; r < el->rowCount(); ++r) w << el->index(r, 2).data().toString();
+        return w;
+    };
+
+    // Normal view: the well's own elements, its price and the project's; no copy number, no notes.
+    wybierz(0);
+    TStudnia* s1 = o.Dokument().Studnia(0);
+    EXPECT_EQ(el->rowCount(), s1->CountElementyIDodatki());
+    EXPECT_EQ(o.lblWybranaStudnia->text(), QStringLiteral("S1"));
+    EXPECT_EQ(o.lblCenaStudni->text(), s1->DajCeneStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.lblCenaRabatSpec->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_TRUE(o.pnlNumerStudni->isHidden());
+    EXPECT_TRUE(o.lblUwagaOptSpec->isHidden());
+    EXPECT_TRUE(o.lblRecznieSpec->isHidden());
+    PrzyciskiCzynne(o, 2, true);
+
+    // Optimised view: each copy shows its own pieces and the accessories of that copy.
+    o.actWidokOpt->trigger();
+    ASSERT_TRUE(o.WidokOptymalizowany());
+    EXPECT_FALSE(o.pnlNumerStudni->isHidden());
+    EXPECT_EQ(o.spNumerStudni->maximum(), 3);
+    EXPECT_FALSE(o.lblUwagaOptSpec->isHidden());
+    EXPECT_FALSE(o.lblUwagaOptSpec->toolTip().isEmpty());
+    EXPECT_EQ(o.lblCenaStudni->text(), s1->DajOCeneStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.lblCenaRabatSpec->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    const auto elementy = s1->DajListeElementowStudniOptymalizowanych();
+    const auto dodatki = s1->DajListeDodatkowStudniOptymalizowanych();
+    bool wirtualny = false;
+    for (int kopia = 1; kopia <= 3; ++kopia) {
+        SCOPED_TRACE(kopia);
+        o.spNumerStudni->setValue(kopia);
+        QStringList oczekiwane;
+        for (const TComponentList* l : {elementy.get(), dodatki.get()}) {
+            const auto* lista = static_cast<const TElemList*>(l->Items(kopia - 1));
+            for (int i = 0; i < lista->Count(); ++i) oczekiwane << lista->Items(i)->SAP();
+        }
+        EXPECT_EQ(sapy(), oczekiwane);
+        for (int r = 0; r < el->rowCount(); ++r)
+            if (el->index(r, 3).data().toString().contains(QStringLiteral("Element Wirtualny"))) {
+                wirtualny = true;
+                EXPECT_EQ(el->index(r, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 128));
+            }
+    }
+    EXPECT_TRUE(wirtualny) << "the 4.7 m wells' pipes are cut from stock";
+
+    // Copy 3 chosen, then a well of two copies: back to copy 1; a well of one copy has no number.
+    wybierz(1);
+    EXPECT_EQ(o.spNumerStudni->value(), 1);
+    EXPECT_EQ(o.spNumerStudni->maximum(), 2);
+    wybierz(2);
+    EXPECT_TRUE(o.pnlNumerStudni->isHidden());
+
+    // Manual trigger and a change: no result, so the label instead of the grids, and nothing to report.
+    Q_EMIT o.cbObliczanieOpt->activated(1);
+    Wpisz(o, 2, 3, QStringLiteral("2,5"));
+    EXPECT_FALSE(o.lblRecznieSpec->isHidden());
+    EXPECT_TRUE(o.lblUwagaOptSpec->isHidden());
+    EXPECT_TRUE(o.GridElementow()->isHidden());
+    EXPECT_TRUE(o.GridStudniMalych()->isHidden());
+    EXPECT_EQ(o.lblWybranaStudnia->text(), QString());
+    EXPECT_EQ(o.lblCenaStudni->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.lblCenaRabatSpec->text(), QStringLiteral("0 zł"));
+    for (int z = 0; z < 3; ++z) PrzyciskiCzynne(o, z, false);
+    o.actPrzelicz->trigger();
+    EXPECT_FALSE(o.GridElementow()->isHidden());
+    EXPECT_TRUE(o.lblRecznieSpec->isHidden());
+    PrzyciskiCzynne(o, 2, true);
+
+    // The buttons start the detailed report and export of the view shown.
+    o.PrzyciskRaportu(2)->click();
+    ASSERT_EQ(FRaporty.size(), 1u);
+    EXPECT_EQ(FRaporty[0].Typ, tzSzczegolowazSpecyfikacja);
+    EXPECT_TRUE(FRaporty[0].Optymalizowany);
+}
+
+// The element summary: its pictures column, its totals per view, and only the label while the
+// optimised figures are out of date.
+TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithoutAResult) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const TProjekt& p = *o.Dokument().Projekt();
+    QAbstractItemModel* m = o.GridZestawienia()->model();
+    QStringList tytuly;
+    for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
+    EXPECT_EQ(tytuly.mid(0, 4), (QStringList{"Lp", "Info", "SAP", "Nazwa"}));
+    ASSERT_EQ(m->rowCount(), p.Zestawienie->Count());
+    EXPECT_EQ(m->index(0, 3).data().toString(), p.Zestawienie->Items(0)->Nazwa());
+    EXPECT_TRUE(o.lblRecznieZest->isHidden());
+    EXPECT_EQ(o.lblCenaRabatZest->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.lblCenaKatZest->text(), p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+    PrzyciskiCzynne(o, 1, true);
+
+    o.actWidokOpt->trigger();
+    EXPECT_EQ(m->rowCount(), p.OZestawienie()->Count());
+    EXPECT_EQ(o.lblCenaRabatZest->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.lblCenaKatZest->text(), p.OCenaBezUpustuStr() + QStringLiteral(" zł"));
+
+    Q_EMIT o.cbObliczanieOpt->activated(1);
+    Wpisz(o, 0, 3, QStringLiteral("3"));
+    EXPECT_FALSE(o.lblRecznieZest->isHidden());
+    EXPECT_TRUE(o.GridZestawienia()->isHidden());
+    EXPECT_EQ(o.lblCenaRabatZest->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.lblCenaKatZest->text(), QStringLiteral("0 zł"));
+    PrzyciskiCzynne(o, 1, false);
+    // The status bar has nothing optimised to set against the prices.
+    EXPECT_EQ(o.StatusCeny(false)->text(),
+              QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p.CenaStr() + QStringLiteral(" zł - 0 zł = ") + p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.StatusCeny(true)->text(), QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p.CenaBezUpustuStr() +
+                                              QStringLiteral(" zł - 0 zł = ") + p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+
+    // Back in the normal view everything is there again.
+    o.actWidokOpt->trigger();
+    EXPECT_TRUE(o.lblRecznieZest->isHidden());
+    EXPECT_FALSE(o.GridZestawienia()->isHidden());
+    PrzyciskiCzynne(o, 1, true);
+}
+
+// "Eksport danych" proposes the spreadsheet; the filter chosen in the dialog decides what is
+// written, and an existing file is overwritten only when the user agrees.
+TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOverwrittenOnlyWhenAgreed) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const auto zawartosc = [](const QString& Plik) {
+        QFile f(Plik);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto wzor = [&](TTypUnitEksport Format) {
+        const QString plik = Plik(QStringLiteral("wzor"));
+        o.Dokument().Projekt()->PrzeliczZestawienia();
+        TEksport::SaveToFile(plik, TEksport(o.Dokument().Projekt(), false).Daj(tzZestawienieElementow, Format));
+        return zawartosc(plik);
+    };
+    FPlikEksportu = Plik(QStringLiteral("zestawienie"));
+    FFiltrEksportu = QStringLiteral("CSV (*.csv)");
+    o.PrzyciskEksportu(1)->click();
+    ASSERT_EQ(FEksporty.size(), 1u);
+    EXPECT_EQ(FEksporty[0], (std::pair<QString, QString>{"*.xls", "Excel (*.xls)"}));
+    EXPECT_EQ(zawartosc(FPlikEksportu + QStringLiteral(".csv")), wzor(teCSV));
+    EXPECT_EQ(FUstawienia->FolderDokumentow, FTmp.path() + QLatin1Char('/'));
+
+    // The same file again: "No" keeps it, "Yes" writes the spreadsheet chosen now.
+    FPlikEksportu += QStringLiteral(".csv");
+    FFiltrEksportu = QStringLiteral("Excel (*.xls)");
+    for (const bool tak : {false, true}) {
+        FPytania.Wpisy.clear();
+        FPytania.DodajOdpowiedz(tak);
+        o.PrzyciskEksportu(1)->click();
+        ASSERT_FALSE(FPytania.Wpisy.empty());
+        EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"));
+        EXPECT_EQ(zawartosc(FPlikEksportu), wzor(tak ? teXLS : teCSV)) << tak;
+    }
+}
+
+// Typing a type's code picks that type, also when a longer code begins with it, wherever the
+// drop-down stood before.
+TEST_F(OknoProjektu, TypingAWellTypeIntoTheQuickAddPicksTheTypeItSpells) {
+    TProjektForm& o = Okno();
+    for (const auto& [tekst, typ] : std::vector<std::pair<QString, TTypStudni>>{
+             {"R1000", stR1000}, {"R1000NG", stR1000NG}, {"r425", stR425}, {"J6", stJ600}}) {
+        SCOPED_TRACE(tekst.toStdString());
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        o.cbTypPredef->setCurrentIndex(o.cbTypPredef->count() - 1);
+        QTest::keyClicks(o.cbTypPredef, tekst);
+        EXPECT_EQ(o.PredefStudnia.Typ, typ);
+        EXPECT_EQ(o.cbTypPredef->currentText(), TStudnia::DajTypStudniStr(typ));
+    }
 }
 
 }  // namespace
