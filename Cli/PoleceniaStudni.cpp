@@ -2,6 +2,7 @@
 #include "Polecenia.h"
 #include "SrodowiskoCli.h"
 
+#include "Encje/TAutoNazwa.h"
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
@@ -78,8 +79,13 @@ int studniaGeneruj(const TArgumenty& A, TSrodowiskoCli& Srodowisko) {
     if (const auto kod = Srodowisko.Uruchom()) return *kod;
 
     // Each well is the quick-add of a new project: generated, checked, priced without discounts.
-    const auto jedna = [](const TParametryStudni& P) {
+    // Unnamed, it takes the name a new project gives its first well (S1); the wells of a range
+    // are numbered on from it, as a project names wells added one after another.
+    TAutoNazwa nazwy;
+    const auto jedna = [&nazwy](TParametryStudni P) {
         TDokumentProjektu projekt;
+        if (P.Nazwa.isEmpty()) P.Nazwa = nazwy.Numer == 1 ? projekt.NastepnaNazwaStudni() : nazwy.DajNazwe();
+        ++nazwy.Numer;
         projekt.DodajStudniePredef(P);
         return JsonStudni(*projekt.Studnia(0));
     };
@@ -209,7 +215,7 @@ QList<TPolecenie> PoleceniaStudni() {
                         "  --wysokosc M       wysokość w metrach (0 do 10); zakres OD:DO:KROK daje tablicę studni\n"
                         "                     (najwyżej 10000), a studnie, których nie da się złożyć, mają pole \"Blad\"\n"
                         "  --rz-terenu M --rz-dna M   zamiast --wysokosc: rzędne terenu i dna\n"
-                        "  --nazwa NAZWA      nazwa studni\n"
+                        "  --nazwa NAZWA      nazwa studni (bez niej S1, a w zakresie S1, S2, … według miejsca)\n"
                         "  --liczba-sztuk N   liczba sztuk (1 do 20000)"),
          studniaGeneruj},
         {{QStringLiteral("studnia"), QStringLiteral("sprawdz")},

@@ -154,20 +154,32 @@ QVariantList Sygnaly(const TStudnia* S) {
 // text are painted before it starts, so the window never sits frozen without a word.
 class TPracaWToku {
 public:
-    TPracaWToku(QLabel* Status, const QString& Tekst) : FStatus(Status) {
+    TPracaWToku(QLabel* Status, const QString& Tekst) : FStatus(Status), FPoprzednia(Biezaca) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         FStatus->setText(Tekst);
         FStatus->repaint();
+        Biezaca = this;
     }
     ~TPracaWToku() {
-        QApplication::restoreOverrideCursor();
-        FStatus->clear();
+        Zakoncz();
+        Biezaca = FPoprzednia;
     }
     TPracaWToku(const TPracaWToku&) = delete;
     TPracaWToku& operator=(const TPracaWToku&) = delete;
 
+    // The work is done before its command is: a window the command opens (the report preview)
+    // is used without the wait cursor and the status text.
+    void Zakoncz() {
+        if (!FStatus) return;
+        QApplication::restoreOverrideCursor();
+        FStatus->clear();
+        FStatus = nullptr;
+    }
+    static inline TPracaWToku* Biezaca = nullptr;
+
 private:
     QLabel* FStatus;
+    TPracaWToku* FPoprzednia;
 };
 
 const QString TekstOptymalizacji = QStringLiteral("Przeliczanie optymalizacji…");
@@ -1614,6 +1626,7 @@ void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
         }
         const QDate cennik = FSrodowisko.DataCennika ? FSrodowisko.DataCennika() : QDate();
         const TDaneRaportu dane = DajDaneRaportu(*FDokument->Projekt(), typ, Optymalizowany, cennik, kolejnosc);
+        if (TPracaWToku::Biezaca) TPracaWToku::Biezaca->Zakoncz();
         if (FSrodowisko.PokazRaport) FSrodowisko.PokazRaport(dane, this);
     }, QStringLiteral("Przygotowanie raportu…"));
 }

@@ -37,6 +37,10 @@ const QFont& Gruba() {
 QString Html(const QString& ATekst) { return ATekst.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>")); }
 QString B(const QString& ATekst) { return QStringLiteral("<b>") + Html(ATekst) + QStringLiteral("</b>"); }
 
+// A value and its unit never part at a line end: joined by a no-break space.
+QString ZJednostka(const QString& AWartosc, const QString& AJednostka) { return AWartosc + QChar(0x00A0) + AJednostka; }
+QString Zl(const QString& AKwota) { return ZJednostka(AKwota, QStringLiteral("zł")); }
+
 constexpr const char* KontaktProducenta =
     "ZAMB SARVO\nSystemy studzienek kanalizacyjnych z tworzyw sztucznych\nDział Techniczno-Handlowy";
 
@@ -143,7 +147,7 @@ public:
                 d.drawContents(&AP);
                 AP.restore();
             } else {
-                AP.setFont(QFont(k.Czcionka, &FUrzadzenie));
+                AP.setFont(CzcionkaKomorki(k));
                 AP.drawText(r, static_cast<int>(k.Wyrownanie) | Qt::TextWordWrap, k.Tekst);
             }
         }
@@ -160,9 +164,21 @@ private:
             Przygotuj(d, K);
             return d.size().height();
         }
-        const QFontMetricsF m(K.Czcionka, &FUrzadzenie);
+        const QFontMetricsF m(CzcionkaKomorki(K), &FUrzadzenie);
         if (K.Tekst.isEmpty()) return m.height();
         return m.boundingRect(QRectF(0, 0, szer, 1e9), static_cast<int>(K.Wyrownanie) | Qt::TextWordWrap, K.Tekst).height();
+    }
+
+    // A value with its unit (joined by a no-break space) that is wider than its column gets a
+    // smaller font instead of running over the neighbouring column.
+    QFont CzcionkaKomorki(const TRenderRaportu::TKomorka& K) const {
+        QFont f(K.Czcionka, &FUrzadzenie);
+        const bool wartosc = K.Tekst.contains(QChar(0x00A0)) && !K.Tekst.contains(QLatin1Char(' ')) && !K.Tekst.contains(QLatin1Char('\n'));
+        if (!wartosc) return f;
+        const double szer = std::max(1.0, Mm(K.Szer) - Mm(1.2));
+        const double tekst = QFontMetricsF(f, &FUrzadzenie).horizontalAdvance(K.Tekst);
+        if (tekst > szer) f.setPointSizeF(f.pointSizeF() * szer / tekst * 0.98);
+        return f;
     }
 
     void Przygotuj(QTextDocument& D, const TRenderRaportu::TKomorka& K) const {
@@ -219,13 +235,17 @@ void TRenderRaportu::DodajBlokProjektu() {
     TPasmo p;
     QString lewa = QStringLiteral("Nazwa projektu : ") + B(d[QStringLiteral("Nazwa projektu")]);
     if (!d[QStringLiteral("Nazwa Pliku")].isEmpty()) lewa += QStringLiteral(", (") + Html(d[QStringLiteral("Nazwa Pliku")]) + QStringLiteral(")");
-    const QString prawa = QStringLiteral("Cena katalogowa: ") + B(d[QStringLiteral("CenaKat")] + QStringLiteral(" zł")) +
-                          QStringLiteral("<br>Cena katalogowa z rabatem: ") + B(d[QStringLiteral("CenaKatRabat")] + QStringLiteral(" zł")) +
-                          QStringLiteral("<br>Cena katalogowa po optymalizacji: ") + B(d[QStringLiteral("OCenaKat")] + QStringLiteral(" zł")) +
-                          QStringLiteral("<br>Cena katalogowa po optymalizacji z rabatem: ") +
-                          B(d[QStringLiteral("OCenaKatRabat")] + QStringLiteral(" zł"));
-    p.Komorki << TKomorka{0, FSzerokosc * 0.55, lewa, Zwykla(), Qt::AlignLeft | Qt::AlignTop, true};
-    p.Komorki << TKomorka{FSzerokosc * 0.55, FSzerokosc * 0.45, prawa, Zwykla(), Qt::AlignRight | Qt::AlignTop, true};
+    // Labels and amounts in columns of their own: a long label breaks, an amount stays whole.
+    QString prawa = QStringLiteral("<table align=\"right\" cellspacing=\"0\" cellpadding=\"0\">");
+    for (const auto& [etykieta, pole] : {std::pair{"Cena katalogowa:", "CenaKat"}, std::pair{"Cena katalogowa z rabatem:", "CenaKatRabat"},
+                                         std::pair{"Cena katalogowa po optymalizacji:", "OCenaKat"},
+                                         std::pair{"Cena katalogowa po optymalizacji z rabatem:", "OCenaKatRabat"}})
+        prawa += QStringLiteral("<tr><td align=\"right\">") + Html(QString::fromUtf8(etykieta)) +
+                 QStringLiteral("</td><td align=\"right\" nowrap>&nbsp;") + B(Zl(d[QString::fromUtf8(pole)])) +
+                 QStringLiteral("</td></tr>");
+    prawa += QStringLiteral("</table>");
+    p.Komorki << TKomorka{0, FSzerokosc * 0.5, lewa, Zwykla(), Qt::AlignLeft | Qt::AlignTop, true};
+    p.Komorki << TKomorka{FSzerokosc * 0.5, FSzerokosc * 0.5, prawa, Zwykla(), Qt::AlignRight | Qt::AlignTop, true};
     p.Odstep = 2;
     FPasma << p;
     const auto blok = [this](const QString& ATytul, const QString& ATresc) {
@@ -310,8 +330,8 @@ void TRenderRaportu::ZbudujSpecyfikacje(const TZbiorRaportu& AZbior) {
         TPasmo b;
         const QStringList tytuly{QStringLiteral("Nazwa studzienki :"), QStringLiteral("Typ studzienki :"), QStringLiteral("Wysokość studzienki"),
                                  QStringLiteral("Typ/Klasa zwieńczenia"), QStringLiteral("Cena katalogowa z rabatem:")};
-        const QStringList wartosci{s[QStringLiteral("Nazwa")], s[QStringLiteral("Typ")], s[QStringLiteral("Wysokość")] + QStringLiteral(" m"),
-                                   s[QStringLiteral("Klasa")], s[QStringLiteral("Cena")] + QStringLiteral(" zł")};
+        const QStringList wartosci{s[QStringLiteral("Nazwa")], s[QStringLiteral("Typ")], ZJednostka(s[QStringLiteral("Wysokość")], QStringLiteral("m")),
+                                   s[QStringLiteral("Klasa")], Zl(s[QStringLiteral("Cena")])};
         const double szer = FSzerokosc / tytuly.size();
         for (int i = 0; i < tytuly.size(); ++i)
             b.Komorki << TKomorka{i * szer, szer, Html(tytuly[i]) + QStringLiteral("<br>") + B(wartosci[i]), Zwykla(), Qt::AlignLeft | Qt::AlignTop, true};
@@ -326,12 +346,12 @@ void TRenderRaportu::ZbudujSpecyfikacje(const TZbiorRaportu& AZbior) {
         for (const TRekordRaportu& e : s.Szczegoly)
             DodajWiersz(kolumny,
                         {e[QStringLiteral("Lp.")], e[QStringLiteral("SAP")], e[QStringLiteral("Nazwa")], e[QStringLiteral("Ilość")],
-                         e[QStringLiteral("HMin")] + QStringLiteral(" mm"), e[QStringLiteral("HMax")] + QStringLiteral(" mm"),
-                         e[QStringLiteral("Cena jedn. netto")] + QStringLiteral(" zł"), e[QStringLiteral("Rabat")] + QStringLiteral(" %"),
-                         e[QStringLiteral("Cena jedn. netto po rabacie")] + QStringLiteral(" zł"), e[QStringLiteral("Wartość")] + QStringLiteral(" zł")},
+                         ZJednostka(e[QStringLiteral("HMin")], QStringLiteral("mm")), ZJednostka(e[QStringLiteral("HMax")], QStringLiteral("mm")),
+                         Zl(e[QStringLiteral("Cena jedn. netto")]), ZJednostka(e[QStringLiteral("Rabat")], QStringLiteral("%")),
+                         Zl(e[QStringLiteral("Cena jedn. netto po rabacie")]), Zl(e[QStringLiteral("Wartość")])},
                         Zwykla(), t, false);
         TPasmo c;
-        c.Komorki << TKomorka{0, FSzerokosc, s[QStringLiteral("Cena")] + QStringLiteral(" zł"), Czcionka(9, true), Qt::AlignRight | Qt::AlignTop};
+        c.Komorki << TKomorka{0, FSzerokosc, Zl(s[QStringLiteral("Cena")]), Czcionka(9, true), Qt::AlignRight | Qt::AlignTop};
         c.Odstep = 5;
         FPasma << c;
     }
@@ -416,14 +436,14 @@ void TRenderRaportu::Zbuduj() {
         DodajBlokProjektu();
         QList<QStringList> wiersze;
         for (const TRekordRaportu& r : FDane.Zbiory.value(0).Rekordy)
-            wiersze << QStringList{r[QStringLiteral("Lp.")], r[QStringLiteral("Nazwa")], r[QStringLiteral("Wysokość")] + QStringLiteral(" m"),
+            wiersze << QStringList{r[QStringLiteral("Lp.")], r[QStringLiteral("Nazwa")], ZJednostka(r[QStringLiteral("Wysokość")], QStringLiteral("m")),
                                    r[QStringLiteral("Typ")], r[QStringLiteral("Klasa")], r[QStringLiteral("Ilość")],
-                                   r[QStringLiteral("Cena jednostkowa")] + QStringLiteral(" zł"), r[QStringLiteral("Cena łączna")] + QStringLiteral(" zł")};
+                                   Zl(r[QStringLiteral("Cena jednostkowa")]), Zl(r[QStringLiteral("Cena łączna")])};
         DodajTabele(QStringLiteral("Zestawienie studzienek"),
                     {{QStringLiteral("Lp."), 10}, {QStringLiteral("Nazwa"), 45}, {QStringLiteral("Wysokość"), 20}, {QStringLiteral("Typ studzienki"), 22},
                      {QStringLiteral("Klasa zwieńczenia"), 22}, {QStringLiteral("Ilość"), 14}, {QStringLiteral("Cena katalogowa"), 27},
                      {QStringLiteral("Łączna cena"), 30}},
-                    wiersze, d[QStringLiteral("Wartość")] + QStringLiteral(" zł"));
+                    wiersze, Zl(d[QStringLiteral("Wartość")]));
         DodajStopkeProjektu(true);
         break;
     }
@@ -432,12 +452,12 @@ void TRenderRaportu::Zbuduj() {
         QList<QStringList> wiersze;
         for (const TRekordRaportu& r : FDane.Zbiory.value(0).Rekordy)
             wiersze << QStringList{r[QStringLiteral("Lp.")], r[QStringLiteral("SAP")], r[QStringLiteral("Nazwa elementu")], r[QStringLiteral("Ilość")],
-                                   r[QStringLiteral("Cena jedn netto")] + QStringLiteral(" zł"), r[QStringLiteral("Cena jedn po rabacie")] + QStringLiteral(" zł"),
-                                   r[QStringLiteral("Wartość netto")] + QStringLiteral(" zł")};
+                                   Zl(r[QStringLiteral("Cena jedn netto")]), Zl(r[QStringLiteral("Cena jedn po rabacie")]),
+                                   Zl(r[QStringLiteral("Wartość netto")])};
         DodajTabele(QStringLiteral("Zbiorcze zestawienie elementów studzienek"),
                     {{QStringLiteral("Lp."), 10}, {QStringLiteral("SAP"), 22}, {QStringLiteral("Nazwa"), 70}, {QStringLiteral("Ilość"), 14},
                      {QStringLiteral("Cena katalogowa"), 24}, {QStringLiteral("Cena katalogowa po rabacie"), 25}, {QStringLiteral("Łączna cena"), 25}},
-                    wiersze, d[QStringLiteral("Wartość")] + QStringLiteral(" zł"));
+                    wiersze, Zl(d[QStringLiteral("Wartość")]));
         DodajStopkeProjektu(true);
         break;
     }

@@ -4,6 +4,7 @@
 #include "Encje/TElemList.h"
 #include "Encje/TKatalogModelu.h"
 #include "Encje/TStudnia.h"
+#include "Encje/TStudnia/GeneracjaPredef.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Historia/TWstrzymanieHistorii.h"
 #include "Logi/TLog.h"
@@ -317,7 +318,11 @@ void TDokumentStudni::ZapiszJakoWzorzec() {
     const QString powod = PowodOdmowyWzorca();
     if (!powod.isEmpty()) throw EOdmowaDokumentu(powod);
     if (!KatalogModelu()) throw EOdmowaDokumentu(QStringLiteral("Brak bazy danych: nie można zapisać studzienki predefiniowanej"));
-    FStudnia->ZapiszStudniePredefiniowana();
+    try {
+        FStudnia->ZapiszStudniePredefiniowana();
+    } catch (const EZlaDefinicjaPredefZapis& e) {
+        throw EOdmowaDokumentu(e.Message());
+    }
 }
 
 void TDokumentStudni::Przejdz(int AIndeks) {

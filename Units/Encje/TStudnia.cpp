@@ -213,7 +213,7 @@ void TStudnia::RobRysunki() {
 }
 
 void TStudnia::ZapiszStudniePredefiniowana() const {
-    if (TKatalogModelu* k = KatalogModelu()) k->ZapiszStudniePredef(this);
+    if (TKatalogModelu* k = KatalogModelu()) k->ZapiszStudniePredef(DajDefinicjePredef(*this, *k).get());
 }
 
 void TStudnia::GenerujStudniePredef() { TGeneratorStudniPredef(this).GenerujStudniePredefiniwana(); }

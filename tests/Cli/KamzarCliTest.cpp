@@ -76,12 +76,12 @@ TEST_F(KamzarCli, GeneratesAWellOfEveryTypeAndSweepsARange) {
         const Wynik w = uruchom({QStringLiteral("studnia"), QStringLiteral("generuj"), QStringLiteral("--typ"),
                                  QString::fromLatin1(typ), QStringLiteral("--klasa"), QStringLiteral("D400"),
                                  QStringLiteral("--rz-terenu"), QStringLiteral("102,5"), QStringLiteral("--rz-dna"),
-                                 QStringLiteral("100.0"), QStringLiteral("--nazwa"), QStringLiteral("S1"),
+                                 QStringLiteral("100.0"), QStringLiteral("--nazwa"), QStringLiteral("K-7"),
                                  QStringLiteral("--liczba-sztuk"), QStringLiteral("3")});
         ASSERT_EQ(w.kod, 0) << typ << qPrintable(w.bledy);
         const QJsonObject s = w.json().object();
         EXPECT_EQ(s.value(QStringLiteral("HStudni")).toInt(), 2500) << typ;
-        EXPECT_EQ(s.value(QStringLiteral("Nazwa")).toString(), QStringLiteral("S1"));
+        EXPECT_EQ(s.value(QStringLiteral("Nazwa")).toString(), QStringLiteral("K-7"));
         EXPECT_EQ(s.value(QStringLiteral("LiczbaSztuk")).toInt(), 3);
         EXPECT_TRUE(s.value(QStringLiteral("StudniaOK")).toBool()) << typ;
         EXPECT_NE(s.value(QStringLiteral("Sygnal")).toString(), QStringLiteral("tkBlad"));
@@ -100,6 +100,14 @@ TEST_F(KamzarCli, GeneratesAWellOfEveryTypeAndSweepsARange) {
         const QJsonObject s = studnie[i].toObject();
         EXPECT_NEAR(s.value(QStringLiteral("Wysokosc")).toDouble(), 0.95 + 0.05 * i, 1e-9);
         EXPECT_EQ(s.contains(QStringLiteral("Blad")), i < 2) << i;
+        // Unnamed wells are numbered as a project names them, by their place in the range.
+        if (i >= 2) EXPECT_EQ(s.value(QStringLiteral("Nazwa")).toString(), QStringLiteral("S%1").arg(i + 1));
     }
     EXPECT_FALSE(studnie[0].toObject().value(QStringLiteral("Blad")).toString().isEmpty());
+
+    // One unnamed well takes the first well name of a new project.
+    const Wynik j = uruchom({QStringLiteral("studnia"), QStringLiteral("generuj"), QStringLiteral("--typ"), QStringLiteral("R1000NG"),
+                             QStringLiteral("--klasa"), QStringLiteral("D400"), QStringLiteral("--wysokosc"), QStringLiteral("2.45")});
+    ASSERT_EQ(j.kod, 0) << qPrintable(j.bledy);
+    EXPECT_EQ(j.json().object().value(QStringLiteral("Nazwa")).toString(), QStringLiteral("S1"));
 }

@@ -259,7 +259,8 @@ TEST_F(DaneElementy, PredefinedWellFixedPartDrawingsAndSaving) {
     UstawDane(nullptr);
     EXPECT_EQ(FBaza.Wiersze(S("SELECT IdIndeks, Ilosc, UstawienieFabryczne FROM StudniePredefiniowane WHERE "
                               "IdTypStudni = 'R1000' ORDER BY rowid")),
-              S("W2|1|-1;W1|1|0;K1|1|0;OB|1|0"));
+              S("W2|1|-1;W1|1|0;K1|1|0;OB|1|0;R1|1|0;U1|1|0;U1|1|0"))
+        << "a well without a pipe keeps the definition's pipe and seals";
 }
 
 TEST_F(DaneElementy, WholeListsLeaveNoIndexLinesInTheLogASingleElementDoes) {

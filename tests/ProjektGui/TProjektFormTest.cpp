@@ -691,9 +691,11 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     FOkno = std::make_unique<TProjektForm>(std::move(d2), s, *FKomendy);
     biezace = FOkno.get();
     FOkno->actRaporty[2]->trigger();
+    // The status is shown while the report's data are prepared; the preview, once open, is
+    // used without the wait cursor and the status text.
     ASSERT_EQ(stany.size(), 1u);
-    EXPECT_TRUE(stany[0].Czeka);
-    EXPECT_EQ(stany[0].Tekst, QStringLiteral("Przygotowanie raportu…"));
+    EXPECT_FALSE(stany[0].Czeka);
+    EXPECT_EQ(stany[0].Tekst, QString());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(FOkno->StatusPracy()->text().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -195,6 +196,41 @@ TEST_F(Raporty, BandsThatDoNotFitStartANewPageAndColumnTitlesRepeat) {
     EXPECT_GE(tekst.count(QStringLiteral("Łączna cena")), 3);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Strona 1 z %1").arg(strony)));
     EXPECT_EQ(tekst.count(QStringLiteral("Długa uwaga do zamówienia.")), 200);
+}
+
+TEST_F(Raporty, AmountsKeepTheirCurrencyOnTheirLineInEveryPricedReport) {
+    // Amounts of every length up to ten digits, one more each time a copy count grows tenfold.
+    static const QRegularExpression zl(QStringLiteral("(.{0,5})zł(?!\\p{L})"));
+    static const QRegularExpression kwota(QStringLiteral("\\d,\\d\\d[\\s\\x{00A0}]$"));
+    for (const int sztuk : {1, 3, 10, 30, 100, 300, 1000}) {
+        TDokumentProjektu d;
+        for (double h : {2.45, 9.9}) {
+            auto p = Parametry("S", stR1000NG, h);
+            p.LiczbaSztuk = sztuk;
+            d.DodajStudniePredef(p);
+        }
+        d.UstawUpustyDzialaja(true);
+        d.UstawUpust(QStringLiteral("Rury trzonowe"), 12.5);
+        // The detailed list grows with the copies: the short ones show enough of it.
+        const QList<TTypZestawienia> typy = sztuk <= 10 ? QList{tzStudzienki, tzZestawienieElementow, tzSzczegolowazSpecyfikacja}
+                                                        : QList{tzStudzienki, tzZestawienieElementow};
+        for (const TTypZestawienia typ : typy)
+            for (const bool optymalizowany : {false, true}) {
+                const QString pdf = Plik(QStringLiteral("kwoty.pdf"));
+                TRenderRaportu(DajDaneRaportu(*d.Projekt(), typ, optymalizowany, {}), {}).ZapiszPdf(pdf);
+                const QString tekst = Tekst(pdf);
+                const QString opis = QStringLiteral("%1 szt., raport %2%3").arg(sztuk).arg(typ).arg(optymalizowany ? " optymalizowany" : "");
+                int kwoty = 0;
+                for (const QString& linia : tekst.split(QLatin1Char('\n'))) {
+                    // The label and its amount stand on one line.
+                    if (linia.contains(QStringLiteral("Cena katalogowa po optymalizacji z rabatem:")))
+                        EXPECT_TRUE(linia.trimmed().endsWith(QStringLiteral("zł"))) << opis.toStdString() << ": " << linia.toStdString();
+                    for (auto it = zl.globalMatch(QStringLiteral("     ") + linia); it.hasNext(); ++kwoty)
+                        EXPECT_TRUE(kwota.match(it.next().captured(1)).hasMatch()) << opis.toStdString() << ": " << linia.toStdString();
+                }
+                EXPECT_GE(kwoty, 8) << opis.toStdString();
+            }
+    }
 }
 
 }  // namespace

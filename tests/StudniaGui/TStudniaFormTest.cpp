@@ -553,6 +553,23 @@ TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds
     EXPECT_EQ(Indeksy(FProjekt->Studnia(i)->Elementy()), Indeksy(S().Elementy()));
 }
 
+TEST_F(EdytorStudni, AGeneratedWellWithoutAShaftPipeBecomesATemplateTheQuickAddStillBuildsFrom) {
+    // S1 (R1000NG D400, 2.50 m) as generated: the extension reaches, no pipe.
+    Okno(0);
+    ASSERT_EQ(S().Elementy()->DajPierwszyElement(TRelTypy{rtRura, rtRuraKiel, rtPierscien}), nullptr);
+    const QStringList stos = Indeksy(S().Elementy());
+    FOdp.DodajOdpowiedz(true);
+    FOkno->actZapiszJakoWzorzec->trigger();
+    ASSERT_FALSE(FOdp.Wpisy.empty());
+    EXPECT_NE(FOdp.Wpisy.back().Tytul, QStringLiteral("Błąd"));
+    for (const double h : {2.5, 4.0, 7.5}) {
+        int i = -1;
+        ASSERT_NO_THROW(i = FProjekt->DodajStudniePredef(Parametry("S", stR1000NG, h))) << h;
+        for (const QString& indeks : stos) EXPECT_TRUE(Indeksy(FProjekt->Studnia(i)->Elementy()).contains(indeks)) << h;
+        if (h > 3) EXPECT_NE(FProjekt->Studnia(i)->Elementy()->DajPierwszyElement(TRelTypy{rtRura}), nullptr) << h;
+    }
+}
+
 // A well 2.50 m deep: cast-iron top 150, cone 600, a pipe cut to what is left, base 700.
 // A DN1000 well of a manhole top, a misplaced cone, a shaft pipe and a base, its bottom at 100 m.
 void ZbudujStos(TStudnia& s, double RzTerenuM) {

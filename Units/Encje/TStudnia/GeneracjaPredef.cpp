@@ -330,3 +330,71 @@ void TGeneratorStudniPredef::KrotkaStudniaZKineta() {
     // The effective heights changed: the well's cached shaft length must be recomputed.
     zamowienie->Zmieniono();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Saving a well as the definition of its type and class
+
+namespace {
+constexpr TRelTypy RelRury{rtPierscien, rtRura, rtRuraKiel};
+constexpr TRelTypy RelZlaczki{rtZlaczka, rtZlaczkaUszcz};
+constexpr TRelTypy RelUszczelki{rtUszczelka};
+constexpr TRelTypy RelDrabinki{rtDrabinka};
+constexpr TRelTypy RelObejmy{rtObejmaDrab};
+
+int Sztuk(const TStudnia& AStudnia, TRelTypy ARelTypy) {
+    int n = 0;
+    for (int i = 0; i < AStudnia.CountElementyIDodatki(); ++i) {
+        const TElement* e = AStudnia.DajElementAlboDodatek(i);
+        if (ARelTypy.Zawiera(e->RelTyp())) n += std::max(e->LSztuk(), 1);
+    }
+    return n;
+}
+
+void DopiszKopie(TStudnia& ADefinicja, const TElemList* AZrodlo, TRelTypy ARelTypy) {
+    for (int i = 0; i < AZrodlo->Count(); ++i)
+        if (ARelTypy.Zawiera(AZrodlo->Items(i)->RelTyp())) ADefinicja.Dodatki()->Add(Kopia(*AZrodlo->Items(i)).release());
+}
+}  // namespace
+
+EZlaDefinicjaPredefZapis::EZlaDefinicjaPredefZapis(const QString& ATypStudni)
+    : Exception(QStringLiteral("Studzienka nie ma rury trzonowej, a ani dotychczasowa definicja studzienki predefiniowanej, "
+                               "ani katalog nie podają rur trzonowych typu %1. Dodaj do studzienki rurę trzonową, żeby "
+                               "zapisać ją jako wzorzec")
+                    .arg(ATypStudni)) {}
+
+TOwned<TStudnia> DajDefinicjePredef(const TStudnia& AStudnia, TKatalogModelu& ADane) {
+    TOwned<TStudnia> definicja(new TStudnia(nullptr));
+    definicja->Assign(&AStudnia);
+    const int rury = Sztuk(AStudnia, RelRury);
+    const bool bezDrabinki = AStudnia.HRurM() > MaksTrzonDrabinkiM || AStudnia.HRur() < MinTrzonDrabinki;
+    // Families the height decided, so that the well says nothing about them.
+    TRelTypy pominiete;
+    if (rury == 0) pominiete = RelRury;
+    if (rury == 0 && Sztuk(AStudnia, RelUszczelki) == 0) pominiete = pominiete | RelUszczelki;
+    if (rury < 2 && Sztuk(AStudnia, RelZlaczki) == 0) pominiete = pominiete | RelZlaczki;
+    if (bezDrabinki && Sztuk(AStudnia, RelDrabinki) == 0) pominiete = pominiete | RelDrabinki;
+    if (pominiete.Pusty()) return definicja;
+
+    TPartiaKatalogu partia(&ADane);
+    const TOwned<TElemList> dotychczasowe = ADane.DajListeElementowPredefDyn(AStudnia.TypStudni(), AStudnia.KlasaZwienczenia());
+    DopiszKopie(*definicja, dotychczasowe.get(), pominiete);
+    // The generator removes the ladder's clamp with the ladder; it comes back with it.
+    if (pominiete.Zawiera(rtDrabinka) && Sztuk(*definicja, RelDrabinki) > 0 && Sztuk(AStudnia, RelObejmy) == 0) {
+        const TOwned<TStudnia> stale(new TStudnia(nullptr));
+        stale->UstawTypStudni(AStudnia.TypStudni());
+        stale->UstawKlasaZwienczenia(AStudnia.KlasaZwienczenia());
+        ADane.CzytajStudPredefElStale(stale.get(), AStudnia.TypStudniStr(), AStudnia.KlasaZwienczeniaStr());
+        DopiszKopie(*definicja, stale->Elementy(), RelObejmy);
+        DopiszKopie(*definicja, stale->Dodatki(), RelObejmy);
+    }
+    if (Sztuk(*definicja, RelRury) > 0) return definicja;
+    // A definition already without pipes (saved so before): the line's predefined pipe family.
+    for (const TRelTyp rel : {rtRura, rtRuraKiel, rtPierscien}) {
+        const TElement* rura = ADane.DajElement(AStudnia.TypStudni(), rel);
+        if (rura && ADane.DajListeElementowPredefGrup(rura, AStudnia.TypStudni())->Count() > 0) {
+            definicja->Dodatki()->Add(Kopia(*rura).release());
+            return definicja;
+        }
+    }
+    throw EZlaDefinicjaPredefZapis(AStudnia.TypStudniStr());
+}

@@ -22,6 +22,19 @@ public:
     EZlaDefinicjaPredef();
 };
 
+// The well as the definition of the predefined well of its type and class: its own elements and
+// accessories, plus the height-dependent families its height left out (no shaft pipe: pipes and
+// seals; fewer than two pipes: couplers; a shaft outside the ladder's range: the ladder and its
+// clamp), taken from the current definition or, for the pipes, from the catalogue. Without them
+// every later well of the type and class would be refused. Raises EZlaDefinicjaPredefZapis when
+// no pipe family can be found.
+TOwned<TStudnia> DajDefinicjePredef(const TStudnia& AStudnia, TKatalogModelu& ADane);
+
+class EZlaDefinicjaPredefZapis : public Exception {
+public:
+    explicit EZlaDefinicjaPredefZapis(const QString& ATypStudni);
+};
+
 class TGeneratorStudniPredef : public TComponent {
 public:
     // Reads through ADane, the program-wide database unless another is given.
