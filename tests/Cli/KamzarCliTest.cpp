@@ -101,7 +101,9 @@ TEST_F(KamzarCli, GeneratesAWellOfEveryTypeAndSweepsARange) {
         EXPECT_NEAR(s.value(QStringLiteral("Wysokosc")).toDouble(), 0.95 + 0.05 * i, 1e-9);
         EXPECT_EQ(s.contains(QStringLiteral("Blad")), i < 2) << i;
         // Unnamed wells are numbered as a project names them, by their place in the range.
-        if (i >= 2) EXPECT_EQ(s.value(QStringLiteral("Nazwa")).toString(), QStringLiteral("S%1").arg(i + 1));
+        if (i >= 2) {
+            EXPECT_EQ(s.value(QStringLiteral("Nazwa")).toString(), QStringLiteral("S%1").arg(i + 1));
+        }
     }
     EXPECT_FALSE(studnie[0].toObject().value(QStringLiteral("Blad")).toString().isEmpty());
 

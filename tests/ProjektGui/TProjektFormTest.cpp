@@ -492,7 +492,9 @@ TEST_F(OknoProjektu, TheOptimisationTableShowsStockLengthsAndTheirLowerBoundOnTh
         const auto g = wiersze.find(r);
         EXPECT_EQ(komorka(r, 6), g == wiersze.end() ? QString() : QString::number(g->second.Paski));
         EXPECT_EQ(komorka(r, 7), g == wiersze.end() ? QString() : QString::number(g->second.DolnaGranica));
-        if (g != wiersze.end()) EXPECT_GE(g->second.Paski, g->second.DolnaGranica);
+        if (g != wiersze.end()) {
+            EXPECT_GE(g->second.Paski, g->second.DolnaGranica);
+        }
     }
 
     o.cbObliczanieOpt->setCurrentIndex(1);

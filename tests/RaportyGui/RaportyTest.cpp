@@ -223,8 +223,9 @@ TEST_F(Raporty, AmountsKeepTheirCurrencyOnTheirLineInEveryPricedReport) {
                 int kwoty = 0;
                 for (const QString& linia : tekst.split(QLatin1Char('\n'))) {
                     // The label and its amount stand on one line.
-                    if (linia.contains(QStringLiteral("Cena katalogowa po optymalizacji z rabatem:")))
+                    if (linia.contains(QStringLiteral("Cena katalogowa po optymalizacji z rabatem:"))) {
                         EXPECT_TRUE(linia.trimmed().endsWith(QStringLiteral("zł"))) << opis.toStdString() << ": " << linia.toStdString();
+                    }
                     for (auto it = zl.globalMatch(QStringLiteral("     ") + linia); it.hasNext(); ++kwoty)
                         EXPECT_TRUE(kwota.match(it.next().captured(1)).hasMatch()) << opis.toStdString() << ": " << linia.toStdString();
                 }

@@ -566,7 +566,9 @@ TEST_F(EdytorStudni, AGeneratedWellWithoutAShaftPipeBecomesATemplateTheQuickAddS
         int i = -1;
         ASSERT_NO_THROW(i = FProjekt->DodajStudniePredef(Parametry("S", stR1000NG, h))) << h;
         for (const QString& indeks : stos) EXPECT_TRUE(Indeksy(FProjekt->Studnia(i)->Elementy()).contains(indeks)) << h;
-        if (h > 3) EXPECT_NE(FProjekt->Studnia(i)->Elementy()->DajPierwszyElement(TRelTypy{rtRura}), nullptr) << h;
+        if (h > 3) {
+            EXPECT_NE(FProjekt->Studnia(i)->Elementy()->DajPierwszyElement(TRelTypy{rtRura}), nullptr) << h;
+        }
     }
 }
 
