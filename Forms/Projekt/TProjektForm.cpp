@@ -240,6 +240,21 @@ void TytulyWCalosci(QTableView* Grid) {
     }
 }
 
+// A read-only grid's popup with "Kopiuj" (Ctrl+C: the current cell's text) and "Kopiuj całą
+// tabelę"; the caller adds its own commands below.
+QMenu* MenuKopiowania(QTableView* Grid) {
+    auto* menu = new QMenu(Grid);
+    auto* kopiuj = menu->addAction(QStringLiteral("Kopiuj"), Grid, [Grid] {
+        const QModelIndex i = Grid->currentIndex();
+        QApplication::clipboard()->setText(i.isValid() ? i.data(Qt::EditRole).toString() : QString());
+    });
+    kopiuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    kopiuj->setShortcutContext(Qt::WidgetShortcut);
+    Grid->addAction(kopiuj);
+    menu->addAction(QStringLiteral("Kopiuj całą tabelę"), Grid, [Grid] { TFormHelpers::KopiujTabeleDoSchowka(Grid); });
+    return menu;
+}
+
 // Shown instead of the optimised figures while there is no current result.
 QLabel* NowyNapisRecznie(QWidget* Rodzic) {
     auto* l = new QLabel(QStringLiteral("Włączony tryb ręczny przeliczania. Naciśnij \"Przelicz optymalizację\""), Rodzic);
@@ -704,15 +719,7 @@ QWidget* TProjektForm::ZbudujZakladkeZestawienia() {
         const QString pole = FSortZestawienia->Pole(k);
         if (pole != QLatin1String("Lp") && pole != QLatin1String("Status")) DBGridTitleSort(FGridZestawienie, k);
     });
-    auto* menu = new QMenu(FGridZestawienie);
-    auto* kopiuj = menu->addAction(QStringLiteral("Kopiuj"), this, [this] {
-        const QModelIndex i = FGridZestawienie->currentIndex();
-        QApplication::clipboard()->setText(i.isValid() ? i.data(Qt::EditRole).toString() : QString());
-    });
-    kopiuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    kopiuj->setShortcutContext(Qt::WidgetShortcut);
-    FGridZestawienie->addAction(kopiuj);
-    menu->addAction(QStringLiteral("Kopiuj całą tabelę"), this, [this] { TFormHelpers::KopiujTabeleDoSchowka(FGridZestawienie); });
+    QMenu* menu = MenuKopiowania(FGridZestawienie);
     QMenu* eksport = menu->addMenu(QStringLiteral("Eksport"));
     eksport->addAction(QStringLiteral("xls (MS Excel)"), this, [this] { Eksport(tzZestawienieElementow, teXLS); });
     eksport->addAction(QStringLiteral("csv"), this, [this] { Eksport(tzZestawienieElementow, teCSV); });
@@ -895,15 +902,7 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
         const TElement* el = element(r);
         if (el && el->CzyFormularz()) EdytujFormularz(FStudniaSpecyfikacji, FWykaz[static_cast<size_t>(r)]);
     });
-    auto* menuE = new QMenu(FGridElementy);
-    auto* kopiujE = menuE->addAction(QStringLiteral("Kopiuj"), this, [this] {
-        const QModelIndex i = FGridElementy->currentIndex();
-        QApplication::clipboard()->setText(i.isValid() ? i.data(Qt::EditRole).toString() : QString());
-    });
-    kopiujE->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    kopiujE->setShortcutContext(Qt::WidgetShortcut);
-    FGridElementy->addAction(kopiujE);
-    menuE->addAction(QStringLiteral("Kopiuj całą tabelę"), this, [this] { TFormHelpers::KopiujTabeleDoSchowka(FGridElementy); });
+    QMenu* menuE = MenuKopiowania(FGridElementy);
     actKolejnoscWStudni = menuE->addAction(QStringLiteral("Elementy wg kolejności w studzience"), this, [this] { DBGridNoSort(FGridElementy); });
     QMenu* eksportE = menuE->addMenu(QStringLiteral("Eksportuj cały wykaz"));
     eksportE->addAction(QStringLiteral("xls (MS Excel)"), this, [this] { Eksport(tzSzczegolowazSpecyfikacja, teXLS); });
