@@ -241,7 +241,7 @@ void TytulyWCalosci(QTableView* Grid) {
 }
 
 // A read-only grid's popup with "Kopiuj" (Ctrl+C: the current cell's text) and "Kopiuj całą
-// tabelę"; the caller adds its own commands below.
+// tabelę", shown on a right click; the caller adds its own commands below.
 QMenu* MenuKopiowania(QTableView* Grid) {
     auto* menu = new QMenu(Grid);
     auto* kopiuj = menu->addAction(QStringLiteral("Kopiuj"), Grid, [Grid] {
@@ -252,6 +252,9 @@ QMenu* MenuKopiowania(QTableView* Grid) {
     kopiuj->setShortcutContext(Qt::WidgetShortcut);
     Grid->addAction(kopiuj);
     menu->addAction(QStringLiteral("Kopiuj całą tabelę"), Grid, [Grid] { TFormHelpers::KopiujTabeleDoSchowka(Grid); });
+    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(Grid, &QWidget::customContextMenuRequested, menu,
+                     [Grid, menu](const QPoint& P) { menu->popup(Grid->viewport()->mapToGlobal(P)); });
     return menu;
 }
 
@@ -720,12 +723,7 @@ QWidget* TProjektForm::ZbudujZakladkeZestawienia() {
         if (pole != QLatin1String("Lp") && pole != QLatin1String("Status")) DBGridTitleSort(FGridZestawienie, k);
     });
     QMenu* menu = MenuKopiowania(FGridZestawienie);
-    QMenu* eksport = menu->addMenu(QStringLiteral("Eksport"));
-    eksport->addAction(QStringLiteral("xls (MS Excel)"), this, [this] { Eksport(tzZestawienieElementow, teXLS); });
-    eksport->addAction(QStringLiteral("csv"), this, [this] { Eksport(tzZestawienieElementow, teCSV); });
-    FGridZestawienie->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FGridZestawienie, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint& P) { menu->popup(FGridZestawienie->viewport()->mapToGlobal(P)); });
+    DodajMenuEksportu(menu, QStringLiteral("Eksport"), tzZestawienieElementow);
     pion->addWidget(FGridZestawienie, 1);
     // Holds the bottom down while the grid is hidden.
     pion->addStretch(0);
@@ -904,12 +902,7 @@ QWidget* TProjektForm::ZbudujZakladkeSpecyfikacji() {
     });
     QMenu* menuE = MenuKopiowania(FGridElementy);
     actKolejnoscWStudni = menuE->addAction(QStringLiteral("Elementy wg kolejności w studzience"), this, [this] { DBGridNoSort(FGridElementy); });
-    QMenu* eksportE = menuE->addMenu(QStringLiteral("Eksportuj cały wykaz"));
-    eksportE->addAction(QStringLiteral("xls (MS Excel)"), this, [this] { Eksport(tzSzczegolowazSpecyfikacja, teXLS); });
-    eksportE->addAction(QStringLiteral("csv"), this, [this] { Eksport(tzSzczegolowazSpecyfikacja, teCSV); });
-    FGridElementy->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FGridElementy, &QWidget::customContextMenuRequested, this,
-            [this, menuE](const QPoint& P) { menuE->popup(FGridElementy->viewport()->mapToGlobal(P)); });
+    DodajMenuEksportu(menuE, QStringLiteral("Eksportuj cały wykaz"), tzSzczegolowazSpecyfikacja);
     pion->addWidget(FGridElementy, 1);
 
     lblRecznieSpec = NowyNapisRecznie(prawa);
@@ -1832,6 +1825,12 @@ void TProjektForm::AktualizujFormularze() {
     }
     for (TPanelFormularzy& p : FPaneleFormularzy) p.Panel->setVisible(jest);
     lblBrakFormularzy->setVisible(!jest);
+}
+
+void TProjektForm::DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ) {
+    QMenu* eksport = Menu->addMenu(Tytul);
+    eksport->addAction(QStringLiteral("xls (MS Excel)"), this, [this, Typ] { Eksport(Typ, teXLS); });
+    eksport->addAction(QStringLiteral("csv"), this, [this, Typ] { Eksport(Typ, teCSV); });
 }
 
 void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {

@@ -211,6 +211,8 @@ private:
                          const QString& Raport, const QString& Podpowiedz, const QList<QToolButton*>& Dodatkowe = {});
     void AktualizujDol(int Zakladka, bool Czynne);
     void Eksport(TTypZestawienia Typ, TTypUnitEksport Format);
+    // A submenu of a grid's popup exporting the statement Typ as "xls (MS Excel)" or "csv".
+    void DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ);
     void AktualizujPoleMetrow(QLineEdit* Pole, double Wartosc);
     void PolePredefOpuszczone(QLineEdit* Pole);
     QList<int> ZaznaczoneStudnie() const;

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QStyle>
@@ -39,6 +40,7 @@
 #include <QToolButton>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -901,3 +903,44 @@ TEST_F(OknoProjektu, TypingAWellTypeIntoTheQuickAddPicksTheTypeItSpells) {
 }
 
 }  // namespace
+
+// The popups of the element summary and the detailed list: "Kopiuj" puts the current cell on the
+// clipboard and each export entry writes its own statement.
+TEST_F(OknoProjektu, GridPopupsCopyTheCurrentCellAndExportTheirOwnStatement) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.Dokument().Projekt()->PrzeliczZestawienia();
+    const auto akcja = [](const QMenu* M, const QString& Tekst) -> QAction* {
+        for (QAction* a : M->actions())
+            if (a->text() == Tekst) return a;
+        return nullptr;
+    };
+    FFiltrEksportu = QStringLiteral("CSV (*.csv)");
+    for (const auto& [grid, podmenu, typ] : {std::tuple{o.GridZestawienia(), QStringLiteral("Eksport"), tzZestawienieElementow},
+                                             std::tuple{o.GridElementow(), QStringLiteral("Eksportuj cały wykaz"), tzSzczegolowazSpecyfikacja}}) {
+        SCOPED_TRACE(podmenu.toStdString());
+        const auto* menu = grid->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(grid->contextMenuPolicy(), Qt::CustomContextMenu);
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        const QModelIndex komorka = grid->model()->index(0, 3);
+        grid->setCurrentIndex(komorka);
+        ASSERT_NE(akcja(menu, QStringLiteral("Kopiuj")), nullptr);
+        ASSERT_NE(akcja(menu, QStringLiteral("Kopiuj całą tabelę")), nullptr);
+        akcja(menu, QStringLiteral("Kopiuj"))->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), komorka.data(Qt::EditRole).toString());
+
+        QAction* eksport = akcja(menu, podmenu);
+        ASSERT_TRUE(eksport && eksport->menu());
+        FPlikEksportu = Plik(podmenu);
+        akcja(eksport->menu(), QStringLiteral("csv"))->trigger();
+        QFile f(FPlikEksportu + QStringLiteral(".csv"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString wzor = Plik(QStringLiteral("wzor"));
+        TEksport::SaveToFile(wzor, TEksport(o.Dokument().Projekt(), false).Daj(typ, teCSV));
+        QFile w(wzor);
+        ASSERT_TRUE(w.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), w.readAll());
+    }
+}
