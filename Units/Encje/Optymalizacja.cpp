@@ -73,10 +73,10 @@ void TOptymalizacja::WstawPosortowany(QList<TStudniaElem>& ALista, const TStudni
     ALista.insert(low, AElem);
 }
 
-void TOptymalizacja::Wyklucz(TStudnia* AStudnia) {
+void TOptymalizacja::Wyklucz(TStudnia* AStudnia, const QString& AKlucz) {
     const TUstawieniaStale* u = UstawieniaStale();
-    const QString tekst = u ? u->DajOstrzezenie(QStringLiteral("OST_BEZ_OPTYMALIZACJI")) : QString();
-    AStudnia->Komunikaty()->Add(tekst, AStudnia->Nazwa(), tkBezOptymalizacji);
+    const QString tekst = u ? u->DajOstrzezenie(AKlucz) : QString();
+    AStudnia->Komunikaty()->Add(tekst, AStudnia->Nazwa(), tkBezOptymalizacji, AKlucz);
     Log().Add(QStringLiteral("OPTYMALIZACJA BEZ MAGAZYNU : ") + AStudnia->Nazwa());
 }
 
@@ -122,15 +122,22 @@ void TOptymalizacja::ZbierzElementy() {
         const auto zaDlugi = [](const QList<TStudniaElem>& L, double ALimit) {
             return std::any_of(L.cbegin(), L.cend(), [ALimit](const TStudniaElem& e) { return e.HElem > ALimit; });
         };
+        // A piece that no stock length can hold.
         if (zaDlugi(rury, limitRur) || zaDlugi(drabiny, limitDrab)) {
-            Wyklucz(s);
+            Wyklucz(s, QStringLiteral("OST_BEZ_OPTYMALIZACJI"));
             continue;
         }
-        // A well whose pipes give no piece to cut (an extension ring taken at its full height
-        // leaves no shaft to measure) keeps them as they are: the optimised view must never lose
-        // what the well holds.
-        if (grupy.Zawiera(g) && rury.isEmpty() && s->Elementy()->DajPierwszyElement(TRelTypy{rtRura, rtRuraKiel})) {
-            Wyklucz(s);
+        // A well that gives no piece to cut (an extension taken at its full height leaves no
+        // shaft to measure) keeps its pipes, seals and couplers as they are: they are counted
+        // once per cut piece only, so the optimised view would lose them.
+        const TElemList* stos = s->Elementy();
+        const bool maOptymalizowane = [stos] {
+            for (int j = 0; j < stos->Count(); ++j)
+                if (stos->Items(j)->Optymalizowany()) return true;
+            return false;
+        }();
+        if (grupy.Zawiera(g) && rury.isEmpty() && maOptymalizowane) {
+            Wyklucz(s, QStringLiteral("OST_BEZ_TRZONU_DO_CIECIA"));
             continue;
         }
         for (int n = 0; n < s->LiczbaSztuk(); ++n) {

@@ -58,8 +58,8 @@ public:
 private:
     // Pipe groups that are both counted and optimisable.
     TTypyStudni LiczoneGrupy() const;
-    // A piece that no stock length can hold takes its well out of the run, with a message.
-    void Wyklucz(TStudnia* AStudnia);
+    // Takes a well out of the run with the message of key AKlucz: it keeps what it holds.
+    void Wyklucz(TStudnia* AStudnia, const QString& AKlucz);
     // Stock element for a packed total; a copy owned by the project joins AWynik.
     TElement* DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik);
     TElement* DodajKopie(const TElement* AWzor, TElemList* ALista, int ANumTag, TElemList* AWynik);

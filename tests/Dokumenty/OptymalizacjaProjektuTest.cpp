@@ -37,6 +37,31 @@ TEST_F(DokumentNaKatalogu, TheOptimisedViewNeverLosesPipesOfAWellWithNothingToCu
         << d.Studnia(0)->Komunikaty()->AsStringHint().toStdString();
 }
 
+// A generated well whose extension reaches without any shaft pipe still has the seal under the
+// extension. Seals are counted with the cut pieces, and such a well has none: the optimised view
+// used to lose the seal and priced the project 150 zł under its elements.
+TEST_F(DokumentNaKatalogu, AWellWithoutAShaftKeepsItsSealInTheOptimisedView) {
+    TDokumentProjektu d;
+    const int i = d.DodajStudniePredef(Parametry("S1", stR1000NG, 2.0, kzA15));
+    const TStudnia* s = d.Studnia(i);
+    ASSERT_EQ(s->Elementy()->DajPierwszyElement(TRelTypy{rtRura, rtRuraKiel}), nullptr);
+    const TElement* uszczelka = s->Elementy()->DajPierwszyElement(TRelTypy{rtUszczelka});
+    ASSERT_NE(uszczelka, nullptr);
+    ASSERT_TRUE(uszczelka->Optymalizowany());
+    TProjekt& p = *d.Projekt();
+    p.PrzeliczZestawienia();
+    EXPECT_DOUBLE_EQ(p.OCena(), p.Cena());
+    int uszczelki = 0;
+    for (int j = 0; j < p.OZestawienie()->Count(); ++j)
+        if (p.OZestawienie()->Items(j)->Indeks() == uszczelka->Indeks()) uszczelki += p.OZestawienie()->Items(j)->LSztuk();
+    EXPECT_EQ(uszczelki, 1);
+    // The well says why it is left out, not that it has faults.
+    QStringList klucze;
+    for (const TKomunikat& k : *s->Komunikaty()) klucze << k.Klucz;
+    EXPECT_TRUE(klucze.contains(QStringLiteral("OST_BEZ_TRZONU_DO_CIECIA"))) << klucze.join(u',').toStdString();
+    EXPECT_FALSE(klucze.contains(QStringLiteral("OST_BEZ_OPTYMALIZACJI")));
+}
+
 }  // namespace
 
 namespace {

@@ -9,7 +9,7 @@ const char* const kOstrzezenia[] = {
     "OST_1000NG_NIE_ZALECA_DRABINKI", "OST_1000_PIERSCIEN", "OST_1000_PIERSC_DO_WLAZU",
     "OST_1000_SPROBUJ_Z_PLYTA_STROPOWA", "OST_1000_USZCZELKI_1000", "OST_1000_ZA_DUZO_STOZKOW",
     "OST_1000_ZA_NISKA", "OST_400_DUZO_RUR", "OST_400_USZCZELKI_MANSZ", "OST_425_STOZKI_BET_POKR",
-    "OST_425_STOZKI_TAR_POKR", "OST_BEZ_OPTYMALIZACJI", "OST_BRAK_AD_AD_ZEL", "OST_BRAK_ELEMENTOW",
+    "OST_425_STOZKI_TAR_POKR", "OST_BEZ_OPTYMALIZACJI", "OST_BEZ_TRZONU_DO_CIECIA", "OST_BRAK_AD_AD_ZEL", "OST_BRAK_ELEMENTOW",
     "OST_BRAK_ST_PIER_ADAP", "OST_BRAK_ZWIENCZENIA", "OST_FORMULARZ", "OST_M1000_NIE_MA_STUDZIENKI",
     "OST_M1000_ZA_DUZO_STUDZIENEK", "OST_NIE_UZYWAC_DRABINEK", "OST_POTRZEBNA_RURA_TELESKOPOWA",
     "OST_STUDNIA_PRZEKR_WYS_DOP_5-10_0", "OST_STUDNIA_PRZEKR_WYS_DOP_5-10_1",
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(DaneInstalacji, EveryCheckMessageAndWellStatusHasAText) {
-    static_assert(std::size(kOstrzezenia) == 35);
+    static_assert(std::size(kOstrzezenia) == 36);
     for (const char* klucz : kOstrzezenia) {
         const QString tekst = ini.ReadString(QStringLiteral("Ostrzezenia"), QLatin1String(klucz));
         EXPECT_FALSE(tekst.isEmpty()) << klucz;
