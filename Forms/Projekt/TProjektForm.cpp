@@ -64,6 +64,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -218,9 +219,8 @@ constexpr TTypStudni RuryOptymalizacji[] = {stR1000NG, stR600, stR425, stJ400, s
 // The row of the optimisation table that shows a group.
 int WierszGrupyOptymalizacji(TTypStudni Grupa, bool Drabinki) {
     if (Drabinki) return 0;
-    for (int i = 0; i < 5; ++i)
-        if (RuryOptymalizacji[i] == Grupa) return i + 1;
-    return -1;
+    const auto* it = std::find(std::begin(RuryOptymalizacji), std::end(RuryOptymalizacji), Grupa);
+    return it == std::end(RuryOptymalizacji) ? -1 : static_cast<int>(it - std::begin(RuryOptymalizacji)) + 1;
 }
 
 // Widens the columns whose title would be cut. The header draws the titles bold while rows are
