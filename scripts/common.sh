@@ -1,6 +1,6 @@
 # Shared by run.sh and test.sh: install missing Debian packages, configure and build.
 KAMZAR_PAKIETY=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsqlite3-dev sqlite3 libzip-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -30,6 +30,16 @@ kamzar_instaluj_pakiety() {
 }
 
 kamzar_buduj() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" "$@"
+  # ccache keeps its cache in the user's cache folder; paths relative to the checkout and no
+  # working-folder hash let another clone or worktree of the same tree reuse the objects.
+  export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+  export CCACHE_NOHASHDIR=1
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+  local launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
   cmake --build build -j "$(nproc)"
 }
