@@ -10,6 +10,13 @@
 #include "Main/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
+#include "Projekt/TZakladkaDanych.h"
+#include "Projekt/TZakladkaFormularzy.h"
+#include "Projekt/TZakladkaOptymalizacji.h"
+#include "Projekt/TZakladkaRabatow.h"
+#include "Projekt/TZakladkaSpecyfikacji.h"
+#include "Projekt/TZakladkaStudni.h"
+#include "Projekt/TZakladkaZestawienia.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "Raporty/TDaneRaportu.h"
 #include "Eksport/TEksport.h"
@@ -240,11 +247,11 @@ TEST_F(OknoProjektu, TheDiscountBarShowsTheDiscountedShare) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    EXPECT_EQ(o.WskaznikRabatu->Etykieta(), QStringLiteral("100%"));
-    o.chkRabatyAktywne->setChecked(true);
+    EXPECT_EQ(o.Rabaty()->WskaznikRabatu->Etykieta(), QStringLiteral("100%"));
+    o.Rabaty()->chkRabatyAktywne->setChecked(true);
     for (int i = 0; i < o.Dokument().Projekt()->Upusty()->Count(); ++i)
         o.Dokument().UstawUpust(o.Dokument().Projekt()->Upusty()->Items(i)->Nazwa(), 20);
-    EXPECT_EQ(o.WskaznikRabatu->Etykieta(), QStringLiteral("80%"));
+    EXPECT_EQ(o.Rabaty()->WskaznikRabatu->Etykieta(), QStringLiteral("80%"));
 }
 
 TEST_F(OknoProjektu, SavedProjectOpensAgainWithWhatTheWindowShowed) {
@@ -252,22 +259,22 @@ TEST_F(OknoProjektu, SavedProjectOpensAgainWithWhatTheWindowShowed) {
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     Wpisz(o, 1, 8, QStringLiteral("7"));
-    o.memoUwagi->setPlainText(QStringLiteral("Uwaga Łąka"));
-    o.Dokument().UstawOpis(TPoleOpisu::Uwagi, o.memoUwagi->toPlainText());
+    o.Dane()->memoUwagi->setPlainText(QStringLiteral("Uwaga Łąka"));
+    o.Dokument().UstawOpis(TPoleOpisu::Uwagi, o.Dane()->memoUwagi->toPlainText());
     FPlikZapisu = QStringLiteral("Osiedle.prjx");
     EXPECT_TRUE(o.ZapiszProjekt());
     EXPECT_EQ(o.Dokument().Projekt()->Nazwa(), QStringLiteral("Osiedle"));
     EXPECT_FALSE(o.windowTitle().startsWith(QLatin1Char('*')));
     EXPECT_EQ(FZmienne->OstatnioUzywane.value(0), Plik(QStringLiteral("Osiedle.prjx")));
-    const QString cena = o.lblCenaRabat->text();
+    const QString cena = o.Studnie()->lblCenaRabat->text();
 
     TInterakcjaSkryptowa pytania;
     FOkno.reset();
     TProjektForm& p = Okno(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle.prjx")), pytania));
     EXPECT_EQ(p.Dokument().LiczbaStudni(), 3);
     EXPECT_EQ(Komorka(p, 1, 8), QStringLiteral("7"));
-    EXPECT_EQ(p.memoUwagi->toPlainText(), QStringLiteral("Uwaga Łąka"));
-    EXPECT_EQ(p.lblCenaRabat->text(), cena);
+    EXPECT_EQ(p.Dane()->memoUwagi->toPlainText(), QStringLiteral("Uwaga Łąka"));
+    EXPECT_EQ(p.Studnie()->lblCenaRabat->text(), cena);
 }
 
 TEST_F(OknoProjektu, ClosingAsksOnlyAboutChangesAndOnlyWhenTheSwitchIsOn) {
@@ -416,9 +423,9 @@ TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     const TProjekt& p = *o.Dokument().Projekt();
-    EXPECT_EQ(o.lblCenaPrzedOpt->text(), p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaPoOpt->text(), p.OCenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblOszczednosc->text(), QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) + QStringLiteral(" %"));
+    EXPECT_EQ(o.Optymalizacja()->lblCenaPrzedOpt->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Optymalizacja()->lblCenaPoOpt->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Optymalizacja()->lblOszczednosc->text(), QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) + QStringLiteral(" %"));
     // Differences: none black, a saving green, an extra cost red; the total row bold.
     QTableWidget* t = o.TabelaOptymalizacji();
     for (int r = 0; r < 7; ++r) {
@@ -431,8 +438,8 @@ TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands
     EXPECT_TRUE(t->item(6, 0)->font().bold());
 
     // Under the manual trigger a change leaves no result: every value "-".
-    o.cbObliczanieOpt->setCurrentIndex(1);
-    Q_EMIT o.cbObliczanieOpt->activated(1);
+    o.Optymalizacja()->cbObliczanieOpt->setCurrentIndex(1);
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->Wyzwalanie(), owReczne);
     Wpisz(o, 0, 3, QStringLiteral("3"));
     EXPECT_EQ(t->item(3, 4)->text(), QStringLiteral("-"));
@@ -440,23 +447,23 @@ TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands
     EXPECT_NE(t->item(3, 4)->text(), QStringLiteral("-"));
 
     // The manual check list is enabled only in the manual mode and is one undo step.
-    EXPECT_FALSE(o.listaManualna->parentWidget()->isEnabled());
-    Q_EMIT o.cbTrybOpt->activated(static_cast<int>(opManualna));
-    EXPECT_TRUE(o.listaManualna->parentWidget()->isEnabled());
+    EXPECT_FALSE(o.Optymalizacja()->listaManualna->parentWidget()->isEnabled());
+    Q_EMIT o.Optymalizacja()->cbTrybOpt->activated(static_cast<int>(opManualna));
+    EXPECT_TRUE(o.Optymalizacja()->listaManualna->parentWidget()->isEnabled());
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
-    o.listaManualna->item(2)->setCheckState(o.listaManualna->item(2)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    o.Optymalizacja()->listaManualna->item(2)->setCheckState(o.Optymalizacja()->listaManualna->item(2)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->ManualnaRury().Zawiera(stR600),
-              o.listaManualna->item(2)->checkState() == Qt::Checked);
+              o.Optymalizacja()->listaManualna->item(2)->checkState() == Qt::Checked);
 
-    Q_EMIT o.cbAlgorytm->activated(o.cbAlgorytm->findText(QStringLiteral("Malejący")));
+    Q_EMIT o.Optymalizacja()->cbAlgorytm->activated(o.Optymalizacja()->cbAlgorytm->findText(QStringLiteral("Malejący")));
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoMalejacy);
 
     // The precision takes 1 and 0,05 and ignores 0, 1,5 and text.
     for (const auto& [tekst, wartosc] : std::vector<std::pair<QString, double>>{
              {"1", 1}, {"0,05", 0.05}, {"0", 0.05}, {"1,5", 0.05}, {"abc", 0.05}}) {
-        o.edPrecyzja->setText(tekst);
-        Q_EMIT o.edPrecyzja->editingFinished();
+        o.Optymalizacja()->edPrecyzja->setText(tekst);
+        Q_EMIT o.Optymalizacja()->edPrecyzja->editingFinished();
         EXPECT_DOUBLE_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->DokladnoscWsp(), wartosc) << tekst.toStdString();
     }
     EXPECT_TRUE(FPytania.Wpisy.empty()) << "ignored, not refused with a message";
@@ -499,8 +506,8 @@ TEST_F(OknoProjektu, TheOptimisationTableShowsStockLengthsAndTheirLowerBoundOnTh
         }
     }
 
-    o.cbObliczanieOpt->setCurrentIndex(1);
-    Q_EMIT o.cbObliczanieOpt->activated(1);
+    o.Optymalizacja()->cbObliczanieOpt->setCurrentIndex(1);
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     Wpisz(o, 2, 3, QStringLiteral("3,4"));
     EXPECT_EQ(komorka(2, 6), QStringLiteral("-"));
     EXPECT_EQ(komorka(2, 7), QStringLiteral("-"));
@@ -513,7 +520,7 @@ TEST_F(OknoProjektu, EveryAlgorithmCanBeChosenAsOneUndoStep) {
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     QStringList pozycje;
-    for (int i = 0; i < o.cbAlgorytm->count(); ++i) pozycje << o.cbAlgorytm->itemText(i);
+    for (int i = 0; i < o.Optymalizacja()->cbAlgorytm->count(); ++i) pozycje << o.Optymalizacja()->cbAlgorytm->itemText(i);
     EXPECT_EQ(pozycje, (QStringList{"Malejący", "Rosnący", "Do granicy"}));
     const TKonfiguracjaOptymalizacji* k = o.Dokument().Projekt()->KonfiguracjaOptymalizacji();
     const TWybranyAlgorytmObliczeniowy poprzedni = k->WybranyAlgorytm();
@@ -522,17 +529,17 @@ TEST_F(OknoProjektu, EveryAlgorithmCanBeChosenAsOneUndoStep) {
         SCOPED_TRACE(nazwa.toStdString());
         const int kroki = o.Dokument().Historia().LiczbaKrokow();
         const TWybranyAlgorytmObliczeniowy przed = o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm();
-        Q_EMIT o.cbAlgorytm->activated(o.cbAlgorytm->findText(nazwa));
+        Q_EMIT o.Optymalizacja()->cbAlgorytm->activated(o.Optymalizacja()->cbAlgorytm->findText(nazwa));
         const TKonfiguracjaOptymalizacji* po = o.Dokument().Projekt()->KonfiguracjaOptymalizacji();
         EXPECT_EQ(po->WybranyAlgorytm(), a);
-        EXPECT_EQ(o.cbAlgorytm->currentText(), nazwa);
+        EXPECT_EQ(o.Optymalizacja()->cbAlgorytm->currentText(), nazwa);
         EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + (a == przed ? 0 : 1));
         EXPECT_NE(o.TabelaOptymalizacji()->item(6, 1)->text(), QStringLiteral("-")) << "the chosen algorithm ran";
     }
     o.actCofnij->trigger();
     o.actCofnij->trigger();
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoDoGranicy);
-    EXPECT_EQ(o.cbAlgorytm->currentText(), QStringLiteral("Do granicy"));
+    EXPECT_EQ(o.Optymalizacja()->cbAlgorytm->currentText(), QStringLiteral("Do granicy"));
     o.actCofnij->trigger();
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), poprzedni);
     EXPECT_TRUE(FPytania.Wpisy.empty());
@@ -585,14 +592,14 @@ TEST_F(OknoProjektu, TheDetailedListOpensOnTheCurrentWell) {
     o.Dokument().KasujStudnie({2});
     ASSERT_TRUE(o.GridStudniMalych()->currentIndex().isValid());
     const QString wybrana = o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString();
-    EXPECT_EQ(o.lblWybranaStudnia->text(), wybrana);
+    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), wybrana);
     const int i = wybrana == QStringLiteral("S1") ? 0 : 1;
     EXPECT_EQ(o.GridElementow()->model()->rowCount(), o.Dokument().Studnia(i)->CountElementyIDodatki());
 }
 
 TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     TProjektForm& pusty = Okno();
-    EXPECT_FALSE(pusty.lblBrakFormularzy->isHidden());
+    EXPECT_FALSE(pusty.Formularze()->lblBrakFormularzy->isHidden());
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(pusty.PanelFormularzy(n)->isHidden());
     EXPECT_FALSE(pusty.actZobaczFormularze->isEnabled());
 
@@ -602,7 +609,7 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     w->Elementy()->Items(0)->ParamNaZamowienie.SredniceKroccow = {160, 0};
     d->DodajStudnie(*w);
     TProjektForm& o = Okno(std::move(d));
-    EXPECT_TRUE(o.lblBrakFormularzy->isHidden());
+    EXPECT_TRUE(o.Formularze()->lblBrakFormularzy->isHidden());
     // Only the branch panel opens: expansion channels, branches, monoliths.
     EXPECT_FALSE(o.PanelRozwiniety(0));
     EXPECT_TRUE(o.PanelRozwiniety(1));
@@ -654,7 +661,7 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     const QString pierwszy = el->index(0, 3).data().toString();
     Q_EMIT e.GridElementow()->horizontalHeader()->sectionClicked(3);
     Q_EMIT e.GridElementow()->horizontalHeader()->sectionClicked(3);
-    e.actKolejnoscWStudni->trigger();
+    e.Specyfikacja()->actKolejnoscWStudni->trigger();
     EXPECT_EQ(el->index(0, 3).data().toString(), pierwszy);
     EXPECT_EQ(el->index(0, 0).data().toString(), QStringLiteral("1"));
 }
@@ -740,29 +747,29 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     wybierz(0);
     TStudnia* s1 = o.Dokument().Studnia(0);
     EXPECT_EQ(el->rowCount(), s1->CountElementyIDodatki());
-    EXPECT_EQ(o.lblWybranaStudnia->text(), QStringLiteral("S1"));
-    EXPECT_EQ(o.lblCenaStudni->text(), s1->DajCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaRabatSpec->text(), p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_TRUE(o.pnlNumerStudni->isHidden());
-    EXPECT_TRUE(o.lblUwagaOptSpec->isHidden());
-    EXPECT_TRUE(o.lblRecznieSpec->isHidden());
+    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QStringLiteral("S1"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajCeneStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_TRUE(o.Specyfikacja()->pnlNumerStudni->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->lblRecznieSpec->isHidden());
     PrzyciskiCzynne(o, 2, true);
 
     // Optimised view: each copy shows its own pieces and the accessories of that copy.
     o.actWidokOpt->trigger();
     ASSERT_TRUE(o.WidokOptymalizowany());
-    EXPECT_FALSE(o.pnlNumerStudni->isHidden());
-    EXPECT_EQ(o.spNumerStudni->maximum(), 3);
-    EXPECT_FALSE(o.lblUwagaOptSpec->isHidden());
-    EXPECT_FALSE(o.lblUwagaOptSpec->toolTip().isEmpty());
-    EXPECT_EQ(o.lblCenaStudni->text(), s1->DajOCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaRabatSpec->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_FALSE(o.Specyfikacja()->pnlNumerStudni->isHidden());
+    EXPECT_EQ(o.Specyfikacja()->spNumerStudni->maximum(), 3);
+    EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
+    EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->toolTip().isEmpty());
+    EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajOCeneStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p.OCenaStr() + QStringLiteral(" zł"));
     const auto elementy = s1->DajListeElementowStudniOptymalizowanych();
     const auto dodatki = s1->DajListeDodatkowStudniOptymalizowanych();
     bool wirtualny = false;
     for (int kopia = 1; kopia <= 3; ++kopia) {
         SCOPED_TRACE(kopia);
-        o.spNumerStudni->setValue(kopia);
+        o.Specyfikacja()->spNumerStudni->setValue(kopia);
         QStringList oczekiwane;
         for (const TComponentList* l : {elementy.get(), dodatki.get()}) {
             const auto* lista = static_cast<const TElemList*>(l->Items(kopia - 1));
@@ -779,25 +786,25 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
 
     // Copy 3 chosen, then a well of two copies: back to copy 1; a well of one copy has no number.
     wybierz(1);
-    EXPECT_EQ(o.spNumerStudni->value(), 1);
-    EXPECT_EQ(o.spNumerStudni->maximum(), 2);
+    EXPECT_EQ(o.Specyfikacja()->spNumerStudni->value(), 1);
+    EXPECT_EQ(o.Specyfikacja()->spNumerStudni->maximum(), 2);
     wybierz(2);
-    EXPECT_TRUE(o.pnlNumerStudni->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->pnlNumerStudni->isHidden());
 
     // Manual trigger and a change: no result, so the label instead of the grids, and nothing to report.
-    Q_EMIT o.cbObliczanieOpt->activated(1);
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     Wpisz(o, 2, 3, QStringLiteral("2,5"));
-    EXPECT_FALSE(o.lblRecznieSpec->isHidden());
-    EXPECT_TRUE(o.lblUwagaOptSpec->isHidden());
+    EXPECT_FALSE(o.Specyfikacja()->lblRecznieSpec->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
     EXPECT_TRUE(o.GridElementow()->isHidden());
     EXPECT_TRUE(o.GridStudniMalych()->isHidden());
-    EXPECT_EQ(o.lblWybranaStudnia->text(), QString());
-    EXPECT_EQ(o.lblCenaStudni->text(), QStringLiteral("0 zł"));
-    EXPECT_EQ(o.lblCenaRabatSpec->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QString());
+    EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), QStringLiteral("0 zł"));
     for (int z = 0; z < 3; ++z) PrzyciskiCzynne(o, z, false);
     o.actPrzelicz->trigger();
     EXPECT_FALSE(o.GridElementow()->isHidden());
-    EXPECT_TRUE(o.lblRecznieSpec->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->lblRecznieSpec->isHidden());
     PrzyciskiCzynne(o, 2, true);
 
     // The buttons start the detailed report and export of the view shown.
@@ -820,22 +827,22 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     EXPECT_EQ(tytuly.mid(0, 4), (QStringList{"Lp", "Info", "SAP", "Nazwa"}));
     ASSERT_EQ(m->rowCount(), p.Zestawienie->Count());
     EXPECT_EQ(m->index(0, 3).data().toString(), p.Zestawienie->Items(0)->Nazwa());
-    EXPECT_TRUE(o.lblRecznieZest->isHidden());
-    EXPECT_EQ(o.lblCenaRabatZest->text(), p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaKatZest->text(), p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_TRUE(o.Zestawienie()->lblRecznieZest->isHidden());
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p.CenaBezUpustuStr() + QStringLiteral(" zł"));
     PrzyciskiCzynne(o, 1, true);
 
     o.actWidokOpt->trigger();
     EXPECT_EQ(m->rowCount(), p.OZestawienie()->Count());
-    EXPECT_EQ(o.lblCenaRabatZest->text(), p.OCenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaKatZest->text(), p.OCenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p.OCenaBezUpustuStr() + QStringLiteral(" zł"));
 
-    Q_EMIT o.cbObliczanieOpt->activated(1);
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     Wpisz(o, 0, 3, QStringLiteral("3"));
-    EXPECT_FALSE(o.lblRecznieZest->isHidden());
+    EXPECT_FALSE(o.Zestawienie()->lblRecznieZest->isHidden());
     EXPECT_TRUE(o.GridZestawienia()->isHidden());
-    EXPECT_EQ(o.lblCenaRabatZest->text(), QStringLiteral("0 zł"));
-    EXPECT_EQ(o.lblCenaKatZest->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), QStringLiteral("0 zł"));
     PrzyciskiCzynne(o, 1, false);
     // The status bar has nothing optimised to set against the prices.
     EXPECT_EQ(o.StatusCeny(false)->text(),
@@ -845,7 +852,7 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
 
     // Back in the normal view everything is there again.
     o.actWidokOpt->trigger();
-    EXPECT_TRUE(o.lblRecznieZest->isHidden());
+    EXPECT_TRUE(o.Zestawienie()->lblRecznieZest->isHidden());
     EXPECT_FALSE(o.GridZestawienia()->isHidden());
     PrzyciskiCzynne(o, 1, true);
 }
