@@ -403,7 +403,11 @@ void TElemForm::EksportujBaze() {
 
 void TElemForm::Zamknij() {
     close();
-    if (auto* okno = qobject_cast<QMdiSubWindow*>(FNadawca.data())) okno->showMaximized();
+    if (auto* okno = qobject_cast<QMdiSubWindow*>(FNadawca.data())) {
+        okno->showMaximized();
+        if (auto* mdi = mdiArea()) mdi->setActiveSubWindow(okno);
+        if (FS.AktualizujMenu) FS.AktualizujMenu();
+    }
 }
 
 void TElemForm::closeEvent(QCloseEvent* E) {

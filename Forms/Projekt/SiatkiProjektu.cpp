@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,8 @@ QVariant TModelFunkcyjny::data(const QModelIndex& I, int Rola) const {
     if (!I.isValid() || I.row() >= rowCount()) return {};
     if (Rola == RolaSygnalow) return Sygnaly ? Sygnaly(I.row()) : QVariant();
     if (Rola == Qt::ForegroundRole && Kolor) return Kolor(I.row());
+    // The cells the user may type into are told apart by their dark blue.
+    if (Rola == Qt::ForegroundRole && Kolumna(I.column()).Edytowalna) return QColor(0, 0, 139);
     // Metres are edited as text with the locale's separator: no spin box limits a typed value.
     if (Rola == Qt::EditRole && Kolumna(I.column()).Format == TFormat::Metry)
         return QLocale().toString(Wartosc(I.row(), I.column()).toDouble(), 'f', 2);
@@ -126,14 +129,69 @@ QMenu* MenuKopiowania(QTableView* Grid) {
         const QModelIndex i = Grid->currentIndex();
         QApplication::clipboard()->setText(i.isValid() ? i.data(Qt::EditRole).toString() : QString());
     });
+    // Ctrl+C is the window's one copy command, which copies this grid's cell while the grid has
+    // the focus: the popup only names the key, so no second binding makes the key ambiguous.
     kopiuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     kopiuj->setShortcutContext(Qt::WidgetShortcut);
-    Grid->addAction(kopiuj);
+    Grid->setProperty(WlasnaKopia, true);
     menu->addAction(QStringLiteral("Kopiuj całą tabelę"), Grid, [Grid] { TFormHelpers::KopiujTabeleDoSchowka(Grid); });
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(Grid, &QWidget::customContextMenuRequested, menu,
                      [Grid, menu](const QPoint& P) { menu->popup(Grid->viewport()->mapToGlobal(P)); });
     return menu;
+}
+
+std::optional<QString> KomorkaDoKopii() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* g = qobject_cast<QTableView*>(w); g && g->property(WlasnaKopia).toBool()) {
+            const QModelIndex i = g->currentIndex();
+            return i.isValid() ? i.data(Qt::EditRole).toString() : QString();
+        }
+    return std::nullopt;
+}
+
+namespace {
+class TRozciaganie : public QObject {
+public:
+    TRozciaganie(QTableView* Grid, QList<int> Kolumny) : QObject(Grid), FGrid(Grid), FKolumny(std::move(Kolumny)) {
+        for (int k = 0; k < Grid->horizontalHeader()->count(); ++k) FMinimum << Grid->columnWidth(k);
+        Grid->viewport()->installEventFilter(this);
+        // A width the user drags becomes that column's minimum.
+        connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int K, int, int Nowa) {
+            if (!FUstawiam && K < FMinimum.size()) FMinimum[K] = Nowa;
+        });
+    }
+    bool eventFilter(QObject* O, QEvent* E) override {
+        if (E->type() == QEvent::Resize) Rozloz();
+        return QObject::eventFilter(O, E);
+    }
+
+private:
+    void Rozloz() {
+        const int n = std::min<int>(FMinimum.size(), FGrid->horizontalHeader()->count());
+        int suma = 0;
+        for (int k = 0; k < n; ++k)
+            if (!FGrid->isColumnHidden(k)) suma += FMinimum[k];
+        const int wolne = FGrid->viewport()->width() - suma;
+        FUstawiam = true;
+        for (int k = 0; k < n; ++k) {
+            const int i = static_cast<int>(FKolumny.indexOf(k));
+            int szer = FMinimum[k];
+            if (i >= 0 && wolne > 0) szer += wolne / static_cast<int>(FKolumny.size()) + (i == 0 ? wolne % static_cast<int>(FKolumny.size()) : 0);
+            FGrid->setColumnWidth(k, szer);
+        }
+        FUstawiam = false;
+    }
+    QTableView* FGrid;
+    QList<int> FKolumny;
+    QList<int> FMinimum;
+    bool FUstawiam = false;
+};
+}  // namespace
+
+void RozciagnijKolumny(QTableView* Grid, const QList<int>& Kolumny) {
+    Grid->horizontalHeader()->setStretchLastSection(false);
+    new TRozciaganie(Grid, Kolumny);
 }
 
 QLabel* NowyNapisRecznie(QWidget* Rodzic) {

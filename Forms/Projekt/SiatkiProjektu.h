@@ -90,6 +90,12 @@ void TytulyWCalosci(QTableView* Grid);
 // A read-only grid's popup with "Kopiuj" (Ctrl+C: the current cell's text) and "Kopiuj całą
 // tabelę", shown on a right click; the caller adds its own commands below.
 QMenu* MenuKopiowania(QTableView* Grid);
+// The property of a grid whose Ctrl+C copies its own current cell.
+constexpr const char* WlasnaKopia = "WlasnaKopia";
+// The current cell's edit text of a grid that copies its own cells, when one has the focus.
+std::optional<QString> KomorkaDoKopii();
+// The widths set so far are minimums: the free width of the grid goes to the given columns.
+void RozciagnijKolumny(QTableView* Grid, const QList<int>& Kolumny);
 // Shown instead of the optimised figures while there is no current result.
 QLabel* NowyNapisRecznie(QWidget* Rodzic);
 // The yellow note of the optimised view.

@@ -8,6 +8,7 @@
 #include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
+#include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TUpust.h"
 #include "Encje/TUpustyList.h"
 #include "Encje/TWzorzecUpustow.h"
@@ -162,6 +163,8 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     status->addWidget(FStatusLewy, 1);
     status->addWidget(FStatusSrodek, 1);
     status->addPermanentWidget(FStatusPrawy);
+    // Wide enough for the work and notice texts before the layout could widen it.
+    FStatusPrawy->setMinimumWidth(FStatusPrawy->fontMetrics().horizontalAdvance(QStringLiteral("Wysokość ograniczona do 10 m")) + 24);
     pion->addWidget(status);
     setWidget(tresc);
 
@@ -171,6 +174,13 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     connect(FZegarKopii, &QTimer::timeout, this, &TProjektForm::ZapiszKopieRatunkowa);
     if (FSrodowisko.Kopie && FSrodowisko.Zmienne && FSrodowisko.Zmienne->MinutyKopiiRatunkowej > 0)
         FZegarKopii->start(FSrodowisko.Zmienne->MinutyKopiiRatunkowej * 60 * 1000);
+    // The sub-window's own system menu closes on Ctrl+W too (the platform's close keys): the
+    // window's "Zamknij projekt" is the one that key means here, so the menu keeps only Ctrl+F4.
+    if (QMenu* systemowe = systemMenu())
+        for (QAction* a : systemowe->actions()) {
+            QList<QKeySequence> skroty = a->shortcuts();
+            if (skroty.removeAll(actZamknijProjekt->shortcut()) > 0) a->setShortcuts(skroty);
+        }
     FWstega->setCurrentIndex(1);
     resize(1100, 700);
     // A project window fills the frame: its own ribbon then stands in for the main one.
@@ -215,6 +225,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     actCofnij = akcja(QStringLiteral("Cofnij"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Cofnij(); });
     actZapisz = akcja(QStringLiteral("Zapisz projekt"), NumeryIkon::Zapisz, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ZapiszProjekt(); });
     actZapiszJako = akcja(QStringLiteral("Zapisz projekt jako"), NumeryIkon::Zapisz, {}, [this] { ZapiszProjektJako(); });
+    actPrzebuduj = akcja(QStringLiteral("Przebuduj studzienkę do wysokości"), NumeryIkon::DodajPredef, {}, [this] { PrzebudujStudnie(); });
     actDodajPredef = akcja(QStringLiteral("Dodaj studzienkę predefiniowaną"), NumeryIkon::DodajPredef, {}, [this] { DodajStudniePredefiniowana(); });
     actPrzelicz = akcja(QStringLiteral("Przelicz optymalizację"), NumeryIkon::Przelicz, QKeySequence(Qt::CTRL | Qt::Key_K), [this] { PrzeliczOptymalizacje(); });
     actWidokOpt = akcja(QStringLiteral("Widok optymalizowany (wyłączony)"), NumeryIkon::WidokOptymalizowany, QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
@@ -264,7 +275,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
 
     TStronaWstegi* program = FWstega->DodajStrone(QStringLiteral("Program"));
     Komendy.DodajGrupy(program);
-    if (TGrupaWstegi* g = FWstega->Grupa(QStringLiteral("Projekt"))) g->DodajRozwijany(actZapisz, menuZapisz);
+    if (TGrupaWstegi* g = FWstega->Grupa(QStringLiteral("Projekt"))) g->DodajRozwijany(actZapisz, menuZapisz, true, true);
 
     TStronaWstegi* projekt = FWstega->DodajStrone(QStringLiteral("Projekt"));
     TGrupaWstegi* edycja = projekt->DodajGrupe(QStringLiteral("Edycja"));
@@ -276,7 +287,8 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     edycja->DodajMaly(actKopiuj);
     edycja->DodajMaly(actWklej);
     edycja->DodajMaly(actCofnij);
-    edycja->DodajRozwijany(actZapisz, menuZapisz);
+    edycja->DodajMaly(actPrzebuduj);
+    edycja->DodajRozwijany(actZapisz, menuZapisz, true, true);
 
     TGrupaWstegi* predef = projekt->DodajGrupe(QStringLiteral("Studzienka Predefiniowana"));
     edNazwaPredef = new QLineEdit(predef);
@@ -321,7 +333,12 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
         PredefStudnia.Klasa = static_cast<TKlasaZwienczenia>(i);
         AktualizujWstege();
     });
-    connect(edNazwaPredef, &QLineEdit::editingFinished, this, [this] { PredefStudnia.Nazwa = edNazwaPredef->text(); });
+    connect(edNazwaPredef, &QLineEdit::editingFinished, this, [this] {
+        const QString t = edNazwaPredef->text().trimmed();
+        // A name typed by the user stays until the well is added; an emptied field takes the proposal again.
+        FNazwaPredefWpisana = !t.isEmpty() && t != FDokument->NastepnaNazwaStudni();
+        PredefStudnia.Nazwa = FNazwaPredefWpisana ? t : FDokument->NastepnaNazwaStudni();
+    });
     for (QLineEdit* e : {edRzTerenu, edRzDna, edWysokosc})
         connect(e, &QLineEdit::editingFinished, this, [this, e] { PolePredefOpuszczone(e); });
 
@@ -359,11 +376,13 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     FMenuEdycja->addAction(actWklej);
     FMenuEdycja->addSeparator();
     FMenuEdycja->addAction(QStringLiteral("Nowa studzienka"), this, [this] { NowaStudnia(); });
-    FMenuEdycja->addAction(QStringLiteral("Edytuj studzienkę"), this, [this] { EdytujStudnie(); });
-    FMenuEdycja->addAction(QStringLiteral("Duplikuj studzienkę"), this, [this] { DuplikujStudnie(); });
-    FMenuEdycja->addAction(QStringLiteral("Kasuj studzienkę"), this, [this] { KasujStudnie(); });
-    FMenuEdycja->addAction(QStringLiteral("Kasuj wszystkie studzienki"), this, [this] { KasujWszystkieStudnie(); });
+    // The well items are enabled only while there are wells.
+    FMenuStudni = {FMenuEdycja->addAction(QStringLiteral("Edytuj studzienkę"), this, [this] { EdytujStudnie(); }),
+                   FMenuEdycja->addAction(QStringLiteral("Duplikuj studzienkę"), this, [this] { DuplikujStudnie(); }),
+                   FMenuEdycja->addAction(QStringLiteral("Kasuj studzienkę"), this, [this] { KasujStudnie(); }),
+                   FMenuEdycja->addAction(QStringLiteral("Kasuj wszystkie studzienki"), this, [this] { KasujWszystkieStudnie(); })};
     FMenuEdycja->addAction(QStringLiteral("Dodaj studzienkę predefiniowana"), this, [this] { DodajStudniePredefiniowana(); });
+    FMenuEdycja->addAction(actPrzebuduj);
     FMenuEdycja->addAction(QStringLiteral("Optymalizuj"), this, [this] { PrzeliczOptymalizacje(); });
     FMenuEdycja->addAction(QStringLiteral("Aktualizuj ceny z bazy danych"), this, [this] { AktualizujCeny(); });
 }
@@ -397,8 +416,15 @@ bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
     return TOknoProjektu::eventFilter(Obiekt, E);
 }
 
+void TProjektForm::Powiadom(const QString& Tekst) {
+    Log().Add(objectName() + QStringLiteral(": ") + Tekst);
+    FStatusPrawy->setText(Tekst);
+}
+
 void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Krok, const QString& Praca) {
     Log().Add(objectName() + QStringLiteral(": ") + QLatin1String(Nazwa));
+    // The notice of an earlier command does not outlive the next one.
+    FStatusPrawy->clear();
     try {
         std::optional<TPracaWToku> praca;
         if (!Praca.isEmpty()) praca.emplace(FStatusPrawy, Praca);
@@ -463,7 +489,7 @@ void TProjektForm::OtworzEdytor(int Indeks) {
     if (!s.Komendy) s.Komendy = FKomendy;
     if (!s.Zmienne) s.Zmienne = FSrodowisko.Zmienne;
     const QString nazwa = Indeks < 0 ? FDokument->NastepnaNazwaStudni() : QString();
-    PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+    PredefRobNazweStudni();
     FEdytor = new TStudniaForm(FDokument.get(), Indeks, nazwa, s);
     if (FSrodowisko.Formularze.Katalog) {
         TKatalogFormularza k = FSrodowisko.Formularze;
@@ -473,7 +499,7 @@ void TProjektForm::OtworzEdytor(int Indeks) {
         };
     }
     connect(FEdytor, &TStudniaForm::Zamknieta, this, [this](TStudniaForm*, int I) {
-        PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+        PredefRobNazweStudni();
         if (I >= 0) UstawBiezacaStudnie(I);
         AktualizujWstege();
         if (mdiArea()) mdiArea()->setActiveSubWindow(this);
@@ -523,6 +549,10 @@ void TProjektForm::DuplikujStudnie() {
 }
 
 void TProjektForm::KopiujStudnie() {
+    if (const auto komorka = SiatkiProjektu::KomorkaDoKopii()) {
+        QApplication::clipboard()->setText(*komorka);
+        return;
+    }
     const int z = FZakladki->currentIndex();
     if ((z != 0 && z != 2) || BiezacaStudnia() < 0) {
         QApplication::clipboard()->setText(QString());
@@ -545,40 +575,88 @@ void TProjektForm::WklejStudnie(bool Ponizej) {
 
 void TProjektForm::AktualizujPoleMetrow(QLineEdit* Pole, double Wartosc) { Pole->setText(SiatkiProjektu::Metry(Wartosc)); }
 
+void TProjektForm::PredefRobNazweStudni() {
+    FNazwaPredefWpisana = false;
+    PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+}
+
 void TProjektForm::PolePredefOpuszczone(QLineEdit* Pole) {
     const auto m = SiatkiProjektu::CzytajMetry(Pole->text());
     if (!m) {
         // Unreadable: the value and the field agree on 0 (the height falls back to 0 m as well).
         if (Pole == edRzTerenu) PredefStudnia.RzTerenuM = 0;
         if (Pole == edRzDna) PredefStudnia.RzDnaM = 0;
-        if (Pole == edWysokosc) PredefStudnia.RzTerenuM = PredefStudnia.RzDnaM;
+        if (Pole == edWysokosc) PredefStudnia.RzDnaM = PredefStudnia.RzTerenuM;
         AktualizujWstege();
         return;
     }
-    if (Pole == edRzTerenu) PredefStudnia.RzTerenuM = *m;
-    if (Pole == edRzDna) {
-        // The ground follows the bottom: the height stays what it was.
-        const double h = PredefStudnia.RzTerenuM - PredefStudnia.RzDnaM;
-        PredefStudnia.RzDnaM = *m;
-        PredefStudnia.RzTerenuM = *m + h;
+    TParametryStudni& p = PredefStudnia;
+    const double teren = p.RzTerenuM, dno = p.RzDnaM;
+    // The well's own rules: the bottom stays at most 10 m below the ground; a new ground drags
+    // the bottom up, a new bottom drags the ground down, a new height moves the bottom.
+    if (Pole == edRzTerenu && *m != p.RzTerenuM) {
+        if (*m - p.RzDnaM > 10) p.RzDnaM = *m - 10;
+        p.RzTerenuM = *m;
     }
-    if (Pole == edWysokosc) PredefStudnia.RzTerenuM = PredefStudnia.RzDnaM + *m;
-    const double h = PredefStudnia.RzTerenuM - PredefStudnia.RzDnaM;
-    if (h < 0 || h > 10)
-        FSrodowisko.Interakcja->Komunikat(h < 0 ? QStringLiteral("Studzienka nie może mieć ujemnej wysokości")
-                                                : QStringLiteral("Studzienka nie może być wyższa niż 10 metrów"),
-                                          QStringLiteral("Uwaga"), TIkona::Ostrzezenie);
+    if (Pole == edRzDna && *m != p.RzDnaM) {
+        if (p.RzTerenuM - *m > 10) p.RzTerenuM = *m + 10;
+        p.RzDnaM = *m;
+    }
+    if (Pole == edWysokosc && *m != std::max(0.0, p.RzTerenuM - p.RzDnaM)) {
+        p.RzDnaM = p.RzTerenuM - std::min(*m, 10.0);
+        if (*m > 10) Powiadom(QStringLiteral("Wysokość ograniczona do 10 m"));
+    }
+    if (p.RzTerenuM == teren && p.RzDnaM == dno) {
+        AktualizujWstege();
+        return;
+    }
+    // The levels-only check of the well as it would be added: its messages, when it fails.
+    TStudnia wzor(nullptr);
+    wzor.UstawTypStudni(p.Typ);
+    wzor.UstawKlasaZwienczenia(p.Klasa);
+    wzor.SetRzDnaM(p.RzDnaM);
+    wzor.SetRzTerenuM(p.RzTerenuM);
+    wzor.SetRzDnaM(p.RzDnaM);
+    if (!WykonajSprawdzenia(&wzor, true))
+        FSrodowisko.Interakcja->Komunikat(wzor.Komunikaty()->AsStringHint(), QStringLiteral("Uwaga"), TIkona::Ostrzezenie);
     AktualizujWstege();
 }
 
 void TProjektForm::DodajStudniePredefiniowana() {
-    PredefStudnia.Nazwa = edNazwaPredef->text().isEmpty() ? FDokument->NastepnaNazwaStudni() : edNazwaPredef->text();
+    if (!FNazwaPredefWpisana) PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+    bool dodana = false;
     Polecenie("DodajStudPredefinowana", [&] {
         const int i = FDokument->DodajStudniePredef(PredefStudnia);
         UstawBiezacaStudnie(i);
-        PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+        dodana = true;
     });
+    if (dodana) PredefRobNazweStudni();
     AktualizujWstege();
+}
+
+void TProjektForm::PrzebudujStudnie() {
+    if (FDokument->LiczbaStudni() == 0) return;
+    QList<int> studnie = ZaznaczoneStudnie();
+    if (studnie.isEmpty()) studnie << BiezacaStudnia();
+    Polecenie("PrzebudujStudnie", [&] { FDokument->PrzebudujStudnie(studnie); });
+}
+
+bool TProjektForm::PotwierdzBledneStudnie() {
+    QStringList bledne;
+    for (int i = 0; i < FDokument->LiczbaStudni(); ++i)
+        if (!FDokument->Studnia(i)->StudniaOK) bledne << FDokument->Studnia(i)->Nazwa();
+    if (bledne.isEmpty()) return true;
+    const int n = bledne.size();
+    const int d = n % 10, s = n % 100;
+    const QString ile = n == 1                                     ? QStringLiteral("1 studzienka ma błędy")
+                        : d >= 2 && d <= 4 && (s < 12 || s > 14) ? QStringLiteral("%1 studzienki mają błędy").arg(n)
+                                                                  : QStringLiteral("%1 studzienek ma błędy").arg(n);
+    // A long list is cut: the question must fit on the screen.
+    constexpr int Pokazane = 20;
+    QString nazwy = QStringList(bledne.mid(0, Pokazane)).join(QStringLiteral(", "));
+    if (n > Pokazane) nazwy += QStringLiteral(", …");
+    Log().Add(objectName() + QStringLiteral(": ") + ile);
+    return FSrodowisko.Interakcja->PytanieTakNie(ile + QStringLiteral(": ") + nazwy + QStringLiteral(". Kontynuować?"), QStringLiteral("Pytanie"));
 }
 
 void TProjektForm::Cofnij() {
@@ -614,7 +692,7 @@ bool TProjektForm::ZapiszProjektJako() {
                                                       QStringLiteral("Projekty (*.prjx);;Wszystkie (*.*)"), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (plik.isEmpty()) return false;
-    if (QFileInfo(plik).suffix().isEmpty()) plik += QStringLiteral(".prjx");
+    plik = TFormHelpers::ZRozszerzeniem(plik, QStringLiteral("prjx"));
     if (QFileInfo::exists(plik) && plik != SciezkaPliku() &&
         !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"), QStringLiteral("Pytanie")))
         return false;
@@ -655,6 +733,7 @@ void TProjektForm::UstawWyzwalanieOptymalizacji(int Wyzwalanie) {
 }
 
 void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
+    if (!PotwierdzBledneStudnie()) return;
     Polecenie("RobRaport", [&] {
         const auto typ = static_cast<TTypZestawienia>(Typ);
         QList<int> kolejnosc;
@@ -761,6 +840,7 @@ void TProjektForm::DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZest
 
 void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
     Log().Add(objectName() + QStringLiteral(": Eksport"));
+    if (!PotwierdzBledneStudnie()) return;
     const QString excel = QStringLiteral("Excel (*.xls)"), csv = QStringLiteral("CSV (*.csv)");
     const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
     // The format asked for comes preselected; the filter chosen in the dialog decides what is written.
@@ -772,7 +852,9 @@ void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
                                                       QFileDialog::DontConfirmOverwrite);
     if (plik.isEmpty()) return;
     const TTypUnitEksport format = filtr == csv ? teCSV : teXLS;
-    if (QFileInfo(plik).suffix().isEmpty()) plik += format == teCSV ? QStringLiteral(".csv") : QStringLiteral(".xls");
+    // A name typed with an export extension is taken as it is; any other gets the chosen one.
+    if (!plik.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) && !plik.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+        plik = TFormHelpers::ZRozszerzeniem(plik, format == teCSV ? QStringLiteral("csv") : QStringLiteral("xls"));
     if (QFileInfo::exists(plik) &&
         !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"), QStringLiteral("Pytanie")))
         return;
@@ -814,6 +896,7 @@ void TProjektForm::AktualizujDaneProjektu() {
     QString wstega = QStringLiteral("Projekt : ") + p.Nazwa();
     if (const TStudnia* s = FDokument->Studnia(BiezacaStudnia())) wstega += QStringLiteral(" / studzienka : ") + s->Nazwa();
     FWstega->setToolTip(wstega);
+    FWstega->UstawTytul(wstega);
 
     if (!FDokument->BrakWynikuOptymalizacji()) {
         FStatusLewy->setText(QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p.CenaStr() + QStringLiteral(" zł - ") + p.OCenaStr() +
@@ -831,7 +914,8 @@ void TProjektForm::AktualizujDaneProjektu() {
 
 void TProjektForm::AktualizujWstege() {
     const bool w = FDokument->LiczbaStudni() > 0;
-    for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj}) a->setEnabled(w);
+    for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj, actPrzebuduj}) a->setEnabled(w);
+    for (QAction* a : FMenuStudni) a->setEnabled(w);
     for (int i = 0; i < 6; ++i) actRaporty[i]->setEnabled(w);
     FDokument->Projekt()->PrzeliczZestawienieFormularzy();
     for (int i = 0; i < 3; ++i) {
@@ -845,10 +929,13 @@ void TProjektForm::AktualizujWstege() {
     // After a sort the grid's order is not the project's: "below" would not mean what it shows.
     actWklejPonizej->setEnabled(schowek && SortStudni()->NazwaIndeksu().isEmpty());
     actAktualizujCeny->setEnabled(!FDokument->Projekt()->AktualneCeny);
-    edNazwaPredef->setText(FDokument->NastepnaNazwaStudni());
+    if (!FNazwaPredefWpisana) PredefStudnia.Nazwa = FDokument->NastepnaNazwaStudni();
+    if (!edNazwaPredef->hasFocus()) edNazwaPredef->setText(PredefStudnia.Nazwa);
     for (QLineEdit* e : {edRzTerenu, edRzDna, edWysokosc})
         if (!e->hasFocus()) {
-            const double v = e == edRzTerenu ? PredefStudnia.RzTerenuM : e == edRzDna ? PredefStudnia.RzDnaM : PredefStudnia.RzTerenuM - PredefStudnia.RzDnaM;
+            const double v = e == edRzTerenu ? PredefStudnia.RzTerenuM
+                             : e == edRzDna  ? PredefStudnia.RzDnaM
+                                             : std::max(0.0, PredefStudnia.RzTerenuM - PredefStudnia.RzDnaM);
             AktualizujPoleMetrow(e, v);
         }
     cbTypPredef->setCurrentText(TStudnia::DajTypStudniStr(PredefStudnia.Typ));

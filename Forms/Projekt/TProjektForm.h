@@ -125,6 +125,9 @@ public:
     void KopiujStudnie();
     void WklejStudnie(bool Ponizej);
     void DodajStudniePredefiniowana();
+    // The selected wells (the current one when none is selected) generated again for their
+    // current levels, type and class, as one undo step.
+    void PrzebudujStudnie();
     void Cofnij();
     bool ZapiszProjekt();
     bool ZapiszProjektJako();
@@ -168,6 +171,8 @@ public:
     // Praca, when given, is long work: the wait cursor and this status text while it runs.
     void Polecenie(const char* Nazwa, const std::function<void()>& Krok, const QString& Praca = {});
     void AktualizujWstege();
+    // A correction the window made to what the user typed, said in the status bar.
+    void Powiadom(const QString& Tekst);
     static const QString TekstOptymalizacji;
 
     // The quick-add well as the user asked for it (the height is refused before any clamping).
@@ -176,6 +181,7 @@ public:
     QAction *actNowaStudnia, *actEdytuj, *actKasuj, *actWyczysc, *actDuplikuj, *actKopiuj, *actWklej, *actWklejPonizej,
         *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
         *actZamknijProjekt, *actAktualizujCeny, *actImportuj, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
+    QAction* actPrzebuduj = nullptr;
     QList<QAction*> actRaporty;  // wells, element summary, detailed list; the same optimised; three order forms
 
     // The quick-add fields.
@@ -197,8 +203,13 @@ private:
     void AktualizujDaneProjektu();
     void AktualizujPoleMetrow(QLineEdit* Pole, double Wartosc);
     void PolePredefOpuszczone(QLineEdit* Pole);
+    // The quick-add well takes the next proposed name again.
+    void PredefRobNazweStudni();
     QList<int> ZaznaczoneStudnie() const;
     bool Zapisz(const QString& Sciezka);
+    // Before a report or an export: wells failing their checks are named in one question; false
+    // when the user does not go on.
+    bool PotwierdzBledneStudnie();
 
     void OtworzEdytor(int Indeks);
 
@@ -215,9 +226,12 @@ private:
     TZakladkaOptymalizacji* FOptymalizacja = nullptr;
     TZakladkaRabatow* FRabaty = nullptr;
     QMenu* FMenuEdycja = nullptr;
+    QList<QAction*> FMenuStudni;
     QLabel *FStatusLewy = nullptr, *FStatusSrodek = nullptr, *FStatusPrawy = nullptr;
     bool FWidokOptymalizowany = false;
     int FBiezaca = -1;
+    // The quick-add name was typed by the user (it is not the list's proposal).
+    bool FNazwaPredefWpisana = false;
     QPointer<TStudniaForm> FEdytor;
     QTimer* FZegarKopii = nullptr;
     QString FSciezkaKopii;

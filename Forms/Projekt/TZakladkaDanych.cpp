@@ -55,6 +55,11 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     dol->addStretch(1);
     pion->addLayout(dol);
 
+    // Enter in a one-line edit moves on to the next control.
+    for (QLineEdit* e : {edNazwaProjektu, edMiejscowosc, edData})
+        connect(e, &QLineEdit::returnPressed, e, [e] {
+            if (QWidget* n = e->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);
+        });
     connect(edNazwaProjektu, &QLineEdit::editingFinished, this, [this] {
         FOkno.Polecenie("UstawNazweProjektu", [&] { Dokument().UstawOpis(TPoleOpisu::Nazwa, edNazwaProjektu->text()); });
     });

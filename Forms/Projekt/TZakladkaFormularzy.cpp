@@ -2,6 +2,7 @@
 
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
+#include "Encje/TStudnia.h"
 #include "Helpers/TFormHelpers.h"
 #include "Projekt/TProjektForm.h"
 
@@ -43,7 +44,13 @@ TZakladkaFormularzy::TZakladkaFormularzy(TProjektForm& Okno) : TZakladkaProjektu
     for (int n = 0; n < 3; ++n) {
         const TTypFormularza typ = typy[n];
         const auto el = [this, typ](int i) -> const TElement* { return Dokument().Projekt()->TabelaZestawienFormularzy()[typ]->Items(i); };
-        std::vector<K> kol{sap(el), nazwa(el)};
+        // The well the element belongs to: the order forms name it, so does the tab.
+        std::vector<K> kol{{{QStringLiteral("Studzienka"), QStringLiteral("Studzienka")}, [el](int i) {
+                                const TComponent* c = el(i);
+                                while (c && !dynamic_cast<const TStudnia*>(c)) c = c->Owner();
+                                return QVariant(c ? static_cast<const TStudnia*>(c)->Nazwa() : QString());
+                            }},
+                           sap(el), nazwa(el)};
         if (typ == tfRury) {
             for (K& k : baza(el)) kol.push_back(k);
             kol.push_back({{QStringLiteral("Długość trzonu"), QStringLiteral("DlTrzonu")},
@@ -102,9 +109,11 @@ TZakladkaFormularzy::TZakladkaFormularzy(TProjektForm& Okno) : TZakladkaProjektu
         tp->addLayout(dol);
         pp->addWidget(naglowek);
         pp->addWidget(tresc, 1);
-        connect(naglowek, &QToolButton::toggled, tresc, [naglowek, tresc](bool Rozwiniety) {
+        connect(naglowek, &QToolButton::toggled, tresc, [pion, panel, naglowek, tresc](bool Rozwiniety) {
             tresc->setVisible(Rozwiniety);
             naglowek->setArrowType(Rozwiniety ? Qt::DownArrow : Qt::RightArrow);
+            // A folded panel is only its title bar: the open ones share the height.
+            pion->setStretchFactor(panel, Rozwiniety ? 1 : 0);
         });
         connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [g](int k) { DBGridTitleSort(g, k); });
         connect(g, &QTableView::doubleClicked, this, [this, sort, typ](const QModelIndex& I) {
@@ -115,7 +124,7 @@ TZakladkaFormularzy::TZakladkaFormularzy(TProjektForm& Okno) : TZakladkaProjektu
         pion->addWidget(panel, 1);
         FPanele[static_cast<size_t>(n)] = {panel, naglowek, g, przycisk, model};
     }
-    pion->addStretch(0);
+    pion->addStretch(1);
 }
 
 bool TZakladkaFormularzy::Rozwiniety(int Panel) const { return FPanele[static_cast<size_t>(Panel)].Naglowek->isChecked(); }

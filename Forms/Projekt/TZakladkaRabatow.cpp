@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -86,6 +87,7 @@ TZakladkaRabatow::TZakladkaRabatow(TProjektForm& Okno) : TZakladkaProjektu(Okno)
     opcje->addWidget(obl);
     poziom->addLayout(opcje, 1);
 
+    gridRabaty->installEventFilter(this);
     connect(chkRabatyAktywne, &QCheckBox::toggled, this, [this](bool b) {
         if (FWypelnianie) return;
         FOkno.Polecenie("RabatyAktywne", [&] { Dokument().UstawUpustyDzialaja(b); });
@@ -116,6 +118,19 @@ TZakladkaRabatow::TZakladkaRabatow(TProjektForm& Okno) : TZakladkaProjektu(Okno)
         if (FWypelnianie) return;
         FOkno.Polecenie("TypyLiczonychCen", [&] { Dokument().UstawTypyLiczonychCen(TTypyElementow::ZBitow(zbior(listaLiczoneCeny))); });
     });
+}
+
+bool TZakladkaRabatow::eventFilter(QObject* Obiekt, QEvent* E) {
+    // Enter goes to the next row; from the last one back to the first.
+    if (Obiekt == gridRabaty && E->type() == QEvent::KeyPress && gridRabaty->rowCount() > 0) {
+        const int k = static_cast<QKeyEvent*>(E)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            const int w = gridRabaty->currentRow() + 1;
+            gridRabaty->setCurrentCell(w >= gridRabaty->rowCount() ? 0 : w, std::max(0, gridRabaty->currentColumn()));
+            return true;
+        }
+    }
+    return TZakladkaProjektu::eventFilter(Obiekt, E);
 }
 
 void TZakladkaRabatow::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
     void Odswiez();

@@ -55,6 +55,22 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     TytulyWCalosci(FGridStudnie);
     FGridStudnie->horizontalHeader()->installEventFilter(this);
     connect(FGridStudnie, &QTableView::doubleClicked, this, [this] { FOkno.EdytujStudnie(); });
+    // The popup and the title sort of the wells grid.
+    connect(FGridStudnie->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
+        const QString pole = FSortStudni->Pole(k);
+        if (pole == QLatin1String("Status")) return;
+        if (pole == QLatin1String("Lp"))
+            DBGridNoSort(FGridStudnie);
+        else
+            DBGridTitleSort(FGridStudnie, k);
+    });
+    auto* menuS = new QMenu(FGridStudnie);
+    for (QAction* a : {FOkno.actKopiuj, FOkno.actKopiujTabele, FOkno.actWklej, FOkno.actWklejPonizej}) menuS->addAction(a);
+    menuS->addSeparator();
+    for (QAction* a : {FOkno.actNowaStudnia, FOkno.actEdytuj, FOkno.actKasuj, FOkno.actWyczysc, FOkno.actDuplikuj, FOkno.actPrzebuduj}) menuS->addAction(a);
+    FOkno.DodajMenuEksportu(menuS, QStringLiteral("Eksport"), tzStudzienki);
+    FGridStudnie->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGridStudnie, &QWidget::customContextMenuRequested, menuS, [this, menuS](const QPoint& P) { menuS->popup(FGridStudnie->viewport()->mapToGlobal(P)); });
     w->addWidget(FGridStudnie);
 
     // The right side: the copy chosen, the elements, the notes, the legend and the totals.

@@ -8,6 +8,7 @@
 #include "Projekt/TProjektForm.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace SiatkiProjektu;
 
@@ -37,12 +40,8 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
              const TElement* k = studnia(i)->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
              return QVariant(k ? k->Nazwa() : QString());
          }},
-        {{QStringLiteral("Zwieńczenie"), QStringLiteral("Zwienczenie")}, [this, studnia](int i) {
-             TTypyZwienczenia t{tzPokrywa, tzStozek, tzWlaz, tzWpust};
-             if (!Optymalizowany()) t.Dodaj(tzInny);
-             const TElement* z = studnia(i)->Elementy()->DajPierwszeZwienczenieTypu(t);
-             return QVariant(z ? z->Nazwa() : QString());
-         }},
+        {{QStringLiteral("Zwieńczenie"), QStringLiteral("Zwienczenie")},
+         [this, studnia](int i) { return QVariant(TEksport::NazwaZwienczenia(studnia(i), Optymalizowany())); }},
         {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita, true}, [studnia](int i) { return QVariant(studnia(i)->LiczbaSztuk()); }},
         {{QStringLiteral("Cena katalogowa"), QStringLiteral("CenaJednNetto"), TFormat::Cena},
          [this, studnia](int i) { return QVariant(Optymalizowany() ? studnia(i)->DajOCeneJedn() : studnia(i)->DajCeneJedn()); }},
@@ -53,36 +52,38 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     model->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
     // A grid edit is one document command; the corrections are the document's.
     model->UstawEdycje([this](int Wiersz, int Kolumna, const QVariant& V) {
-        if (FWypelnianie) return false;
-        bool ok = true;
+        if (FWypelnianie || (Kolumna != 2 && Kolumna != 3 && Kolumna != 8)) return false;
+        bool ok = false;
+        QString uwaga;
         FOkno.Polecenie("EdycjaSiatki", [&] {
             const QString t = V.toString().trimmed();
+            const TStudnia* s = Dokument().Studnia(Wiersz);
             switch (Kolumna) {
-            case 2: Dokument().UstawNazweStudni(Wiersz, t); break;
+            case 2:
+                if (t.isEmpty()) throw EOdmowaDokumentu(QStringLiteral("Nazwa studzienki nie może być pusta"));
+                Dokument().UstawNazweStudni(Wiersz, t);
+                break;
             case 3: {
-                if (t.isEmpty()) {
-                    Dokument().UstawWysokoscStudni(Wiersz, std::nullopt);
-                    break;
-                }
-                const auto m = CzytajMetry(t);
+                const auto m = t.isEmpty() ? std::optional<double>(0) : CzytajMetry(t);
                 if (!m) throw EConvertError(QStringLiteral("\"%1\" nie jest poprawną wysokością").arg(t));
-                Dokument().UstawWysokoscStudni(Wiersz, *m);
+                Dokument().UstawWysokoscStudni(Wiersz, t.isEmpty() ? std::nullopt : m);
+                // The well keeps whole millimetres: only a real correction is reported.
+                const double h = s ? s->HStudni() / 1000.0 : *m;
+                if (std::abs(h - *m) >= 0.0005) uwaga = QStringLiteral("Wysokość ograniczona do %1 m").arg(QLocale().toString(h));
                 break;
             }
             case 8: {
-                if (t.isEmpty()) {
-                    Dokument().UstawIloscStudni(Wiersz, std::nullopt);
-                    break;
-                }
-                bool liczba = false;
-                const int n = t.toInt(&liczba);
+                bool liczba = t.isEmpty();
+                const int n = t.isEmpty() ? 0 : t.toInt(&liczba);
                 if (!liczba) throw EConvertError(QStringLiteral("\"%1\" nie jest poprawną liczbą sztuk").arg(t));
-                Dokument().UstawIloscStudni(Wiersz, n);
+                Dokument().UstawIloscStudni(Wiersz, t.isEmpty() ? std::nullopt : std::optional<int>(n));
+                if (s && s->LiczbaSztuk() != n) uwaga = QStringLiteral("Ilość ograniczona do %1 szt.").arg(s->LiczbaSztuk());
                 break;
             }
-            default: ok = false;
             }
+            ok = true;
         });
+        if (!uwaga.isEmpty()) FOkno.Powiadom(uwaga);
         return ok;
     });
     FModel = model;
@@ -92,7 +93,8 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     FGrid = NowyGrid(w, QStringLiteral("Studnie"), QStringLiteral("Zestawienie studzienek"));
     FGrid->setModel(FSort);
     FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A double click opens the well, F2 or typing edits the cell.
+    FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     FGrid->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGrid));
     FGrid->setColumnWidth(0, 40);
     FGrid->setColumnWidth(1, 60);
@@ -105,6 +107,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     FGrid->horizontalHeader()->setStretchLastSection(false);
     FGrid->setColumnWidth(10, 120);
     TytulyWCalosci(FGrid);
+    RozciagnijKolumny(FGrid, {2, 6, 7});
     // The program's font is fixed after the window exists: the titles are measured again then.
     FGrid->horizontalHeader()->installEventFilter(this);
     FGrid->installEventFilter(this);
@@ -118,8 +121,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
         FOkno.AktualizujWstege();
     });
     connect(FGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& I) {
-        // The editable cells edit themselves; elsewhere a double click opens the well.
-        if (!(I.flags() & Qt::ItemIsEditable)) FOkno.EdytujStudnie();
+        if (I.isValid()) FOkno.EdytujStudnie();
     });
     connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& I) {
         if (FWypelnianie || !I.isValid()) return;
@@ -137,6 +139,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     FMenu->addAction(FOkno.actKasuj);
     FMenu->addAction(FOkno.actWyczysc);
     FMenu->addAction(FOkno.actDuplikuj);
+    FMenu->addAction(FOkno.actPrzebuduj);
     FMenu->addSeparator();
     FMenu->addAction(FOkno.actNieSortuj);
     FMenu->addAction(FOkno.actSortujTypNazwa);
@@ -215,7 +218,9 @@ void TZakladkaStudni::AktualizujSumy() {
     lblRecznie->setVisible(brak);
     lblUwagaOpt->setVisible(opt && !brak);
     FGrid->setEnabled(!brak);
-    Dol.Ustaw(!brak && Dokument().LiczbaStudni() > 0);
+    // Sorting and exporting stay available without wells; a report needs them.
+    Dol.Ustaw(!brak);
+    Dol.Raport->setEnabled(!brak && Dokument().LiczbaStudni() > 0);
     // Without a current result the optimised totals are not known: "0 zł" rather than stale figures.
     lblCenaRabat->setText(brak ? QStringLiteral("0 zł") : (opt ? p.OCenaStr() : p.CenaStr()) + QStringLiteral(" zł"));
     lblCenaKat->setText(brak ? QStringLiteral("0 zł") : (opt ? p.OCenaBezUpustuStr() : p.CenaBezUpustuStr()) + QStringLiteral(" zł"));

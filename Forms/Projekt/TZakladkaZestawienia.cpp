@@ -2,6 +2,7 @@
 
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
+#include "Encje/TStudnia.h"
 #include "Helpers/TFormHelpers.h"
 #include "Projekt/TProjektForm.h"
 
@@ -24,9 +25,25 @@ TZakladkaZestawienia::TZakladkaZestawienia(TProjektForm& Okno) : TZakladkaProjek
         return Optymalizowany() ? Dokument().Projekt()->OZestawienie() : Dokument().Projekt()->Zestawienie;
     };
     const auto el = [lista](int i) { return lista()->Items(i); };
+    // The summary is the per-type summaries one after the other: an item repeats once per well
+    // type, and the type column says which one a row belongs to.
+    const auto grupa = [this, lista](int i) {
+        const TProjekt& p = *Dokument().Projekt();
+        const auto& tabela = Optymalizowany() ? p.TabelaOZestawien() : p.TabelaZestawien();
+        int suma = 0;
+        for (const TElemList* l : tabela) suma += l ? l->Count() : 0;
+        if (suma != lista()->Count()) return QString();
+        for (int t = 0; t < static_cast<int>(tabela.size()); ++t) {
+            const int n = tabela[static_cast<size_t>(t)] ? tabela[static_cast<size_t>(t)]->Count() : 0;
+            if (i < n) return TStudnia::DajTypStudniStr(static_cast<TTypStudni>(t));
+            i -= n;
+        }
+        return QString();
+    };
     std::vector<TModelFunkcyjny::TKol> kol{
         {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }, [](int i) { return QVariant(i); }},
         {{QStringLiteral("Info"), QStringLiteral("Status")}, [](int) { return QVariant(); }},
+        {{QStringLiteral("Typ studzienki"), QStringLiteral("Grupa")}, [grupa](int i) { return QVariant(grupa(i)); }, [](int i) { return QVariant(i); }},
         {{QStringLiteral("SAP"), QStringLiteral("SAP")}, [el](int i) { return QVariant(el(i)->SAP()); }},
         {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [el](int i) { return QVariant(el(i)->Nazwa()); }},
         {{QStringLiteral("Cena katalogowa"), QStringLiteral("CenaJedn"), TFormat::Cena}, [el](int i) { return QVariant(el(i)->CenaJednostkowaBezUpustu()); }},
@@ -50,8 +67,10 @@ TZakladkaZestawienia::TZakladkaZestawienia(TProjektForm& Okno) : TZakladkaProjek
     FGrid->horizontalHeader()->setStretchLastSection(false);
     FGrid->setColumnWidth(0, 40);
     FGrid->setColumnWidth(1, 40);
-    FGrid->setColumnWidth(3, 380);
-    for (int k = 4; k <= 9; ++k) FGrid->setColumnWidth(k, k == 5 || k == 7 ? 70 : 170);
+    FGrid->setColumnWidth(2, 90);
+    FGrid->setColumnWidth(4, 380);
+    for (int k = 5; k <= 10; ++k) FGrid->setColumnWidth(k, k == 6 || k == 8 ? 70 : 170);
+    RozciagnijKolumny(FGrid, {4});
     TytulyWCalosci(FGrid);
     FGrid->horizontalHeader()->installEventFilter(this);
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
@@ -81,7 +100,8 @@ void TZakladkaZestawienia::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     const bool brak = opt && Dokument().BrakWynikuOptymalizacji();
     lblRecznieZest->setVisible(brak);
     FGrid->setVisible(!brak);
-    Dol.Ustaw(!brak && Dokument().LiczbaStudni() > 0);
+    Dol.Ustaw(!brak);
+    Dol.Raport->setEnabled(!brak && Dokument().LiczbaStudni() > 0);
     lblCenaRabatZest->setText(brak ? QStringLiteral("0 zł") : (opt ? p.OCenaStr() : p.CenaStr()) + QStringLiteral(" zł"));
     lblCenaKatZest->setText(brak ? QStringLiteral("0 zł") : (opt ? p.OCenaBezUpustuStr() : p.CenaBezUpustuStr()) + QStringLiteral(" zł"));
 }

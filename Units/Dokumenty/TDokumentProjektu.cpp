@@ -16,6 +16,7 @@
 #include "WeWy/TWeWy.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -514,4 +515,37 @@ bool TDokumentProjektu::Cofnij() {
 
 void TDokumentProjektu::WlaczHistorie() {
     if (!FHistoria->Aktywna()) FHistoria->Aktywuj(FProjekt.get());
+}
+
+void TDokumentProjektu::PrzebudujStudnie(const QList<int>& AIndeksy) {
+    std::vector<std::pair<TStudnia*, TOwned<TStudnia>>> nowe;
+    for (int i : AIndeksy) {
+        TStudnia& s = Wymagaj(i);
+        if (std::any_of(nowe.begin(), nowe.end(), [&](const auto& N) { return N.first == &s; })) continue;
+        TParametryStudni p;
+        p.Nazwa = s.Nazwa();
+        p.Typ = s.TypStudni();
+        p.Klasa = s.KlasaZwienczenia();
+        p.RzTerenuM = s.RzTerenuM();
+        p.RzDnaM = s.RzDnaM();
+        p.LiczbaSztuk = s.LiczbaSztuk();
+        try {
+            nowe.emplace_back(&s, GenerujStudniePredef(p));
+        } catch (const Exception& E) {
+            // With several wells the message says which one the generator refused.
+            if (AIndeksy.size() > 1) throw EOdmowaDokumentu(s.Nazwa() + QStringLiteral(": ") + E.Message());
+            throw;
+        }
+    }
+    if (nowe.empty()) return;
+    Operacja("PrzebudujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        for (auto& [s, n] : nowe) {
+            {
+                TWstrzymanieOptymalizacjiListy o(*s->Elementy());
+                s->Assign(n.get());
+            }
+            WykonajSprawdzenia(s, false);
+        }
+        return true;
+    });
 }

@@ -135,13 +135,29 @@ TEST_F(OknoProjektu, AnEmptyProjectOffersOnlyWhatCanBeDone) {
     EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("S1"));
 }
 
-TEST_F(OknoProjektu, QuickAddTakesTypedLevelsWithCommaOrPointAndRefusesAbove10Metres) {
+// The quick-add levels follow the well's rules: a new ground drags the bottom only beyond 10 m, a
+// new bottom drags the ground only beyond 10 m, a new height moves the bottom.
+TEST_F(OknoProjektu, QuickAddLevelsFollowTheWellsRulesAndTheAddRefusesAbove10Metres) {
     TProjektForm& o = Okno();
-    o.edRzDna->setText(QStringLiteral("100.5"));
-    Q_EMIT o.edRzDna->editingFinished();
-    o.edWysokosc->setText(QStringLiteral("2,45 m"));
-    Q_EMIT o.edWysokosc->editingFinished();
-    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("102,95 m"));
+    const auto wpisz = [&](QLineEdit* Pole, const QString& Tekst) {
+        Pole->setText(Tekst);
+        Q_EMIT Pole->editingFinished();
+    };
+    wpisz(o.edRzTerenu, QStringLiteral("100"));
+    wpisz(o.edRzDna, QStringLiteral("97.55"));
+    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("100,00 m"));
+    EXPECT_EQ(o.edWysokosc->text(), QStringLiteral("2,45 m"));
+    wpisz(o.edWysokosc, QStringLiteral("3,1 m"));
+    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("100,00 m"));
+    EXPECT_EQ(o.edRzDna->text(), QStringLiteral("96,90 m"));
+    wpisz(o.edRzDna, QStringLiteral("85"));
+    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("95,00 m")) << "the 10 m coupling";
+    wpisz(o.edRzTerenu, QStringLiteral("120"));
+    EXPECT_EQ(o.edRzDna->text(), QStringLiteral("110,00 m"));
+    wpisz(o.edWysokosc, QStringLiteral("12"));
+    EXPECT_EQ(o.edWysokosc->text(), QStringLiteral("10,00 m"));
+    EXPECT_EQ(o.StatusPracy()->text(), QStringLiteral("Wysokość ograniczona do 10 m"));
+    wpisz(o.edWysokosc, QStringLiteral("2,45"));
     o.actDodajPredef->trigger();
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 1);
     EXPECT_EQ(o.Dokument().Studnia(0)->HStudni(), 2450);
@@ -149,28 +165,46 @@ TEST_F(OknoProjektu, QuickAddTakesTypedLevelsWithCommaOrPointAndRefusesAbove10Me
     EXPECT_TRUE(o.windowTitle().startsWith(QLatin1Char('*')));
 
     // "abc" puts 0 in the field and the well alike.
-    o.edRzDna->setText(QStringLiteral("abc"));
-    Q_EMIT o.edRzDna->editingFinished();
+    wpisz(o.edRzDna, QStringLiteral("abc"));
     EXPECT_EQ(o.edRzDna->text(), QStringLiteral("0,00 m"));
     EXPECT_DOUBLE_EQ(o.PredefStudnia.RzDnaM, 0);
 
-    // Exactly 10 m is allowed, 10.01 m and 12 m are refused with the height asked for.
-    for (const auto& [wysokosc, dodana] : std::vector<std::pair<QString, bool>>{{"10", true}, {"10,01", false}, {"12", false}}) {
-        FPytania.Wpisy.clear();
-        o.edRzTerenu->setText(QStringLiteral("0"));
-        Q_EMIT o.edRzTerenu->editingFinished();
-        o.edWysokosc->setText(wysokosc);
-        Q_EMIT o.edWysokosc->editingFinished();
+    // Exactly 10 m is added, 10.01 m is refused with the well's own message.
+    for (const auto& [teren, dodana] : std::vector<std::pair<double, bool>>{{10, true}, {10.01, false}}) {
+        o.PredefStudnia.RzDnaM = 0;
+        o.PredefStudnia.RzTerenuM = teren;
         const int przed = o.Dokument().LiczbaStudni();
         FPytania.Wpisy.clear();
         o.actDodajPredef->trigger();
-        EXPECT_EQ(o.Dokument().LiczbaStudni(), przed + (dodana ? 1 : 0)) << wysokosc.toStdString();
+        EXPECT_EQ(o.Dokument().LiczbaStudni(), przed + (dodana ? 1 : 0)) << teren;
         if (!dodana) {
             ASSERT_FALSE(FPytania.Wpisy.empty());
             EXPECT_EQ(FPytania.Wpisy.back().Tekst, QStringLiteral("Studzienka nie może być wyższa niż 10 metrów"));
             EXPECT_EQ(FPytania.Wpisy.back().Tytul, QStringLiteral("Błąd"));
         }
     }
+}
+
+// A typed quick-add name survives changes of the type, the class and the levels and names the
+// added well; the next proposal follows.
+TEST_F(OknoProjektu, QuickAddKeepsATypedNameUntilTheWellIsAdded) {
+    TProjektForm& o = Okno();
+    o.edNazwaPredef->setText(QStringLiteral("K-12 ul. Łąkowa"));
+    Q_EMIT o.edNazwaPredef->editingFinished();
+    o.cbTypPredef->setCurrentIndex(2);
+    Q_EMIT o.cbTypPredef->activated(2);
+    o.cbKlasaPredef->setCurrentIndex(2);
+    Q_EMIT o.cbKlasaPredef->activated(2);
+    o.edRzDna->setText(QStringLiteral("1"));
+    Q_EMIT o.edRzDna->editingFinished();
+    EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("K-12 ul. Łąkowa"));
+    o.edRzTerenu->setText(QStringLiteral("3"));
+    Q_EMIT o.edRzTerenu->editingFinished();
+    o.actDodajPredef->trigger();
+    ASSERT_EQ(o.Dokument().LiczbaStudni(), 1);
+    EXPECT_EQ(o.Dokument().Studnia(0)->Nazwa(), QStringLiteral("K-12 ul. Łąkowa"));
+    EXPECT_EQ(o.Dokument().Studnia(0)->TypStudniStr(), QStringLiteral("R600"));
+    EXPECT_EQ(o.edNazwaPredef->text(), o.Dokument().NastepnaNazwaStudni());
 }
 
 TEST_F(OknoProjektu, GridEditsAreCorrectedAndEachIsOneUndoStep) {
@@ -621,9 +655,10 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     ASSERT_EQ(m->rowCount(), 1);
     QStringList tytuly;
     for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
-    EXPECT_EQ(tytuly, (QStringList{"SAP", "Nazwa", "Numer SAP kinety bazowej", "Nazwa kinety bazowej", "Króciec 1", "Króciec 2", "Ilość sztuk"}));
-    EXPECT_EQ(m->index(0, 4).data().toString(), QStringLiteral("160 mm"));
-    EXPECT_EQ(m->index(0, 5).data().toString(), QString());
+    EXPECT_EQ(tytuly, (QStringList{"Studzienka", "SAP", "Nazwa", "Numer SAP kinety bazowej", "Nazwa kinety bazowej", "Króciec 1", "Króciec 2", "Ilość sztuk"}));
+    EXPECT_EQ(m->index(0, 0).data().toString(), o.Dokument().Studnia(0)->Nazwa());
+    EXPECT_EQ(m->index(0, 5).data().toString(), QStringLiteral("160 mm"));
+    EXPECT_EQ(m->index(0, 6).data().toString(), QString());
 
     // A double click opens the custom-order window in edit mode; only OK records a step.
     FOkno.reset();
@@ -824,9 +859,11 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     QAbstractItemModel* m = o.GridZestawienia()->model();
     QStringList tytuly;
     for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
-    EXPECT_EQ(tytuly.mid(0, 4), (QStringList{"Lp", "Info", "SAP", "Nazwa"}));
+    // The type column names the per-type summary a row comes from.
+    EXPECT_EQ(tytuly.mid(0, 5), (QStringList{"Lp", "Info", "Typ studzienki", "SAP", "Nazwa"}));
     ASSERT_EQ(m->rowCount(), p.Zestawienie->Count());
-    EXPECT_EQ(m->index(0, 3).data().toString(), p.Zestawienie->Items(0)->Nazwa());
+    EXPECT_EQ(m->index(0, 4).data().toString(), p.Zestawienie->Items(0)->Nazwa());
+    EXPECT_EQ(m->index(0, 2).data().toString(), o.Dokument().Studnia(0)->TypStudniStr());
     EXPECT_TRUE(o.Zestawienie()->lblRecznieZest->isHidden());
     EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p.CenaStr() + QStringLiteral(" zł"));
     EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p.CenaBezUpustuStr() + QStringLiteral(" zł"));
@@ -950,4 +987,186 @@ TEST_F(OknoProjektu, GridPopupsCopyTheCurrentCellAndExportTheirOwnStatement) {
         ASSERT_TRUE(w.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), w.readAll());
     }
+}
+
+// A street name with "ul." saved with the proposed name: the file gets ".prjx" and the project
+// keeps its whole name; an export named the same way gets its own extension too.
+TEST_F(OknoProjektu, SaveAsKeepsADottedProjectNameWholeAndAddsTheExtension) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const QString nazwa = QStringLiteral("Kanalizacja ul. Łąkowa – etap II");
+    o.Dane()->edNazwaProjektu->setText(nazwa);
+    Q_EMIT o.Dane()->edNazwaProjektu->editingFinished();
+    FPlikZapisu = nazwa;
+    ASSERT_TRUE(o.ZapiszProjektJako());
+    EXPECT_EQ(o.SciezkaPliku(), Plik(nazwa + QStringLiteral(".prjx")));
+    EXPECT_TRUE(QFile::exists(Plik(nazwa + QStringLiteral(".prjx"))));
+    EXPECT_EQ(o.Dokument().Projekt()->Nazwa(), nazwa);
+    EXPECT_EQ(FZmienne->OstatnioUzywane.value(0), Plik(nazwa + QStringLiteral(".prjx")));
+
+    FPytania.DodajOdpowiedz(true);  // the wells' faults, if any: go on
+    FPlikEksportu = Plik(QStringLiteral("Lista ul. Łąkowa"));
+    FFiltrEksportu = QStringLiteral("CSV (*.csv)");
+    o.PrzyciskEksportu(0)->click();
+    EXPECT_TRUE(QFile::exists(FPlikEksportu + QStringLiteral(".csv")));
+}
+
+// One current well for the whole window: what is chosen in the detailed list's wells grid is
+// what Ctrl+E, Ctrl+B and Ctrl+C act on, and the wells tab follows.
+TEST_F(OknoProjektu, TheDetailedListActsOnTheWellChosenInItsOwnWellsGrid) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.show();
+    QApplication::setActiveWindow(&o);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    o.UstawBiezacaStudnie(0);
+    o.Zakladki()->setCurrentIndex(2);
+    QTableView* male = o.GridStudniMalych();
+    male->setFocus();
+    male->setCurrentIndex(male->model()->index(2, 2));
+    EXPECT_EQ(o.BiezacaStudnia(), 2);
+    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QStringLiteral("S3"));
+    EXPECT_EQ(o.SortStudni()->mapToSource(o.GridStudnie()->currentIndex()).row(), 2);
+    EXPECT_EQ(o.Wstega()->Tytul(), QStringLiteral("Projekt : %1 / studzienka : S3").arg(o.Dokument().Projekt()->Nazwa()));
+
+    QTest::keyClick(male, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(o.Dokument().LiczbaStudni(), 4);
+    EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S3"));
+    EXPECT_EQ(o.Dokument().Studnia(3)->Nazwa(), QStringLiteral("S3"));
+    QTest::keyClick(male, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NE(SchowekStudni().Schowek(), nullptr);
+    EXPECT_EQ(SchowekStudni().Schowek()->Nazwa(), QStringLiteral("S3"));
+    male->setCurrentIndex(male->model()->index(1, 2));
+    QTest::keyClick(male, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_NE(o.Edytor(), nullptr);
+    EXPECT_TRUE(o.Edytor()->windowTitle().endsWith(QStringLiteral(" / STUDNIA")));
+    EXPECT_EQ(o.BiezacaStudnia(), 1);
+}
+
+// The wells list export names the closure the grid shows, never a seal.
+TEST_F(OknoProjektu, TheWellsListExportNamesTheClosureTheGridShows) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const QStringList wiersze = TEksport(o.Dokument().Projekt(), false).DajCSV(tzStudzienki).split(QStringLiteral("\r\n"));
+    const int kolumna = wiersze.value(0).split(QLatin1Char('\t')).indexOf(QStringLiteral("Zwieńczenie"));
+    ASSERT_GE(kolumna, 0);
+    for (int i = 0; i < o.Dokument().LiczbaStudni(); ++i) {
+        const QString zwienczenie = wiersze.value(i + 1).split(QLatin1Char('\t')).value(kolumna);
+        EXPECT_EQ(zwienczenie, Komorka(o, i, 7)) << i;
+        EXPECT_FALSE(zwienczenie.contains(QStringLiteral("Uszczelka"))) << i;
+    }
+}
+
+// A well made too high in the grid fails its checks: reports and exports ask once, naming it;
+// No stops, Yes goes on. "Przebuduj studzienkę do wysokości" regenerates it as one undo step.
+TEST_F(OknoProjektu, FaultyWellsAreNamedBeforeAReportAndTheRebuildMendsThemAsOneStep) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(o.Dokument().Studnia(i)->StudniaOK) << i;
+    Wpisz(o, 2, 3, QStringLiteral("4,5"));
+    ASSERT_FALSE(o.Dokument().Studnia(2)->StudniaOK);
+    const double cena = o.Dokument().Studnia(2)->DajCene();
+
+    FPytania.Wpisy.clear();
+    FPytania.DodajOdpowiedz(false);
+    o.PrzyciskRaportu(0)->click();
+    ASSERT_EQ(FPytania.Wpisy.size(), 1u);
+    EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("1 studzienka ma błędy: S3. Kontynuować?"));
+    EXPECT_EQ(FPytania.Wpisy[0].Tytul, QStringLiteral("Pytanie"));
+    EXPECT_TRUE(FRaporty.empty());
+    FPytania.DodajOdpowiedz(true);
+    o.PrzyciskRaportu(0)->click();
+    EXPECT_EQ(FRaporty.size(), 1u);
+    FPytania.Wpisy.clear();
+    FPytania.DodajOdpowiedz(false);
+    FPlikEksportu = Plik(QStringLiteral("lista"));
+    o.PrzyciskEksportu(0)->click();
+    EXPECT_FALSE(QFile::exists(FPlikEksportu + QStringLiteral(".xls")));
+
+    // Two wells selected, rebuilt at once: one undo step gives both back.
+    o.GridStudnie()->selectionModel()->clearSelection();
+    for (int w : {1, 2})
+        o.GridStudnie()->selectionModel()->select(o.GridStudnie()->model()->index(w, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    o.actPrzebuduj->trigger();
+    EXPECT_TRUE(o.Dokument().Studnia(2)->StudniaOK);
+    EXPECT_EQ(o.Dokument().Studnia(2)->HStudni(), 4500);
+    EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S3"));
+    EXPECT_NE(o.Dokument().Studnia(2)->DajCene(), cena);
+    EXPECT_EQ(o.Dokument().Studnia(1)->LiczbaSztuk(), 2);
+    FPytania.Wpisy.clear();
+    o.PrzyciskRaportu(0)->click();
+    EXPECT_TRUE(FPytania.Wpisy.empty()) << "no faulty well is left to ask about";
+    o.actCofnij->trigger();
+    EXPECT_FALSE(o.Dokument().Studnia(2)->StudniaOK);
+    EXPECT_DOUBLE_EQ(o.Dokument().Studnia(2)->DajCene(), cena);
+
+    // A height the generator refuses: its own message, nothing changed.
+    o.PredefStudnia = {};
+    const int przed = o.Dokument().LiczbaStudni();
+    o.Dokument().UstawWysokoscStudni(0, 0.1);
+    FPytania.Wpisy.clear();
+    o.UstawBiezacaStudnie(0);
+    o.GridStudnie()->selectionModel()->clearSelection();
+    const double cena0 = o.Dokument().Studnia(0)->DajCene();
+    o.actPrzebuduj->trigger();
+    EXPECT_EQ(o.Dokument().LiczbaStudni(), przed);
+    EXPECT_DOUBLE_EQ(o.Dokument().Studnia(0)->DajCene(), cena0);
+    if (!o.Dokument().Studnia(0)->StudniaOK) {
+        ASSERT_FALSE(FPytania.Wpisy.empty());
+        EXPECT_EQ(FPytania.Wpisy.back().Tytul, QStringLiteral("Błąd"));
+    }
+}
+
+// Corrections of grid values are said in the status bar; letters and an empty name are refused
+// with a message and change nothing.
+TEST_F(OknoProjektu, GridCorrectionsAreSaidAndUnreadableValuesAreRefused) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const struct {
+        int Kolumna;
+        QString Tekst, Uwaga;
+    } przypadki[] = {{3, QStringLiteral("12"), QStringLiteral("Wysokość ograniczona do 10 m")},
+                     {3, QStringLiteral("-1"), QStringLiteral("Wysokość ograniczona do 0 m")},
+                     {3, QStringLiteral("3,2"), QString()},
+                     {8, QStringLiteral("25"), QStringLiteral("Ilość ograniczona do 20 szt.")},
+                     {8, QStringLiteral("0"), QStringLiteral("Ilość ograniczona do 1 szt.")},
+                     {8, QStringLiteral("3"), QString()}};
+    for (const auto& p : przypadki) {
+        Wpisz(o, 0, p.Kolumna, p.Tekst);
+        EXPECT_EQ(o.StatusPracy()->text(), p.Uwaga) << p.Tekst.toStdString();
+    }
+    const int kroki = o.Dokument().Projekt()->StudList()->Count();
+    for (const auto& [kolumna, tekst] : {std::pair{3, QStringLiteral("abc")}, std::pair{8, QStringLiteral("x")}, std::pair{2, QStringLiteral("  ")}}) {
+        FPytania.Wpisy.clear();
+        QAbstractItemModel* m = o.GridStudnie()->model();
+        EXPECT_FALSE(m->setData(m->index(0, kolumna), tekst, Qt::EditRole)) << kolumna;
+        ASSERT_EQ(FPytania.Wpisy.size(), 1u) << kolumna;
+        EXPECT_EQ(FPytania.Wpisy[0].Tytul, QStringLiteral("Błąd"));
+    }
+    EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("Nazwa studzienki nie może być pusta"));
+    EXPECT_EQ(o.Dokument().Studnia(0)->Nazwa(), QStringLiteral("S1"));
+    EXPECT_EQ(o.Dokument().Studnia(0)->HStudni(), 3200);
+    EXPECT_EQ(o.Dokument().Studnia(0)->LiczbaSztuk(), 3);
+    EXPECT_EQ(o.Dokument().Projekt()->StudList()->Count(), kroki);
+}
+
+// A price cell copies as a spreadsheet reads it: decimal comma, no thousands separator.
+TEST_F(OknoProjektu, APriceCellCopiesInThePolishFormWithoutThousandsSeparator) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.show();
+    o.UstawBiezacaStudnie(1);
+    o.GridStudnie()->setCurrentIndex(o.GridStudnie()->model()->index(1, 10));
+    o.GridStudnie()->setFocus();
+    o.actKopiuj->trigger();
+    const double cena = o.Dokument().Studnia(1)->DajCene();
+    ASSERT_GT(cena, 1000);
+    EXPECT_EQ(QApplication::clipboard()->text(), QLocale().toString(cena, 'f', 2).remove(QLocale().groupSeparator()));
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(QLocale().groupSeparator()));
 }
