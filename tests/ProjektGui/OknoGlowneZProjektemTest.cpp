@@ -3,7 +3,9 @@
 #include "DokumentNaKatalogu.h"
 
 #include "Helpers/TInterakcja.h"
+#include "Elem/TElemForm.h"
 #include "Main/TFormMain.h"
+#include "Main/TOknaProgramu.h"
 #include "Main/TKomendyProgramu.h"
 #include "Projekt/TProjektForm.h"
 #include "Studnia/TStudniaForm.h"
@@ -273,4 +275,32 @@ TEST_F(ProjektWOknieGlownym, NoKeyIsBoundTwiceAndTheWindowsKeysDoWhatTheySay) {
     EXPECT_TRUE(okno.isNull());
     EXPECT_TRUE(o.Projekty().isEmpty());
     EXPECT_EQ(ostrzezenia.filter(QStringLiteral("Ambiguous")), QStringList());
+}
+
+// The catalogue browser opened from a project window gives that window back, maximised and
+// active, on "Zamknij", and does not come back once the projects are closed.
+TEST_F(ProjektWOknieGlownym, TheCatalogueBrowserGivesTheProjectWindowBack) {
+    TFormMain& o = *FOkno;
+    auto* okna = new TOknaProgramu(o, {&FPytania, FDane.get(), FUstawienia.get(), FZmienne.get()});
+    o.Komendy().actNowyProjekt->trigger();
+    Petla();
+    auto* projekt = qobject_cast<TProjektForm*>(o.Projekty().front());
+    ASSERT_NE(projekt, nullptr);
+    o.Komendy().actPokazBaze->trigger();
+    Petla();
+    TElemForm* baza = okna->Baza();
+    ASSERT_NE(baza, nullptr);
+    EXPECT_TRUE(baza->isMaximized());
+    EXPECT_EQ(o.ObszarRoboczy()->activeSubWindow(), baza);
+
+    baza->actZamknij->trigger();
+    Petla();
+    EXPECT_TRUE(projekt->isMaximized());
+    EXPECT_EQ(o.ObszarRoboczy()->activeSubWindow(), projekt);
+    EXPECT_FALSE(o.Wstega()->isVisible()) << "the project window's ribbon stands alone";
+
+    EXPECT_TRUE(o.ZamknijWszystkieProjekty());
+    Petla();
+    EXPECT_FALSE(baza->isVisible() && baza->isMaximized()) << "the browser stays put aside";
+    EXPECT_TRUE(o.Wstega()->isVisible());
 }
