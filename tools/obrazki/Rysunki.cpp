@@ -110,12 +110,9 @@ void WstawkaKata(QPainter& p, const QString& kat, int dn) {
     p.setBrush(Materialy::Tworzywo.kontur);
     const QPointF g = c + QPointF(r + 4, 0);
     p.drawPolygon(QPolygonF({g, g + QPointF(-14, -10), g + QPointF(-14, 10)}));
-    // the inlet's diameter beside its arm, the angle below the centre
-    if (dn > 0) {
-        const QPointF srodek = (c + wlot) / 2 + QPointF(std::sin(a) * 20, std::cos(a) * 20 - 4);
-        Napis(p, QRectF(srodek.x() - 40, srodek.y() - 14, 80, 28), QString::number(dn), 24, Qt::AlignCenter);
-    }
-    Napis(p, QRectF(c.x() - 30, c.y() + 10, 60, 28), QStringLiteral("%1°").arg(stopnie), 24, Qt::AlignCenter);
+    // The inlet turns only upwards: the lower half carries its diameter and the angle.
+    if (dn > 0) Napis(p, QRectF(c.x() - r + 4, c.y() + 8, r - 4, 30), QString::number(dn), 24, Qt::AlignCenter);
+    Napis(p, QRectF(c.x(), c.y() + 8, r - 4, 30), QStringLiteral("%1°").arg(stopnie), 24, Qt::AlignCenter);
 }
 
 void RysujKinete(QPainter& p, const OpisElementu& e, double yDol, double wysokosc) {
