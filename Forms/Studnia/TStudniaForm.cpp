@@ -546,7 +546,7 @@ constexpr int KolumnaStatusu = 1;
 void SzerokosciKolumn(QTableView* V) {
     V->setColumnWidth(0, 30);
     V->setColumnWidth(1, 34);
-    V->setColumnWidth(2, 300);
+    V->setColumnWidth(2, 260);
     V->setColumnWidth(3, 80);
     V->setColumnWidth(4, 70);
     V->setColumnWidth(5, 70);
@@ -1091,6 +1091,20 @@ bool TStudniaForm::eventFilter(QObject* Obiekt, QEvent* E) {
         FSrodowisko.PokazRysunek(FPlikRysunku);
     if (Obiekt == FRysunek && E->type() == QEvent::Resize) AktualizujImagStudna();
     return QMdiSubWindow::eventFilter(Obiekt, E);
+}
+
+void TStudniaForm::resizeEvent(QResizeEvent* E) {
+    QMdiSubWindow::resizeEvent(E);
+    // The first real size shares the width out: the catalogue and the well grow together with the
+    // screen (a fixed catalogue width left its pictures small on a wide screen and the well's
+    // grids cut on a narrow one). Later the user's own divider positions stay.
+    auto* podzial = findChild<QSplitter*>(QStringLiteral("PodzialOkna"));
+    if (FPodzialUstawiony || !podzial || !isVisible() || podzial->width() < 900) return;
+    FPodzialUstawiony = true;
+    const int nawigacja = FPanelNawigacji->isVisibleTo(this) ? 130 : 0;
+    const int reszta = podzial->width() - nawigacja - 2 * podzial->handleWidth();
+    const int katalog = reszta * 38 / 100;
+    podzial->setSizes({nawigacja, katalog, reszta - katalog});
 }
 
 void TStudniaForm::closeEvent(QCloseEvent* E) {

@@ -158,6 +158,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* E) override;
+    void resizeEvent(QResizeEvent* E) override;
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
@@ -199,6 +200,7 @@ private:
     bool FKatalogWypelniony = false;
     bool FWypelnianieNawigacji = false;
     bool FZamykanie = false;
+    bool FPodzialUstawiony = false;
     TTypKomunikatu FSygnal = tkOK;
 
     TWstega* FWstega;

@@ -408,13 +408,13 @@ TEST_F(EdytorStudni, ACustomOrderIsAddedOpenedAgainByDoubleClickChangedAndSaved)
 // class, one undo step; a height the generator refuses leaves the copy with its message.
 TEST_F(EdytorStudni, RebuildingFollowsTheLevelsAsOneStepOrRefusesWithTheGeneratorsMessage) {
     Okno(0);
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("3,50"));
+    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("5,00"));
     ASSERT_EQ(FOkno->Sygnal(), tkBlad);
     const QStringList przed = Indeksy(S().Elementy());
     FOdp.DodajOdpowiedz(true);
     FOkno->actPrzebuduj->trigger();
     EXPECT_EQ(FOdp.Wpisy.back().Tekst.left(32), QStringLiteral("Przebudować studzienkę S1 do wys"));
-    EXPECT_EQ(Indeksy(S().Elementy()), Indeksy(TDokumentProjektu::GenerujStudniePredef(Parametry("S1", stR1000NG, 3.5))->Elementy()));
+    EXPECT_EQ(Indeksy(S().Elementy()), Indeksy(TDokumentProjektu::GenerujStudniePredef(Parametry("S1", stR1000NG, 5.0))->Elementy()));
     EXPECT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
     FOkno->actCofnij->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), przed);
