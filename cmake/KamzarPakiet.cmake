@@ -17,7 +17,8 @@ add_custom_command(OUTPUT ${KAMZAR_PAKIET_DIR}/kamzar.1.gz
   COMMAND ${KAMZAR_GZIP} -9nc ${CMAKE_SOURCE_DIR}/data/pulpit/kamzar.1 > ${KAMZAR_PAKIET_DIR}/kamzar.1.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/data/pulpit/kamzar.1)
 
-string(TIMESTAMP KAMZAR_DATA_WYDANIA "%a, %d %b %Y %H:%M:%S +0000" UTC)
+# The day of the build (or of SOURCE_DATE_EPOCH): a reconfigure on the same day changes nothing.
+string(TIMESTAMP KAMZAR_DATA_WYDANIA "%a, %d %b %Y 00:00:00 +0000" UTC)
 configure_file(${CMAKE_SOURCE_DIR}/data/pulpit/changelog.in ${KAMZAR_PAKIET_DIR}/changelog @ONLY)
 add_custom_command(OUTPUT ${KAMZAR_PAKIET_DIR}/changelog.gz
   COMMAND ${KAMZAR_GZIP} -9nc ${KAMZAR_PAKIET_DIR}/changelog > ${KAMZAR_PAKIET_DIR}/changelog.gz

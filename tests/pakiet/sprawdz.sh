@@ -35,6 +35,8 @@ sprzatnij() {
   if dpkg-query -W -f='${Status}' kamzar 2>/dev/null | grep -q "ok installed"; then
     DEBIAN_FRONTEND=noninteractive apt-get purge -y kamzar >/dev/null || true
   fi
+  # The X server of this check may have made the shared socket folder: it stays, as root's.
+  [ ! -d /tmp/.X11-unix ] || [ "$(stat -c %U /tmp/.X11-unix)" != "$uzytkownik" ] || chown root:root /tmp/.X11-unix
   id "$uzytkownik" >/dev/null 2>&1 && userdel "$uzytkownik" 2>/dev/null || true
   rm -rf "$dom" "$znacznik" "$lista"
 }
@@ -43,13 +45,14 @@ trap sprzatnij EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
 dpkg -L kamzar >"$lista"
 useradd --home-dir "$dom" --no-create-home --user-group --shell /bin/sh "$uzytkownik"
-mkdir -p "$dom/tmp"
+mkdir -p "$dom/tmp" "$dom/run"
+chmod 700 "$dom/run"
 chown -R "$uzytkownik:" "$dom"
 
 # The user's session: a clean environment, programs from the system's PATH only.
 jako() {
   (cd "$dom" && runuser -u "$uzytkownik" -- env -i HOME="$dom" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    TEMP="$dom/tmp" TMPDIR="$dom/tmp" "$@")
+    TEMP="$dom/tmp" TMPDIR="$dom/tmp" XDG_RUNTIME_DIR="$dom/run" "$@")
 }
 lokalny="$dom/.local/share/ZAMB_Sarvo"
 baza="$lokalny/Bazy/ZAMB_Sarvo.db"
@@ -74,7 +77,7 @@ jako mkdir -p "$dom/Projekty"
 if jako kamzar-cli projekt nowy "$p" --nazwa Osiedle >/dev/null &&
    jako kamzar-cli projekt dodaj "$p" --typ R600 --klasa A15 --wysokosc 1.85 --nazwa S7 >/dev/null &&
    jako kamzar-cli projekt pokaz "$p" | grep -q '"S7"' &&
-   jako kamzar-cli projekt raport "$p" --raport studzienki -o "$dom/Projekty/studzienki.pdf" &&
+   jako kamzar-cli projekt raport "$p" --raport studzienki -o "$dom/Projekty/studzienki.pdf" >/dev/null &&
    pdftotext "$dom/Projekty/studzienki.pdf" - | grep -q S7; then
   ok "projekt nowy/dodaj/pokaz/raport"
 else
@@ -105,29 +108,37 @@ fi
 
 # The program itself under X, from /usr/bin: /? answers with its help and ends; a first argument
 # that is no switch is a project to open, so --help starts the program, which reports the
-# missing file over its main window.
+# missing file over its main window; the desktop's open of a .prjx (a double click) opens it.
 cat >"$dom/okna.sh" <<'EOF'
 #!/bin/bash
 set -u
 okno() { timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
 /usr/bin/kamzar '/?' & pid=$!
 w=$(okno '^ZAMB Sarvo$')
-[ -n "$w" ] || { echo "brak okna pomocy"; kill $pid; exit 1; }
+[ -n "$w" ] || { echo "kamzar /?: brak okna pomocy"; kill $pid; exit 1; }
 import -window root "$HOME/pomoc.png"
 xdotool windowfocus --sync "$w" key Return
 wait $pid; kod=$?
 [ $kod -eq 0 ] || { echo "kamzar /? zakończył się kodem $kod"; exit 1; }
+
 /usr/bin/kamzar --help & pid=$!
-w=$(okno '^ZAMB SARVO')
-[ -n "$w" ] || { echo "brak okna głównego"; kill $pid; exit 1; }
-sleep 3
+w=$(okno '^ZAMB SARVO$')
+b=$(okno '^Błąd$')
+[ -n "$w" ] && [ -n "$b" ] || { echo "kamzar --help: brak okna głównego albo komunikatu"; kill $pid; exit 1; }
 import -window root "$HOME/glowne.png"
 kill $pid; wait $pid
+
+xdg-open "$1" &
+w=$(okno '^ZAMB SARVO - \[Osiedle ')
+[ -n "$w" ] || { echo "xdg-open $1: projekt nie otworzył się w programie"; exit 1; }
+sleep 2
+import -window root "$HOME/projekt.png"
+kill "$(xdotool getwindowpid "$w")"
 exit 0
 EOF
 chmod +x "$dom/okna.sh"
-if jako xvfb-run -a -s "-screen 0 1600x1000x24" "$dom/okna.sh"; then
-  ok "kamzar /? i kamzar --help pod X (zrzuty: pomoc.png, glowne.png)"
+if jako xvfb-run -a -s "-screen 0 1600x1000x24" "$dom/okna.sh" "$p"; then
+  ok "kamzar /?, kamzar --help i otwarcie .prjx przez xdg-open pod X (zrzuty: pomoc.png, glowne.png, projekt.png)"
 else
   blad "kamzar pod X"
 fi
@@ -153,7 +164,8 @@ done <"$lista"
 zostalo=$(find /usr /etc /opt /var /srv -xdev -newer "$znacznik" \( -iname '*kamzar*' -o -iname '*zamb*' \) -print 2>/dev/null || true)
 [ -z "$zostalo" ] || blad "po usunięciu pakietu zostało: $zostalo"
 # What the user's runs wrote stays in the user's home.
-obce=$(find /tmp /var/tmp /dev/shm -xdev -user "$uzytkownik" -not -path "$dom" -not -path "$dom/*" -print 2>/dev/null || true)
+obce=$(find /tmp /var/tmp /dev/shm -xdev -user "$uzytkownik" -not -path "$dom" -not -path "$dom/*" \
+  -not -path /tmp/.X11-unix -print 2>/dev/null || true)
 [ -z "$obce" ] || blad "pliki użytkownika poza jego folderem domowym: $obce"
 [ -f "$baza" ] && ok "usunięto pakiet; folder lokalny użytkownika został" || blad "usunięcie pakietu naruszyło folder lokalny"
 
