@@ -76,9 +76,9 @@ p="$dom/Projekty/Osiedle.prjx"
 jako mkdir -p "$dom/Projekty"
 if jako kamzar-cli projekt nowy "$p" --nazwa Osiedle >/dev/null &&
    jako kamzar-cli projekt dodaj "$p" --typ R600 --klasa A15 --wysokosc 1.85 --nazwa S7 >/dev/null &&
-   jako kamzar-cli projekt pokaz "$p" | grep -q '"S7"' &&
+   jako kamzar-cli projekt pokaz "$p" >"$dom/pokaz.json" && grep -q '"S7"' "$dom/pokaz.json" &&
    jako kamzar-cli projekt raport "$p" --raport studzienki -o "$dom/Projekty/studzienki.pdf" >/dev/null &&
-   pdftotext "$dom/Projekty/studzienki.pdf" - | grep -q S7; then
+   pdftotext "$dom/Projekty/studzienki.pdf" "$dom/studzienki.txt" && grep -q S7 "$dom/studzienki.txt"; then
   ok "projekt nowy/dodaj/pokaz/raport"
 else
   blad "projekt nowy/dodaj/pokaz/raport"
@@ -123,7 +123,7 @@ wait $pid; kod=$?
 
 /usr/bin/kamzar --help & pid=$!
 w=$(okno '^ZAMB SARVO$')
-b=$(okno '^Błąd$')
+b=$(okno '^Uwaga$')
 [ -n "$w" ] && [ -n "$b" ] || { echo "kamzar --help: brak okna głównego albo komunikatu"; kill $pid; exit 1; }
 import -window root "$HOME/glowne.png"
 kill $pid; wait $pid
