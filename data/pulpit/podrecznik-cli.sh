@@ -27,6 +27,7 @@ polecenia=$(printf '%s\n' "$pomoc" | sed -n '/^Polecenia:/,/^$/p' | sed -e '1d' 
 {
   printf '.TH KAMZAR\\-CLI 1 "" "kamzar %s" "ZAMB SARVO"\n' "$wersja"
   echo '.nh'
+  echo '.ad l'
   echo '.SH NAZWA'
   echo 'kamzar\-cli \- konfigurator studzienek kanalizacyjnych ZAMB SARVO bez okna: studnie, katalog, projekty, zestawienia i raporty'
   echo '.SH SKŁADNIA'

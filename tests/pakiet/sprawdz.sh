@@ -151,8 +151,18 @@ t=$(jako xdg-mime query filetype "$p" 2>/dev/null || true)
 [ -z "$t" ] || [ "$t" = application/x-kamzar-projekt+zip ] || blad "xdg-mime query filetype dało '$t'"
 desktop-file-validate /usr/share/applications/kamzar.desktop && ok "desktop-file-validate" ||
   blad "desktop-file-validate"
-man -w kamzar-cli >/dev/null 2>&1 && man -w kamzar >/dev/null 2>&1 && ok "strony podręcznika" ||
-  blad "brak stron podręcznika"
+# The pages are read from the package itself: a container's dpkg may leave manual pages out.
+strona() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/man/man1/$1.1.gz" | gzip -dc; }
+if strona kamzar-cli >"$dom/kamzar-cli.1" && grep -q 'projekt raport' "$dom/kamzar-cli.1" &&
+   strona kamzar >"$dom/kamzar.1" && grep -q '/wyczysc' "$dom/kamzar.1"; then
+  ok "strony podręcznika kamzar(1) i kamzar-cli(1)"
+  if command -v man >/dev/null; then
+    uwagi=$(for s in kamzar kamzar-cli; do LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$dom/$s.1" 2>&1 >/dev/null; done)
+    [ -z "$uwagi" ] || blad "uwagi man do stron podręcznika: $uwagi"
+  fi
+else
+  blad "brak stron podręcznika w pakiecie"
+fi
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y kamzar
 while IFS= read -r f; do
