@@ -9,7 +9,7 @@ lintian=0
 for a in "$@"; do
   case "$a" in
     --lintian) lintian=1 ;;
-    *) echo "Użycie: scripts/pakiet.sh [--lintian]" >&2; exit 1 ;;
+    *) echo "Usage: scripts/pakiet.sh [--lintian]" >&2; exit 1 ;;
   esac
 done
 
@@ -27,7 +27,7 @@ fi
 rm -f build/pakiet/kamzar_*.deb
 (cd build && cpack -G DEB)
 deb=$(ls build/pakiet/kamzar_*.deb)
-echo "Pakiet: $deb"
+echo "Package: $deb"
 
 if [ "$lintian" -eq 1 ]; then
   kamzar_instaluj_pakiety lintian

@@ -22,7 +22,7 @@ export QT_QPA_PLATFORM
 
 pomoc=$("$cli" --pomoc)
 polecenia=$(printf '%s\n' "$pomoc" | sed -n '/^Polecenia:/,/^$/p' | sed -e '1d' -e '/^$/d' -e 's/^ *//')
-[ -n "$polecenia" ] || { echo "kamzar-cli --pomoc nie wymienia poleceń" >&2; exit 1; }
+[ -n "$polecenia" ] || { echo "kamzar-cli --pomoc lists no commands" >&2; exit 1; }
 
 {
   printf '.TH KAMZAR\\-CLI 1 "" "kamzar %s" "ZAMB SARVO"\n' "$wersja"

@@ -7,11 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "tests/pakiet/sprawdz.sh: pominięto: instalacja pakietu w systemie wymaga uprawnień roota."
+  echo "tests/pakiet/sprawdz.sh: skipped: installing the package into the system needs root."
   exit 0
 fi
 if dpkg-query -W -f='${Status}' kamzar 2>/dev/null | grep -q "ok installed"; then
-  echo "tests/pakiet/sprawdz.sh: pakiet kamzar jest już zainstalowany; sprawdzenie by go usunęło." >&2
+  echo "tests/pakiet/sprawdz.sh: the kamzar package is installed already; this check would remove it." >&2
   exit 1
 fi
 
@@ -24,7 +24,7 @@ deb=$(ls "$PWD"/build/pakiet/kamzar_*.deb)
 wersja=$(dpkg-deb -f "$deb" Version)
 
 bledy=0
-blad() { echo "BŁĄD: $*" >&2; bledy=$((bledy + 1)); }
+blad() { echo "FAILED: $*" >&2; bledy=$((bledy + 1)); }
 ok() { echo "ok: $*"; }
 
 uzytkownik="kamzar-spr-$$"
@@ -59,18 +59,18 @@ baza="$lokalny/Bazy/ZAMB_Sarvo.db"
 baza_inst=/usr/share/kamzar/Start/ZAMB_Sarvo.db
 
 [ "$(command -v kamzar-cli)" = /usr/bin/kamzar-cli ] && [ "$(command -v kamzar)" = /usr/bin/kamzar ] ||
-  blad "programy nie leżą w /usr/bin"
+  blad "the programs are not in /usr/bin"
 w=$(jako kamzar-cli --wersja) && [ "$w" = "$wersja" ] && ok "kamzar-cli --wersja: $w" ||
-  blad "kamzar-cli --wersja dało '$w' zamiast '$wersja'"
+  blad "kamzar-cli --wersja gave '$w' instead of '$wersja'"
 
 if jako kamzar-cli katalog --typ R600 --klasa A15 >"$dom/katalog.json" &&
    python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); sys.exit(0 if "R600" in json.dumps(d) and len(json.dumps(d)) > 1000 else 1)' "$dom/katalog.json"; then
-  ok "katalog R600 A15: $(wc -c <"$dom/katalog.json") bajtów JSON"
+  ok "katalog R600 A15: $(wc -c <"$dom/katalog.json") bytes of JSON"
 else
   blad "kamzar-cli katalog --typ R600 --klasa A15"
 fi
-[ -f "$baza" ] && [ -f "$lokalny/Kamzar.Zmienne.ini" ] && ok "folder lokalny $lokalny" ||
-  blad "pierwsze uruchomienie nie przygotowało folderu lokalnego $lokalny"
+[ -f "$baza" ] && [ -f "$lokalny/Kamzar.Zmienne.ini" ] && ok "local folder $lokalny" ||
+  blad "the first start did not prepare the local folder $lokalny"
 
 p="$dom/Projekty/Osiedle.prjx"
 jako mkdir -p "$dom/Projekty"
@@ -94,17 +94,17 @@ sqlite3 "$baza" "
     AND rowid NOT IN (SELECT min(rowid) FROM StudniePredefiniowane WHERE IdTypStudni = 'R600' AND IdKlasaZwienczenia = 'A15');
   UPDATE Konfiguracja SET DataBazy = date(DataBazy, '-1 day');"
 predef_uzytkownika=$(sqlite3 "$baza" "SELECT count(*) FROM StudniePredefiniowane")
-jako kamzar-cli katalog --typ R600 >/dev/null || blad "kamzar-cli po nowszym katalogu instalacyjnym"
+jako kamzar-cli katalog --typ R600 >/dev/null || blad "kamzar-cli after a newer installed catalogue"
 archiwum=$(ls -d "$lokalny"/Archiwum/ArcDB.* 2>/dev/null | head -1 || true)
 if [ -n "$archiwum" ] && [ -f "$archiwum/ZAMB_Sarvo.db" ] &&
    [ "$(sqlite3 "$baza" 'SELECT DataBazy FROM Konfiguracja')" = "$(sqlite3 "$baza_inst" 'SELECT DataBazy FROM Konfiguracja')" ] &&
    [ "$(sqlite3 "$baza" "SELECT count(*) FROM Upusty WHERE IdWzorzecUpustu = 'Mój wzorzec' AND Upust = 7")" -gt 0 ] &&
    [ "$(sqlite3 "$baza" "SELECT count(*) FROM StudniePredefiniowane")" = "$predef_uzytkownika" ]; then
-  ok "nowszy katalog instalacyjny wgrany, stary w $(basename "$archiwum"), wzorce i studnie predefiniowane zostały"
+  ok "newer installed catalogue in place, the old one in $(basename "$archiwum"), templates and predefined wells kept"
 else
-  blad "odświeżenie katalogu lokalnego z nowszego katalogu instalacyjnego"
+  blad "refresh of the local catalogue from a newer installed one"
 fi
-[ "$(stat -c %U "$baza")" = "$uzytkownik" ] || blad "kopia robocza katalogu nie należy do użytkownika"
+[ "$(stat -c %U "$baza")" = "$uzytkownik" ] || blad "the working copy of the catalogue is not the user's"
 
 # The program itself under X, from /usr/bin: /? answers with its help and ends; a first argument
 # that is no switch is a project to open, so --help starts the program, which reports the
@@ -115,22 +115,22 @@ set -u
 okno() { timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
 /usr/bin/kamzar '/?' & pid=$!
 w=$(okno '^ZAMB Sarvo$')
-[ -n "$w" ] || { echo "kamzar /?: brak okna pomocy"; kill $pid; exit 1; }
+[ -n "$w" ] || { echo "kamzar /?: no help window"; kill $pid; exit 1; }
 import -window root "$HOME/pomoc.png"
 xdotool windowfocus --sync "$w" key Return
 wait $pid; kod=$?
-[ $kod -eq 0 ] || { echo "kamzar /? zakończył się kodem $kod"; exit 1; }
+[ $kod -eq 0 ] || { echo "kamzar /? ended with code $kod"; exit 1; }
 
 /usr/bin/kamzar --help & pid=$!
 w=$(okno '^ZAMB SARVO$')
 b=$(okno '^Uwaga$')
-[ -n "$w" ] && [ -n "$b" ] || { echo "kamzar --help: brak okna głównego albo komunikatu"; kill $pid; exit 1; }
+[ -n "$w" ] && [ -n "$b" ] || { echo "kamzar --help: no main window or no message"; kill $pid; exit 1; }
 import -window root "$HOME/glowne.png"
 kill $pid; wait $pid
 
 xdg-open "$1" &
 w=$(okno '^ZAMB SARVO - \[Osiedle ')
-[ -n "$w" ] || { echo "xdg-open $1: projekt nie otworzył się w programie"; exit 1; }
+[ -n "$w" ] || { echo "xdg-open $1: the project did not open in the program"; exit 1; }
 sleep 2
 import -window root "$HOME/projekt.png"
 kill "$(xdotool getwindowpid "$w")"
@@ -138,49 +138,49 @@ exit 0
 EOF
 chmod +x "$dom/okna.sh"
 if jako xvfb-run -a -s "-screen 0 1600x1000x24" "$dom/okna.sh" "$p"; then
-  ok "kamzar /?, kamzar --help i otwarcie .prjx przez xdg-open pod X (zrzuty: pomoc.png, glowne.png, projekt.png)"
+  ok "kamzar /?, kamzar --help and a .prjx opened by xdg-open under X (screenshots pomoc.png, glowne.png, projekt.png)"
 else
-  blad "kamzar pod X"
+  blad "kamzar under X"
 fi
 # KAMZAR_ZRZUTY=folder keeps the screenshots for a look.
 if [ -n "${KAMZAR_ZRZUTY:-}" ]; then mkdir -p "$KAMZAR_ZRZUTY" && cp "$dom"/*.png "$KAMZAR_ZRZUTY"/ || true; fi
 
 d=$(jako xdg-mime query default application/x-kamzar-projekt+zip || true)
-[ "$d" = kamzar.desktop ] && ok "xdg-mime: .prjx otwiera $d" || blad "xdg-mime query default dało '$d'"
+[ "$d" = kamzar.desktop ] && ok "xdg-mime: .prjx opens with $d" || blad "xdg-mime query default gave '$d'"
 t=$(jako xdg-mime query filetype "$p" 2>/dev/null || true)
-[ -z "$t" ] || [ "$t" = application/x-kamzar-projekt+zip ] || blad "xdg-mime query filetype dało '$t'"
+[ -z "$t" ] || [ "$t" = application/x-kamzar-projekt+zip ] || blad "xdg-mime query filetype gave '$t'"
 desktop-file-validate /usr/share/applications/kamzar.desktop && ok "desktop-file-validate" ||
   blad "desktop-file-validate"
 # The pages are read from the package itself: a container's dpkg may leave manual pages out.
 strona() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/man/man1/$1.1.gz" | gzip -dc; }
 if strona kamzar-cli >"$dom/kamzar-cli.1" && grep -q 'projekt raport' "$dom/kamzar-cli.1" &&
    strona kamzar >"$dom/kamzar.1" && grep -q '/wyczysc' "$dom/kamzar.1"; then
-  ok "strony podręcznika kamzar(1) i kamzar-cli(1)"
+  ok "manual pages kamzar(1) and kamzar-cli(1)"
   if command -v man >/dev/null; then
     uwagi=$(for s in kamzar kamzar-cli; do LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$dom/$s.1" 2>&1 >/dev/null; done)
-    [ -z "$uwagi" ] || blad "uwagi man do stron podręcznika: $uwagi"
+    [ -z "$uwagi" ] || blad "man warns about the manual pages: $uwagi"
   fi
 else
-  blad "brak stron podręcznika w pakiecie"
+  blad "manual pages missing from the package"
 fi
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y kamzar
 while IFS= read -r f; do
-  if [ -L "$f" ] || [ -f "$f" ]; then blad "po usunięciu pakietu zostało: $f"; fi
-  case "$f" in *kamzar*) [ -d "$f" ] && blad "po usunięciu pakietu został folder: $f" ;; esac
+  if [ -L "$f" ] || [ -f "$f" ]; then blad "left after removing the package: $f"; fi
+  case "$f" in *kamzar*) [ -d "$f" ] && blad "folder left after removing the package: $f" ;; esac
 done <"$lista"
-[ ! -e /usr/share/mime/application/x-kamzar-projekt+zip.xml ] || blad "typ pliku projektu został w bazie MIME"
-! grep -qs kamzar /usr/share/applications/mimeinfo.cache || blad "skojarzenie .prjx zostało w mimeinfo.cache"
+[ ! -e /usr/share/mime/application/x-kamzar-projekt+zip.xml ] || blad "the project file type stayed in the MIME database"
+! grep -qs kamzar /usr/share/applications/mimeinfo.cache || blad "the .prjx association stayed in mimeinfo.cache"
 zostalo=$(find /usr /etc /opt /var /srv -xdev -newer "$znacznik" \( -iname '*kamzar*' -o -iname '*zamb*' \) -print 2>/dev/null || true)
-[ -z "$zostalo" ] || blad "po usunięciu pakietu zostało: $zostalo"
+[ -z "$zostalo" ] || blad "left after removing the package: $zostalo"
 # What the user's runs wrote stays in the user's home.
 obce=$(find /tmp /var/tmp /dev/shm -xdev -user "$uzytkownik" -not -path "$dom" -not -path "$dom/*" \
   -not -path /tmp/.X11-unix -print 2>/dev/null || true)
-[ -z "$obce" ] || blad "pliki użytkownika poza jego folderem domowym: $obce"
-[ -f "$baza" ] && ok "usunięto pakiet; folder lokalny użytkownika został" || blad "usunięcie pakietu naruszyło folder lokalny"
+[ -z "$obce" ] || blad "the user's files outside their home: $obce"
+[ -f "$baza" ] && ok "package removed; the user's local folder stays" || blad "removing the package touched the local folder"
 
 if [ "$bledy" -ne 0 ]; then
-  echo "tests/pakiet/sprawdz.sh: błędów: $bledy" >&2
+  echo "tests/pakiet/sprawdz.sh: $bledy failed" >&2
   exit 1
 fi
-echo "tests/pakiet/sprawdz.sh: pakiet $wersja w porządku"
+echo "tests/pakiet/sprawdz.sh: package $wersja passed"
