@@ -646,11 +646,9 @@ bool TProjektForm::PotwierdzBledneStudnie() {
     for (int i = 0; i < FDokument->LiczbaStudni(); ++i)
         if (!FDokument->Studnia(i)->StudniaOK) bledne << FDokument->Studnia(i)->Nazwa();
     if (bledne.isEmpty()) return true;
-    const int n = bledne.size();
-    const int d = n % 10, s = n % 100;
-    const QString ile = n == 1                                     ? QStringLiteral("1 studzienka ma błędy")
-                        : d >= 2 && d <= 4 && (s < 12 || s > 14) ? QStringLiteral("%1 studzienki mają błędy").arg(n)
-                                                                  : QStringLiteral("%1 studzienek ma błędy").arg(n);
+    const int n = static_cast<int>(bledne.size());
+    const QString ile = LiczbaIRzeczownik(n, QStringLiteral("studzienka ma"), QStringLiteral("studzienki mają"), QStringLiteral("studzienek ma")) +
+                        QStringLiteral(" błędy");
     // A long list is cut: the question must fit on the screen.
     constexpr int Pokazane = 20;
     QString nazwy = QStringList(bledne.mid(0, Pokazane)).join(QStringLiteral(", "));

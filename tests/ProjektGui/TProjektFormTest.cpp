@@ -1041,7 +1041,7 @@ TEST_F(OknoProjektu, TheDetailedListActsOnTheWellChosenInItsOwnWellsGrid) {
     male->setCurrentIndex(male->model()->index(1, 2));
     QTest::keyClick(male, Qt::Key_E, Qt::ControlModifier);
     ASSERT_NE(o.Edytor(), nullptr);
-    EXPECT_TRUE(o.Edytor()->windowTitle().endsWith(QStringLiteral(" / STUDNIA")));
+    EXPECT_EQ(o.Edytor()->Dokument()->Studnia()->Nazwa(), QStringLiteral("S2"));
     EXPECT_EQ(o.BiezacaStudnia(), 1);
 }
 
