@@ -312,7 +312,8 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     edWysokosc->setStyleSheet(QStringLiteral("QLineEdit { background: #fff6c8; }"));
     for (QLineEdit* e : {edNazwaPredef, edRzTerenu, edRzDna, edWysokosc}) {
         e->setMinimumWidth(64);
-        e->setMaximumWidth(90);
+        // Names like "S12 ul. Łąkowa" are read whole.
+        e->setMaximumWidth(e == edNazwaPredef ? 150 : 90);
         e->installEventFilter(this);
         connect(e, &QLineEdit::returnPressed, e, [e] {
             if (QWidget* n = e->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);

@@ -51,7 +51,7 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     FGridStudnie->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGridStudnie));
     FGridStudnie->installEventFilter(this);
     FGridStudnie->horizontalHeader()->setStretchLastSection(false);
-    for (const auto& [k, szer] : {std::pair{0, 30}, {1, 40}, {2, 90}, {3, 45}, {4, 70}, {5, 100}}) FGridStudnie->setColumnWidth(k, szer);
+    for (const auto& [k, szer] : {std::pair{0, 30}, {1, 40}, {2, 130}, {3, 45}, {4, 70}, {5, 100}}) FGridStudnie->setColumnWidth(k, szer);
     TytulyWCalosci(FGridStudnie);
     FGridStudnie->horizontalHeader()->installEventFilter(this);
     connect(FGridStudnie, &QTableView::doubleClicked, this, [this] { FOkno.EdytujStudnie(); });

@@ -400,7 +400,8 @@ constexpr TZmianyDokumentu ZmianyOptymalizacji{TZmianaDokumentu::Studnie, TZmian
 void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb) {
     TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Tryb() == ATryb) return;
-    Operacja("UstawTrybOptymalizacji", ZmianyOptymalizacji, -1, TPo::Wymuszona, [&] {
+    // Unforced, as after any change: nothing is computed while the trigger is manual or the mode off.
+    Operacja("UstawTrybOptymalizacji", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
         k->UstawTryb(ATryb);
         return true;
     });
@@ -409,7 +410,7 @@ void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb) {
 void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie) {
     TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Wyzwalanie() == AWyzwalanie) return;
-    Operacja("UstawWyzwalanieOptymalizacji", ZmianyOptymalizacji, -1, TPo::Wymuszona, [&] {
+    Operacja("UstawWyzwalanieOptymalizacji", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
         k->UstawWyzwalanie(AWyzwalanie);
         return true;
     });
@@ -418,7 +419,7 @@ void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AW
 void TDokumentProjektu::UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm) {
     TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->WybranyAlgorytm() == AAlgorytm) return;
-    Operacja("UstawAlgorytm", ZmianyOptymalizacji, -1, TPo::Wymuszona, [&] {
+    Operacja("UstawAlgorytm", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
         k->UstawAlgorytm(AAlgorytm, FProjekt->DajFunkcjeAlgorytmu(AAlgorytm), FProjekt.get());
         return true;
     });

@@ -1170,3 +1170,54 @@ TEST_F(OknoProjektu, APriceCellCopiesInThePolishFormWithoutThousandsSeparator) {
     EXPECT_EQ(QApplication::clipboard()->text(), QLocale().toString(cena, 'f', 2).remove(QLocale().groupSeparator()));
     EXPECT_FALSE(QApplication::clipboard()->text().contains(QLocale().groupSeparator()));
 }
+
+// The window's smaller rules: the well items of "Edycja" follow the wells, the editable columns
+// are dark blue, a double click on a well's name opens it, "Zapisz projekt" saves on a click
+// and offers "Zapisz projekt jako" on its arrow, the manual trigger chosen on the ribbon leaves
+// the optimisation to "Przelicz optymalizację", and Enter in the discount grid wraps.
+TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
+    TProjektForm& o = Okno();
+    const auto pozycja = [&](const QString& Tekst) -> QAction* {
+        for (QAction* a : o.MenuOkna()->actions())
+            if (a->text() == Tekst) return a;
+        return nullptr;
+    };
+    for (const char* t : {"Edytuj studzienkę", "Duplikuj studzienkę", "Kasuj studzienkę", "Kasuj wszystkie studzienki"}) {
+        ASSERT_NE(pozycja(QString::fromUtf8(t)), nullptr) << t;
+        EXPECT_FALSE(pozycja(QString::fromUtf8(t))->isEnabled()) << t;
+    }
+    o.actDodajPredef->trigger();
+    o.actDodajPredef->trigger();
+    EXPECT_TRUE(pozycja(QStringLiteral("Kasuj studzienkę"))->isEnabled());
+    QAbstractItemModel* m = o.GridStudnie()->model();
+    for (int k : {2, 3, 8}) EXPECT_EQ(m->index(0, k).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 139)) << k;
+    EXPECT_FALSE(m->index(0, 4).data(Qt::ForegroundRole).isValid());
+
+    Q_EMIT o.GridStudnie()->doubleClicked(m->index(1, 2));
+    ASSERT_NE(o.Edytor(), nullptr);
+    EXPECT_EQ(o.Edytor()->Dokument()->Studnia()->Nazwa(), QStringLiteral("S2"));
+
+    QToolButton* zapisz = o.Wstega()->Przycisk(o.actZapisz);
+    ASSERT_NE(zapisz, nullptr);
+    EXPECT_EQ(zapisz->popupMode(), QToolButton::MenuButtonPopup);
+    ASSERT_NE(zapisz->menu(), nullptr);
+    EXPECT_TRUE(zapisz->menu()->actions().contains(o.actZapiszJako));
+    FPlikZapisu = QStringLiteral("Klik.prjx");
+    zapisz->click();
+    EXPECT_EQ(o.SciezkaPliku(), Plik(QStringLiteral("Klik.prjx")));
+
+    o.cbWyzwalanie->setCurrentIndex(1);
+    Q_EMIT o.cbWyzwalanie->activated(1);
+    EXPECT_TRUE(o.Dokument().BrakWynikuOptymalizacji()) << "the manual trigger computes nothing by itself";
+    EXPECT_TRUE(o.actPrzelicz->isEnabled());
+    o.actPrzelicz->trigger();
+    EXPECT_FALSE(o.Dokument().BrakWynikuOptymalizacji());
+
+    QTableWidget* rabaty = o.Rabaty()->gridRabaty;
+    ASSERT_GT(rabaty->rowCount(), 1);
+    rabaty->setCurrentCell(rabaty->rowCount() - 1, 1);
+    QTest::keyClick(rabaty, Qt::Key_Return);
+    EXPECT_EQ(rabaty->currentRow(), 0);
+    QTest::keyClick(rabaty, Qt::Key_Return);
+    EXPECT_EQ(rabaty->currentRow(), 1);
+}
