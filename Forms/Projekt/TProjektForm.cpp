@@ -232,6 +232,9 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     actWidokOpt = akcja(QStringLiteral("Widok optymalizowany (wyłączony)"), NumeryIkon::WidokOptymalizowany, QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
         FWidokOptymalizowany = !FWidokOptymalizowany;
         Log().Add(QStringLiteral("ZmianaWidokuOptymalizowanego"));
+        // The view shows a current result: it is recalculated (forced) unless optimisation is off.
+        if (FDokument->Projekt()->KonfiguracjaOptymalizacji()->Tryb() != opWylaczona)
+            Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(); }, TekstOptymalizacji);
         Q_EMIT OdswiezWidok(TZmianyDokumentu(TZmianaDokumentu::Studnie) | TZmianaDokumentu::Zestawienia, -1);
     });
     actWidokOpt->setCheckable(true);

@@ -1212,6 +1212,12 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     EXPECT_TRUE(o.actPrzelicz->isEnabled());
     o.actPrzelicz->trigger();
     EXPECT_FALSE(o.Dokument().BrakWynikuOptymalizacji());
+    // A change leaves the result stale; switching the optimised view on recalculates it.
+    Wpisz(o, 0, 8, QStringLiteral("2"));
+    EXPECT_TRUE(o.Dokument().BrakWynikuOptymalizacji());
+    o.actWidokOpt->trigger();
+    EXPECT_TRUE(o.WidokOptymalizowany());
+    EXPECT_FALSE(o.Dokument().BrakWynikuOptymalizacji());
 
     QTableWidget* rabaty = o.Rabaty()->gridRabaty;
     ASSERT_GT(rabaty->rowCount(), 1);
