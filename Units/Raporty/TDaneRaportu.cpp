@@ -4,6 +4,8 @@
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 
+#include "Eksport/PoleCsv.h"
+
 #include <QLocale>
 
 namespace {
@@ -136,6 +138,12 @@ TRekordRaportu RekordFormularza(const TElement* E, int ALp) {
     f[QStringLiteral("SAP")] = E->SAP();
     f[QStringLiteral("Nazwa")] = E->Nazwa();
     f[QStringLiteral("Ilosc")] = QString::number(E->LSztuk());
+    // The well the element is built into: its list's owner.
+    for (const TComponent* c = E->Owner(); c; c = c->Owner())
+        if (const auto* s = dynamic_cast<const TStudnia*>(c)) {
+            f[QStringLiteral("Studzienka")] = s->Nazwa();
+            break;
+        }
     if (const TElement* b = E->KinetaNaZamowienie()) {
         f[QStringLiteral("IndeksBaz")] = b->Indeks();
         f[QStringLiteral("SAPBaz")] = b->SAP();
@@ -230,6 +238,78 @@ TDaneRaportu DajDaneRaportu(TProjekt& AProjekt, TTypZestawienia ATyp, bool AOpty
         break;
     }
     return d;
+}
+
+QString CsvRaportu(const TDaneRaportu& ADane) {
+    // Column titles and the fields under them, per set.
+    using TKolumny = QList<std::pair<const char*, const char*>>;
+    QList<QStringList> tabela;
+    const auto wiersze = [&](const TKolumny& AKolumny, const QList<TRekordRaportu>& ARekordy, const QStringList& APrzed = {}) {
+        for (const TRekordRaportu& r : ARekordy) {
+            QStringList w = APrzed;
+            for (const auto& k : AKolumny) w << r[QString::fromUtf8(k.second)];
+            tabela << w;
+        }
+    };
+    const auto tytuly = [](const TKolumny& AKolumny, QStringList APrzed = {}) {
+        for (const auto& k : AKolumny) APrzed << QString::fromUtf8(k.first);
+        return APrzed;
+    };
+    switch (ADane.Typ) {
+    case tzStudzienki: {
+        const TKolumny k{{"Lp.", "Lp."}, {"Nazwa", "Nazwa"}, {"Wysokość [m]", "Wysokość"}, {"Typ studzienki", "Typ"},
+                         {"Klasa zwieńczenia", "Klasa"}, {"Ilość", "Ilość"}, {"Cena katalogowa [zł]", "Cena jednostkowa"},
+                         {"Łączna cena [zł]", "Cena łączna"}};
+        tabela << tytuly(k);
+        wiersze(k, ADane.Zbiory.value(0).Rekordy);
+        break;
+    }
+    case tzZestawienieElementow: {
+        const TKolumny k{{"Lp.", "Lp."}, {"SAP", "SAP"}, {"Nazwa", "Nazwa elementu"}, {"Ilość", "Ilość"},
+                         {"Cena katalogowa [zł]", "Cena jedn netto"}, {"Cena katalogowa po rabacie [zł]", "Cena jedn po rabacie"},
+                         {"Łączna cena [zł]", "Wartość netto"}};
+        tabela << tytuly(k);
+        wiersze(k, ADane.Zbiory.value(0).Rekordy);
+        break;
+    }
+    case tzSzczegolowazSpecyfikacja: {
+        const TKolumny k{{"Lp.", "Lp."}, {"SAP", "SAP"}, {"Nazwa", "Nazwa"}, {"Ilość", "Ilość"}, {"HMin [mm]", "HMin"}, {"HMax [mm]", "HMax"},
+                         {"Cena katalogowa [zł]", "Cena jedn. netto"}, {"Rabat [%]", "Rabat"},
+                         {"Cena katalogowa po rabacie [zł]", "Cena jedn. netto po rabacie"}, {"Cena łączna [zł]", "Wartość"}};
+        tabela << tytuly(k, {QStringLiteral("Nazwa studzienki"), QStringLiteral("Typ studzienki"), QStringLiteral("Typ/Klasa zwieńczenia")});
+        for (const TRekordRaportu& s : ADane.Zbiory.value(0).Rekordy)
+            wiersze(k, s.Szczegoly, {s[QStringLiteral("Nazwa")], s[QStringLiteral("Typ")], s[QStringLiteral("Klasa")]});
+        break;
+    }
+    case tzRaportFormularzRury:
+    case tzRaportFormularzKrocce:
+    case tzRaportFormularzRozpr:
+        for (const TZbiorRaportu& z : ADane.Zbiory) {
+            if (z.Rekordy.isEmpty()) continue;
+            QStringList pola;
+            for (const TRekordRaportu& r : z.Rekordy)
+                for (auto it = r.Pola.cbegin(); it != r.Pola.cend(); ++it)
+                    if (!pola.contains(it.key()) && it.key() != QLatin1String("Lp.") && it.key() != QLatin1String("Studzienka")) pola << it.key();
+            pola.sort();
+            if (!tabela.isEmpty()) tabela << QStringList{};
+            tabela << QStringList{z.Nazwa};
+            tabela << (QStringList{QStringLiteral("Lp."), QStringLiteral("Studzienka")} + pola + QStringList{QStringLiteral("Info")});
+            for (const TRekordRaportu& r : z.Rekordy) {
+                QStringList w{r[QStringLiteral("Lp.")], r[QStringLiteral("Studzienka")]};
+                for (const QString& p : pola) w << r[p];
+                w << (r.Szczegoly.isEmpty() ? QString() : r.Szczegoly.first()[QStringLiteral("Info")].section(QStringLiteral("\r\n"), 1));
+                tabela << w;
+            }
+        }
+        break;
+    }
+    QString tekst;
+    for (const QStringList& w : tabela) {
+        QStringList pola;
+        for (const QString& p : w) pola << PoleCsv(p, QLatin1Char(';'));
+        tekst += pola.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return tekst;
 }
 
 TOpisRaportu DajOpisRaportu(TTypZestawienia ATyp) {
