@@ -135,6 +135,8 @@ public:
 
     static double Mm(double AMm) { return AMm * TRenderRaportu::Dpi / 25.4; }
     QPaintDevice* Urzadzenie() { return &FUrzadzenie; }
+    // The painter's font was set by someone else.
+    void ZapomnijCzcionke() { FMalarz = nullptr; }
 
     double Wysokosc(const TRenderRaportu::TPasmo& P) {
         double h = 0;
@@ -236,11 +238,18 @@ private:
             AP.translate(R.topLeft());
             FDokument.drawContents(&AP);
             AP.restore();
+            FMalarz = nullptr;
             return;
         }
-        QFont f(AF);
-        if (M.Punkty != f.pointSizeF()) f.setPointSizeF(M.Punkty);
-        if (!(AP.font() == f)) AP.setFont(f);
+        // Setting a font costs more than drawing a short text: only when it changes.
+        const qint64 czcionka = (qint64{qRound(M.Punkty * 64)} << 3) | (qint64{AF.bold()} << 1) | qint64{AF.italic()};
+        if (czcionka != FCzcionka || &AP != FMalarz) {
+            QFont f(AF);
+            if (M.Punkty != f.pointSizeF()) f.setPointSizeF(M.Punkty);
+            AP.setFont(f);
+            FCzcionka = czcionka;
+            FMalarz = &AP;
+        }
         if (!M.JednaLinia) {
             AP.drawText(R, static_cast<int>(AW) | Qt::TextWordWrap, ATekst);
             return;
@@ -254,6 +263,9 @@ private:
     QImage FUrzadzenie;
     QTextDocument FDokument;
     QHash<TKlucz, TMiara> FMiary;
+    // The font last set on the painter last painted on.
+    qint64 FCzcionka = -1;
+    const QPainter* FMalarz = nullptr;
 };
 
 TRenderRaportu::TRenderRaportu(TDaneRaportu ADane, QString AFolderObrazkow)
@@ -637,6 +649,7 @@ void TRenderRaportu::RysujStrone(QPainter& AP, int AStrona) const {
     AP.save();
     AP.setPen(QPen(Qt::black, TMalarzRaportu::Mm(0.2)));
     AP.setFont(CzcionkaStopki());
+    Malarz().ZapomnijCzcionke();
     if (AStrona > 0) {
         const QRectF g(0, 0, szer, hGlowki - TMalarzRaportu::Mm(1));
         AP.drawText(g, Qt::AlignLeft | Qt::AlignTop, FDane.DaneProjektu[QStringLiteral("Nazwa projektu")]);
@@ -648,6 +661,7 @@ void TRenderRaportu::RysujStrone(QPainter& AP, int AStrona) const {
     AP.drawText(QRectF(0, dol + TMalarzRaportu::Mm(1), szer, hStopki), Qt::AlignHCenter | Qt::AlignBottom, numer);
     for (const TUlozone& u : FStrony[AStrona]) Malarz().Rysuj(AP, FPasma[u.Pasmo], u.Y, szer);
     AP.restore();
+    Malarz().ZapomnijCzcionke();
 }
 
 int TRenderRaportu::Rysuj(QPagedPaintDevice& AUrzadzenie, const TPostep& APostep) {
