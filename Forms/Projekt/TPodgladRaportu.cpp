@@ -59,7 +59,7 @@ void TStronyRaportu::UstawSkale(double ASkala) {
 }
 
 void TStronyRaportu::DopasujSzerokosc() {
-    UstawSkale((viewport()->width() - 2.0 * Odstep - verticalScrollBar()->sizeHint().width() * 0) / FRender.RozmiarArkusza().width());
+    UstawSkale((viewport()->width() - 2.0 * Odstep) / FRender.RozmiarArkusza().width());
     FDopasowana = true;
 }
 

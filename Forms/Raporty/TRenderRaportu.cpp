@@ -667,11 +667,27 @@ void TRenderRaportu::RysujStrone(QPainter& AP, int AStrona) const {
 int TRenderRaportu::Rysuj(QPagedPaintDevice& AUrzadzenie, const TPostep& APostep) {
     // Layout first, so every page knows how many there are.
     const int n = LiczbaStron();
+    // A printer that can not print at the layout's resolution gets each page as a picture made at
+    // it: fonts follow the device's resolution, positions the layout's.
+    const bool wlasna = AUrzadzenie.logicalDpiX() == Dpi && AUrzadzenie.logicalDpiY() == Dpi;
     QPainter pt(&AUrzadzenie);
     for (int s = 0; s < n; ++s) {
         if (APostep && !APostep(s, n)) return -1;
         if (s > 0) AUrzadzenie.newPage();
-        RysujStrone(pt, s);
+        if (wlasna) {
+            RysujStrone(pt, s);
+            continue;
+        }
+        QImage strona(ObszarDruku().size(), QImage::Format_RGB32);
+        strona.setDotsPerMeterX(qRound(Dpi / 0.0254));
+        strona.setDotsPerMeterY(qRound(Dpi / 0.0254));
+        strona.fill(Qt::white);
+        {
+            QPainter p(&strona);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            RysujStrone(p, s);
+        }
+        pt.drawImage(QRectF(0, 0, AUrzadzenie.width(), AUrzadzenie.height()), strona);
     }
     pt.end();
     if (APostep) APostep(n, n);
