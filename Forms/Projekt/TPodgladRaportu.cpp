@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -239,7 +240,11 @@ TPodgladRaportu::TPodgladRaportu(const TDaneRaportu& ADane, const QString& AFold
         FUkladanie->start();
     }
     PokazNumerStrony();
-    resize(DajOpisRaportu(ADane.Typ).Poziomo ? QSize(1200, 800) : QSize(1000, 800));
+    // Large, yet with its tool and status bars on a 1366 x 768 screen.
+    QSize rozmiar = DajOpisRaportu(ADane.Typ).Poziomo ? QSize(1200, 800) : QSize(1000, 800);
+    if (const QScreen* ekran = ARodzic ? ARodzic->screen() : QGuiApplication::primaryScreen())
+        rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size() * 0.94);
+    resize(rozmiar);
 }
 
 TPodgladRaportu::~TPodgladRaportu() {
