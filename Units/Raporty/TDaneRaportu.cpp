@@ -286,19 +286,22 @@ QString CsvRaportu(const TDaneRaportu& ADane) {
     case tzRaportFormularzRozpr:
         for (const TZbiorRaportu& z : ADane.Zbiory) {
             if (z.Rekordy.isEmpty()) continue;
-            QStringList pola;
-            for (const TRekordRaportu& r : z.Rekordy)
-                for (auto it = r.Pola.cbegin(); it != r.Pola.cend(); ++it)
-                    if (!pola.contains(it.key()) && it.key() != QLatin1String("Lp.") && it.key() != QLatin1String("Studzienka")) pola << it.key();
-            pola.sort();
+            // The columns of the printed form, the catalogue's index beside each SAP number.
+            TKolumny k{{"Lp.", "Lp."}, {"Studzienka", "Studzienka"}, {"SAP", "SAP"}, {"Indeks", "Indeks"}, {"Nazwa", "Nazwa"}};
+            const TKolumny bazowa{{"SAP kinety bazowej", "SAPBaz"}, {"Indeks kinety bazowej", "IndeksBaz"}, {"Nazwa kinety bazowej", "NazwaBaz"}};
+            if (z.Nazwa.startsWith(QLatin1String("Formularze Rury"))) k << bazowa << TKolumny{{"Długość", "Dlugosc"}};
+            else if (z.Nazwa.startsWith(QLatin1String("Formularze Krocce"))) k << bazowa << TKolumny{{"Króciec 1", "Krociec1"}, {"Króciec 2", "Krociec2"}};
+            else
+                k << TKolumny{{"Rurociąg tłoczny: średnica", "RurTloczSrednica"}, {"Rurociąg tłoczny: materiał", "RurTloczMaterial"},
+                              {"Rurociąg tłoczny: kąt α", "RurTloczKat"}, {"Rurociąg grawitacyjny: średnica", "RurGrawSrednica"},
+                              {"Rurociąg grawitacyjny: materiał", "RurGrawMaterial"}, {"Rurociąg grawitacyjny: kąt β", "RurGrawKat"}};
+            k << TKolumny{{"Ilość sztuk", "Ilosc"}};
             if (!tabela.isEmpty()) tabela << QStringList{};
             tabela << QStringList{z.Nazwa};
-            tabela << (QStringList{QStringLiteral("Lp."), QStringLiteral("Studzienka")} + pola + QStringList{QStringLiteral("Info")});
+            tabela << tytuly(k, {}) + QStringList{QStringLiteral("Dodatkowe informacje")};
             for (const TRekordRaportu& r : z.Rekordy) {
-                QStringList w{r[QStringLiteral("Lp.")], r[QStringLiteral("Studzienka")]};
-                for (const QString& p : pola) w << r[p];
-                w << (r.Szczegoly.isEmpty() ? QString() : r.Szczegoly.first()[QStringLiteral("Info")].section(QStringLiteral("\r\n"), 1));
-                tabela << w;
+                wiersze(k, {r});
+                tabela.last() << (r.Szczegoly.isEmpty() ? QString() : r.Szczegoly.first()[QStringLiteral("Info")].section(QStringLiteral("\r\n"), 1));
             }
         }
         break;

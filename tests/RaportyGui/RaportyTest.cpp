@@ -136,6 +136,15 @@ TEST_F(Raporty, OrderFormsFillTheirSectionsAndInfoRecords) {
     EXPECT_EQ(r[QStringLiteral("Studzienka")], d.Studnia(3)->Nazwa());
     EXPECT_TRUE(krocce.DaneInwestoraFormularza);
 
+    // Its CSV: one block per section, the well named on every element's line.
+    const QStringList csv = CsvRaportu(krocce).split(QStringLiteral("\r\n"));
+    ASSERT_GE(csv.size(), 3);
+    EXPECT_EQ(csv[0], QStringLiteral("Formularze Krocce R600"));
+    EXPECT_TRUE(csv[1].startsWith(QStringLiteral("Lp.;Studzienka;SAP;Indeks;Nazwa;SAP kinety bazowej;"))) << csv[1].toStdString();
+    EXPECT_TRUE(csv[1].endsWith(QStringLiteral(";Króciec 1;Króciec 2;Ilość sztuk;Dodatkowe informacje"))) << csv[1].toStdString();
+    EXPECT_TRUE(csv[2].startsWith(QStringLiteral("1;") + d.Studnia(4)->Nazwa() + QLatin1Char(';'))) << csv[2].toStdString();
+    EXPECT_TRUE(csv[2].endsWith(QStringLiteral(";160 mm;;1;Dojazd od ul. Łąkowej"))) << csv[2].toStdString();
+
     const TDaneRaportu rozpr = DajDaneRaportu(*d.Projekt(), tzRaportFormularzRozpr, false, {});
     const TRekordRaportu& z = rozpr.Zbior(QStringLiteral("Formularze Rozprezne R1000NG"))->Rekordy.at(0);
     EXPECT_EQ(z[QStringLiteral("RurTloczSrednica")], QStringLiteral("-1 mm"));
