@@ -210,6 +210,13 @@ TPodgladRaportu::TPodgladRaportu(const TDaneRaportu& ADane, const QString& AFold
     akcja("actCalaStrona", QStringLiteral("Cała strona"), QKeySequence(Qt::CTRL | Qt::Key_2), [this] { FStrony->DopasujStrone(); });
     pasek->addSeparator();
     akcja("actZamknij", QStringLiteral("Zamknij"), QKeySequence(), [this] { close(); });
+    // The first and the last page from the keyboard, as in a document viewer.
+    for (const auto& [klawisz, ostatnia] : {std::pair{Qt::Key_Home, false}, std::pair{Qt::Key_End, true}}) {
+        auto* a = new QAction(this);
+        a->setShortcuts({QKeySequence(klawisz), QKeySequence(Qt::CTRL | klawisz)});
+        connect(a, &QAction::triggered, this, [this, ostatnia] { FStrony->PrzejdzDoStrony(ostatnia ? FRender->GotoweStrony() - 1 : 0); });
+        addAction(a);
+    }
 
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(true);
@@ -240,6 +247,7 @@ TPodgladRaportu::TPodgladRaportu(const TDaneRaportu& ADane, const QString& AFold
         FUkladanie->start();
     }
     PokazNumerStrony();
+    FStrony->setFocus();
     // Large, yet with its tool and status bars on a 1366 x 768 screen.
     QSize rozmiar = DajOpisRaportu(ADane.Typ).Poziomo ? QSize(1200, 800) : QSize(1000, 800);
     if (const QScreen* ekran = ARodzic ? ARodzic->screen() : QGuiApplication::primaryScreen())

@@ -75,8 +75,10 @@ TEST_F(PodgladRaportu, OpensOnItsFirstPageAndDrawsOnlyThePagesLookedAt) {
     const int strony = podglad.Render().GotoweStrony();
     EXPECT_GT(strony, 50);
     EXPECT_EQ(podglad.findChild<QLabel*>(QStringLiteral("NumerStrony"))->text(), QStringLiteral("Strona 1 z %1").arg(strony));
-    // Going to the last page draws it, and not the pages skipped over.
-    podglad.Strony()->PrzejdzDoStrony(strony - 1);
+    // Going to the last page (End) draws it, and not the pages skipped over.
+    podglad.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&podglad));
+    QTest::keyClick(podglad.Strony(), Qt::Key_End);
     podglad.Strony()->viewport()->repaint();
     EXPECT_EQ(podglad.Strony()->BiezacaStrona(), strony - 1);
     EXPECT_LE(podglad.Strony()->NarysowaneStrony(), 8) << "of " << strony;
