@@ -124,7 +124,8 @@ TZakladkaFormularzy::TZakladkaFormularzy(TProjektForm& Okno) : TZakladkaProjektu
         pion->addWidget(panel, 1);
         FPanele[static_cast<size_t>(n)] = {panel, naglowek, g, przycisk, model};
     }
-    pion->addStretch(1);
+    // Takes the height only while every panel is folded.
+    pion->addStretch(0);
 }
 
 bool TZakladkaFormularzy::Rozwiniety(int Panel) const { return FPanele[static_cast<size_t>(Panel)].Naglowek->isChecked(); }
