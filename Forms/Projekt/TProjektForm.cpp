@@ -24,6 +24,7 @@
 #include "Modele/TModelSortowany.h"
 #include "Modele/TModelTabeli.h"
 #include "Platforma/Wyjatek.h"
+#include "Projekt/TImportSieciForm.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "Raporty/TDaneRaportu.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
@@ -504,7 +505,9 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     connect(cbWyzwalanie, &QComboBox::activated, this, [this](int i) {
         Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(i)); }, TekstOptymalizacji);
     });
-    projekt->DodajGrupe(QStringLiteral("Import"))->DodajDuzy(actImportuj);
+    TGrupaWstegi* import = projekt->DodajGrupe(QStringLiteral("Import"));
+    import->DodajDuzy(actImportuj);
+    DodajPoleceniaSieci(*this, *import, FSrodowisko.Interakcja, ik, FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString());
     projekt->DodajGrupe(QStringLiteral("Formularze"))->DodajDuzy(actZobaczFormularze);
     projekt->DodajGrupe(QStringLiteral("Wyjście"))->DodajDuzy(actZamknijProjekt);
 

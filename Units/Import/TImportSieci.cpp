@@ -274,7 +274,7 @@ TSiecLandXml TCzytnik::Wynik() const {
             continue;
         }
         if (surowa.Ksztalt == QLatin1String("RectStruct")) {
-            odrzuc(QStringLiteral("studnia prostokątna: program buduje tylko studnie okrągłe"));
+            odrzuc(QStringLiteral("kształt prostokątny (RectStruct): program buduje tylko studnie okrągłe"));
             continue;
         }
         if (surowa.Ksztalt == QLatin1String("InletStruct") || surowa.Ksztalt == QLatin1String("OutletStruct")) {

@@ -113,7 +113,7 @@ const TPrzypadek Przypadki[] = {
           Rura("P1", "PROST", "WYLOT", "200") + Rura("P2", "BEZ_TERENU", "BEZ_DNA", "200") + Rura("P3", "GLEBOKA", "ZLA_LICZBA", "200") +
               Rura("P4", "DO_NIKAD", "MH404", "200")),
      {{"DOBRA", 10, 8, 0, 80, 1, 0}},
-     {{"PROST", "studnia prostokątna"},
+     {{"PROST", "kształt prostokątny (RectStruct)"},
       {"WYLOT", "wlot lub wylot sieci"},
       {"BEZ_TERENU", "brak rzędnej terenu (elevRim)"},
       {"BEZ_DNA", "brak rzędnej dna (elevSump)"},
