@@ -98,6 +98,7 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, QWidg
     ukladReguly->addWidget(FLinie);
 
     auto* pola = new QFormLayout;
+    pola->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     FKlasa = new QComboBox(reguly);
     for (int k = 0; k < TOpisTypu<TKlasaZwienczenia>::Liczba; ++k) FKlasa->addItem(TypyProste::Kod(static_cast<TKlasaZwienczenia>(k)), k);
     FKlasa->setCurrentIndex(FKlasa->findData(static_cast<int>(domyslne.Klasa)));
