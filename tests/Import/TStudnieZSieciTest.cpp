@@ -99,6 +99,19 @@ const TPrzypadek Przypadki[] = {
     {"SmallerPipeTakesALowerBaseAndTheShaftMakesUpTheHeight", Zakret("5000 3060", "160"), {},
      {{"MH1", stR1000NG, kzD400, "3110011600", ""}, {"MH2", stR1000NG, kzD400, "3110011600", ""}, {"MH3", stR1000NG, kzD400, "3110011600", ""}},
      {}},
+    {"JunctionTakesTheLargestInletAndNotesTheOthers",
+     Plik(Studnia("A", R"(elevRim="102.5" elevSump="100.0")", "0 0", "1000", Inwert("out", "100.05", "P1")) +
+              Studnia("B", R"(elevRim="102.5" elevSump="100.0")", "30 30", "1000", Inwert("out", "100.1", "P2")) +
+              Studnia("C", R"(elevRim="102.4" elevSump="99.8")", "0 30", "1000",
+                      Inwert("in", "100.0", "P2") + Inwert("in", "99.95", "P1") + Inwert("out", "99.9", "P3")) +
+              Studnia("D", R"(elevRim="101.5" elevSump="99.7")", "0 60", "1000", Inwert("in", "99.8", "P3")),
+          Rura("P1", "A", "C", "200") + Rura("P2", "B", "C", "160") + Rura("P3", "C", "D", "200")),
+     {},
+     {{"A", stR1000NG, kzD400, "3110012000", ""},
+      {"B", stR1000NG, kzD400, "3110011600", ""},
+      {"C", stR1000NG, kzD400, "3110012000", "dopływów 2: dodatkowe króćce do zamówienia"},
+      {"D", stR1000NG, kzD400, "3110012000", ""}},
+     {}},
     {"J315HasNo30DegreeBase", Zakret("5015 3056", "160", "315"), {},
      {{"MH1", stJ315, kzD400, "3141031600", ""},
       {"MH2", stJ315, kzD400, "3141031600", "katalog linii J315 nie ma kinety DN160 30°"},
