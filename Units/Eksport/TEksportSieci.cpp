@@ -39,6 +39,8 @@ TEksportSieci TEksportSieci::Daj(const TProjekt& AProjekt) {
         const TStudnia* s = lista.Items(i);
         if (!s->WezelSieci()) {
             w.Pominiete.append({s->Nazwa(), QStringLiteral("studnia nie pochodzi z sieci: nie ma położenia ani rur")});
+        } else if (!s->WezelSieci()->MaCentrum) {
+            w.Pominiete.append({s->Nazwa(), QStringLiteral("plik sieci nie podał jej położenia")});
         } else if (nazwy.contains(s->Nazwa())) {
             w.Pominiete.append({s->Nazwa(), QStringLiteral("nazwa powtarza się w projekcie")});
         } else if (zeStruktury.contains(s->WezelSieci()->Struktura)) {

@@ -19,6 +19,7 @@ QByteArray TWezelSieci::DoJson() const {
                                      {QStringLiteral("t"), Struktura},
                                      {QStringLiteral("n"), PolnocM},
                                      {QStringLiteral("e"), WschodM},
+                                     {QStringLiteral("c"), MaCentrum},
                                      {QStringLiteral("d"), SrednicaM},
                                      {QStringLiteral("i"), inwerty},
                                      {QStringLiteral("r"), rury}})
@@ -34,6 +35,7 @@ std::optional<TWezelSieci> TWezelSieci::ZJson(const QByteArray& AJson) {
     w.Struktura = o.value(QStringLiteral("t")).toString();
     w.PolnocM = o.value(QStringLiteral("n")).toDouble();
     w.WschodM = o.value(QStringLiteral("e")).toDouble();
+    w.MaCentrum = o.value(QStringLiteral("c")).toBool(true);
     w.SrednicaM = o.value(QStringLiteral("d")).toDouble();
     for (const QJsonValue& v : o.value(QStringLiteral("i")).toArray()) {
         const QJsonObject i = v.toObject();

@@ -28,6 +28,7 @@ struct TWezelSieci {
     QString Struktura;  // the structure's name in it, which pipes refer to
     double PolnocM = 0;
     double WschodM = 0;
+    bool MaCentrum = true;  // the file gave the structure's place
     double SrednicaM = 0;  // the structure's inner diameter
     QVector<TInwertSieci> Inwerty;
     QVector<TRuraSieci> Rury;  // every pipe that starts or ends at the structure

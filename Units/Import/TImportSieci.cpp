@@ -40,6 +40,7 @@ struct TSurowaStruktura {
     std::optional<double> Teren, Dno, Srednica;
     QString Ksztalt;  // local name of the shape element
     std::optional<std::pair<double, double>> Centrum;
+    QString CentrumPunkt;  // a Center given as a reference to a CgPoint
     QString Blad;  // the first value that could not be read
     int Jednostki = 0;
 };
@@ -65,16 +66,21 @@ public:
                 break;
             case QXmlStreamReader::Characters:
                 if (FStruktura && Rodzic(0) == QLatin1String("Center")) FTekstCentrum += FXml.text();
+                else if (Rodzic(0) == QLatin1String("CgPoint")) FTekstPunktu += FXml.text();
                 break;
             default:
                 break;
             }
         }
-        if (FXml.hasError())
-            throw ESiecLandXml(QStringLiteral("Plik LandXML jest uszkodzony (wiersz %1, kolumna %2): %3")
+        if (FXml.hasError()) {
+            const QString opis = FXml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                                     ? QStringLiteral("dokument urywa się przed końcem")
+                                     : QStringLiteral("niepoprawna składnia XML");
+            throw ESiecLandXml(QStringLiteral("Plik LandXML jest uszkodzony (wiersz %1, kolumna %2): %3 (%4)")
                                    .arg(FXml.lineNumber())
                                    .arg(FXml.columnNumber())
-                                   .arg(FXml.errorString()));
+                                   .arg(opis, FXml.errorString()));
+        }
         if (!FSieci) throw ESiecLandXml(QStringLiteral("Plik LandXML nie zawiera sieci kanalizacyjnej (PipeNetwork)"));
         if (FStruktury.empty()) throw ESiecLandXml(QStringLiteral("Sieć w pliku LandXML nie zawiera żadnej studni (Struct)"));
     }
@@ -138,6 +144,7 @@ private:
             TSurowaStruktura& s = *FStruktura;
             if (nazwa == QLatin1String("Center")) {
                 FTekstCentrum.clear();
+                s.CentrumPunkt = Atrybut(QStringLiteral("pntRef")).trimmed();
             } else if (nazwa == QLatin1String("CircStruct") || nazwa == QLatin1String("RectStruct") || nazwa == QLatin1String("InletStruct") ||
                        nazwa == QLatin1String("OutletStruct") || nazwa == QLatin1String("Connection")) {
                 s.Ksztalt = nazwa;
@@ -152,6 +159,9 @@ private:
                 s.S.Wezel.Inwerty.append({z.value_or(0), Atrybut(QStringLiteral("flowDir")).trimmed().compare(QLatin1String("out"), Qt::CaseInsensitive) == 0,
                                           Atrybut(QStringLiteral("refPipe")).trimmed()});
             }
+        } else if (nazwa == QLatin1String("CgPoint")) {
+            FTekstPunktu.clear();
+            FPunkt = Atrybut(QStringLiteral("name")).trimmed();
         } else if (FStruktura && nazwa == QLatin1String("Property")) {
             FStruktura->S.Wlasciwosci.insert(Atrybut(QStringLiteral("label")).trimmed().toLower(), Atrybut(QStringLiteral("value")).trimmed());
         } else if (nazwa == QLatin1String("Pipe") && rodzic == QLatin1String("Pipes")) {
@@ -171,11 +181,9 @@ private:
     void Koniec() {
         const QString nazwa = FStos.isEmpty() ? QString() : FStos.takeLast();
         if (FStruktura && nazwa == QLatin1String("Center") && Rodzic(0) == QLatin1String("Struct")) {
-            // "north east" or "north east elevation"
-            const QStringList czesci = FTekstCentrum.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            bool okN = false, okE = false;
-            const double n = czesci.value(0).toDouble(&okN), e = czesci.value(1).toDouble(&okE);
-            if (czesci.size() >= 2 && okN && okE && std::isfinite(n) && std::isfinite(e)) FStruktura->Centrum = std::make_pair(n, e);
+            FStruktura->Centrum = Punkt(FTekstCentrum);
+        } else if (nazwa == QLatin1String("CgPoint")) {
+            if (const auto p = Punkt(FTekstPunktu); p && !FPunkt.isEmpty()) FPunkty.insert(FPunkt, *p);
         } else if (FStruktura && nazwa == QLatin1String("Struct") && Rodzic(0) == QLatin1String("Structs")) {
             FStruktury.push_back(std::move(*FStruktura));
             FStruktura.reset();
@@ -185,6 +193,15 @@ private:
         } else if (nazwa == QLatin1String("Structs") || nazwa == QLatin1String("Pipes")) {
             FJednostkiKolekcji = 0;
         }
+    }
+
+    // "north east" or "north east elevation"
+    static std::optional<std::pair<double, double>> Punkt(const QString& ATekst) {
+        const QStringList czesci = ATekst.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool okN = false, okE = false;
+        const double n = czesci.value(0).toDouble(&okN), e = czesci.value(1).toDouble(&okE);
+        if (czesci.size() >= 2 && okN && okE && std::isfinite(n) && std::isfinite(e)) return std::make_pair(n, e);
+        return std::nullopt;
     }
 
     void CzytajJednostki(const QString& AZakres) {
@@ -220,6 +237,9 @@ private:
     std::optional<TSurowaStruktura> FStruktura;
     std::optional<TSurowaRura> FRura;
     QString FTekstCentrum;
+    QString FTekstPunktu;
+    QString FPunkt;
+    QHash<QString, std::pair<double, double>> FPunkty;  // CgPoints by name, in the file's units
     int FLiczbaInwertow = 0;
     std::vector<TSurowaStruktura> FStruktury;
     std::vector<TSurowaRura> FRury;
@@ -235,13 +255,19 @@ TSiecLandXml TCzytnik::Wynik() const {
         rura.SrednicaM = r.Srednica ? *r.Srednica * FJednostki[r.Jednostki].Srednica : 0;
         if (!rura.Nazwa.isEmpty() && !w.Rury.contains(rura.Nazwa)) w.Rury.insert(rura.Nazwa, rura);
     }
+    // A centre given by reference takes the CgPoint's place (points are in the file's units).
+    auto centrum = [this](const TSurowaStruktura& S) -> std::optional<std::pair<double, double>> {
+        if (S.Centrum) return std::make_pair(S.Centrum->first * FJednostki[S.Jednostki].Dlugosc, S.Centrum->second * FJednostki[S.Jednostki].Dlugosc);
+        if (FPunkty.contains(S.CentrumPunkt)) {
+            const auto p = FPunkty.value(S.CentrumPunkt);
+            return std::make_pair(p.first * FJednostki[0].Dlugosc, p.second * FJednostki[0].Dlugosc);
+        }
+        return std::nullopt;
+    };
     QHash<QString, int> liczbaNazw;
     for (const TSurowaStruktura& s : FStruktury) {
         ++liczbaNazw[s.S.Nazwa];
-        if (s.Centrum) {
-            const double f = FJednostki[s.Jednostki].Dlugosc;
-            w.Centra.insert(s.S.Nazwa, {s.Centrum->first * f, s.Centrum->second * f});
-        }
+        if (const auto c = centrum(s)) w.Centra.insert(s.S.Nazwa, *c);
     }
     QHash<QString, QVector<TRuraSieci>> ruryStruktur;
     for (const TRuraSieci& r : w.Rury) {
@@ -254,10 +280,11 @@ TSiecLandXml TCzytnik::Wynik() const {
         const TJednostki& j = FJednostki[surowa.Jednostki];
         for (TInwertSieci& i : s.Wezel.Inwerty) i.RzednaM *= j.Rzedna;
         s.Wezel.Rury = ruryStruktur.value(s.Nazwa);
-        if (surowa.Centrum) {
-            s.MaCentrum = true;
-            s.Wezel.PolnocM = surowa.Centrum->first * j.Dlugosc;
-            s.Wezel.WschodM = surowa.Centrum->second * j.Dlugosc;
+        const auto c = centrum(surowa);
+        s.Wezel.MaCentrum = c.has_value();
+        if (c) {
+            s.Wezel.PolnocM = c->first;
+            s.Wezel.WschodM = c->second;
         }
         s.Wezel.SrednicaM = surowa.Srednica.value_or(0) * j.Srednica;
         auto odrzuc = [&](const QString& APowod) { w.Odrzucone.append({s.Nazwa, s.Linia, APowod}); };

@@ -26,7 +26,6 @@ struct TStrukturaSieci {
     double RzTerenuM = 0;
     double RzDnaM = 0;
     TWezelSieci Wezel;     // network, centre, inner diameter, inverts, connected pipes
-    bool MaCentrum = false;
     // Property labels (lower case) and values of the structure's features.
     QMap<QString, QString> Wlasciwosci;
 };

@@ -216,7 +216,7 @@ void TStudnieZSieci::DobierzKinete(TStudniaZSieci& W, const TStrukturaSieci& S, 
         const QString z = wlot->Poczatek == S.Nazwa ? wlot->Koniec : wlot->Poczatek;
         const QString d = p.Wylot->Koniec == S.Nazwa ? p.Wylot->Poczatek : p.Wylot->Koniec;
         std::optional<double> k;
-        if (S.MaCentrum && ASiec.Centra.contains(z) && ASiec.Centra.contains(d))
+        if (S.Wezel.MaCentrum && ASiec.Centra.contains(z) && ASiec.Centra.contains(d))
             k = KatPrzeplywu(ASiec.Centra.value(z), {S.Wezel.PolnocM, S.Wezel.WschodM}, ASiec.Centra.value(d));
         if (!k) return zostaw(QStringLiteral("brak położenia studni, kąt kinety nieznany"));
         const int* najblizszy = std::min_element(std::begin(Katy), std::end(Katy), [&](int a, int b) { return std::abs(a - *k) < std::abs(b - *k); });

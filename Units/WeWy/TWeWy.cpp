@@ -94,6 +94,7 @@ void ZapiszWezelSieci(TPisarz& W, QDomElement AWezel, const TWezelSieci& S) {
     AWezel.setAttribute(QStringLiteral("Struktura"), S.Struktura);
     liczba(AWezel, QStringLiteral("Polnoc"), S.PolnocM);
     liczba(AWezel, QStringLiteral("Wschod"), S.WschodM);
+    if (!S.MaCentrum) AWezel.setAttribute(QStringLiteral("BezPolozenia"), TekstLogiczny(true));
     liczba(AWezel, QStringLiteral("Srednica"), S.SrednicaM);
     for (const TInwertSieci& i : S.Inwerty) {
         QDomElement e = W.Dodaj(AWezel, QStringLiteral("Inwert"));
@@ -191,6 +192,7 @@ TWezelSieci CzytajWezelSieci(const QDomElement& R) {
     s.Struktura = R.attribute(QStringLiteral("Struktura"));
     s.PolnocM = LiczbaZAtrybutu(R, QStringLiteral("Polnoc"));
     s.WschodM = LiczbaZAtrybutu(R, QStringLiteral("Wschod"));
+    s.MaCentrum = R.attribute(QStringLiteral("BezPolozenia")).compare(QLatin1String("True"), Qt::CaseInsensitive) != 0;
     s.SrednicaM = LiczbaZAtrybutu(R, QStringLiteral("Srednica"));
     for (QDomElement c = R.firstChildElement(QStringLiteral("Inwert")); !c.isNull(); c = c.nextSiblingElement(QStringLiteral("Inwert")))
         s.Inwerty.append({LiczbaZAtrybutu(c, QStringLiteral("Rzedna")), c.attribute(QStringLiteral("Kierunek")) == QLatin1String("out"),

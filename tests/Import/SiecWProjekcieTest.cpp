@@ -107,6 +107,20 @@ TEST_F(SiecWProjekcie, UndoKeepsTheStructureAndAProjectWithoutANetworkIsNotExpor
     EXPECT_EQ(d.Studnia(1)->Nazwa(), QStringLiteral("MH2"));
     EXPECT_EQ(d.Studnia(1)->WezelSieci(), wezel);
 
+    // A structure the file gave no place keeps that through the project file, and stays home on export.
+    TWezelSieci bezPolozenia = *d.Studnia(2)->WezelSieci();
+    bezPolozenia.MaCentrum = false;
+    d.Studnia(2)->UstawWezelSieci(bezPolozenia);
+    d.ZapiszJako(Plik(QStringLiteral("bez.prjx")));
+    TInterakcjaSkryptowa pytania;
+    const auto o = TDokumentProjektu::Otworz(Plik(QStringLiteral("bez.prjx")), pytania);
+    EXPECT_EQ(o->Studnia(2)->WezelSieci(), bezPolozenia);
+    EXPECT_EQ(o->Studnia(1)->WezelSieci(), wezel);
+    const TEksportSieci e = TEksportSieci::Daj(*o->Projekt());
+    ASSERT_EQ(e.Pominiete.size(), 1);
+    EXPECT_EQ(e.Pominiete[0].Nazwa, QStringLiteral("MH3"));
+    EXPECT_EQ(e.Pominiete[0].Powod, QStringLiteral("plik sieci nie podał jej położenia"));
+
     TDokumentProjektu bez;
     bez.DodajStudniePredef(Parametry("S1", stR1000NG, 2));
     try {

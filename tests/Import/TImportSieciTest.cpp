@@ -51,6 +51,7 @@ TEST_P(SiecLandXmlCzytanie, ReadsStructuresInMetresAndRefusesWhatCannotBeAWell) 
         EXPECT_NEAR(w.Wezel.SrednicaM, o.Srednica, 1e-6) << o.Nazwa;
         EXPECT_EQ(w.Wezel.Rury.size(), o.Rury) << o.Nazwa;
         EXPECT_EQ(w.Wezel.Struktura, w.Nazwa);
+        EXPECT_EQ(w.Wezel.MaCentrum, std::string(o.Nazwa) != "P2") << o.Nazwa;
         EXPECT_EQ(w.Wezel.Siec, QStringLiteral("K1"));
     }
     ASSERT_EQ(s.Odrzucone.size(), static_cast<qsizetype>(p.Odrzucone.size()));
@@ -96,6 +97,13 @@ const TPrzypadek Przypadki[] = {
           Rura("R\xE9" "1", "S\xD6" "1", "S\xD6" "2", "200"), Metryczne, R"(<?xml version="1.0" encoding="ISO-8859-1"?>)",
           "http://www.example.pl/schemat/siec-kanalizacyjna"),
      {{"SÖ1", 102.5, 100.1, 1, 2, 1, 1}, {"SÖ2", 102, 99.5, 1, 32, 1, 1}},
+     {}},
+    {"CentreByPointReferenceOrNone",
+     Plik(QByteArray("        <Struct name=\"P1\" elevRim=\"10\" elevSump=\"8\"><Center pntRef=\"12\"/><CircStruct diameter=\"600\"/></Struct>\n"
+                     "        <Struct name=\"P2\" elevRim=\"10\" elevSump=\"8\"><Center pntRef=\"99\"/><CircStruct diameter=\"600\"/></Struct>\n"),
+          {})
+         .replace("<PipeNetworks>", "<CgPoints><CgPoint name=\"12\">100.5 200.25 9.5</CgPoint></CgPoints><PipeNetworks>"),
+     {{"P1", 10, 8, 100.5, 200.25, 0.6, 0}, {"P2", 10, 8, 0, 0, 0.6, 0}},
      {}},
     {"RefusedStructuresNamedWithReasons",
      Plik(QByteArray("        <Struct name=\"PROST\" elevRim=\"10\" elevSump=\"8\"><Center>0 0</Center><RectStruct length=\"2\" width=\"1\"/>"
@@ -160,7 +168,7 @@ QByteArray ZaDuzo() {
 
 const TZlyPlik ZlePliki[] = {
     {"MalformedXml", Plik(Studnia("MH1", R"(elevRim="1" elevSump="0")", "0 0", "1000", {}), "<Pipe>"),
-     "Plik LandXML jest uszkodzony (wiersz 13, kolumna 20): "},
+     "Plik LandXML jest uszkodzony (wiersz 13, kolumna 20): niepoprawna składnia XML ("},
     {"NotLandXml", "<?xml version=\"1.0\"?><ProjektZAMBSarvo/>", "To nie jest plik LandXML: element główny <ProjektZAMBSarvo> (wiersz 1"},
     {"NoPipeNetwork", "<LandXML><Units/></LandXML>", "Plik LandXML nie zawiera sieci kanalizacyjnej (PipeNetwork)"},
     {"NoStructure", Plik({}, {}), "Sieć w pliku LandXML nie zawiera żadnej studni (Struct)"},
