@@ -192,6 +192,7 @@ TStudniaZSieci TStudnieZSieci::Studnia(const TStrukturaSieci& S, const TSiecLand
         }
     }
     p.Klasa = KlasaZCech(S, w.Uwagi).value_or(R.Klasa);
+    if (!S.Wezel.MaCentrum) w.Uwagi << QStringLiteral("plik nie podaje położenia studni");
     w.Studnia = TDokumentProjektu::GenerujStudniePredef(p);
     DobierzKinete(w, S, ASiec);
     w.Studnia->UstawWezelSieci(S.Wezel);
