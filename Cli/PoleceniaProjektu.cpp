@@ -431,13 +431,6 @@ QList<TPolecenie> PoleceniaProjektu() {
                         "  z nazwą, wierszem pliku i powodem (kod 2).\n"
                         "  --pomin-bledne     zapisuje poprawne studnie i wypisuje odrzucone"),
          importujSiec},
-        {{projekt, QStringLiteral("eksport-siec")},
-         {kPlik},
-         {{QStringLiteral("-o"), QStringLiteral("SIEC.xml")}},
-         QStringLiteral("Studnie projektu zaimportowane z sieci jako sieć LandXML 1.2: nazwa, położenie, rzędne, średnica\n"
-                        "  linii, wloty i wyloty, rury między nimi oraz typ, klasa, elementy i cena studni (Feature).\n"
-                        "  Studnie spoza sieci są pomijane i wypisane z powodem."),
-         eksportSieci},
         {{projekt, QStringLiteral("dodaj")},
          {kPlik},
          opcjeDodaj,
@@ -481,6 +474,13 @@ QList<TPolecenie> PoleceniaProjektu() {
          QStringLiteral("Zestawienie projektu do pliku: csv (tekst rozdzielany tabulatorami) albo xml (arkusz\n"
                         "  SpreadsheetML, .xls); --optymalizowane: widok optymalizowany."),
          eksport},
+        {{projekt, QStringLiteral("eksport-siec")},
+         {kPlik},
+         {{QStringLiteral("-o"), QStringLiteral("SIEC.xml")}},
+         QStringLiteral("Studnie projektu zaimportowane z sieci jako sieć LandXML 1.2: nazwa, położenie, rzędne, średnica\n"
+                        "  linii, wloty i wyloty, rury między nimi oraz typ, klasa, elementy i cena studni (Feature).\n"
+                        "  Studnie spoza sieci są pomijane i wypisane z powodem."),
+         eksportSieci},
         {{projekt, QStringLiteral("raport")},
          {kPlik},
          {{QStringLiteral("--raport"), QStringLiteral("studzienki|elementy|specyfikacja|rury|krocce|rozprezne")},
