@@ -5,13 +5,16 @@
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TUpustyList.h"
+#include "Encje/TekstyModelu.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
+#include "WeWy/LimityProjektu.h"
 #include "Platforma/XmlGlebokosc.h"
 #include "Platforma/ZapisBezpieczny.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QDomDocument>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -47,9 +50,10 @@ public:
         ARodzic.appendChild(e);
         return e;
     }
+    // Characters no XML document may hold are left out: a text never stops a save.
     QDomElement Dodaj(QDomNode ARodzic, const QString& ANazwa, const QString& ATekst) {
         QDomElement e = Dodaj(ARodzic, ANazwa);
-        if (!ATekst.isEmpty()) e.appendChild(FDok.createTextNode(ATekst));
+        if (!ATekst.isEmpty()) e.appendChild(FDok.createTextNode(TekstyModelu::CzystyTekst(ATekst)));
         return e;
     }
     // A value that no reader would take back is refused here, before anything is written.
@@ -86,6 +90,55 @@ void ZapiszWartosciElementu(TPisarz& W, QDomElement AElement, TElement* E) {
 // --- reading ---
 
 [[noreturn]] void Blad(const QString& AOpis) { throw EPlikProjektu(QStringLiteral("Plik projektu jest uszkodzony: ") + AOpis); }
+
+// One linear pass before the DOM is built: a file nested too deep or holding more wells or
+// elements than a project may have is refused by its counts, without the gigabytes and minutes
+// its tree would take.
+void SprawdzLiczby(const QByteArray& ADokument) {
+    using namespace LimityProjektu;
+    // Everything a file of these counts holds, with room for what later versions may add.
+    constexpr long long StalaCzesc = 1000;
+    constexpr long long NaStudnie = 32;
+    constexpr long long NaElement = 32;
+    QXmlStreamReader r(ADokument);
+    QStringList sciezka;  // names of the open elements, down to an element of a well
+    long long wezly = 0;
+    long long studnie = 0;
+    long long elementy = 0;
+    int elementyStudni = 0;
+    QString nazwaStudni;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (sciezka.size() >= XmlGlebokosc::Maks) Blad(QStringLiteral("elementy XML są zagnieżdżone za głęboko."));
+            const int poziom = static_cast<int>(sciezka.size());
+            sciezka << r.name().toString();
+            if (poziom == 3 && sciezka[2] == QLatin1String("Studnie") && sciezka[1] == QLatin1String("Projekt")) {
+                if (++studnie > MaksStudni) Blad(ZaDuzoStudni() + QLatin1Char('.'));
+                elementyStudni = 0;
+                nazwaStudni.clear();
+            } else if (poziom == 5 && sciezka[4] == QLatin1String("Elementy") && sciezka[2] == QLatin1String("Studnie")) {
+                if (++elementyStudni > MaksElementowStudni) Blad(ZaDuzoElementowStudni(nazwaStudni) + QLatin1Char('.'));
+                if (++elementy > MaksElementow) Blad(ZaDuzoElementow() + QLatin1Char('.'));
+            }
+            if (++wezly > StalaCzesc + NaStudnie * studnie + NaElement * elementy)
+                Blad(QStringLiteral("plik zawiera więcej elementów XML, niż mają jego studnie."));
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!sciezka.isEmpty()) sciezka.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            // The well's name, for the message.
+            if (sciezka.size() == 5 && sciezka[4] == QLatin1String("Nazwa") && sciezka[2] == QLatin1String("Studnie") &&
+                nazwaStudni.size() < 100)
+                nazwaStudni += r.text();
+            break;
+        default: break;
+        }
+    }
+    // A document that is not well-formed is left for the DOM to report with its line.
+}
 
 QDomElement Wymagany(const QDomElement& ARodzic, const QString& ANazwa) {
     QDomElement e = ARodzic.firstChildElement(ANazwa);
@@ -157,6 +210,13 @@ E Wyliczenie(const QDomElement& R, const QString& N) {
     return WyliczenieZElementu<E>(Wymagany(R, N));
 }
 
+// A count outside the range the model keeps is a fault of the file, not a value to bound.
+int LiczbaSztuk(const QDomElement& R) {
+    const int n = Calkowita(R, QStringLiteral("LiczbaSztuk"));
+    if (n < 0 || n > LimityProjektu::MaksSztuk) Blad(LimityProjektu::ZlaLiczbaSztuk(n) + QLatin1Char('.'));
+    return n;
+}
+
 void CzytajWartosciElementu(const QDomElement& R, TElement* E) {
     E->UstawIndeks(Tekst(R, QStringLiteral("Indeks")));
     E->UstawCenaJednostkowaBezUpustu(Liczba(R, QStringLiteral("Cena")));
@@ -164,7 +224,7 @@ void CzytajWartosciElementu(const QDomElement& R, TElement* E) {
     E->UstawHmin(Liczba(R, QStringLiteral("HMin")));
     E->UstawHmax(Liczba(R, QStringLiteral("HMax")));
     E->UstawHZlaczki(Liczba(R, QStringLiteral("HZlaczki")));
-    E->UstawLSztuk(Calkowita(R, QStringLiteral("LiczbaSztuk")));
+    E->UstawLSztuk(LiczbaSztuk(R));
 }
 
 // Children whose boolean is false take the value named by the child out of the set; names that
@@ -187,6 +247,9 @@ void ZapiszZbior(TPisarz& W, QDomElement AGrupa, TZbior<E> AZbior, std::initiali
 TWeWy::TWeWy(TComponent* AOwner) : TComponent(AOwner, "TWeWy") {}
 
 QByteArray TWeWy::DajDokument(const TProjekt* P) const {
+    // What the reader would refuse is never written.
+    if (const QString b = LimityProjektu::Przekroczenie(*P); !b.isEmpty())
+        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: ") + b + QLatin1Char('.'));
     QDomDocument dok;
     TPisarz w(dok);
     dok.appendChild(dok.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
@@ -281,7 +344,13 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
 void TWeWy::ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciezkaPliku) {
     const QByteArray dokument = DajDokument(AProjekt);
     Log().Add(QString::fromUtf8(dokument));
+    if (dokument.size() > ArchiwumZip::MaksRozmiarWpisu)
+        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: dokument projektu jest większy niż %1 MB.")
+                                .arg(ArchiwumZip::MaksRozmiarWpisu / (1024 * 1024)));
     const QByteArray archiwum = ArchiwumZip::Spakuj(NazwaWpisu, dokument);
+    if (archiwum.size() > ArchiwumZip::MaksRozmiarArchiwum)
+        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: plik projektu byłby większy niż %1 MB.")
+                                .arg(ArchiwumZip::MaksRozmiarArchiwum / (1024 * 1024)));
     // Read back before the old file is replaced.
     if (ArchiwumZip::CzytajWpis(archiwum, NazwaWpisu) != dokument)
         throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: archiwum odczytane po utworzeniu różni się od zapisanego."));
@@ -300,8 +369,7 @@ TProjekt* TWeWy::CzytajProjektZPliku(const QString& ASciezkaPliku) {
 }
 
 TProjekt* TWeWy::CzytajDokument(const QByteArray& ADokument) {
-    // Refused before the DOM, which takes minutes over such nesting.
-    if (XmlGlebokosc::ZaGleboki(ADokument)) Blad(QStringLiteral("elementy XML są zagnieżdżone za głęboko."));
+    SprawdzLiczby(ADokument);
     QDomDocument dok;
     QString komunikat;
     int wiersz = 0;
@@ -315,6 +383,7 @@ TProjekt* TWeWy::CzytajDokument(const QByteArray& ADokument) {
 
     TOwned<TProjekt> p(new TProjekt(nullptr));
     CzytajProjekt(projekt, p.get());
+    if (const QString b = LimityProjektu::Przekroczenie(*p); !b.isEmpty()) Blad(b + QLatin1Char('.'));
     return p.release();
 }
 
@@ -365,18 +434,8 @@ void TWeWy::CzytajProjekt(const QDomElement& R, TProjekt* P) const {
         if (u) u->UstawUpust(LiczbaZElementu(c));
     }
 
+    // The counts were checked before the tree was built.
     const QDomElement studnie = Wymagany(R, QStringLiteral("Studnie"));
-    // More than any real job holds: such a file would take minutes and gigabytes to open.
-    constexpr int MaksStudni = 20000;
-    constexpr int MaksElementow = 400000;
-    int liczbaStudni = 0;
-    int liczbaElementow = 0;
-    for (QDomElement c = studnie.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        if (++liczbaStudni > MaksStudni) Blad(QStringLiteral("projekt ma więcej niż %1 studni.").arg(MaksStudni));
-        const QDomElement elementy = c.firstChildElement(QStringLiteral("Elementy"));
-        for (QDomElement e = elementy.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            if (++liczbaElementow > MaksElementow) Blad(QStringLiteral("projekt ma więcej niż %1 elementów.").arg(MaksElementow));
-    }
     for (QDomElement c = studnie.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         // Owned from the start, so a failure part-way frees it with the project.
         auto* s = new TStudnia(P->StudList());
@@ -389,7 +448,7 @@ void TWeWy::CzytajStudnie(const QDomElement& R, TStudnia* S) const {
     S->SetNazwa(Tekst(R, QStringLiteral("Nazwa")));
     S->UstawTypStudni(Wyliczenie<TTypStudni>(R, QStringLiteral("TypStudni")));
     S->UstawKlasaZwienczenia(Wyliczenie<TKlasaZwienczenia>(R, QStringLiteral("KlasaZwienczenia")));
-    S->SetLiczbaSztuk(Calkowita(R, QStringLiteral("LiczbaSztuk")));
+    S->SetLiczbaSztuk(LiczbaSztuk(R));
     S->SetRzTerenuM(Liczba(R, QStringLiteral("RzTerenuM")));
     S->SetRzDnaM(Liczba(R, QStringLiteral("RzDnaM")));
     const QDomElement elementy = Wymagany(R, QStringLiteral("Elementy"));
