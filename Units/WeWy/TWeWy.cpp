@@ -16,6 +16,7 @@
 #include <QDomDocument>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 const QString TWeWy::NazwaWpisu = QStringLiteral("ProjektZAMB.xml");
@@ -66,6 +67,14 @@ public:
 private:
     QDomDocument& FDok;
 };
+
+// Letters, digits, "_", "-" and "." after a letter or "_": a name every XML reader takes.
+bool NazwaXml(const QString& ANazwa) {
+    if (ANazwa.isEmpty() || !(ANazwa.at(0).isLetter() || ANazwa.at(0) == u'_')) return false;
+    if (ANazwa.startsWith(QLatin1String("xml"), Qt::CaseInsensitive)) return false;
+    return std::all_of(ANazwa.cbegin(), ANazwa.cend(),
+                       [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.'; });
+}
 
 // The file keeps an element's own heights, not those a pipe extension adds to its base channel.
 std::pair<double, double> WlasneWysokosci(TElement* E) {
@@ -293,6 +302,10 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     QDomElement u = w.Dodaj(p, QStringLiteral("Upusty"));
     for (int i = 0; i < P->Upusty()->Count(); ++i) {
         const TUpust* upust = P->Upusty()->Items(i);
+        // A name the catalogue should never hold would give a file that never opens again.
+        if (!NazwaXml(upust->Id()))
+            throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: dokument projektu jest niepoprawny (kategoria upustu „%1” nie jest nazwą elementu XML).")
+                                    .arg(upust->Id()));
         w.DodajLiczbe(u, upust->Id(), upust->Upust());
     }
 
@@ -330,15 +343,11 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
         }
     }
 
+    // Every text lost what XML cannot hold, every number is finite and every element name was
+    // checked as it was added: the document opens again without parsing it here.
     QString tekst = dok.toString(2);
     tekst.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    const QByteArray wynik = tekst.toUtf8();
-    // A name the catalogue should never hold (a category identifier that is not an XML name)
-    // would give a file that never opens again.
-    QString blad;
-    if (!QDomDocument().setContent(wynik, false, &blad))
-        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: dokument projektu jest niepoprawny (%1).").arg(blad));
-    return wynik;
+    return tekst.toUtf8();
 }
 
 void TWeWy::ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciezkaPliku) {
