@@ -302,8 +302,10 @@ void BM_OtworzProjekt(benchmark::State& state) {
 }
 BENCHMARK(BM_OtworzProjekt)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Saving a project as the program does it (document, archive, read-back, safe write) against
-// writing the same file's bytes alone. Counter x_zapis: the one over the other, in CPU time.
+// Saving a project as the program does it (document, checks, archive, read-back, safe write)
+// against writing the same file from its parsed document alone (serialise, zip, write), the
+// counterpart of the reading that x_odczyt compares with. Counter x_zapis: the one over the
+// other, in CPU time.
 void BM_ZapiszProjekt(benchmark::State& state) {
     TKatalog k;
     if (!k.Otworz(state)) return;
@@ -311,12 +313,13 @@ void BM_ZapiszProjekt(benchmark::State& state) {
     TProjekt p(nullptr);
     WypelnijProjekt(p, static_cast<int>(state.range(0)));
     ZapiszDoPliku(p, plik);
-    const QByteArray bajty = ArchiwumZip::CzytajPlik(plik);
+    QDomDocument dokument;
+    dokument.setContent(ArchiwumZip::CzytajWpis(ArchiwumZip::CzytajPlik(plik), TWeWy::NazwaWpisu));
     const QString surowy = k.Tmp.path() + QStringLiteral("/surowy.prjx");
     const double zapis = SredniCzasCpu([&] {
         QFile f(surowy);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bajty);
+        f.write(ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, dokument.toByteArray(2)));
         f.flush();
     });
     double czas = 0;

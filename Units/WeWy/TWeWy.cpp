@@ -15,6 +15,7 @@
 
 #include <QDomDocument>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -43,29 +44,59 @@ QString TekstWyliczenia(E AValue) {
     return TypyProste::Identyfikator(AValue);
 }
 
+// A place in the document being written: the elements are written in document order, so a
+// child added to a place first closes whatever was opened below it.
+struct TWezel {
+    int Poziom = 0;
+};
+
+// Writes the document as a stream: no tree of the whole project is built.
 class TPisarz {
 public:
-    explicit TPisarz(QDomDocument& ADok) : FDok(ADok) {}
-    QDomElement Dodaj(QDomNode ARodzic, const QString& ANazwa) {
-        QDomElement e = FDok.createElement(ANazwa);
-        ARodzic.appendChild(e);
-        return e;
+    explicit TPisarz(QByteArray* ABufor) : FW(ABufor) {
+        FW.setAutoFormatting(true);
+        FW.setAutoFormattingIndent(2);
+    }
+    TWezel Dodaj(TWezel ARodzic, const QString& ANazwa) {
+        Zamknij(ARodzic.Poziom);
+        FW.writeStartElement(ANazwa);
+        return {++FPoziom};
     }
     // Characters no XML document may hold are left out: a text never stops a save.
-    QDomElement Dodaj(QDomNode ARodzic, const QString& ANazwa, const QString& ATekst) {
-        QDomElement e = Dodaj(ARodzic, ANazwa);
-        if (!ATekst.isEmpty()) e.appendChild(FDok.createTextNode(TekstyModelu::CzystyTekst(ATekst)));
-        return e;
+    void Dodaj(TWezel ARodzic, const QString& ANazwa, const QString& ATekst) {
+        Zamknij(ARodzic.Poziom);
+        const QString tekst = TekstyModelu::CzystyTekst(ATekst);
+        if (tekst.isEmpty()) {
+            FW.writeEmptyElement(ANazwa);
+            return;
+        }
+        FW.writeStartElement(ANazwa);
+        // A carriage return as a reference: a reader would turn a bare one into a line feed.
+        const QList<QStringView> czesci = QStringView(tekst).split(u'\r');
+        for (qsizetype i = 0; i < czesci.size(); ++i) {
+            if (i > 0) FW.writeEntityReference(QStringLiteral("#xD"));
+            if (!czesci[i].isEmpty()) FW.writeCharacters(czesci[i].toString());
+        }
+        FW.writeEndElement();
     }
     // A value that no reader would take back is refused here, before anything is written.
-    void DodajLiczbe(QDomNode ARodzic, const QString& ANazwa, double AValue) {
+    void DodajLiczbe(TWezel ARodzic, const QString& ANazwa, double AValue) {
         if (!std::isfinite(AValue))
             throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: wartość elementu <%1> nie jest liczbą.").arg(ANazwa));
         Dodaj(ARodzic, ANazwa, TekstLiczby(AValue));
     }
+    void Zakoncz() {
+        Zamknij(0);
+        FW.writeEndDocument();
+    }
 
 private:
-    QDomDocument& FDok;
+    void Zamknij(int APoziom) {
+        for (; FPoziom > APoziom; --FPoziom) FW.writeEndElement();
+    }
+
+    QXmlStreamWriter FW;
+    int FPoziom = 0;
 };
 
 // Letters, digits, "_", "-" and "." after a letter or "_": a name every XML reader takes.
@@ -85,7 +116,7 @@ std::pair<double, double> WlasneWysokosci(TElement* E) {
     return h;
 }
 
-void ZapiszWartosciElementu(TPisarz& W, QDomElement AElement, TElement* E) {
+void ZapiszWartosciElementu(TPisarz& W, TWezel AElement, TElement* E) {
     const auto [hmin, hmax] = WlasneWysokosci(E);
     W.Dodaj(AElement, QStringLiteral("Indeks"), E->Indeks());
     W.DodajLiczbe(AElement, QStringLiteral("Cena"), E->CenaJednostkowaBezUpustu());
@@ -247,7 +278,7 @@ TZbior<E> CzytajZbior(const QDomElement& AGrupa, TZbior<E> AZbior) {
 }
 
 template <typename E>
-void ZapiszZbior(TPisarz& W, QDomElement AGrupa, TZbior<E> AZbior, std::initializer_list<E> AWartosci) {
+void ZapiszZbior(TPisarz& W, TWezel AGrupa, TZbior<E> AZbior, std::initializer_list<E> AWartosci) {
     for (E e : AWartosci) W.Dodaj(AGrupa, TekstWyliczenia(e), TekstLogiczny(AZbior.Zawiera(e)));
 }
 
@@ -259,13 +290,12 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     // What the reader would refuse is never written.
     if (const QString b = LimityProjektu::Przekroczenie(*P); !b.isEmpty())
         throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: ") + b + QLatin1Char('.'));
-    QDomDocument dok;
-    TPisarz w(dok);
-    dok.appendChild(dok.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
-    QDomElement korzen = w.Dodaj(dok, QStringLiteral("ProjektZAMBSarvo"));
+    QByteArray tresc;
+    TPisarz w(&tresc);
+    const TWezel korzen = w.Dodaj(TWezel{}, QStringLiteral("ProjektZAMBSarvo"));
 
     TDane* baza = Dane();
-    QDomElement k = w.Dodaj(korzen, QStringLiteral("Konfiguracja"));
+    const TWezel k = w.Dodaj(korzen, QStringLiteral("Konfiguracja"));
     w.Dodaj(k, QStringLiteral("Program"), NazwaProgramu);
     w.Dodaj(k, QStringLiteral("DataStworzenia"), TekstDaty(QDate::currentDate()));
     w.Dodaj(k, QStringLiteral("WersjaStruktury"), QString::number(WersjaStruktury));
@@ -275,7 +305,7 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     w.Dodaj(k, QStringLiteral("DataBazy"), baza ? TekstDaty(baza->DataBazy()) : QString());
     w.Dodaj(k, QStringLiteral("DataCennika"), baza ? TekstDaty(baza->DataCennika()) : QString());
 
-    QDomElement p = w.Dodaj(korzen, QStringLiteral("Projekt"));
+    const TWezel p = w.Dodaj(korzen, QStringLiteral("Projekt"));
     w.Dodaj(p, QStringLiteral("Nazwa"), P->Nazwa());
     w.Dodaj(p, QStringLiteral("Miejscowosc"), P->Miejscowosc());
     w.Dodaj(p, QStringLiteral("DataProj"), TekstDaty(P->DataProj().date()));
@@ -289,17 +319,17 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     w.Dodaj(p, QStringLiteral("UpustyDzialaja"), TekstLogiczny(P->UpustyDzialaja()));
 
     const TKonfiguracjaOptymalizacji* ko = P->KonfiguracjaOptymalizacji();
-    QDomElement o = w.Dodaj(p, QStringLiteral("KonfiguracjaOptymalizacji"));
+    const TWezel o = w.Dodaj(p, QStringLiteral("KonfiguracjaOptymalizacji"));
     w.Dodaj(o, QStringLiteral("Algorytm"), TekstWyliczenia(ko->WybranyAlgorytm()));
     w.Dodaj(o, QStringLiteral("Tryb"), TekstWyliczenia(ko->Tryb()));
     w.Dodaj(o, QStringLiteral("Wyzwalanie"), TekstWyliczenia(ko->Wyzwalanie()));
-    QDomElement tr = w.Dodaj(o, QStringLiteral("TrybReczny"));
+    const TWezel tr = w.Dodaj(o, QStringLiteral("TrybReczny"));
     ZapiszZbior(w, w.Dodaj(tr, QStringLiteral("TypyStudni")), ko->ManualnaRury(), {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315});
     w.Dodaj(tr, QStringLiteral("DrabinkiR1000NG"), TekstLogiczny(ko->ManualnaDrabinki()));
     w.DodajLiczbe(o, QStringLiteral("DokladnoscWsp"), ko->DokladnoscWsp());
     w.DodajLiczbe(o, QStringLiteral("WspOdpadow"), ko->WspOdpadow());
 
-    QDomElement u = w.Dodaj(p, QStringLiteral("Upusty"));
+    const TWezel u = w.Dodaj(p, QStringLiteral("Upusty"));
     for (int i = 0; i < P->Upusty()->Count(); ++i) {
         const TUpust* upust = P->Upusty()->Items(i);
         // A name the catalogue should never hold would give a file that never opens again.
@@ -309,24 +339,24 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
         w.DodajLiczbe(u, upust->Id(), upust->Upust());
     }
 
-    QDomElement studnie = w.Dodaj(p, QStringLiteral("Studnie"));
+    const TWezel studnie = w.Dodaj(p, QStringLiteral("Studnie"));
     for (int i = 0; i < P->StudList()->Count(); ++i) {
         const TStudnia* s = P->StudList()->Items(i);
-        QDomElement se = w.Dodaj(studnie, QStringLiteral("Studnia"));
+        const TWezel se = w.Dodaj(studnie, QStringLiteral("Studnia"));
         w.Dodaj(se, QStringLiteral("Nazwa"), s->Nazwa());
         w.Dodaj(se, QStringLiteral("TypStudni"), TekstWyliczenia(s->TypStudni()));
         w.Dodaj(se, QStringLiteral("KlasaZwienczenia"), TekstWyliczenia(s->KlasaZwienczenia()));
         w.Dodaj(se, QStringLiteral("LiczbaSztuk"), QString::number(s->LiczbaSztuk()));
         w.DodajLiczbe(se, QStringLiteral("RzTerenuM"), s->RzTerenuM());
         w.DodajLiczbe(se, QStringLiteral("RzDnaM"), s->RzDnaM());
-        QDomElement elementy = w.Dodaj(se, QStringLiteral("Elementy"));
+        const TWezel elementy = w.Dodaj(se, QStringLiteral("Elementy"));
         for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
             TElement* e = s->DajElementAlboDodatek(j);
-            QDomElement ee = w.Dodaj(elementy, QStringLiteral("Element"));
+            const TWezel ee = w.Dodaj(elementy, QStringLiteral("Element"));
             ZapiszWartosciElementu(w, ee, e);
             if (e->CzyFormularz()) {
                 const TParametryNaZamowienie& pz = e->ParamNaZamowienie;
-                QDomElement pe = w.Dodaj(ee, QStringLiteral("ParametryNaZamowienie"));
+                const TWezel pe = w.Dodaj(ee, QStringLiteral("ParametryNaZamowienie"));
                 w.DodajLiczbe(pe, QStringLiteral("H"), pz.H);
                 w.Dodaj(pe, QStringLiteral("RozpSrednicaKinetyTlocz"), QString::number(pz.RozpSrednicaKinetyTlocz));
                 w.Dodaj(pe, QStringLiteral("RozpSrednicaKinetyGraw"), QString::number(pz.RozpSrednicaKinetyGraw));
@@ -345,9 +375,10 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
 
     // Every text lost what XML cannot hold, every number is finite and every element name was
     // checked as it was added: the document opens again without parsing it here.
-    QString tekst = dok.toString(2);
-    tekst.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return tekst.toUtf8();
+    w.Zakoncz();
+    // The writer may or may not start with a line break of its own.
+    QByteArray wynik = "<?xml version=\"1.0\"?>" + (tresc.startsWith('\n') ? tresc : '\n' + tresc);
+    return wynik.replace('\n', "\r\n");
 }
 
 void TWeWy::ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciezkaPliku) {

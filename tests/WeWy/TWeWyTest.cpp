@@ -164,7 +164,7 @@ TEST_P(PlikProjektuWLokalizacji, ZapisIOdczytOddajaWszystkieDecyzjeUzytkownika) 
     const QByteArray archiwum = Czytaj(Sciezka());
     EXPECT_EQ(MetodaWpisu(archiwum, "ProjektZAMB.xml"), ZIP_CM_DEFLATE);
     const QByteArray xml = ArchiwumZip::CzytajWpis(archiwum, TWeWy::NazwaWpisu);
-    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"?>\r\n<ProjektZAMBSarvo>\r\n  <Konfiguracja>\r\n    <Program>ZAMBSarvo</Program>\r\n"));
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"?>\r\n<ProjektZAMBSarvo>\r\n  <Konfiguracja>\r\n    <Program>ZAMBSarvo</Program>\r\n")) << xml.left(200).constData();
     EXPECT_FALSE(xml.contains("\n\n"));
     EXPECT_EQ(xml.count('\n'), xml.count("\r\n"));
     const bool przecinek = QLocale().decimalPoint() == QLatin1String(",");
