@@ -69,12 +69,11 @@ int nowy(const TArgumenty& A, TSrodowiskoCli& S) {
     if (const auto kod = S.Uruchom()) return *kod;
     // An existing project is never replaced by an empty one.
     if (QFileInfo::exists(plik)) throw Exception(QStringLiteral("Plik już istnieje: ") + plik);
+    // Made whole in memory and written once: a refusal or a failed write leaves no file behind.
     TDokumentProjektu d;
-    zapiszPlik([&] { d.ZapiszJako(plik); });
-    if (A.Ma(QStringLiteral("--nazwa"))) {
-        d.UstawOpis(TPoleOpisu::Nazwa, A.Wartosc(QStringLiteral("--nazwa")));
-        zapisz(d);
-    }
+    d.UstawOpis(TPoleOpisu::Nazwa, A.Ma(QStringLiteral("--nazwa")) ? A.Wartosc(QStringLiteral("--nazwa")) : QFileInfo(plik).completeBaseName());
+    d.Projekt()->UstawFileName(plik);
+    zapisz(d);
     Drukuj(podsumowanie(d));
     return 0;
 }

@@ -40,7 +40,8 @@ INSERT INTO Elementy_TypyStudni VALUES ('K6', 'R600'), ('R66', 'R600'), ('Z6', '
 )SQL");
 }
 
-const QString NazwaS1 = QStringLiteral("Studnia\t\"A\" <&> żółw");
+// Quotes and XML specials; a tab never reaches a name (the model turns it into a blank).
+const QString NazwaS1 = QStringLiteral("Studnia \"A\" <&> żółw");
 const QString NazwaProjektu = QStringLiteral("Osiedle \"Zielone\" <&> Łódź");
 const QString Poczatek = QStringLiteral(
     "<?xml version=\"1.0\"?><ss:Workbook xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">");
@@ -154,7 +155,7 @@ TEST_F(Eksport, StudzienkiCSVLiczbyWgLocaleINazwyWCudzyslowach) {
         const TLocale l(j.Locale);
         EXPECT_EQ(TEksport(P.get(), false).DajCSV(tzStudzienki),
                   Z(QStringLiteral("Lp.\tNazwa studzienki\tWysokość\tTyp\tKlasa\tKineta\tZwieńczenie\tIlość\tCena 1 szt. netto\tŁączna cena netto\r\n"
-                                   "1\t\"Studnia\t\"\"A\"\" <&> żółw\"\t2#50\tR600\tB125\tKineta 600\t\"Właz \"\"Ż\"\" <&> 600\"\t3\t1000#00\t3000#00\t\r\n"
+                                   "1\t\"Studnia \"\"A\"\" <&> żółw\"\t2#50\tR600\tB125\tKineta 600\t\"Właz \"\"Ż\"\" <&> 600\"\t3\t1000#00\t3000#00\t\r\n"
                                    "2\t=SUMA(A1)\t3#00\tR600\tD400\t\t\t1\t1234#50\t1234#50\t\r\n"
                                    "3\tTrzecia\t1#00\tR600\tA15\tKineta 600\t\"Właz \"\"Ż\"\" <&> 600\"\t1\t1000#00\t1000#00\t\r\n"),
                     j.Przecinek));
@@ -214,7 +215,7 @@ TEST_F(Eksport, SpecyfikacjaSzczegolowaNumerStudniNaKazdejLinii) {
     const QString kolumnyCSV = QStringLiteral("Lp.\tSAP\tNazwa\tHMin\tHMax\tCena netto\tRabat\tCena netto po rabacie\r\n");
     const QString kineta = QStringLiteral("\t600100\tKineta 600\t400\t400\t900#00\t12#5\t787#50\r\n");
     const QString wlaz = QStringLiteral("\t600400\t\"Właz \"\"Ż\"\" <&> 600\"\t110\t110\t100#00\t0#0\t100#00\r\n");
-    const QString csv = naglowekCSV + QStringLiteral("\"Studnia\t\"\"A\"\" <&> żółw\"\tR600\t2#50\tB125\r\n\r\n") + kolumnyCSV +
+    const QString csv = naglowekCSV + QStringLiteral("\"Studnia \"\"A\"\" <&> żółw\"\tR600\t2#50\tB125\r\n\r\n") + kolumnyCSV +
                         QLatin1Char('1') + kineta + QLatin1Char('1') + wlaz + QStringLiteral("\r\n") +
                         naglowekCSV + QStringLiteral("=SUMA(A1)\tR600\t3#00\tD400\r\n\r\n") + kolumnyCSV +
                         QStringLiteral("2\t600200\tRura 600 6 m\t250\t6000\t1234#50\t0#0\t1234#50\r\n\r\n") +
