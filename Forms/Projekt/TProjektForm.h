@@ -211,7 +211,14 @@ private:
                          const QString& Raport, const QString& Podpowiedz, const QList<QToolButton*>& Dodatkowe = {});
     void AktualizujDol(int Zakladka, bool Czynne);
     void Eksport(TTypZestawienia Typ, TTypUnitEksport Format);
-    // A submenu of a grid's popup exporting the statement Typ as "xls (MS Excel)" or "csv".
+    // The export's file: the filter Wybrany preselected and then the one chosen, the extension
+    // added when none was typed, the overwrite question asked; empty for Cancel.
+    QString WybierzPlikEksportu(const QStringList& Filtry, const QStringList& Rozszerzenia, int& Wybrany);
+    // Writes the file through the safe write and says so.
+    void ZapiszEksport(const QString& Plik, const std::function<QByteArray()>& Dane);
+    // The project's drawing (DXF) or model (IFC) for the design office.
+    void EksportDlaProjektanta(bool Ifc);
+    // A submenu of a grid's popup exporting the statement Typ as "xlsx (MS Excel)", "xls (MS Excel 2003)" or "csv".
     void DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ);
     void AktualizujPoleMetrow(QLineEdit* Pole, double Wartosc);
     void PolePredefOpuszczone(QLineEdit* Pole);

@@ -1,6 +1,7 @@
 #include "Studnia/TStudniaForm.h"
 
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Eksport/TEksport.h"
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
 #include "Encje/TKomunikaty.h"
@@ -20,6 +21,7 @@
 #include "Studnia/TWskaznikWysokosci.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
+#include "Wymiana/TEksportDXF.h"
 
 #include <QDir>
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDrag>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -301,6 +304,8 @@ void TStudniaForm::ZbudujAkcje() {
     actKopiujDodatki = akcja("actKopiujDodatki", QStringLiteral("Kopiuj całą tabelę"));
     actZapiszRzut = akcja("actZapiszRzut", QStringLiteral("Zapisz rzut"), NumeryIkon::ZapiszIZamknij,
                           QStringLiteral("Zapisz rzut studzienki jako SVG lub PDF"));
+    actZapiszDXF = akcja("actZapiszDXF", QStringLiteral("Zapisz rysunek DXF"), NumeryIkon::ZapiszIZamknij,
+                         QStringLiteral("Zapisz wymiarowany rzut studzienki jako rysunek DXF dla programów CAD"));
 
     polacz(actDodajElement, "DodajElement", [this] { DodajElement(); });
     polacz(actMenuDodajElement, "DodajElement", [this] { DodajElement(); });
@@ -343,6 +348,12 @@ void TStudniaForm::ZbudujAkcje() {
         const QString plik = WybierzPlikRzutu ? WybierzPlikRzutu() : QString();
         if (!plik.isEmpty() && !ZapiszRzut(plik))
             FSrodowisko.Interakcja->Komunikat(QStringLiteral("Nie można zapisać pliku ") + plik, QStringLiteral("Błąd"), TIkona::Blad);
+    });
+    polacz(actZapiszDXF, "ZapiszRysunekDXF", [this] {
+        const QString plik = WybierzPlikDXF ? WybierzPlikDXF()
+                                            : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rysunek DXF"), QString(),
+                                                                           QStringLiteral("Rysunek DXF (*.dxf)"));
+        if (!plik.isEmpty()) TEksport::ZapiszDane(plik, EksportDXF::DajStudnie(*FDokument->Studnia()));
     });
 
     FMenuEdytuj = new QMenu(QStringLiteral("Edytuj"), this);
@@ -481,7 +492,14 @@ QWidget* TStudniaForm::ZbudujPanelStudni() {
     auto* zapisz = new QToolButton(panel);
     zapisz->setDefaultAction(actZapiszRzut);
     zapisz->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    rzut->addWidget(zapisz, 0, Qt::AlignRight);
+    auto* dxf = new QToolButton(panel);
+    dxf->setDefaultAction(actZapiszDXF);
+    dxf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(dxf);
+    przyciski->addWidget(zapisz);
+    rzut->addLayout(przyciski);
     poziom->addLayout(rzut, 3);
     return panel;
 }
