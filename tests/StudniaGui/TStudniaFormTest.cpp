@@ -88,9 +88,6 @@ protected:
         FOkno->show();
         return *FOkno;
     }
-    // S1 made 3 m deep: at its 2.5 m the extension at full length reaches and the generator adds
-    // no pipe, at 3 m the well has one.
-    void S1ZRura() { FProjekt->ZapiszStudnie(0, *TDokumentProjektu::GenerujStudniePredef(Parametry("S1", stR1000NG, 3.0))); }
     TDokumentStudni& D() { return *FOkno->Dokument(); }
     const TStudnia& S() { return *D().Studnia(); }
 
@@ -264,7 +261,6 @@ TEST_F(EdytorStudni, CataloguePicturesShowWhenTheCachesCameAfterTheWindowsWereMa
 }
 
 TEST_F(EdytorStudni, APipeDraggedIntoTheStackMendsTheWellAndSavingIsOneProjectStep) {
-    S1ZRura();
     Okno(0);
     ASSERT_EQ(D().RodzajEdycji(), reEdycja);
     ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
@@ -522,8 +518,6 @@ TEST_F(EdytorStudni, ClosingSavesUnlessClosedWithoutSavingAndTellsTheProjectWind
 }
 
 TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds) {
-    // With a pipe, so that the template defines the pipe family the quick-add needs.
-    S1ZRura();
     Okno(0);
     ASSERT_EQ(FOkno->Sygnal(), tkOK);
     // Out of order (the base moved up): refused, nothing asked.
@@ -551,15 +545,19 @@ TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds
     FOkno->actZapiszJakoWzorzec->trigger();
     ASSERT_EQ(FOdp.Wpisy.size(), 3u);
     EXPECT_EQ(FOdp.Wpisy[2].Tekst, QStringLiteral("Zapisać studzienkę S1 jako wzorzec R1000NG, D400?"));
-    const int i = FProjekt->DodajStudniePredef(Parametry("S5", stR1000NG, 3.0));
+    const int i = FProjekt->DodajStudniePredef(Parametry("S5", stR1000NG, 2.5));
     EXPECT_TRUE(Indeksy(FProjekt->Studnia(i)->Dodatki()).contains(dodatek)) << dodatek.toStdString() << " in " << Indeksy(FProjekt->Studnia(i)->Dodatki()).join(QLatin1Char(' ')).toStdString() << " template " << Indeksy(S().Dodatki()).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(Indeksy(FProjekt->Studnia(i)->Elementy()), Indeksy(S().Elementy()));
 }
 
 TEST_F(EdytorStudni, AGeneratedWellWithoutAShaftPipeBecomesATemplateTheQuickAddStillBuildsFrom) {
-    // S1 (R1000NG D400, 2.50 m) as generated: the extension reaches, no pipe.
+    // S1 (R1000NG D400, 2.50 m): its extension at full length reaches, so without its pipe and
+    // the pipe's second seal the well is still sound.
     Okno(0);
+    D().KasujElement(Pozycja(S().Elementy(), rtRura));
+    D().KasujElement(Pozycja(S().Elementy(), rtUszczelka));
     ASSERT_EQ(S().Elementy()->DajPierwszyElement(TRelTypy{rtRura, rtRuraKiel, rtPierscien}), nullptr);
+    ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
     const QStringList stos = Indeksy(S().Elementy());
     FOdp.DodajOdpowiedz(true);
     FOkno->actZapiszJakoWzorzec->trigger();
