@@ -350,10 +350,13 @@ void TStudniaForm::ZbudujAkcje() {
             FSrodowisko.Interakcja->Komunikat(QStringLiteral("Nie można zapisać pliku ") + plik, QStringLiteral("Błąd"), TIkona::Blad);
     });
     polacz(actZapiszDXF, "ZapiszRysunekDXF", [this] {
-        const QString plik = WybierzPlikDXF ? WybierzPlikDXF()
-                                            : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rysunek DXF"), QString(),
-                                                                           QStringLiteral("Rysunek DXF (*.dxf)"));
-        if (!plik.isEmpty()) TEksport::ZapiszDane(plik, EksportDXF::DajStudnie(*FDokument->Studnia()));
+        QString plik = WybierzPlikDXF ? WybierzPlikDXF()
+                                      : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rysunek DXF"),
+                                                                     TEksport::NazwaPliku(FDokument->Studnia()->Nazwa()) + QStringLiteral(".dxf"),
+                                                                     QStringLiteral("Rysunek DXF (*.dxf)"));
+        if (plik.isEmpty()) return;
+        if (QFileInfo(plik).suffix().isEmpty()) plik += QStringLiteral(".dxf");
+        TEksport::ZapiszDane(plik, EksportDXF::DajStudnie(*FDokument->Studnia()));
     });
 
     FMenuEdytuj = new QMenu(QStringLiteral("Edytuj"), this);

@@ -72,7 +72,12 @@ QString TEksport::DajXLS(TTypZestawienia Zestawienie) const { return DoXLS(FProj
 QByteArray TEksport::DajXLSX(TTypZestawienia Zestawienie) const { return DoXLSX(FProjekt->Nazwa(), DajArkusz(Zestawienie, wXLSX)); }
 
 QString TEksport::Daj(TTypZestawienia Zestawienie, TTypUnitEksport Format) const {
-    return Format == teXLS ? DajXLS(Zestawienie) : DajCSV(Zestawienie);
+    switch (Format) {
+        case teCSV: return DajCSV(Zestawienie);
+        case teXLS: return DajXLS(Zestawienie);
+        case teXLSX: break;  // no text: DajPlik
+    }
+    return QString();
 }
 
 QByteArray TEksport::DajPlik(TTypZestawienia Zestawienie, TTypUnitEksport Format) const {
@@ -428,11 +433,15 @@ void TEksport::ZapiszDane(const QString& Sciezka, const QByteArray& dane) {
 }
 
 QString TEksport::DajNazwePlikuBazy(const QDate& DataBazy, TTypUnitEksport Format) {
-    QString data = QLocale().toString(DataBazy, QLocale::ShortFormat);
     // Short date formats such as M/d/yy would otherwise turn the name into a path.
-    for (QChar& c : data)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('-');
-    return QStringLiteral("BazaSarvo.") + data + QLatin1Char('.') + Rozszerzenie(Format);
+    return QStringLiteral("BazaSarvo.") + NazwaPliku(QLocale().toString(DataBazy, QLocale::ShortFormat)) + QLatin1Char('.') + Rozszerzenie(Format);
+}
+
+QString TEksport::NazwaPliku(const QString& ATekst) {
+    QString w = ATekst;
+    for (QChar& c : w)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20) c = QLatin1Char('-');
+    return w;
 }
 
 void TEksport::EksportujBaze(TDane& Dane, const QString& Sciezka) {

@@ -22,7 +22,7 @@ public:
 
     QString DajCSV(TTypZestawienia TypZestawienia) const;
     QString DajXLS(TTypZestawienia Zestawienie) const;
-    // A text format (CSV or SpreadsheetML); teXLSX is a binary file: DajPlik.
+    // A text format (CSV or SpreadsheetML); empty for teXLSX, a binary file: DajPlik.
     QString Daj(TTypZestawienia Zestawienie, TTypUnitEksport Format) const;
     // The workbook file; EInOutError when it can not be made.
     QByteArray DajXLSX(TTypZestawienia Zestawienie) const;
@@ -48,6 +48,8 @@ public:
     // The same safe write of any bytes; every file the exports make goes through it.
     static void ZapiszDane(const QString& Sciezka, const QByteArray& Dane);
 
+    // A text made fit for a file name: the characters file systems refuse become "-".
+    static QString NazwaPliku(const QString& ATekst);
     // Proposed name of the catalogue export: "BazaSarvo." + short date + ".xls" (or the extension
     // of the format asked for).
     static QString DajNazwePlikuBazy(const QDate& DataBazy, TTypUnitEksport Format = teXLS);
