@@ -105,6 +105,14 @@ TEST_F(Wymiana, XlsxZestawienieISpecyfikacjaZSumami) {
     EXPECT_EQ(Komorka(s, 11, 5).value(QStringLiteral("formula")).toString(), QStringLiteral("=SUM(F11:F11)"));
 }
 
+TEST_F(Wymiana, XlsxProjektuBezStudniToNaglowekISumaZera) {
+    while (P->StudList()->Count() > 0) P->StudList()->Delete(0);
+    const QJsonObject w = Xlsx(tzStudzienki).value(QStringLiteral("arkusze")).toArray().at(0).toObject();
+    EXPECT_EQ(w.value(QStringLiteral("wiersze")).toArray().size(), 2);
+    EXPECT_EQ(Wiersz(w, 1).value(9), QStringLiteral("n:0"));
+    EXPECT_TRUE(Xlsx(tzSzczegolowazSpecyfikacja).value(QStringLiteral("arkusze")).toArray().at(0)[QStringLiteral("wiersze")].toArray().isEmpty());
+}
+
 TEST_F(Wymiana, NazwaArkuszaDozwolonaWObuSkoroszytach) {
     const struct {
         QString Nazwa, Arkusz;
