@@ -23,14 +23,15 @@ constexpr double WymiarH = 420;     // the well's height dimension right of the 
 constexpr double Poziomy = 560;     // the level texts right of the outline, past that dimension
 constexpr double OdstepStudni = 800;
 
-// Numbers of a drawing go without thousands separators, as dimensions are written.
+// Numbers of a drawing go without thousands separators, as dimensions are written; the user's
+// locale is taken once per drawing.
 QLocale Liczby() {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l;
 }
-QString Mm(double x) { return Liczby().toString(std::lround(x)) + QStringLiteral(" mm"); }
-QString Metry(double x) { return Liczby().toString(x, 'f', 2) + QStringLiteral(" m"); }
+QString Mm(const QLocale& L, double x) { return L.toString(std::lround(x)) + QStringLiteral(" mm"); }
+QString Metry(const QLocale& L, double x) { return L.toString(x, 'f', 2) + QStringLiteral(" m"); }
 
 // The length a text takes, roughly, for laying texts out without a font.
 double Dlugosc(const QString& T, double Wysokosc) { return std::min<double>(T.size(), 250) * Wysokosc * 0.8; }
@@ -73,7 +74,7 @@ TUklad Uklad(const TStudnia& S) {
 }
 
 // The elevation with its axis at X0 and the ground at y = 0 (y grows upwards).
-void RysujStudnie(TPlikDXF& D, const TStudnia& S, const TUklad& U, double X0) {
+void RysujStudnie(TPlikDXF& D, const QLocale& L, const TStudnia& S, const TUklad& U, double X0) {
     const TRzutStudni& r = U.Rzut;
     const double pol = U.PolSzer;
     D.Tekst(WarstwaOpisy, {X0, 420}, TekstNazwy, S.Nazwa(), TPlikDXF::wdSrodek);
@@ -81,10 +82,10 @@ void RysujStudnie(TPlikDXF& D, const TStudnia& S, const TUklad& U, double X0) {
 
     const double xL = X0 - pol - Wysiegnik, xP = X0 + pol + Poziomy - 40;
     D.Linia(WarstwaWymiary, {xL, 0}, {xP, 0});
-    D.Tekst(WarstwaOpisy, {xP + 40, 0}, TekstOpisu, QStringLiteral("Rz. terenu ") + Metry(r.RzTerenuM), TPlikDXF::wdLewo, true);
+    D.Tekst(WarstwaOpisy, {xP + 40, 0}, TekstOpisu, QStringLiteral("Rz. terenu ") + Metry(L, r.RzTerenuM), TPlikDXF::wdLewo, true);
     const double yDna = -r.H;
     D.Linia(WarstwaWymiary, {xL, yDna}, {xP, yDna}, true);
-    D.Tekst(WarstwaOpisy, {xP + 40, yDna}, TekstOpisu, QStringLiteral("Rz. dna ") + Metry(r.RzDnaM), TPlikDXF::wdLewo, true);
+    D.Tekst(WarstwaOpisy, {xP + 40, yDna}, TekstOpisu, QStringLiteral("Rz. dna ") + Metry(L, r.RzDnaM), TPlikDXF::wdLewo, true);
 
     // Names on the left, one under another, each with a leader to its part.
     double yNazwy = std::numeric_limits<double>::max();
@@ -94,13 +95,13 @@ void RysujStudnie(TPlikDXF& D, const TStudnia& S, const TUklad& U, double X0) {
         D.Wielobok(WarstwaObrys, QList<QPointF>({QPointF(X0 - c.SzerGora / 2, g), QPointF(X0 + c.SzerGora / 2, g), QPointF(X0 + c.SzerDol / 2, d),
                                             QPointF(X0 - c.SzerDol / 2, d)}));
         const double srodek = (g + d) / 2;
-        if (c.Wysokosc() >= 1) D.Tekst(WarstwaWymiary, {X0 + pol + 60, srodek}, TekstOpisu * 0.8, Mm(c.Wysokosc()), TPlikDXF::wdLewo, true);
+        if (c.Wysokosc() >= 1) D.Tekst(WarstwaWymiary, {X0 + pol + 60, srodek}, TekstOpisu * 0.8, Mm(L, c.Wysokosc()), TPlikDXF::wdLewo, true);
         yNazwy = std::min(srodek, yNazwy - TekstOpisu * 1.5);
         D.Tekst(WarstwaOpisy, {xNazw, yNazwy}, TekstOpisu, c.Nazwa, TPlikDXF::wdPrawo, true);
         D.Linia(WarstwaOpisy, {xNazw + 30, yNazwy}, {X0 - (c.SzerGora + c.SzerDol) / 4, srodek});
     }
-    Wymiar(D, X0 + pol + WymiarH, 0, yDna, QStringLiteral("H = ") + Mm(r.H), false);
-    if (r.Trzon > 0) Wymiar(D, X0 - pol - 150, -r.TrzonGora, -r.TrzonDol, QStringLiteral("Trzon ") + Mm(r.Trzon), true);
+    Wymiar(D, X0 + pol + WymiarH, 0, yDna, QStringLiteral("H = ") + Mm(L, r.H), false);
+    if (r.Trzon > 0) Wymiar(D, X0 - pol - 150, -r.TrzonGora, -r.TrzonDol, QStringLiteral("Trzon ") + Mm(L, r.Trzon), true);
 }
 
 QString Elementy(const TStudnia& S) {
@@ -151,7 +152,7 @@ void Tabela(TPlikDXF& D, const TStudList& Studnie, double X, double Y) {
 
 QByteArray DajStudnie(const TStudnia& AStudnia) {
     TPlikDXF d = NowyPlik();
-    RysujStudnie(d, AStudnia, Uklad(AStudnia), 0);
+    RysujStudnie(d, Liczby(), AStudnia, Uklad(AStudnia), 0);
     return d.Dane();
 }
 
@@ -159,12 +160,13 @@ QByteArray DajProjekt(const TProjekt& AProjekt) {
     TPlikDXF d = NowyPlik();
     const TStudList& studnie = *AProjekt.StudList();
     d.Tekst(WarstwaOpisy, {0, 1000}, TekstNazwy * 1.5, AProjekt.Nazwa());
+    const QLocale l = Liczby();
     double x = 0, dol = 0;
     for (int i = 0; i < studnie.Count(); ++i) {
         const TStudnia& s = *studnie.Items(i);
         const TUklad u = Uklad(s);
         x += u.Lewo;
-        RysujStudnie(d, s, u, x);
+        RysujStudnie(d, l, s, u, x);
         x += u.Prawo + OdstepStudni;
         dol = std::min({dol, -static_cast<double>(u.Rzut.H), -u.Rzut.Stos});
     }

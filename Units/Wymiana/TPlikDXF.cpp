@@ -71,7 +71,10 @@ QByteArray TPlikDXF::Kodowanie(const QString& ATekst) {
 }
 
 void TPlikDXF::Grupa(int AKod, const QByteArray& AWartosc) {
-    FEncje += QByteArray::number(AKod).rightJustified(3, ' ');
+    // Codes right-aligned in three columns, as CAD programs write them.
+    if (AKod < 10) FEncje += "  ";
+    else if (AKod < 100) FEncje += ' ';
+    FEncje += QByteArray::number(AKod);
     FEncje += "\r\n";
     FEncje += AWartosc;
     FEncje += "\r\n";
