@@ -8,6 +8,7 @@
 #include "Platforma/ZapisBezpieczny.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -450,11 +451,24 @@ void TEksport::EksportujBaze(TDane& Dane, const QString& Sciezka) {
         SaveToFile(Sciezka, DajXMLZListy(tabela));
         return;
     }
+    // The heights and the price as numbers; the rest (indices, SAP and EAN numbers too) as text.
+    const QStringList naglowek = tabela.value(0);
+    const QHash<int, TJednostka> liczby{{static_cast<int>(naglowek.indexOf(QStringLiteral("H Min"))), jMilimetry},
+                                        {static_cast<int>(naglowek.indexOf(QStringLiteral("H Max"))), jMilimetry},
+                                        {static_cast<int>(naglowek.indexOf(QStringLiteral("Cena"))), jZlote}};
     TArkusz a;
-    for (const QStringList& wiersz : tabela) a.append(a.isEmpty() ? Naglowek(wiersz) : TWiersz{[&] {
-        QList<TKomorka> k;
-        for (const QString& t : wiersz) k.append(Tekst(t));
-        return k;
-    }()});
+    for (const QStringList& wiersz : tabela) {
+        if (a.isEmpty()) {
+            a.append(Naglowek(wiersz));
+            continue;
+        }
+        TWiersz w;
+        for (int k = 0; k < wiersz.size(); ++k) {
+            bool ok = false;
+            const double x = liczby.contains(k) ? QLocale::c().toDouble(wiersz[k], &ok) : 0;
+            w.Komorki.append(ok ? Liczba(x, liczby[k] == jZlote ? 2 : 0, liczby[k]) : Tekst(wiersz[k]));
+        }
+        a.append(w);
+    }
     ZapiszDane(Sciezka, DoXLSX(QStringLiteral("Baza Sarvo"), a));
 }

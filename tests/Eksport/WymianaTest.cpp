@@ -11,6 +11,8 @@
 
 #include <QDomDocument>
 #include <QJsonArray>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -111,6 +113,22 @@ TEST_F(Wymiana, XlsxProjektuBezStudniToNaglowekISumaZera) {
     EXPECT_EQ(w.value(QStringLiteral("wiersze")).toArray().size(), 2);
     EXPECT_EQ(Wiersz(w, 1).value(9), QStringLiteral("n:0"));
     EXPECT_TRUE(Xlsx(tzSzczegolowazSpecyfikacja).value(QStringLiteral("arkusze")).toArray().at(0)[QStringLiteral("wiersze")].toArray().isEmpty());
+}
+
+// Where LibreOffice is installed, it opens the workbook too (and shows the formula as text).
+TEST_F(Wymiana, XlsxOtwieraLibreOffice) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice nie jest zainstalowany";
+    P->PrzeliczZestawienia();
+    const QString plik = Zapisz(QStringLiteral("lo.xlsx"), TEksport(P.get(), false).DajXLSX(tzStudzienki));
+    QProcess p;
+    p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"), QStringLiteral("--outdir"), FTmp.path(), plik});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    QFile csv(FTmp.filePath(QStringLiteral("lo.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(tekst.contains(QStringLiteral("'=SUMA(A1)"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Razem"))) << tekst.toStdString();
 }
 
 TEST_F(Wymiana, NazwaArkuszaDozwolonaWObuSkoroszytach) {
@@ -337,6 +355,13 @@ TEST_F(Wymiana, EksportBazyDoXlsx) {
     ASSERT_EQ(a.value(QStringLiteral("wiersze")).toArray().size(), tabela.size());
     EXPECT_EQ(Wiersz(a, 0).value(0), QStringLiteral("s:") + tabela[0][0]);
     EXPECT_TRUE(Komorka(a, 0, 0).value(QStringLiteral("pogrubiona")).toBool());
+    // Heights and prices as numbers, the numbers that name things as text.
+    const int cena = static_cast<int>(tabela[0].indexOf(QStringLiteral("Cena"))), sap = static_cast<int>(tabela[0].indexOf(QStringLiteral("Numer SAP")));
+    for (int r = 1; r < tabela.size(); ++r) {
+        EXPECT_EQ(Wiersz(a, r).value(cena), QStringLiteral("n:") + QString::number(tabela[r][cena].toDouble())) << r;
+        EXPECT_EQ(Wiersz(a, r).value(sap), QStringLiteral("s:") + tabela[r][sap]) << r;
+    }
+    EXPECT_EQ(Format(a, 1, cena), Zlote);
 }
 
 }  // namespace
