@@ -142,9 +142,13 @@ TEksport::TArkusz TEksport::DajArkusz(TTypZestawienia Zestawienie, TWariant Wari
     }
 }
 
-namespace {
-QString Razem() { return QStringLiteral("Razem"); }
-}  // namespace
+TEksport::TWiersz TEksport::WierszRazem(int AKolumny, const QList<QPair<int, TKomorka>>& ASumy) {
+    TWiersz w;
+    w.Rodzaj = rwRazem;
+    for (int k = 0; k < AKolumny; ++k) w.Komorki.append(Tekst(k == 0 ? QStringLiteral("Razem") : QString()));
+    for (const auto& [k, suma] : ASumy) w.Komorki[k] = suma;
+    return w;
+}
 
 TEksport::TArkusz TEksport::DajStudzienki(TWariant Wariant) const {
     TArkusz a{Naglowek({QStringLiteral("Lp."), QStringLiteral("Nazwa studzienki"), QStringLiteral("Wysokość"), QStringLiteral("Typ"),
@@ -171,12 +175,7 @@ TEksport::TArkusz TEksport::DajStudzienki(TWariant Wariant) const {
         sztuk += s->LiczbaSztuk();
         suma += cena;
     }
-    if (Wariant == wXLSX) {
-        TWiersz r{{Tekst(Razem()), Tekst({}), Tekst({}), Tekst({}), Tekst({}), Tekst({}), Tekst({}), Suma(sztuk, jSztuki), Tekst({}), Suma(suma)}};
-        r.Komorki[7].Miejsca = 0;
-        r.Rodzaj = rwRazem;
-        a.append(r);
-    }
+    if (Wariant == wXLSX) a.append(WierszRazem(10, {{7, Suma(sztuk, jSztuki, 0)}, {9, Suma(suma)}}));
     return a;
 }
 
@@ -214,11 +213,7 @@ TEksport::TArkusz TEksport::DajZestawienieElementow(TWariant Wariant) const {
         bezRabatu += e->CenaBezUpustu();
         poRabacie += e->Cena();
     }
-    if (Wariant == wXLSX) {
-        TWiersz r{{Tekst(Razem()), Tekst({}), Tekst({}), Tekst({}), Tekst({}), Suma(bezRabatu), Tekst({}), Tekst({}), Suma(poRabacie)}};
-        r.Rodzaj = rwRazem;
-        a.append(r);
-    }
+    if (Wariant == wXLSX) a.append(WierszRazem(9, {{5, Suma(bezRabatu)}, {8, Suma(poRabacie)}}));
     return a;
 }
 
@@ -244,11 +239,7 @@ TEksport::TArkusz TEksport::DajSpecyfikacje(TWariant Wariant) const {
                 poRabacie += e->Cena();
             }
         }
-        if (Wariant == wXLSX) {
-            TWiersz r{{Tekst(Razem()), Tekst({}), Tekst({}), Tekst({}), Tekst({}), Suma(bezRabatu), Tekst({}), Suma(poRabacie)}};
-            r.Rodzaj = rwRazem;
-            a.append(r);
-        }
+        if (Wariant == wXLSX) a.append(WierszRazem(8, {{5, Suma(bezRabatu)}, {7, Suma(poRabacie)}}));
         a.append(Wariant != wCSV ? TWiersz{{Tekst(QString())}} : TWiersz{});
     }
     return a;

@@ -93,8 +93,12 @@ private:
     static TKomorka Liczba(double ALiczba, int AMiejsca, TJednostka AJednostka = jSztuki) {
         return {QString(), ALiczba, AMiejsca, AJednostka};
     }
-    static TKomorka Suma(double ALiczba, TJednostka AJednostka = jZlote) { return {QString(), ALiczba, 2, AJednostka, true}; }
+    static TKomorka Suma(double ALiczba, TJednostka AJednostka = jZlote, int AMiejsca = 2) {
+        return {QString(), ALiczba, AMiejsca, AJednostka, true};
+    }
     static TWiersz Naglowek(const QStringList& Teksty);
+    // "Razem" in the first of AKolumny cells and the sums in theirs.
+    static TWiersz WierszRazem(int AKolumny, const QList<QPair<int, TKomorka>>& ASumy);
 
     const TProjekt* FProjekt;
 };
