@@ -48,7 +48,7 @@ constexpr double MarginesGora = 28, MarginesDol = 40;
 // dimension on the right; wider when the labels need it.
 constexpr double MinMarginesBoku = 120;
 // From the box's edge to the nearest text, and between a dimension line and its text.
-constexpr double Brzeg = 8, OdstepWymiaru = 6;
+constexpr double Brzeg = 14, OdstepWymiaru = 6;
 constexpr double CzcionkaWysokosci = 9, CzcionkaWymiaru = 10;
 }
 
