@@ -161,6 +161,8 @@ public:
     TPracaWToku(QLabel* Status, const QString& Tekst) : FStatus(Status), FPoprzednia(Biezaca) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         FStatus->setText(Tekst);
+        // The panel takes the text's width now, not once the work is over (it showed only "P").
+        if (QLayout* l = FStatus->parentWidget()->layout()) l->activate();
         FStatus->repaint();
         Biezaca = this;
     }
