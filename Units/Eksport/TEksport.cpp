@@ -1,5 +1,7 @@
 #include "Eksport/TEksport.h"
 
+#include "Eksport/PoleCsv.h"
+
 #include "Dane/TDane.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudList.h"
@@ -29,14 +31,6 @@ QString FormatujLiczbe(const QLocale& ALocale, double AWartosc, int AMiejsca) {
     QLocale l(ALocale);
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(AWartosc, 'f', AMiejsca);
-}
-
-// A field holding the separator, a line break or a quote is quoted, its quotes doubled, so that
-// a name can not shift the columns or lines.
-QString PoleCSV(const QString& ATekst) {
-    static const QString specjalne = QStringLiteral("\t\r\n\"");
-    if (std::none_of(ATekst.cbegin(), ATekst.cend(), [](QChar c) { return specjalne.contains(c); })) return ATekst;
-    return QLatin1Char('"') + QString(ATekst).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 // XML 1.0 can not carry most control characters even escaped; they are dropped.
@@ -97,12 +91,6 @@ QString TEksport::Rozszerzenie(TTypUnitEksport Format) {
         case teXLSX: return QStringLiteral("xlsx");
     }
     return QString();
-}
-
-QString TEksport::TekstBezFormuly(const QString& ATekst) {
-    static const QString poczatkiFormul = QStringLiteral("=+-@\t\r");
-    if (!ATekst.isEmpty() && poczatkiFormul.contains(ATekst.front())) return QLatin1Char('\'') + ATekst;
-    return ATekst;
 }
 
 QString TEksport::NazwaArkusza(const QString& ANazwa) {
@@ -250,7 +238,7 @@ QString TEksport::DoCSV(const TArkusz& Arkusz) const {
     QString w;
     for (const TWiersz& wiersz : Arkusz) {
         QStringList pola;
-        for (const TKomorka& k : wiersz.Komorki) pola.append(k.Miejsca < 0 ? PoleCSV(TekstBezFormuly(k.Tekst)) : FormatujLiczbe(l, k.Liczba, k.Miejsca));
+        for (const TKomorka& k : wiersz.Komorki) pola.append(k.Miejsca < 0 ? PoleCsv(k.Tekst, SEPARATOR.front()) : FormatujLiczbe(l, k.Liczba, k.Miejsca));
         w += pola.join(SEPARATOR);
         if (wiersz.SeparatorNaKoncu) w += SEPARATOR;
         w += QStringLiteral("\r\n");

@@ -33,9 +33,6 @@ public:
 
     // The extension of the format's files, without the dot.
     static QString Rozszerzenie(TTypUnitEksport Format);
-    // A text a spreadsheet would take for a formula ("=", "+", "-", "@", a tab or a carriage
-    // return first) gets an apostrophe before it, so that it is shown as the text it is.
-    static QString TekstBezFormuly(const QString& ATekst);
     // A sheet name spreadsheets accept: without []:*?/\ and control characters, no apostrophe at
     // either end, at most 31 characters, never empty.
     static QString NazwaArkusza(const QString& ANazwa);

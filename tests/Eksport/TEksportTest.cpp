@@ -79,7 +79,7 @@ TEST_F(Eksport, StudzienkiCSVLiczbyWgLocaleINazwyWCudzyslowach) {
         EXPECT_EQ(TEksport(P.get(), false).DajCSV(tzStudzienki),
                   Z(QStringLiteral("Lp.\tNazwa studzienki\tWysokość\tTyp\tKlasa\tKineta\tZwieńczenie\tIlość\tCena 1 szt. netto\tŁączna cena netto\r\n"
                                    "1\t\"Studnia\t\"\"A\"\" <&> żółw\"\t2#50\tR600\tB125\tKineta 600\t\"Właz \"\"Ż\"\" <&> 600\"\t3\t1000#00\t3000#00\t\r\n"
-                                   "2\t'=SUMA(A1)\t3#00\tR600\tD400\t\t\t1\t1234#50\t1234#50\t\r\n"
+                                   "2\t\"'=SUMA(A1)\"\t3#00\tR600\tD400\t\t\t1\t1234#50\t1234#50\t\r\n"
                                    "3\tTrzecia\t1#00\tR600\tA15\tKineta 600\t\"Właz \"\"Ż\"\" <&> 600\"\t1\t1000#00\t1000#00\t\r\n"),
                     j.Przecinek));
     }
@@ -140,7 +140,7 @@ TEST_F(Eksport, SpecyfikacjaSzczegolowaNumerStudniNaKazdejLinii) {
     const QString wlaz = QStringLiteral("\t600400\t\"Właz \"\"Ż\"\" <&> 600\"\t110\t110\t100#00\t0#0\t100#00\r\n");
     const QString csv = naglowekCSV + QStringLiteral("\"Studnia\t\"\"A\"\" <&> żółw\"\tR600\t2#50\tB125\r\n\r\n") + kolumnyCSV +
                         QLatin1Char('1') + kineta + QLatin1Char('1') + wlaz + QStringLiteral("\r\n") +
-                        naglowekCSV + QStringLiteral("'=SUMA(A1)\tR600\t3#00\tD400\r\n\r\n") + kolumnyCSV +
+                        naglowekCSV + QStringLiteral("\"'=SUMA(A1)\"\tR600\t3#00\tD400\r\n\r\n") + kolumnyCSV +
                         QStringLiteral("2\t600200\tRura 600 6 m\t250\t6000\t1234#50\t0#0\t1234#50\r\n\r\n") +
                         naglowekCSV + QStringLiteral("Trzecia\tR600\t1#00\tA15\r\n\r\n") + kolumnyCSV +
                         QLatin1Char('3') + wlaz + QLatin1Char('3') + kineta + QStringLiteral("\r\n");
@@ -180,7 +180,7 @@ TEST_F(Eksport, WidokOptymalizowanyPokazujeOdcinkiICenyOptymalizowane) {
         const TEksport n(P.get(), false);
 
         const QStringList studzienki = o.DajCSV(tzStudzienki).split(QStringLiteral("\r\n"));
-        EXPECT_EQ(studzienki.value(2), Z(QStringLiteral("2\t'=SUMA(A1)\t3#00\tR600\tD400\t\t\t1\t617#25\t617#25\t"), j.Przecinek));
+        EXPECT_EQ(studzienki.value(2), Z(QStringLiteral("2\t\"'=SUMA(A1)\"\t3#00\tR600\tD400\t\t\t1\t617#25\t617#25\t"), j.Przecinek));
         EXPECT_EQ(Wiersze(o.DajXLS(tzStudzienki)).value(2).mid(7),
                   (QStringList{"N:1", "N:617.25", "N:617.25"}));
 

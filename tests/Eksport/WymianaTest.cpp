@@ -4,6 +4,7 @@
 #include "NazwaTestu.h"
 #include "ProjektEksportu.h"
 
+#include "Eksport/PoleCsv.h"
 #include "Eksport/TEksport.h"
 #include "Wymiana/TEksportDXF.h"
 #include "Wymiana/TEksportIFC.h"
@@ -158,13 +159,13 @@ struct TFormula {
     QString Tekst, Zapis;
 };
 
-class TekstBezFormuly : public ::testing::TestWithParam<TFormula> {};
+class BezFormuly : public ::testing::TestWithParam<TFormula> {};
 
-TEST_P(TekstBezFormuly, PoczatekFormulyDostajeApostrof) { EXPECT_EQ(TEksport::TekstBezFormuly(GetParam().Tekst), GetParam().Zapis); }
+TEST_P(BezFormuly, PoczatekFormulyDostajeApostrof) { EXPECT_EQ(TekstBezFormuly(GetParam().Tekst), GetParam().Zapis); }
 
-INSTANTIATE_TEST_SUITE_P(Teksty, TekstBezFormuly,
+INSTANTIATE_TEST_SUITE_P(Teksty, BezFormuly,
                          ::testing::Values(TFormula{"rownasie", "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"}, TFormula{"plus", "+48 600", "'+48 600"},
-                                           TFormula{"minus", "-5", "'-5"}, TFormula{"malpa", "@SUMA(A1)", "'@SUMA(A1)"},
+                                           TFormula{"minus", "-S5", "'-S5"}, TFormula{"liczba_ujemna", "-12,50", "-12,50"}, TFormula{"malpa", "@SUMA(A1)", "'@SUMA(A1)"},
                                            TFormula{"tabulator", "\tx", "'\tx"}, TFormula{"powrot_karetki", "\rx", "'\rx"},
                                            TFormula{"w_srodku", "S1=S2", "S1=S2"}, TFormula{"pusty", "", ""},
                                            TFormula{"apostrof", "'=x", "'=x"}),
@@ -311,7 +312,7 @@ TEST_P(ZlaNazwa, CalaWKazdymFormacie) {
         }
     }
     EXPECT_EQ(rekordy, 4);
-    EXPECT_EQ(pola.value(1), TEksport::TekstBezFormuly(nazwa));
+    EXPECT_EQ(pola.value(1), TekstBezFormuly(nazwa));
 
     // SpreadsheetML: a string cell, whole (an XML reader gives a line break as LF).
     QDomDocument d;
@@ -321,7 +322,7 @@ TEST_P(ZlaNazwa, CalaWKazdymFormacie) {
 
     const QJsonObject x = Xlsx(tzStudzienki).value(QStringLiteral("arkusze")).toArray().at(0).toObject();
     // A line break in a cell is a line feed.
-    EXPECT_EQ(Wiersz(x, 1).value(1), QStringLiteral("s:") + TEksport::TekstBezFormuly(nazwa).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(Wiersz(x, 1).value(1), QStringLiteral("s:") + TekstBezFormuly(nazwa).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     QStringList dxf;
     for (const QJsonValue t : Dxf(EksportDXF::DajProjekt(*P)).value(QStringLiteral("teksty")).toArray()) dxf << t[QStringLiteral("tekst")].toString();
