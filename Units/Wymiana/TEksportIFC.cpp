@@ -9,6 +9,7 @@
 #include "Wymiana/TRzutStudni.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QUuid>
 
 #include <algorithm>
@@ -120,7 +121,10 @@ public:
     }
     int Uklad(double X, double Y, double Z) { return Dodaj("IFCAXIS2PLACEMENT3D", Ref(Punkt(X, Y, Z)) + ",$,$"); }
     int Wlasciwosc(const QString& ANazwa, const QByteArray& AWartosc) {
-        return Dodaj("IFCPROPERTYSINGLEVALUE", Tekst(ANazwa) + ",$," + AWartosc + ",$");
+        // The same few names come back for every well and part: encoded once.
+        auto n = FNazwy.constFind(ANazwa);
+        if (n == FNazwy.cend()) n = FNazwy.insert(ANazwa, Tekst(ANazwa));
+        return Dodaj("IFCPROPERTYSINGLEVALUE", *n + ",$," + AWartosc + ",$");
     }
     void ZestawWlasciwosci(int AObiekt, const QString& ANazwa, const QList<int>& AWlasciwosci) {
         const int z = Dodaj("IFCPROPERTYSET", NowyGlobalId() + ",$," + Tekst(ANazwa) + ",$," + Lista(AWlasciwosci));
@@ -129,6 +133,7 @@ public:
     const QByteArray& Dane() const { return FDane; }
 
 private:
+    QHash<QString, QByteArray> FNazwy;
     QByteArray FPodstawa;
     QByteArray FDane;
     int FOstatni = 0;
