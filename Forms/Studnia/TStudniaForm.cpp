@@ -356,7 +356,11 @@ void TStudniaForm::ZbudujAkcje() {
     }
     polacz(actKopiujDodatki, "KopiujTabele", [this] { TFormHelpers::KopiujTabeleDoSchowka(FDodatki); });
     polacz(actZapiszRzut, "ZapiszRzut", [this] {
-        const QString plik = WybierzPlikRzutu ? WybierzPlikRzutu() : QString();
+        // Without a chooser of its own the button asked nothing and saved nothing.
+        const QString plik = WybierzPlikRzutu ? WybierzPlikRzutu()
+                                              : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rzut"),
+                                                                             TEksport::NazwaPliku(FDokument->Studnia()->Nazwa()) + QStringLiteral(".svg"),
+                                                                             QStringLiteral("Rysunek SVG (*.svg);;PDF (*.pdf)"));
         if (!plik.isEmpty() && !ZapiszRzut(plik))
             FSrodowisko.Interakcja->Komunikat(QStringLiteral("Nie można zapisać pliku ") + plik, QStringLiteral("Błąd"), TIkona::Blad);
     });
