@@ -12,6 +12,7 @@
 
 class TDane;
 class TProjekt;
+class TStudnia;
 
 // teXLSX: numbers as numbers with their display formats, a bold header and totals rows.
 enum TTypUnitEksport : int { teCSV, teXLS, teXLSX };
@@ -53,6 +54,10 @@ public:
     // The whole catalogue export view written as a workbook: .xlsx when the path ends so,
     // SpreadsheetML otherwise.
     static void EksportujBaze(TDane& Dane, const QString& Sciezka);
+
+    // The closure a wells list names, as the wells grid shows it: the first cover, cone, manhole
+    // top or gully (or other closure part, outside the optimised view), never a seal or a ring.
+    static QString NazwaZwienczenia(const TStudnia* AStudnia, bool AWidokOptymalizowany);
 
     bool WidokOptymalizowany = false;
     const QString SEPARATOR = QStringLiteral("\t");
