@@ -27,6 +27,7 @@
 #include "Modele/TModelTabeli.h"
 #include "Platforma/Wyjatek.h"
 #include "Projekt/SiatkiProjektu.h"
+#include "Projekt/TImportSieciForm.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "Projekt/TZakladkaDanych.h"
 #include "Projekt/TZakladkaFormularzy.h"
@@ -364,7 +365,9 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     opt->DodajMaly(actWidokOpt);
     connect(cbTryb, &QComboBox::activated, this, &TProjektForm::UstawTrybOptymalizacji);
     connect(cbWyzwalanie, &QComboBox::activated, this, &TProjektForm::UstawWyzwalanieOptymalizacji);
-    projekt->DodajGrupe(QStringLiteral("Import"))->DodajDuzy(actImportuj);
+    TGrupaWstegi* import = projekt->DodajGrupe(QStringLiteral("Import"));
+    import->DodajDuzy(actImportuj);
+    DodajPoleceniaSieci(*this, *import, FSrodowisko.Interakcja, ik, FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString());
     projekt->DodajGrupe(QStringLiteral("Formularze"))->DodajDuzy(actZobaczFormularze);
     projekt->DodajGrupe(QStringLiteral("Wyjście"))->DodajDuzy(actZamknijProjekt);
 
