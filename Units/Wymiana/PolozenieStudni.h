@@ -4,6 +4,6 @@
 
 class TStudnia;
 
-// Wells without a place of their own stand in a row along x in the order of the list, far enough
-// apart for the widest well.
+// A well imported from a sewer network stands at its structure's centre; wells without a place of
+// their own stand in a row along x in the order of the list, far enough apart for the widest well.
 QPointF PolozenieStudni(const TStudnia& AStudnia, int AIndeks);

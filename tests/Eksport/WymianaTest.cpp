@@ -228,9 +228,16 @@ TEST_F(Wymiana, IfcKomoraNaStudnieZBrylaIElementami) {
     duza->SetRzTerenuM(101);
     duza->SetHStudniM(2);
     P->StudList()->Add(duza);
+    // The first well came from a sewer network: it stands at its structure's centre; the others in a row.
+    TWezelSieci wezel;
+    wezel.WschodM = 5000.5;
+    wezel.PolnocM = 6000.25;
+    P->StudList()->Items(0)->UstawWezelSieci(wezel);
     const QJsonObject d = Ifc();
     const QJsonArray komory = d.value(QStringLiteral("komory")).toArray();
     ASSERT_EQ(komory.size(), 4);
+    EXPECT_EQ(komory[0][QStringLiteral("polozenie")].toArray(), (QJsonArray{5000.5, 6000.25, 100.0}));
+    EXPECT_EQ(komory[2][QStringLiteral("polozenie")].toArray(), (QJsonArray{6.0, 0.0, 100.0}));
     const QJsonObject k = komory[0].toObject();
     EXPECT_EQ(k.value(QStringLiteral("nazwa")).toString(), NazwaS1);
     EXPECT_EQ(k.value(QStringLiteral("typ")).toString(), QStringLiteral(".INSPECTIONCHAMBER."));

@@ -284,7 +284,9 @@ def main(plik):
                     profil = encje[e[0]][1]
                     z = encje[encje[e[1]][1][0]][1][0][2]
                     bryly.append({"promien": profil[3], "z": z, "wysokosc": e[3]})
-        komory.append({"nazwa": a[2], "typ": a[8], "znacznik": a[7], "psety": psety, "ilosci": ilosci, "bryly": bryly})
+        polozenie = encje[encje[encje[a[5]][1][1]][1][0]][1][0]
+        komory.append({"nazwa": a[2], "typ": a[8], "znacznik": a[7], "polozenie": polozenie, "psety": psety, "ilosci": ilosci,
+                       "bryly": bryly})
     json.dump({"bledy": bledy, "encje": len(encje), "komory": komory}, sys.stdout, ensure_ascii=False)
 
 
