@@ -1,8 +1,8 @@
 #pragma once
-#include "WeWy/LimityProjektu.h"
 // The project file: a zip archive holding one XML document "ProjektZAMB.xml". The file keeps
 // only what the user decided; the rest of every element comes from the catalogue on opening.
 #include "Platforma/TComponent.h"
+#include "WeWy/LimityProjektu.h"
 #include "WeWy/TArchiwumZip.h"
 
 #include <QDate>
