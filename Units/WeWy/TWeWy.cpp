@@ -85,6 +85,11 @@ public:
             throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: wartość elementu <%1> nie jest liczbą.").arg(ANazwa));
         Dodaj(ARodzic, ANazwa, TekstLiczby(AValue));
     }
+    // Attributes go into the start tag, so only the element opened last can take them.
+    void Atrybut(TWezel AWezel, const QString& ANazwa, const QString& AValue) {
+        if (AWezel.Poziom != FPoziom) throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: atrybut %1 po zamknięciu elementu.").arg(ANazwa));
+        FW.writeAttribute(ANazwa, TekstyModelu::CzystyTekst(AValue));
+    }
     void Zakoncz() {
         Zamknij(0);
         FW.writeEndDocument();
@@ -129,30 +134,30 @@ void ZapiszWartosciElementu(TPisarz& W, TWezel AElement, TElement* E) {
 
 // A well imported from a sewer network keeps its structure, so the network can be written back.
 // Optional: files without it open as before, and readers that do not know it pass it by.
-void ZapiszWezelSieci(TPisarz& W, QDomElement AWezel, const TWezelSieci& S) {
-    auto liczba = [](QDomElement& E, const QString& ANazwa, double AValue) {
+void ZapiszWezelSieci(TPisarz& W, TWezel AWezel, const TWezelSieci& S) {
+    auto liczba = [&W](TWezel E, const QString& ANazwa, double AValue) {
         if (!std::isfinite(AValue)) throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: wartość atrybutu %1 nie jest liczbą.").arg(ANazwa));
-        E.setAttribute(ANazwa, TekstLiczby(AValue));
+        W.Atrybut(E, ANazwa, TekstLiczby(AValue));
     };
-    AWezel.setAttribute(QStringLiteral("Nazwa"), S.Siec);
-    AWezel.setAttribute(QStringLiteral("Struktura"), S.Struktura);
+    W.Atrybut(AWezel, QStringLiteral("Nazwa"), S.Siec);
+    W.Atrybut(AWezel, QStringLiteral("Struktura"), S.Struktura);
     liczba(AWezel, QStringLiteral("Polnoc"), S.PolnocM);
     liczba(AWezel, QStringLiteral("Wschod"), S.WschodM);
-    if (!S.MaCentrum) AWezel.setAttribute(QStringLiteral("BezPolozenia"), TekstLogiczny(true));
+    if (!S.MaCentrum) W.Atrybut(AWezel, QStringLiteral("BezPolozenia"), TekstLogiczny(true));
     liczba(AWezel, QStringLiteral("Srednica"), S.SrednicaM);
     for (const TInwertSieci& i : S.Inwerty) {
-        QDomElement e = W.Dodaj(AWezel, QStringLiteral("Inwert"));
+        const TWezel e = W.Dodaj(AWezel, QStringLiteral("Inwert"));
         liczba(e, QStringLiteral("Rzedna"), i.RzednaM);
-        e.setAttribute(QStringLiteral("Kierunek"), i.Wylot ? QStringLiteral("out") : QStringLiteral("in"));
-        e.setAttribute(QStringLiteral("Rura"), i.Rura);
+        W.Atrybut(e, QStringLiteral("Kierunek"), i.Wylot ? QStringLiteral("out") : QStringLiteral("in"));
+        W.Atrybut(e, QStringLiteral("Rura"), i.Rura);
     }
     for (const TRuraSieci& r : S.Rury) {
-        QDomElement e = W.Dodaj(AWezel, QStringLiteral("Rura"));
-        e.setAttribute(QStringLiteral("Nazwa"), r.Nazwa);
-        e.setAttribute(QStringLiteral("Poczatek"), r.Poczatek);
-        e.setAttribute(QStringLiteral("Koniec"), r.Koniec);
+        const TWezel e = W.Dodaj(AWezel, QStringLiteral("Rura"));
+        W.Atrybut(e, QStringLiteral("Nazwa"), r.Nazwa);
+        W.Atrybut(e, QStringLiteral("Poczatek"), r.Poczatek);
+        W.Atrybut(e, QStringLiteral("Koniec"), r.Koniec);
         liczba(e, QStringLiteral("Srednica"), r.SrednicaM);
-        if (!r.Material.isEmpty()) e.setAttribute(QStringLiteral("Material"), r.Material);
+        if (!r.Material.isEmpty()) W.Atrybut(e, QStringLiteral("Material"), r.Material);
     }
 }
 

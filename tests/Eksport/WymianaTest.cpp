@@ -289,8 +289,9 @@ QString JednaLinia(const QString& T) {
 }
 
 TEST_P(ZlaNazwa, CalaWKazdymFormacie) {
-    const QString nazwa = GetParam().Nazwa;
-    P->StudList()->Items(0)->SetNazwa(nazwa);
+    P->StudList()->Items(0)->SetNazwa(GetParam().Nazwa);
+    // What the model keeps: line breaks and other control characters become blanks there.
+    const QString nazwa = P->StudList()->Items(0)->Nazwa();
     P->PrzeliczZestawienia();
     const TEksport e(P.get(), false);
 
