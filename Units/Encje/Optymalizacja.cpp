@@ -156,7 +156,8 @@ void TOptymalizacja::ZbierzElementy() {
     for (TTypStudni t : KolejnoscGrup) {
         if (!grupy.Zawiera(t)) continue;
         Log().Add(QStringLiteral(" TYP : ") + TStudnia::DajTypStudniStr(t));
-        for (const TStudniaElem& e : P.OSortStudRurList[t]) Log().Add(e.Studnia->Nazwa() + QLatin1Char(' ') + Liczba(e.HElem));
+        if (Log().Active())
+            for (const TStudniaElem& e : P.OSortStudRurList[t]) Log().Add(e.Studnia->Nazwa() + QLatin1Char(' ') + Liczba(e.HElem));
     }
 }
 
@@ -645,10 +646,10 @@ void TOptymalizacja::PakujRury() {
         for (const TPakowanieElem& best : PakujGrupe(P.OSortStudRurList[g], limit, P.ODefElemListaRur[g], P.OPamiecRur[g])) {
             const TElement* rura = DajMagazynowy(P.ODefElemListaRur[g], best.HElem, wynik);
             if (!rura) continue;
-            Log().Add(QStringLiteral("LISTA pak : ") + Liczba(best.HElem));
+            if (Log().Active()) Log().Add(QStringLiteral("LISTA pak : ") + Liczba(best.HElem));
             for (const TStudniaElem& e : best.ListaStudni) {
                 TStudnia* s = e.Studnia;
-                Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
+                if (Log().Active()) Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
                 TElement* odcinek = TElement::CreateVirtual(rura, s->OElementy(), e.HElem);
                 odcinek->UstawNumTag(e.NumTag);
                 s->OElementy()->Add(odcinek);
@@ -668,7 +669,7 @@ void TOptymalizacja::PakujDrabinki() {
         const TElement* drabina = DajMagazynowy(P.ODefElemListaDrab, best.HElem, P.OListaDrab);
         if (!drabina) continue;
         int wolne = drabina->Hmax() >= DlugaDrabina ? 2 : 1;
-        Log().Add(QStringLiteral("LISTA Drab pak : ") + Liczba(best.HElem));
+        if (Log().Active()) Log().Add(QStringLiteral("LISTA Drab pak : ") + Liczba(best.HElem));
         for (const TStudniaElem& e : best.ListaStudni) {
             TStudnia* s = e.Studnia;
             TElement* odcinek = TElement::CreateVirtual(drabina, s->ODodatki(), e.HElem);
@@ -685,7 +686,7 @@ void TOptymalizacja::PakujDrabinki() {
                 }
             }
             for (int o = 0; o < dodatkowe; ++o) DodajKopie(P.ODefElemObejma, s->ODodatki(), e.NumTag, P.OListaDrab);
-            Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
+            if (Log().Active()) Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
         }
     }
 }

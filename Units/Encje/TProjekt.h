@@ -36,10 +36,18 @@ public:
     void Assign(const TProjekt* Source);
     // The project in its streamed form (what an undo snapshot keeps).
     QByteArray DajStrumien() const;
+    // The streamed form without the wells: the project's own fields, the discounts, the
+    // optimisation settings and the well list's own data. An undo state keeps it beside one
+    // snapshot per well.
+    QByteArray DajStrumienWlasny() const;
+    // The own fields of such a stream put back, the wells untouched; what the stream leaves out
+    // (empty texts) reads as in a new project.
+    void PrzywrocWlasne(const QByteArray& AStrumien);
 
     // After reading or restoring: wells to the well list, elements to their lists, custom-order
     // base channels to their elements, so that prices reach the project.
     void UpdateOwners();
+    static void UpdateOwners(TStudnia* AStudnia);
     void OdseparujDodatkiOdElementow();
     void SprawdzStudnie();
     // True at the first element or accessory whose list price differs from the catalogue's.
@@ -138,6 +146,8 @@ private:
     void UstawTekst(QString& APole, const QString& Value);
 
     TKonfiguracjaOptymalizacji* FKonfiguracjaOptymalizacji = nullptr;
+    // Streaming writes the well list's own data in place of the wells.
+    mutable bool FBezStudni = false;
     bool FOprzeliczaj = false;
     bool FOPrzeliczono = false;
     TElemList* FOZestawienie = nullptr;

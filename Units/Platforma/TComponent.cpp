@@ -3,6 +3,7 @@
 #include "Platforma/Strumien.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <iterator>
 
@@ -161,6 +162,18 @@ void TComponentList::Clear() {
         Unwatch(c);
         if (FOwnsObjects) c->Free();
     }
+}
+
+void TComponentList::Zastap(const QList<TComponent*>& ANowe) {
+    const QSet<TComponent*> zostaja(ANowe.cbegin(), ANowe.cend());
+    QList<TComponent*> stare = ANowe;
+    stare.swap(FItems);
+    for (TComponent* c : FItems) Watch(c);
+    for (TComponent* c : stare)
+        if (c && !zostaja.contains(c)) {
+            Unwatch(c);
+            if (FOwnsObjects) c->Free();
+        }
 }
 
 int TComponentList::IndexOf(const TComponent* AComponent) const {

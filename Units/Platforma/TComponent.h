@@ -113,6 +113,9 @@ public:
     void Delete(int AIndex);
     TComponent* Extract(TComponent* AComponent);
     void Clear();
+    // The items become ANowe, in its order; items left out are dropped (and freed when owned).
+    // Costs the length of both lists, however many items move.
+    void Zastap(const QList<TComponent*>& ANowe);
     int IndexOf(const TComponent* AComponent) const;
     bool OwnsObjects() const { return FOwnsObjects; }
     void SetOwnsObjects(bool AOwns) { FOwnsObjects = AOwns; }

@@ -280,7 +280,7 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
 
 void TWeWy::ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciezkaPliku) {
     const QByteArray dokument = DajDokument(AProjekt);
-    Log().Add(QString::fromUtf8(dokument));
+    Log().AddZrzut(dokument);
     const QByteArray archiwum = ArchiwumZip::Spakuj(NazwaWpisu, dokument);
     // Read back before the old file is replaced.
     if (ArchiwumZip::CzytajWpis(archiwum, NazwaWpisu) != dokument)
