@@ -283,7 +283,12 @@ int TDokumentProjektu::DodajStudniePredef(const TParametryStudni& AParametry) { 
 int TDokumentProjektu::DodajStudniePredef(const QVector<TParametryStudni>& AParametry) {
     // Every well is generated before the project is touched: a refusal leaves it as it was.
     std::vector<TOwned<TStudnia>> nowe;
-    for (const TParametryStudni& p : AParametry) nowe.push_back(GenerujStudniePredef(p));
+    {
+        // One connection and transaction for the whole batch: a connection per query re-reads
+        // the catalogue's schema every time.
+        TPartiaKatalogu partia(KatalogModelu());
+        for (const TParametryStudni& p : AParametry) nowe.push_back(GenerujStudniePredef(p));
+    }
     QList<const TStudnia*> kopie;
     for (const auto& s : nowe) kopie.append(s.get());
     return DodajStudnie(kopie, "DodajStudPredefinowana");

@@ -427,6 +427,12 @@ void TProjekt::OPoliczOptymalizacje(bool Wymuszona) {
     FOPrzeliczono = true;
 }
 
+void TProjekt::OZapomnij() {
+    OPamiecRur = {};
+    OPamiecDrab = {};
+    OPamiecStudni = {};
+}
+
 TFunkcjaAlgorytmu TProjekt::DajFunkcjeAlgorytmu(TWybranyAlgorytmObliczeniowy Algorytm) {
     return [this, Algorytm] { TOptymalizacja(*this, Algorytm).Policz(); };
 }

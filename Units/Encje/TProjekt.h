@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <array>
 
@@ -135,6 +136,18 @@ public:
     TElemList* OListaDrab = nullptr;
     std::array<TPamiecPakowania, LiczbaTypowStudni> OPamiecRur;
     TPamiecPakowania OPamiecDrab;
+    // What the wells' optimised lists were last built from. A run builds again only the wells
+    // that changed and the wells of groups whose pieces changed; the other groups keep their stock
+    // lists and their wells their optimised lists.
+    struct TOPamiecStudni {
+        std::array<QList<TStudniaElem>, LiczbaTypowStudni> Rury;
+        QList<TStudniaElem> Drab;
+        QHash<const TStudnia*, quint64> Rewizje;
+        QString Ustawienia;
+        bool Wazna = false;
+    } OPamiecStudni;
+    // The next run packs every group and builds every well afresh.
+    void OZapomnij();
 
 private:
     // A list owned by the project that never marks it changed.

@@ -9,6 +9,7 @@
 // - Only this layer calls delete on a component; everything else calls Free() or leaves it to the owner.
 #include "Platforma/Wyjatek.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -33,7 +34,11 @@ protected:
 
 private:
     friend class TComponent;
+    void Zapomnij(TComponent* AComponent);
+    // In no particular order; a list watching many items also keeps each one's place, so that
+    // forgetting one never searches the others.
     std::vector<TComponent*> FWatched;
+    std::unique_ptr<QHash<TComponent*, std::size_t>> FMiejsca;
 };
 
 class TComponent : public TFreeObserver {

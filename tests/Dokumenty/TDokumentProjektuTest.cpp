@@ -561,3 +561,67 @@ TEST_F(DokumentNaKatalogu, AFailingCommandIsRolledBackAlsoWithUndoSwitchedOff) {
     EXPECT_THROW(d.AktualizujCeny(), EBrakElementu);
     EXPECT_EQ(d.Projekt()->DajStrumien(), strumien);
 }
+
+namespace {
+// The optimised view of every well and the project's stock lists, as a full run gives them.
+QString OpisOptymalizacji(TProjekt& P) {
+    QStringList w;
+    const auto lista = [](const TElemList* L) {
+        QStringList e;
+        for (int j = 0; j < L->Count(); ++j)
+            e << QStringLiteral("%1x%2#%3h%4@%5")
+                     .arg(L->Items(j)->Indeks())
+                     .arg(L->Items(j)->LSztuk())
+                     .arg(L->Items(j)->NumTag())
+                     .arg(L->Items(j)->Hmax())
+                     .arg(TKamzarComponent::FormatujCene(L->Items(j)->CenaBezUpustu()));
+        return e.join(QLatin1Char(','));
+    };
+    for (int i = 0; i < P.StudList()->Count(); ++i) {
+        const TStudnia* s = P.StudList()->Items(i);
+        w << s->Nazwa() + QLatin1Char(':') + lista(s->OElementy()) + QLatin1Char('/') + lista(s->ODodatki());
+    }
+    for (const TElemList* l : P.OListaRur) w << lista(l);
+    w << lista(P.OListaDrab);
+    P.PrzeliczZestawienia();
+    w << P.OCenaStr();
+    return w.join(QLatin1Char('\n'));
+}
+}  // namespace
+
+// A run after a command builds again only what changed: what it leaves is what a run from
+// nothing gives, command after command.
+TEST_F(DokumentNaKatalogu, ARunAfterACommandGivesWhatAFullRunGives) {
+    TDokumentProjektu d;
+    QVector<TParametryStudni> studnie;
+    const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315, stR1000};
+    for (int i = 0; i < 24; ++i) {
+        auto p = Parametry(qPrintable(QStringLiteral("S%1").arg(i + 1)), typy[i % 8], 1.6 + 0.23 * (i % 11));
+        p.LiczbaSztuk = 1 + i % 3;
+        studnie << p;
+    }
+    d.DodajStudniePredef(studnie);
+    const std::vector<std::pair<const char*, std::function<void()>>> kroki{
+        {"wysokosc R600", [&] { d.UstawWysokoscStudni(1, 4.4); }},
+        {"ilosc R1000NG", [&] { d.UstawIloscStudni(0, 3); }},
+        {"wysokosc R1000NG z drabina", [&] { d.UstawWysokoscStudni(8, 3.3); }},
+        {"nazwa", [&] { d.UstawNazweStudni(5, QStringLiteral("Inna")); }},
+        {"duplikat", [&] { d.DuplikujStudnie(3); }},
+        {"kasowanie", [&] { d.KasujStudnie({6, 7}); }},
+        {"szybkie dodanie", [&] { d.DodajStudniePredef(Parametry("N1", stJ400, 5.2)); }},
+        {"cofniecie", [&] { d.Cofnij(); }},
+        {"zapis edytora", [&] { ZapisEdytora(d, 2); }},
+        {"algorytm", [&] { d.UstawAlgorytm(aoDoGranicy); }},
+        {"wysokosc po algorytmie", [&] { d.UstawWysokoscStudni(4, 2.1); }},
+    };
+    for (const auto& [nazwa, krok] : kroki) {
+        SCOPED_TRACE(nazwa);
+        krok();
+        TProjekt& p = *d.Projekt();
+        ASSERT_TRUE(p.OPrzeliczono());
+        const QString poKomendzie = OpisOptymalizacji(p);
+        p.OZapomnij();
+        p.OPoliczOptymalizacje(true);
+        EXPECT_EQ(poKomendzie, OpisOptymalizacji(p));
+    }
+}
