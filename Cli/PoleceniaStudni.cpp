@@ -1,4 +1,5 @@
 #include "JsonModelu.h"
+#include "Helpers/FormyLiczby.h"
 #include "Polecenia.h"
 #include "SrodowiskoCli.h"
 
@@ -66,7 +67,7 @@ std::vector<long long> wysokosciZakresu(const QString& AZakres) {
     if (krok <= 0 || doMm < odMm) throw TBladUzycia{QStringLiteral("zakres --wysokosc OD:DO:KROK wymaga OD <= DO i KROK > 0")};
     const long long liczba = (doMm - odMm) / krok + 1;
     if (liczba > MaksStudniZakresu)
-        throw EOdmowaDokumentu(QStringLiteral("Zakres daje %1 studzienek; najwięcej %2").arg(liczba).arg(MaksStudniZakresu));
+        throw EOdmowaDokumentu(QStringLiteral("Zakres daje %1; najwięcej %2").arg(LiczbaIRzeczownik(liczba, QStringLiteral("studzienkę"), QStringLiteral("studzienki"), QStringLiteral("studzienek"))).arg(MaksStudniZakresu));
     std::vector<long long> wynik;
     for (long long h = odMm; h <= doMm; h += krok) wynik.push_back(h);
     return wynik;

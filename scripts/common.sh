@@ -7,9 +7,12 @@ KAMZAR_PAKIETY=(
   xvfb xauth python3 imagemagick poppler-utils fonts-dejavu-core
 )
 
+# Without arguments the build's packages; a script that needs more names its own.
 kamzar_instaluj_pakiety() {
+  local lista=("$@")
+  [ ${#lista[@]} -gt 0 ] || lista=("${KAMZAR_PAKIETY[@]}")
   local brak=()
-  for p in "${KAMZAR_PAKIETY[@]}"; do
+  for p in "${lista[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       brak+=("$p")
     fi

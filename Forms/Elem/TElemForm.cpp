@@ -387,6 +387,8 @@ void TElemForm::EksportujBaze() {
         return;
     }
     if (plik.isEmpty()) return;
+    // The dialog's default extension: a bare typed name becomes a spreadsheet file.
+    if (QFileInfo(plik).suffix().isEmpty()) plik += QStringLiteral(".xls");
     if (QFileInfo::exists(plik) &&
         !i.PytanieTakNie(QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"), QStringLiteral("Pytanie"),
                          TIkona::Pytanie))

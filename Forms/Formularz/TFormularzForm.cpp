@@ -520,6 +520,9 @@ bool TFormularzForm::eventFilter(QObject* Obiekt, QEvent* E) {
         auto* p = const_cast<QLineEdit*>(pole);
         p->setText(BezPrzyrostka(p->text(), p == FDlugosc ? kMetry : kStopnie));
         QTimer::singleShot(0, p, &QLineEdit::selectAll);
+    } else if (E->type() == QEvent::MouseButtonRelease && pole && (pole == FDlugosc || pole == FKatTlocz || pole == FKatGraw)) {
+        // A click into the field already being edited selects it too: typed digits replace the value.
+        QTimer::singleShot(0, const_cast<QLineEdit*>(pole), &QLineEdit::selectAll);
     } else if (E->type() == QEvent::FocusIn && pole) {
         QTimer::singleShot(0, const_cast<QLineEdit*>(pole), &QLineEdit::selectAll);
     } else if (E->type() == QEvent::FocusOut && Obiekt == FInfo) {

@@ -94,7 +94,7 @@ TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabryk
     connect(FKomendy->actZamknijProjekty, &QAction::triggered, this, [this] { ZamknijWszystkieProjekty(); });
     connect(FKomendy->actOpcje, &QAction::triggered, this, [this] {
         if (PokazOpcjeProgramu) PokazOpcjeProgramu();
-        for (TOknoProjektu* o : FProjekty) o->Aktualizuj();
+        AktualizujProjekty();
     });
     connect(FKomendy->actPokazBaze, &QAction::triggered, this, [this] {
         if (PokazBazeElementow) PokazBazeElementow();
@@ -244,6 +244,10 @@ bool TFormMain::OtworzProjekt(const QString& Sciezka) {
     }
     DodajOkno(okno);
     return true;
+}
+
+void TFormMain::AktualizujProjekty() {
+    for (TOknoProjektu* o : FProjekty) o->Aktualizuj();
 }
 
 bool TFormMain::ZamknijWszystkieProjekty() {

@@ -69,6 +69,8 @@ public:
     void AktualizujMenu();
     void AktualizujMenu(TOknoProjektu* Forma);
     void AktualizujOstatnioUzywane();
+    // Every open project window redraws itself (after the options or the discount templates changed).
+    void AktualizujProjekty();
 
     // Start-up's last step: the news of this start, then the project named on the command line.
     void ZakonczStart();

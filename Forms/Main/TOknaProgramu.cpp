@@ -27,7 +27,11 @@ TOknaProgramu::TOknaProgramu(TFormMain& Okno, TSrodowiskoOkienProgramu Srodowisk
     FOpcje = new TOpcjeForm(std::move(o), &FOkno);
     FOpcje->Wykonaj = [this](QDialog& d) { return FOkno.Wykonaj(d); };
     FOkno.PokazOpcjeProgramu = [this] { FOpcje->Pokaz(); };
-    FOkno.PokazSkojarzenia = [this] { FOpcje->PokazSkojarzenia(); };
+    // Templates edited from one project window reach every open one.
+    FOkno.PokazSkojarzenia = [this] {
+        FOpcje->PokazSkojarzenia();
+        FOkno.AktualizujProjekty();
+    };
     if (FS.Dane) FOkno.PokazBazeElementow = [this] { PokazBaze(); };
     FOkno.AktualizujMenu();
 }

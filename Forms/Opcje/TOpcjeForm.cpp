@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,30 @@ namespace {
 const QString kUwaga = QStringLiteral("Uwaga");
 const QString kBlad = QStringLiteral("Błąd");
 const QString kInformacja = QStringLiteral("Informacja");
+
+// Enter in an open percentage cell stores it and goes on to the next row, as it does on a closed one.
+class TDelegatWartosci : public QStyledItemDelegate {
+public:
+    TDelegatWartosci(std::function<void()> Dalej, QObject* Rodzic) : QStyledItemDelegate(Rodzic), FDalej(std::move(Dalej)) {}
+
+protected:
+    bool eventFilter(QObject* Edytor, QEvent* E) override {
+        auto* w = qobject_cast<QWidget*>(Edytor);
+        if (w && E->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(E)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                Q_EMIT commitData(w);
+                Q_EMIT closeEditor(w, QAbstractItemDelegate::NoHint);
+                FDalej();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(Edytor, E);
+    }
+
+private:
+    std::function<void()> FDalej;
+};
 
 QCheckBox* Pole(QLayout* L, const QString& Tekst, const char* Nazwa) {
     auto* c = new QCheckBox(Tekst);
@@ -159,6 +184,7 @@ TOpcjeForm::TOpcjeForm(TSrodowiskoOpcji Srodowisko, QWidget* Rodzic)
     FWartosci->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     FWartosci->setContextMenuPolicy(Qt::CustomContextMenu);
     FWartosci->installEventFilter(this);
+    FWartosci->setItemDelegateForColumn(1, new TDelegatWartosci([this] { NastepnyWiersz(); }, FWartosci));
     auto* menu = new QMenu(this);
     menu->addAction(QStringLiteral("Wyczyść"), this, &TOpcjeForm::WyczyscUpusty);
     connect(FWartosci, &QWidget::customContextMenuRequested, this,
@@ -394,6 +420,10 @@ void TOpcjeForm::WyczyscUpusty() {
     PokazSzczegolyUpustu();
 }
 
+void TOpcjeForm::NastepnyWiersz() {
+    if (FWartosci->rowCount() > 0) FWartosci->setCurrentCell((FWartosci->currentRow() + 1) % FWartosci->rowCount(), 1);
+}
+
 bool TOpcjeForm::eventFilter(QObject* Obiekt, QEvent* E) {
     if (E->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(E)->key();
@@ -408,7 +438,7 @@ bool TOpcjeForm::eventFilter(QObject* Obiekt, QEvent* E) {
         // Enter in the values moves to the next row, from the last one to the first (while a cell
         // is edited the keys go to its editor).
         if (Obiekt == FWartosci && (k == Qt::Key_Return || k == Qt::Key_Enter) && FWartosci->rowCount() > 0) {
-            FWartosci->setCurrentCell((FWartosci->currentRow() + 1) % FWartosci->rowCount(), 1);
+            NastepnyWiersz();
             return true;
         }
     }

@@ -91,6 +91,8 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent* E) override;
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
+    // The next row of the values, from the last to the first.
+    void NastepnyWiersz();
 
 private:
     int Uruchom();

@@ -1,10 +1,121 @@
 #pragma once
-// The report preview: the pages of a report on screen, printed through the system's printers or
-// saved as PDF from the print dialog.
+// The report preview: the pages of a report on screen, drawn as they come into view while the
+// rest is laid out in the background (a thousand-page list shows its first page at once); saved
+// as PDF in a worker thread with a progress bar and "Anuluj", its rows exported as CSV, printed
+// through the system's printers.
 #include "Raporty/TDaneRaportu.h"
 
+#include <QAbstractScrollArea>
+#include <QDialog>
+#include <QHash>
+#include <QImage>
+#include <QSet>
 #include <QString>
 
-class QWidget;
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class QTimer;
+class TInterakcja;
+class TRenderRaportu;
+
+// The pages one under another; a page is drawn when it comes into view and kept while near it.
+class TStronyRaportu : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    TStronyRaportu(TRenderRaportu& ARender, QWidget* ARodzic = nullptr);
+
+    // Screen pixels per pixel of the layout.
+    double Skala() const { return FSkala; }
+    void UstawSkale(double ASkala);
+    void DopasujSzerokosc();
+    void DopasujStrone();
+    // The page at the top of the view, from 0.
+    int BiezacaStrona() const;
+    void PrzejdzDoStrony(int AStrona);
+    // Pages drawn so far, each counted once.
+    int NarysowaneStrony() const { return FNarysowane; }
+    // The layout went on: the scroll range grows, the footers get their page count.
+    void Odswiez(bool AZmienioneStrony);
+
+Q_SIGNALS:
+    void StronaZmieniona();
+
+protected:
+    void paintEvent(QPaintEvent* E) override;
+    void resizeEvent(QResizeEvent* E) override;
+    void scrollContentsBy(int Dx, int Dy) override;
+
+private:
+    QSizeF RozmiarStrony() const;
+    double Krok() const;  // page height and the gap under it, on screen
+    void UstawPaski();
+    const QImage& Obraz(int AStrona);
+
+    TRenderRaportu& FRender;
+    double FSkala = 0.3;
+    bool FDopasowana = true;
+    QHash<int, QImage> FObrazy;
+    int FNarysowane = 0;
+    QSet<int> FNarysowaneStrony;
+};
+
+class TPodgladRaportu : public QDialog {
+    Q_OBJECT
+public:
+    // AInterakcja: the messages of the preview (the program's message box when none is given).
+    TPodgladRaportu(const TDaneRaportu& ADane, const QString& AFolderObrazkow, TInterakcja* AInterakcja = nullptr,
+                    QWidget* ARodzic = nullptr);
+    ~TPodgladRaportu() override;
+
+    // The file a save goes to: proposed name and filter in, the chosen path out (empty cancels).
+    // Tests answer it; the window asks with the file dialog.
+    std::function<QString(const QString& Proponowana, const QString& Filtr)> WybierzPlik;
+
+    TRenderRaportu& Render() { return *FRender; }
+    TStronyRaportu* Strony() const { return FStrony; }
+    // The PDF being written in the background, if any.
+    bool ZapisTrwa() const { return FWatek != nullptr; }
+    QProgressBar* Postep() const { return FPostep; }
+
+public Q_SLOTS:
+    void ZapiszPdf();
+    void EksportujCsv();
+    void Drukuj();
+    // Stops a PDF being written; the earlier file stays as it was.
+    void AnulujZapis();
+
+Q_SIGNALS:
+    // The background PDF has ended: written, failed or cancelled.
+    void ZapisZakonczony(bool AZapisany);
+
+protected:
+    void closeEvent(QCloseEvent* E) override;
+
+private:
+    void UkladajDalej();
+    void PokazNumerStrony();
+    void KoniecZapisu(bool AZapisany, const QString& ABlad, const QString& APlik);
+    QString Proponowana(const QString& ARozszerzenie) const;
+    void Komunikat(const QString& ATekst, const QString& ATytul, bool ABlad);
+
+    std::unique_ptr<TRenderRaportu> FRender;
+    TInterakcja* FInterakcja;
+    TStronyRaportu* FStrony = nullptr;
+    QLabel* FNumer = nullptr;
+    QLabel* FStan = nullptr;
+    QProgressBar* FPostep = nullptr;
+    QPushButton* FAnuluj = nullptr;
+    QAction* FZapiszPdf = nullptr;
+    QTimer* FUkladanie = nullptr;
+    QThread* FWatek = nullptr;
+    std::shared_ptr<std::atomic_bool> FPrzerwij;
+};
 
 void PokazPodgladRaportu(const TDaneRaportu& Dane, const QString& FolderObrazkow, QWidget* Rodzic);

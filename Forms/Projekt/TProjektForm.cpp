@@ -13,6 +13,7 @@
 #include "Encje/TWzorzecUpustow.h"
 #include "Encje/TWzorceUpustowList.h"
 #include "Eksport/TEksport.h"
+#include "Helpers/FormyLiczby.h"
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcja.h"
@@ -158,6 +159,8 @@ public:
     TPracaWToku(QLabel* Status, const QString& Tekst) : FStatus(Status), FPoprzednia(Biezaca) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         FStatus->setText(Tekst);
+        // The panel takes the text's width now, not once the work is over (it showed only "P").
+        if (QLayout* l = FStatus->parentWidget()->layout()) l->activate();
         FStatus->repaint();
         Biezaca = this;
     }
@@ -1443,7 +1446,6 @@ void TProjektForm::OtworzEdytor(int Indeks) {
         obszar->addSubWindow(FEdytor);
         if (PasekMenu()) PasekMenu()->Polacz(FEdytor, FEdytor->MenuEdytuj());
     }
-    FEdytor->setWindowTitle(windowTitle() + QStringLiteral(" / STUDNIA"));
     FEdytor->showMaximized();
 }
 
@@ -1650,7 +1652,7 @@ void TProjektForm::ImportujListeStudni() {
         const bool tak = FSrodowisko.PotwierdzImport
                              ? FSrodowisko.PotwierdzImport(dodane, odrzucone, this)
                              : FSrodowisko.Interakcja->PytanieTakNie(
-                                   QStringLiteral("Dodać do projektu %1 studzienek?").arg(dodane.size()) +
+                                   QStringLiteral("Dodać do projektu %1?").arg(LiczbaIRzeczownik(dodane.size(), QStringLiteral("studzienkę"), QStringLiteral("studzienki"), QStringLiteral("studzienek"))) +
                                        (odrzucone.isEmpty() ? QString() : QStringLiteral("\n\nPominięte wiersze:\n") + odrzucone.join(QLatin1Char('\n'))),
                                    QStringLiteral("Pytanie"));
         if (!tak) return;

@@ -10,7 +10,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QDir>
+#include <QHash>
+#include "Platforma/ZapisBezpieczny.h"
 #include <QTextDocument>
 
 #include <cmath>
@@ -115,21 +118,38 @@ bool KolumnaLiczb(const QString& ATytul) {
     return liczby.contains(ATytul) || ATytul.contains(QStringLiteral("ena"));
 }
 
-// Measures and paints bands on one device; sizes in device pixels.
-class TMalarz {
+}  // namespace
+
+// Measures and paints bands at the layout's resolution. Every text is measured once per font and
+// width (a thousand-page list repeats its names, prices and units), and a text that fits its
+// column on one line is painted without a text layout.
+class TMalarzRaportu {
 public:
-    TMalarz(QPagedPaintDevice& AUrzadzenie) : FUrzadzenie(AUrzadzenie), FMm(AUrzadzenie.logicalDpiY() / 25.4) {}
+    TMalarzRaportu() : FUrzadzenie(1, 1, QImage::Format_ARGB32_Premultiplied) {
+        const int dpm = qRound(TRenderRaportu::Dpi / 0.0254);
+        FUrzadzenie.setDotsPerMeterX(dpm);
+        FUrzadzenie.setDotsPerMeterY(dpm);
+        FDokument.documentLayout()->setPaintDevice(&FUrzadzenie);
+        FDokument.setDocumentMargin(0);
+    }
 
-    double Mm(double AMm) const { return AMm * FMm; }
+    static double Mm(double AMm) { return AMm * TRenderRaportu::Dpi / 25.4; }
+    QPaintDevice* Urzadzenie() { return &FUrzadzenie; }
+    // The painter's font was set by someone else.
+    void ZapomnijCzcionke() { FMalarz = nullptr; }
 
-    double Wysokosc(const TRenderRaportu::TPasmo& P) const {
+    double Wysokosc(const TRenderRaportu::TPasmo& P) {
         double h = 0;
-        for (const auto& k : P.Komorki) h = std::max(h, WysokoscKomorki(k));
+        for (const auto& k : P.Komorki) {
+            double hk = Zmierz(k.Tekst, k.Czcionka, k.Szer, k.Html).Wysokosc;
+            if (!k.Pod.isEmpty()) hk += Zmierz(k.Pod, Pogrubiona(k.Czcionka), k.Szer, false).Wysokosc;
+            h = std::max(h, hk);
+        }
         if (!P.Obrazek.isNull()) h = std::max(h, Mm(P.WysokoscObrazka));
         return h + Mm(P.Komorki.isEmpty() ? 0 : 1.2) + Mm(P.Odstep);
     }
 
-    void Rysuj(QPainter& AP, const TRenderRaportu::TPasmo& P, double AY, double ASzer) const {
+    void Rysuj(QPainter& AP, const TRenderRaportu::TPasmo& P, double AY, double ASzer) {
         const double h = Wysokosc(P) - Mm(P.Odstep);
         if (P.TloNaglowka) AP.fillRect(QRectF(0, AY, ASzer, h), QColor(230, 230, 230));
         if (!P.Obrazek.isNull()) {
@@ -138,18 +158,13 @@ public:
             AP.drawImage(QRectF(0, AY, s.width(), s.height()), P.Obrazek);
         }
         for (const auto& k : P.Komorki) {
-            const QRectF r(Mm(k.X) + Mm(0.6), AY + Mm(0.6), Mm(k.Szer) - Mm(1.2), h);
-            if (k.Html) {
-                QTextDocument d;
-                Przygotuj(d, k);
-                AP.save();
-                AP.translate(r.topLeft());
-                d.drawContents(&AP);
-                AP.restore();
-            } else {
-                AP.setFont(CzcionkaKomorki(k));
-                AP.drawText(r, static_cast<int>(k.Wyrownanie) | Qt::TextWordWrap, k.Tekst);
-            }
+            QRectF r(Mm(k.X) + Mm(0.6), AY + Mm(0.6), Mm(k.Szer) - Mm(1.2), h);
+            const TMiara& m = Zmierz(k.Tekst, k.Czcionka, k.Szer, k.Html);
+            RysujTekst(AP, k.Tekst, k.Czcionka, k.Szer, k.Html, k.Wyrownanie, r, m);
+            if (k.Pod.isEmpty()) continue;
+            r.setTop(r.top() + m.Wysokosc);
+            const QFont gruba = Pogrubiona(k.Czcionka);
+            RysujTekst(AP, k.Pod, gruba, k.Szer, false, k.Wyrownanie, r, Zmierz(k.Pod, gruba, k.Szer, false));
         }
         if (P.LiniaPod) AP.drawLine(QPointF(0, AY + h), QPointF(ASzer, AY + h));
         if (P.Ramka) AP.drawRect(QRectF(0, AY, ASzer, h));
@@ -157,45 +172,101 @@ public:
     }
 
 private:
-    double WysokoscKomorki(const TRenderRaportu::TKomorka& K) const {
-        const double szer = std::max(1.0, Mm(K.Szer) - Mm(1.2));
-        if (K.Html) {
-            QTextDocument d;
-            Przygotuj(d, K);
-            return d.size().height();
+    struct TMiara {
+        double Wysokosc = 0;
+        double Szerokosc = 0;  // of a text on one line
+        double Wznios = 0;     // baseline below the top
+        double Punkty = 0;     // the font's size, smaller for a value too wide for its column
+        bool JednaLinia = false;
+    };
+    struct TKlucz {
+        QString Tekst;
+        qint64 Rodzaj;  // font size, styles, width and HTML packed together
+        bool operator==(const TKlucz& K) const { return Rodzaj == K.Rodzaj && Tekst == K.Tekst; }
+        friend size_t qHash(const TKlucz& K, size_t ASeed = 0) { return qHashMulti(ASeed, K.Tekst, K.Rodzaj); }
+    };
+
+    static QFont Pogrubiona(const QFont& F) {
+        QFont g(F);
+        g.setBold(true);
+        return g;
+    }
+
+    const TMiara& Zmierz(const QString& ATekst, const QFont& AF, double ASzerMm, bool AHtml) {
+        const qint64 rodzaj = (qint64{qRound(AF.pointSizeF() * 16)} << 40) | (qint64{AF.bold()} << 39) | (qint64{AF.italic()} << 38) |
+                              (qint64{AHtml} << 37) | qint64{qRound(ASzerMm * 100)};
+        TKlucz klucz{ATekst, rodzaj};
+        const auto it = FMiary.constFind(klucz);
+        if (it != FMiary.cend()) return *it;
+        TMiara m;
+        const double szer = std::max(1.0, Mm(ASzerMm) - Mm(1.2));
+        QFont f(AF, &FUrzadzenie);
+        m.Punkty = f.pointSizeF();
+        if (AHtml) {
+            FDokument.setDefaultFont(f);
+            FDokument.setTextWidth(szer);
+            FDokument.setHtml(ATekst);
+            m.Wysokosc = FDokument.size().height();
+            return *FMiary.insert(klucz, m);
         }
-        const QFontMetricsF m(CzcionkaKomorki(K), &FUrzadzenie);
-        if (K.Tekst.isEmpty()) return m.height();
-        return m.boundingRect(QRectF(0, 0, szer, 1e9), static_cast<int>(K.Wyrownanie) | Qt::TextWordWrap, K.Tekst).height();
+        QFontMetricsF fm(f, &FUrzadzenie);
+        m.Szerokosc = fm.horizontalAdvance(ATekst);
+        // A value with its unit (joined by a no-break space) that is wider than its column gets a
+        // smaller font instead of running over the neighbouring column.
+        const bool wartosc = ATekst.contains(QChar(0x00A0)) && !ATekst.contains(QLatin1Char(' ')) && !ATekst.contains(QLatin1Char('\n'));
+        if (wartosc && m.Szerokosc > szer) {
+            m.Punkty = f.pointSizeF() * szer / m.Szerokosc * 0.98;
+            f.setPointSizeF(m.Punkty);
+            fm = QFontMetricsF(f, &FUrzadzenie);
+            m.Szerokosc = fm.horizontalAdvance(ATekst);
+        }
+        m.Wznios = fm.ascent();
+        m.JednaLinia = ATekst.isEmpty() || (m.Szerokosc <= szer && !ATekst.contains(QLatin1Char('\n')));
+        m.Wysokosc = m.JednaLinia ? fm.height()
+                                  : fm.boundingRect(QRectF(0, 0, szer, 1e9), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ATekst).height();
+        return *FMiary.insert(klucz, m);
     }
 
-    // A value with its unit (joined by a no-break space) that is wider than its column gets a
-    // smaller font instead of running over the neighbouring column.
-    QFont CzcionkaKomorki(const TRenderRaportu::TKomorka& K) const {
-        QFont f(K.Czcionka, &FUrzadzenie);
-        const bool wartosc = K.Tekst.contains(QChar(0x00A0)) && !K.Tekst.contains(QLatin1Char(' ')) && !K.Tekst.contains(QLatin1Char('\n'));
-        if (!wartosc) return f;
-        const double szer = std::max(1.0, Mm(K.Szer) - Mm(1.2));
-        const double tekst = QFontMetricsF(f, &FUrzadzenie).horizontalAdvance(K.Tekst);
-        if (tekst > szer) f.setPointSizeF(f.pointSizeF() * szer / tekst * 0.98);
-        return f;
+    void RysujTekst(QPainter& AP, const QString& ATekst, const QFont& AF, double ASzerMm, bool AHtml, Qt::Alignment AW, const QRectF& R,
+                    const TMiara& M) {
+        if (ATekst.isEmpty()) return;
+        if (AHtml) {
+            FDokument.setDefaultFont(QFont(AF, &FUrzadzenie));
+            FDokument.setTextWidth(std::max(1.0, Mm(ASzerMm) - Mm(1.2)));
+            FDokument.setHtml((AW & Qt::AlignRight) ? QStringLiteral("<div align=\"right\">") + ATekst + QStringLiteral("</div>") : ATekst);
+            AP.save();
+            AP.translate(R.topLeft());
+            FDokument.drawContents(&AP);
+            AP.restore();
+            FMalarz = nullptr;
+            return;
+        }
+        // Setting a font costs more than drawing a short text: only when it changes.
+        const qint64 czcionka = (qint64{qRound(M.Punkty * 64)} << 3) | (qint64{AF.bold()} << 1) | qint64{AF.italic()};
+        if (czcionka != FCzcionka || &AP != FMalarz) {
+            QFont f(AF);
+            if (M.Punkty != f.pointSizeF()) f.setPointSizeF(M.Punkty);
+            AP.setFont(f);
+            FCzcionka = czcionka;
+            FMalarz = &AP;
+        }
+        if (!M.JednaLinia) {
+            AP.drawText(R, static_cast<int>(AW) | Qt::TextWordWrap, ATekst);
+            return;
+        }
+        double x = R.left();
+        if (AW & Qt::AlignRight) x = R.right() - M.Szerokosc;
+        else if (AW & Qt::AlignHCenter) x = R.left() + (R.width() - M.Szerokosc) / 2;
+        AP.drawText(QPointF(x, R.top() + M.Wznios), ATekst);
     }
 
-    void Przygotuj(QTextDocument& D, const TRenderRaportu::TKomorka& K) const {
-        D.documentLayout()->setPaintDevice(&FUrzadzenie);
-        D.setDefaultFont(QFont(K.Czcionka, &FUrzadzenie));
-        D.setDocumentMargin(0);
-        D.setTextWidth(std::max(1.0, Mm(K.Szer) - Mm(1.2)));
-        QString html = K.Tekst;
-        if (K.Wyrownanie & Qt::AlignRight) html = QStringLiteral("<div align=\"right\">") + html + QStringLiteral("</div>");
-        D.setHtml(html);
-    }
-
-    QPagedPaintDevice& FUrzadzenie;
-    double FMm;
+    QImage FUrzadzenie;
+    QTextDocument FDokument;
+    QHash<TKlucz, TMiara> FMiary;
+    // The font last set on the painter last painted on.
+    qint64 FCzcionka = -1;
+    const QPainter* FMalarz = nullptr;
 };
-
-}  // namespace
 
 TRenderRaportu::TRenderRaportu(TDaneRaportu ADane, QString AFolderObrazkow)
     : FDane(std::move(ADane)), FFolderObrazkow(std::move(AFolderObrazkow)) {
@@ -279,8 +350,17 @@ void TRenderRaportu::DodajStopkeProjektu(bool AInfoOCenniku) {
     }
 }
 
+int TRenderRaportu::DodajNaglowek(const QString& ATekst) {
+    TPasmo n;
+    n.Komorki << TKomorka{0, FSzerokosc, ATekst, Czcionka(11, true)};
+    n.ZNastepnym = true;
+    n.Odstep = 1;
+    FPasma << n;
+    return static_cast<int>(FPasma.size()) - 1;
+}
+
 void TRenderRaportu::DodajWiersz(const QList<QPair<QString, double>>& AKolumny, const QStringList& AWartosci, const QFont& ACzcionka,
-                                 int ATabela, bool ANaglowek) {
+                                 bool ATytuly, int ANaglowek, int ATytulyTabeli) {
     TPasmo p;
     double x = 0;
     for (int i = 0; i < AKolumny.size(); ++i) {
@@ -289,25 +369,21 @@ void TRenderRaportu::DodajWiersz(const QList<QPair<QString, double>>& AKolumny, 
         p.Komorki << TKomorka{x, szer, AWartosci.value(i), ACzcionka, (wPrawo ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop};
         x += szer;
     }
-    p.Tabela = ATabela;
-    p.NaglowekTabeli = ANaglowek;
-    p.TloNaglowka = ANaglowek;
-    p.ZNastepnym = ANaglowek;
+    p.TloNaglowka = ATytuly;
+    p.ZNastepnym = ATytuly;
+    p.Naglowek = ANaglowek;
+    p.Tytuly = ATytuly ? static_cast<int>(FPasma.size()) : ATytulyTabeli;
     FPasma << p;
 }
 
 void TRenderRaportu::DodajTabele(const QString& ANaglowek, const QList<QPair<QString, double>>& AKolumny,
                                  const QList<QStringList>& AWiersze, const QString& ASuma) {
-    const int t = FTabele++;
-    TPasmo n;
-    n.Komorki << TKomorka{0, FSzerokosc, ANaglowek, Czcionka(11, true)};
-    n.ZNastepnym = true;
-    n.Odstep = 1;
-    FPasma << n;
+    const int naglowek = DodajNaglowek(ANaglowek);
     QStringList tytuly;
     for (const auto& k : AKolumny) tytuly << k.first;
-    DodajWiersz(AKolumny, tytuly, Gruba(), t, true);
-    for (const QStringList& w : AWiersze) DodajWiersz(AKolumny, w, Zwykla(), t, false);
+    const int t = static_cast<int>(FPasma.size());
+    DodajWiersz(AKolumny, tytuly, Gruba(), true, naglowek, -1);
+    for (const QStringList& w : AWiersze) DodajWiersz(AKolumny, w, Zwykla(), false, naglowek, t);
     if (!ASuma.isNull()) {
         TPasmo s;
         s.Komorki << TKomorka{0, FSzerokosc, ASuma, Czcionka(9, true), Qt::AlignRight | Qt::AlignTop};
@@ -317,42 +393,44 @@ void TRenderRaportu::DodajTabele(const QString& ANaglowek, const QList<QPair<QSt
 }
 
 void TRenderRaportu::ZbudujSpecyfikacje(const TZbiorRaportu& AZbior) {
-    TPasmo n;
-    n.Komorki << TKomorka{0, FSzerokosc, QStringLiteral("Specyfikacja studzienek"), Czcionka(11, true)};
-    n.Odstep = 1;
-    FPasma << n;
+    const int naglowek = DodajNaglowek(QStringLiteral("Specyfikacja studzienek"));
     const QList<QPair<QString, double>> kolumny{
         {QStringLiteral("Lp."), 10},   {QStringLiteral("SAP"), 24},  {QStringLiteral("Nazwa"), 88},
         {QStringLiteral("Ilość"), 14}, {QStringLiteral("HMin"), 18}, {QStringLiteral("HMax"), 18},
         {QStringLiteral("Cena katalogowa"), 26}, {QStringLiteral("Rabat"), 16},
         {QStringLiteral("Cena katalogowa po rabacie"), 30}, {QStringLiteral("Cena łączna"), 33}};
+    QStringList tt;
+    for (const auto& k : kolumny) tt << k.first;
+    const QStringList tytuly{QStringLiteral("Nazwa studzienki :"), QStringLiteral("Typ studzienki :"), QStringLiteral("Wysokość studzienki"),
+                             QStringLiteral("Typ/Klasa zwieńczenia"), QStringLiteral("Cena katalogowa z rabatem:")};
+    const double szer = FSzerokosc / tytuly.size();
     for (const TRekordRaportu& s : AZbior.Rekordy) {
         TPasmo b;
-        const QStringList tytuly{QStringLiteral("Nazwa studzienki :"), QStringLiteral("Typ studzienki :"), QStringLiteral("Wysokość studzienki"),
-                                 QStringLiteral("Typ/Klasa zwieńczenia"), QStringLiteral("Cena katalogowa z rabatem:")};
         const QStringList wartosci{s[QStringLiteral("Nazwa")], s[QStringLiteral("Typ")], ZJednostka(s[QStringLiteral("Wysokość")], QStringLiteral("m")),
                                    s[QStringLiteral("Klasa")], Zl(s[QStringLiteral("Cena")])};
-        const double szer = FSzerokosc / tytuly.size();
-        for (int i = 0; i < tytuly.size(); ++i)
-            b.Komorki << TKomorka{i * szer, szer, Html(tytuly[i]) + QStringLiteral("<br>") + B(wartosci[i]), Zwykla(), Qt::AlignLeft | Qt::AlignTop, true};
+        for (int i = 0; i < tytuly.size(); ++i) {
+            TKomorka k{i * szer, szer, tytuly[i], Zwykla()};
+            k.Pod = wartosci[i];
+            b.Komorki << k;
+        }
         b.Ramka = true;
         b.ZNastepnym = true;
         b.Odstep = 1;
+        b.Naglowek = naglowek;
         FPasma << b;
-        const int t = FTabele++;
-        QStringList tt;
-        for (const auto& k : kolumny) tt << k.first;
-        DodajWiersz(kolumny, tt, Gruba(), t, true);
+        const int t = static_cast<int>(FPasma.size());
+        DodajWiersz(kolumny, tt, Gruba(), true, naglowek, -1);
         for (const TRekordRaportu& e : s.Szczegoly)
             DodajWiersz(kolumny,
                         {e[QStringLiteral("Lp.")], e[QStringLiteral("SAP")], e[QStringLiteral("Nazwa")], e[QStringLiteral("Ilość")],
                          ZJednostka(e[QStringLiteral("HMin")], QStringLiteral("mm")), ZJednostka(e[QStringLiteral("HMax")], QStringLiteral("mm")),
                          Zl(e[QStringLiteral("Cena jedn. netto")]), ZJednostka(e[QStringLiteral("Rabat")], QStringLiteral("%")),
                          Zl(e[QStringLiteral("Cena jedn. netto po rabacie")]), Zl(e[QStringLiteral("Wartość")])},
-                        Zwykla(), t, false);
+                        Zwykla(), false, naglowek, t);
         TPasmo c;
         c.Komorki << TKomorka{0, FSzerokosc, Zl(s[QStringLiteral("Cena")]), Czcionka(9, true), Qt::AlignRight | Qt::AlignTop};
         c.Odstep = 5;
+        c.Naglowek = naglowek;
         FPasma << c;
     }
 }
@@ -382,6 +460,11 @@ void TRenderRaportu::ZbudujFormularze() {
         QList<QPair<QString, double>> kolumny;
         for (const auto& k : kol) kolumny << qMakePair(k.Tytul, FSzerokosc * k.Udzial / suma);
         for (const TRekordRaportu& r : z->Rekordy) {
+            // The factory delivers by well: each element says which well it is for.
+            TPasmo st;
+            st.Komorki << TKomorka{0, FSzerokosc, QStringLiteral("Studzienka: ") + r[QStringLiteral("Studzienka")], Czcionka(9, true)};
+            st.ZNastepnym = true;
+            FPasma << st;
             // Two title lines: the group over its columns, a column without a group on the upper line.
             TPasmo g;
             double x = 0;
@@ -400,11 +483,11 @@ void TRenderRaportu::ZbudujFormularze() {
             FPasma << g;
             QStringList tytuly;
             for (const auto& k : kol) tytuly << (k.Grupa.isEmpty() ? QString() : k.Tytul);
-            DodajWiersz(kolumny, tytuly, Gruba(), -1, true);
-            FPasma.last().Tabela = -1;
+            DodajWiersz(kolumny, tytuly, Gruba(), true, -1, -1);
+            FPasma.last().Tytuly = -1;
             QStringList wartosci;
             for (const auto& k : kol) wartosci << r[k.Pole];
-            DodajWiersz(kolumny, wartosci, Zwykla(), -1, false);
+            DodajWiersz(kolumny, wartosci, Zwykla(), false, -1, -1);
             for (const TRekordRaportu& info : r.Szczegoly) DodajTekst(info[QStringLiteral("Info")], Czcionka(8, false, true), 4);
         }
     }
@@ -472,77 +555,167 @@ void TRenderRaportu::Zbuduj() {
     }
 }
 
-int TRenderRaportu::Rysuj(QPagedPaintDevice& AUrzadzenie) {
-    TMalarz m(AUrzadzenie);
-    const QRect obszar = AUrzadzenie.pageLayout().paintRectPixels(AUrzadzenie.logicalDpiX());
-    const double szer = obszar.width();
-    const QFont stopka = Czcionka(7);
-    const double hStopki = QFontMetricsF(stopka, &AUrzadzenie).height() + m.Mm(2);
-    const double hGlowki = hStopki;
-    const double dol = obszar.height() - hStopki;
+TRenderRaportu::TRenderRaportu(const TRenderRaportu& AInny)
+    : FDane(AInny.FDane), FFolderObrazkow(AInny.FFolderObrazkow), FPasma(AInny.FPasma), FSzerokosc(AInny.FSzerokosc),
+      FStrony(AInny.FStrony), FNastepne(AInny.FNastepne), FY(AInny.FY),
+      FUlozony(AInny.FUlozony) {}
 
-    // Layout first, so every page knows how many there are.
-    struct TUlozone {
-        int Pasmo;
-        double Y;
-    };
-    QList<QList<TUlozone>> strony{{}};
-    double y = 0;
-    int naglowek = -1;
-    const auto nowaStrona = [&] {
-        strony.append(QList<TUlozone>{});
-        y = hGlowki;
-    };
-    QList<double> wys;
-    wys.reserve(FPasma.size());
-    for (const TPasmo& p : FPasma) wys << m.Wysokosc(p);
-    for (int i = 0; i < FPasma.size(); ++i) {
-        const TPasmo& p = FPasma[i];
-        if (p.NaglowekTabeli && p.Tabela >= 0) naglowek = i;
-        if (!p.NaglowekTabeli && naglowek >= 0 && p.Tabela != FPasma[naglowek].Tabela) naglowek = -1;
-        double potrzeba = wys[i];
-        if (p.ZNastepnym && i + 1 < FPasma.size()) potrzeba += wys[i + 1];
-        if (y + potrzeba > dol && !strony.last().isEmpty() && y > hGlowki + 0.5) {
-            nowaStrona();
-            if (naglowek >= 0 && naglowek != i) {
-                strony.last().append({naglowek, y});
-                y += wys[naglowek];
-            }
-        }
-        strony.last().append({i, y});
-        y += wys[i];
-    }
+TRenderRaportu::~TRenderRaportu() = default;
 
-    QPainter pt(&AUrzadzenie);
-    pt.setPen(QPen(Qt::black, m.Mm(0.2)));
-    const QString tytul = DajOpisRaportu(FDane.Typ).Tytul;
-    for (int s = 0; s < strony.size(); ++s) {
-        if (s > 0) AUrzadzenie.newPage();
-        pt.setFont(QFont(stopka, &AUrzadzenie));
-        if (s > 0) {
-            const QRectF g(0, 0, szer, hGlowki - m.Mm(1));
-            pt.drawText(g, Qt::AlignLeft | Qt::AlignTop, FDane.DaneProjektu[QStringLiteral("Nazwa projektu")]);
-            pt.drawText(g, Qt::AlignRight | Qt::AlignTop, tytul);
-            pt.drawLine(QPointF(0, hGlowki - m.Mm(1)), QPointF(szer, hGlowki - m.Mm(1)));
-        }
-        pt.drawText(QRectF(0, dol + m.Mm(1), szer, hStopki), Qt::AlignHCenter | Qt::AlignBottom,
-                    QStringLiteral("Strona %1 z %2").arg(s + 1).arg(strony.size()));
-        for (const TUlozone& u : strony[s]) m.Rysuj(pt, FPasma[u.Pasmo], u.Y, szer);
-    }
-    pt.end();
-    return static_cast<int>(strony.size());
+TMalarzRaportu& TRenderRaportu::Malarz() const {
+    if (!FMalarz) FMalarz = std::make_unique<TMalarzRaportu>();
+    return *FMalarz;
 }
 
-void TRenderRaportu::ZapiszPdf(const QString& ASciezka) {
-    QSaveFile plik(ASciezka);
-    if (!plik.open(QIODevice::WriteOnly)) throw EInOutError(QStringLiteral("Nie można zapisać raportu: ") + ASciezka + QStringLiteral(" (") + plik.errorString() + QLatin1Char(')'));
+QSize TRenderRaportu::RozmiarArkusza() const { return Uklad().fullRectPixels(Dpi).size(); }
+
+QRect TRenderRaportu::ObszarDruku() const { return Uklad().paintRectPixels(Dpi); }
+
+namespace {
+const QFont& CzcionkaStopki() {
+    static const QFont f = Czcionka(7);
+    return f;
+}
+}  // namespace
+
+bool TRenderRaportu::UlozDalej(int ADalszych) {
+    if (FUlozony) return true;
+    const QFontMetricsF m(CzcionkaStopki(), Malarz().Urzadzenie());
+    const double hStopki = m.height() + TMalarzRaportu::Mm(2);
+    const double hGlowki = hStopki;
+    const double dol = ObszarDruku().height() - hStopki;
+    if (FStrony.isEmpty()) {
+        FStrony.append(QList<TUlozone>{});
+        FY = 0;
+    }
+    // Heights of the bands just measured: a band kept with the next one measures that one too.
+    QHash<int, double> wys;
+    const auto w = [&](int AI) {
+        auto it = wys.constFind(AI);
+        if (it == wys.cend()) it = wys.insert(AI, Malarz().Wysokosc(FPasma[AI]));
+        return *it;
+    };
+    const int cel = GotoweStrony() + std::max(1, ADalszych);
+    while (FNastepne < FPasma.size()) {
+        if (GotoweStrony() >= cel) return false;
+        const int i = FNastepne;
+        const TPasmo& p = FPasma[i];
+        // A chain of bands kept together goes on to a new page with the first band after it.
+        double potrzeba = w(i);
+        for (int j = i; FPasma[j].ZNastepnym && j + 1 < FPasma.size(); ++j) potrzeba += w(j + 1);
+        if (FY + potrzeba > dol && !FStrony.last().isEmpty() && FY > hGlowki + 0.5) {
+            FStrony.append(QList<TUlozone>{});
+            FY = hGlowki;
+            // A page that goes on with a table starts with its heading and column titles.
+            for (const int powtorz : {p.Naglowek, p.Tytuly}) {
+                if (powtorz < 0 || powtorz == i) continue;
+                FStrony.last().append({powtorz, FY});
+                FY += w(powtorz);
+            }
+        }
+        FStrony.last().append({i, FY});
+        FY += w(i);
+        ++FNastepne;
+    }
+    FUlozony = true;
+    return true;
+}
+
+int TRenderRaportu::GotoweStrony() const {
+    if (FUlozony) return static_cast<int>(FStrony.size());
+    return std::max(0, static_cast<int>(FStrony.size()) - 1);
+}
+
+int TRenderRaportu::LiczbaStron() {
+    while (!UlozDalej(1000)) {
+    }
+    return static_cast<int>(FStrony.size());
+}
+
+QList<int> TRenderRaportu::PasmaStrony(int AStrona) const {
+    QList<int> w;
+    for (const TUlozone& u : FStrony.value(AStrona)) w << u.Pasmo;
+    return w;
+}
+
+void TRenderRaportu::RysujStrone(QPainter& AP, int AStrona) const {
+    if (AStrona < 0 || AStrona >= FStrony.size()) return;
+    const QRect obszar = ObszarDruku();
+    const double szer = obszar.width();
+    const QFontMetricsF m(CzcionkaStopki(), Malarz().Urzadzenie());
+    const double hStopki = m.height() + TMalarzRaportu::Mm(2);
+    const double hGlowki = hStopki;
+    const double dol = obszar.height() - hStopki;
+    AP.save();
+    AP.setPen(QPen(Qt::black, TMalarzRaportu::Mm(0.2)));
+    AP.setFont(CzcionkaStopki());
+    Malarz().ZapomnijCzcionke();
+    if (AStrona > 0) {
+        const QRectF g(0, 0, szer, hGlowki - TMalarzRaportu::Mm(1));
+        AP.drawText(g, Qt::AlignLeft | Qt::AlignTop, FDane.DaneProjektu[QStringLiteral("Nazwa projektu")]);
+        AP.drawText(g, Qt::AlignRight | Qt::AlignTop, DajOpisRaportu(FDane.Typ).Tytul);
+        AP.drawLine(QPointF(0, hGlowki - TMalarzRaportu::Mm(1)), QPointF(szer, hGlowki - TMalarzRaportu::Mm(1)));
+    }
+    const QString numer = FUlozony ? QStringLiteral("Strona %1 z %2").arg(AStrona + 1).arg(FStrony.size())
+                                   : QStringLiteral("Strona %1").arg(AStrona + 1);
+    AP.drawText(QRectF(0, dol + TMalarzRaportu::Mm(1), szer, hStopki), Qt::AlignHCenter | Qt::AlignBottom, numer);
+    for (const TUlozone& u : FStrony[AStrona]) Malarz().Rysuj(AP, FPasma[u.Pasmo], u.Y, szer);
+    AP.restore();
+    Malarz().ZapomnijCzcionke();
+}
+
+int TRenderRaportu::Rysuj(QPagedPaintDevice& AUrzadzenie, const TPostep& APostep) {
+    // Layout first, so every page knows how many there are.
+    const int n = LiczbaStron();
+    // A printer that can not print at the layout's resolution gets each page as a picture made at
+    // it: fonts follow the device's resolution, positions the layout's.
+    const bool wlasna = AUrzadzenie.logicalDpiX() == Dpi && AUrzadzenie.logicalDpiY() == Dpi;
+    QPainter pt(&AUrzadzenie);
+    for (int s = 0; s < n; ++s) {
+        if (APostep && !APostep(s, n)) return -1;
+        if (s > 0) AUrzadzenie.newPage();
+        if (wlasna) {
+            RysujStrone(pt, s);
+            continue;
+        }
+        QImage strona(ObszarDruku().size(), QImage::Format_RGB32);
+        strona.setDotsPerMeterX(qRound(Dpi / 0.0254));
+        strona.setDotsPerMeterY(qRound(Dpi / 0.0254));
+        strona.fill(Qt::white);
+        {
+            QPainter p(&strona);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            RysujStrone(p, s);
+        }
+        pt.drawImage(QRectF(0, 0, AUrzadzenie.width(), AUrzadzenie.height()), strona);
+    }
+    pt.end();
+    if (APostep) APostep(n, n);
+    return n;
+}
+
+QByteArray TRenderRaportu::Pdf(const TPostep& APostep) {
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    bool anulowany = false;
     {
-        QPdfWriter pdf(&plik);
-        pdf.setResolution(300);
+        QPdfWriter pdf(&bufor);
+        pdf.setResolution(Dpi);
         pdf.setPageLayout(Uklad());
         pdf.setTitle(DajOpisRaportu(FDane.Typ).Tytul + QStringLiteral(" – ") + FDane.DaneProjektu[QStringLiteral("Nazwa projektu")]);
         pdf.setCreator(QStringLiteral("ZAMB SARVO"));
-        Rysuj(pdf);
+        anulowany = Rysuj(pdf, APostep) < 0;
     }
-    if (!plik.commit()) throw EInOutError(QStringLiteral("Nie można zapisać raportu: ") + ASciezka + QStringLiteral(" (") + plik.errorString() + QLatin1Char(')'));
+    bufor.close();
+    return anulowany ? QByteArray() : dane;
+}
+
+bool TRenderRaportu::ZapiszPdf(const QString& ASciezka, const TPostep& APostep) {
+    const QByteArray dane = Pdf(APostep);
+    if (dane.isEmpty()) return false;
+    const QString blad = ZapisBezpieczny::Zapisz(ASciezka, dane);
+    if (!blad.isEmpty())
+        throw EInOutError(QStringLiteral("Nie można zapisać raportu %1: %2").arg(QDir::toNativeSeparators(ASciezka), blad));
+    return true;
 }

@@ -3,14 +3,15 @@
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
 #include "Encje/TStudnia.h"
+#include "Platforma/ZapisBezpieczny.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +157,7 @@ constexpr double MarginesGora = 28, MarginesDol = 40;
 // dimension on the right; wider when the labels need it.
 constexpr double MinMarginesBoku = 120;
 // From the box's edge to the nearest text, and between a dimension line and its text.
-constexpr double Brzeg = 8, OdstepWymiaru = 6;
+constexpr double Brzeg = 14, OdstepWymiaru = 6;
 constexpr double CzcionkaWysokosci = 9, CzcionkaWymiaru = 10;
 }
 
@@ -339,26 +340,39 @@ QString TRysunekRzutu::Svg() const {
     return s + QStringLiteral("</svg>\n");
 }
 
-bool TRysunekRzutu::ZapiszSvg(const QString& APlik) const {
-    QSaveFile f(APlik);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(Svg().toUtf8());
-    return f.commit();
+namespace {
+// Through the safe write: a full disk or a missing folder keeps the earlier file whole.
+bool ZapiszRysunek(const QString& APlik, const QByteArray& ADane, QString* ABlad) {
+    const QString blad = ZapisBezpieczny::Zapisz(APlik, ADane);
+    if (ABlad) *ABlad = blad;
+    return blad.isEmpty();
 }
+}  // namespace
 
-bool TRysunekRzutu::ZapiszPdf(const QString& APlik) const {
-    QPdfWriter pdf(APlik);
-    pdf.setResolution(96);
-    pdf.setPageSize(QPageSize(FRozmiar, QPageSize::Point));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setCreator(QStringLiteral("ZAMB SARVO"));
-    QPainter p;
-    if (!p.begin(&pdf)) return false;
-    // The page is in points; the drawing in 96 dpi pixels.
-    const double s = pdf.width() / FRozmiar.width();
-    p.scale(s, s);
-    Rysuj(p);
-    return p.end();
+bool TRysunekRzutu::ZapiszSvg(const QString& APlik, QString* ABlad) const { return ZapiszRysunek(APlik, Svg().toUtf8(), ABlad); }
+
+bool TRysunekRzutu::ZapiszPdf(const QString& APlik, QString* ABlad) const {
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bufor);
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(FRozmiar, QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setCreator(QStringLiteral("ZAMB SARVO"));
+        QPainter p;
+        if (!p.begin(&pdf)) {
+            if (ABlad) *ABlad = QStringLiteral("nie można utworzyć dokumentu PDF");
+            return false;
+        }
+        // The page is in points; the drawing in 96 dpi pixels.
+        const double s = pdf.width() / FRozmiar.width();
+        p.scale(s, s);
+        Rysuj(p);
+        p.end();
+    }
+    return ZapiszRysunek(APlik, dane, ABlad);
 }
 
 TWidokRzutu::TWidokRzutu(QWidget* Rodzic) : QWidget(Rodzic) {

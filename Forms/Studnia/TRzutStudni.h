@@ -69,9 +69,10 @@ public:
 
     void Rysuj(QPainter& APlotno) const;
     QString Svg() const;
-    // False when the file can not be written.
-    bool ZapiszSvg(const QString& APlik) const;
-    bool ZapiszPdf(const QString& APlik) const;
+    // False when the file can not be written (ABlad, when given, says why); the earlier file then
+    // stays as it was.
+    bool ZapiszSvg(const QString& APlik, QString* ABlad = nullptr) const;
+    bool ZapiszPdf(const QString& APlik, QString* ABlad = nullptr) const;
 
     // The width of a text in the drawing's font of that pixel size.
     static double SzerokoscTekstu(const QString& T, double Czcionka);

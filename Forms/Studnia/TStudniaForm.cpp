@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDrag>
@@ -250,6 +251,8 @@ void TStudniaForm::ZbudujAkcje() {
     actCofnij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     actDodajJakoNowa = akcja("actDodajJakoNowa", QStringLiteral("Dodaj jako nową"), NumeryIkon::DodajJakoNowa);
     actZapiszJakoWzorzec = akcja("actZapiszJakoWzorzec", QStringLiteral("Zapisz jako wzorzec"), NumeryIkon::Wzorzec);
+    actPrzebuduj = akcja("actPrzebuduj", QStringLiteral("Przebuduj studzienkę do wysokości"), NumeryIkon::DodajPredef,
+                         QStringLiteral("Zastąp elementy studzienki studzienką predefiniowaną jej typu, klasy i wysokości"));
     actZapiszIZamknij = akcja("actZapiszIZamknij", QStringLiteral("Zapisz i zamknij"), NumeryIkon::ZapiszIZamknij);
     actZamknijBezZapisu = akcja("actZamknijBezZapisu", QStringLiteral("Zamknij bez zapisu"), NumeryIkon::Zamknij);
     actPoprzednia = akcja("actPoprzednia", QStringLiteral("Poprzednia"), NumeryIkon::Poprzednia);
@@ -291,6 +294,7 @@ void TStudniaForm::ZbudujAkcje() {
     actPrzesunWGore = akcja("actPrzesunWGore", QStringLiteral("Przesuń w górę"), NumeryIkon::Poprzednia);
     actWyczyscElementy = akcja("actWyczyscElementy", QStringLiteral("Wyczyść wszystkie"), NumeryIkon::Wyczysc);
     actKopiujElement = akcja("actKopiujElement", QStringLiteral("Kopiuj"), NumeryIkon::Kopiuj);
+    actEdytujFormularz = akcja("actEdytujFormularz", QStringLiteral("Edytuj parametry elementu na zamówienie"), NumeryIkon::Formularze);
     actKopiujLinieElementu = akcja("actKopiujLinieElementu", QStringLiteral("Kopiuj linię"));
     actKopiujLinieElementu->setVisible(false);
     actKopiujElementy = akcja("actKopiujElementy", QStringLiteral("Kopiuj całą tabelę"));
@@ -335,9 +339,16 @@ void TStudniaForm::ZbudujAkcje() {
             DBGridNoSort(FElementy);
             AktualizujStudnie();
         });
-    polacz(actKopiujElement, "KopiujDoSchowka", [this] { TFormHelpers::KopiujZakresDoSchowka(FElementy); });
+    polacz(actKopiujElement, "KopiujDoSchowka", [this] { KopiujKomorke(FElementy); });
+    polacz(actEdytujFormularz, "EdytujFormularz", [this] { EdytujFormularz(); });
+    polacz(actPrzebuduj, "PrzebudujStudnie", [this] { Przebuduj(); });
     polacz(actKopiujElementy, "KopiujTabele", [this] { TFormHelpers::KopiujTabeleDoSchowka(FElementy); });
-    polacz(actKopiujDodatek, "KopiujDoSchowka", [this] { TFormHelpers::KopiujZakresDoSchowka(FDodatki); });
+    polacz(actKopiujDodatek, "KopiujDoSchowka", [this] { KopiujKomorke(FDodatki); });
+    // Ctrl+C copies the cell of whichever grid has the focus.
+    for (QAction* a : {actKopiujElement, actKopiujDodatek}) {
+        a->setShortcut(QKeySequence::Copy);
+        a->setShortcutContext(Qt::WidgetShortcut);
+    }
     polacz(actKopiujDodatki, "KopiujTabele", [this] { TFormHelpers::KopiujTabeleDoSchowka(FDodatki); });
     polacz(actZapiszRzut, "ZapiszRzut", [this] {
         const QString plik = WybierzPlikRzutu ? WybierzPlikRzutu() : QString();
@@ -412,6 +423,7 @@ void TStudniaForm::ZbudujWstege() {
     TGrupaWstegi* operacje = glowny->DodajGrupe(QStringLiteral("Operacje na studzience"));
     operacje->DodajDuzy(actDodajJakoNowa);
     operacje->DodajDuzy(actZapiszJakoWzorzec);
+    operacje->DodajDuzy(actPrzebuduj);
     TGrupaWstegi* wyjscie = glowny->DodajGrupe(QStringLiteral("Wyjście"));
     wyjscie->DodajDuzy(actZapiszIZamknij);
     wyjscie->DodajDuzy(actZamknijBezZapisu);
@@ -534,7 +546,7 @@ constexpr int KolumnaStatusu = 1;
 void SzerokosciKolumn(QTableView* V) {
     V->setColumnWidth(0, 30);
     V->setColumnWidth(1, 34);
-    V->setColumnWidth(2, 300);
+    V->setColumnWidth(2, 260);
     V->setColumnWidth(3, 80);
     V->setColumnWidth(4, 70);
     V->setColumnWidth(5, 70);
@@ -585,7 +597,14 @@ QWidget* TStudniaForm::ZbudujPanelElementow() {
             if (FDokument->PrzesunElement(z, na)) UstawBiezacyElement(na);
         });
     };
-    FElementy->addActions({actKasujElement, actKopiujElement, actKopiujLinieElementu, actKopiujElementy, actElementyWgKolejnosci});
+    FElementy->addActions({actKasujElement, actKopiujElement, actKopiujLinieElementu, actKopiujElementy, actElementyWgKolejnosci,
+                           actEdytujFormularz});
+    connect(FElementy, &QAbstractItemView::doubleClicked, this, [this] { Wykonaj("EdytujFormularz", [this] { EdytujFormularz(); }); });
+    connect(FElementy->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        const int i = BiezacyElement();
+        const TElemList* l = FDokument->Studnia()->Elementy();
+        actEdytujFormularz->setEnabled(i >= 0 && i < l->Count() && l->Items(i)->CzyFormularz());
+    });
     FElementy->installEventFilter(this);
     connect(FElementy, &QTableView::clicked, FElementy->viewport(), qOverload<>(&QWidget::update));
     poziom->addWidget(FElementy, 1);
@@ -696,6 +715,8 @@ void TStudniaForm::AktualizujStudnie() {
     actPrzesunWGore->setEnabled(elementy && KolejnoscStudni());
     actPrzesunWDol->setEnabled(elementy && KolejnoscStudni());
     for (QAction* a : {actKasujDodatek, actWyczyscDodatki, actKopiujDodatek, actKopiujLinieDodatku, actKopiujDodatki}) a->setEnabled(dodatki);
+    const int biezacy = BiezacyElement();
+    actEdytujFormularz->setEnabled(biezacy >= 0 && biezacy < el->Count() && el->Items(biezacy)->CzyFormularz());
     FElementy->viewport()->update();
 }
 
@@ -725,14 +746,30 @@ void TStudniaForm::AktualizujNawigacje() {
     if (!edycja) return;
     FWypelnianieNawigacji = true;
     FNawigacja->setRowCount(n);
+    int szerokosc = 34;
     for (int i = 0; i < n; ++i) {
         const TStudnia* s = FProjekt->Studnia(i);
         auto* info = new QTableWidgetItem;
-        if (FSrodowisko.Ikony) info->setIcon(QIcon(FSrodowisko.Ikony->ilIkony16.value(TKomunikaty::DajNrObrazka(s->Komunikaty()->DajSygnal()))));
+        // Every kind of message the well has, one picture each, as the project's wells grid shows them.
+        QVariantList numery;
+        const TTypyKomunikatow sygnaly = s->Komunikaty()->DajSygnaly();
+        for (int t = 0; t < TOpisTypu<TTypKomunikatu>::Liczba; ++t)
+            if (sygnaly.Zawiera(static_cast<TTypKomunikatu>(t))) numery << TKomunikaty::DajNrObrazka(static_cast<TTypKomunikatu>(t));
+        szerokosc = std::max(szerokosc, static_cast<int>(numery.size()) * 16 + 4);
+        if (FSrodowisko.Ikony && !numery.isEmpty()) {
+            QPixmap obrazki(static_cast<int>(numery.size()) * 16, 16);
+            obrazki.fill(Qt::transparent);
+            QPainter p(&obrazki);
+            for (int k = 0; k < numery.size(); ++k) p.drawPixmap(k * 16, 0, FSrodowisko.Ikony->ilIkony16.value(numery.at(k).toInt()));
+            p.end();
+            info->setData(Qt::DecorationRole, obrazki);
+        }
         info->setData(Qt::UserRole, i);
+        info->setData(Qt::UserRole + 1, numery);
         FNawigacja->setItem(i, 0, info);
         FNawigacja->setItem(i, 1, new QTableWidgetItem(s->Nazwa()));
     }
+    FNawigacja->setColumnWidth(0, szerokosc);
     FNawigacja->setCurrentCell(biezacy, 1);
     FWypelnianieNawigacji = false;
 }
@@ -813,9 +850,19 @@ void TStudniaForm::DodajElement() { WstawElement(FZakladki->Wybrany(), -1); }
 
 void TStudniaForm::WstawElement(const TElement* AWzor, int APozycja) {
     if (!AWzor) return;
+    // A second channel base is rarely meant: offer to put the new one in the old one's place.
+    const TElement* stara = FDokument->Studnia()->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
+    const bool zastap = AWzor->TypElementu() == elKineta && stara &&
+                        FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Zastąpić kinetę \"") + stara->Nazwa() +
+                                                                  QStringLiteral("\" kinetą \"") + AWzor->Nazwa() + QStringLiteral("\"?"),
+                                                              QStringLiteral("Pytanie"));
     TOwned<TElement> e(new TElement(nullptr));
     e->Assign(AWzor);
     if (e->CzyFormularz() && !(Formularz && Formularz(*e, true))) return;
+    if (zastap) {
+        FDokument->ZastapKinete(std::move(e));
+        return;
+    }
     FDokument->WstawElement(std::move(e), APozycja);
     if (APozycja >= 0 && AWzor->TypElementu() != elDodatek) UstawBiezacyElement(std::min(APozycja, FDokument->Studnia()->Elementy()->Count() - 1));
 }
@@ -824,6 +871,31 @@ bool TStudniaForm::PytajOKasowanie(const QString& ANazwa) {
     const bool pytaj = Przelaczniki().PytKasElem;
     return !pytaj || FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Skasowac element \"") + ANazwa + QStringLiteral("\" ?"),
                                                             QStringLiteral("Pytanie"));
+}
+
+void TStudniaForm::KopiujKomorke(QTableView* ASiatka) {
+    Log().Add(QStringLiteral("KopiujDoSchowka"));
+    const QModelIndex i = ASiatka->currentIndex();
+    if (i.isValid()) QApplication::clipboard()->setText(i.data(RolaTekstu).toString());
+}
+
+void TStudniaForm::EdytujFormularz() {
+    const int i = BiezacyElement();
+    const TElemList* l = FDokument->Studnia()->Elementy();
+    if (i < 0 || i >= l->Count() || !l->Items(i)->CzyFormularz() || !Formularz) return;
+    FDokument->EdytujFormularz(i, [this](TElement& e) { return Formularz(e, false); });
+    UstawBiezacyElement(i);
+}
+
+void TStudniaForm::Przebuduj() {
+    const TStudnia* s = FDokument->Studnia();
+    if (s->CountElementyIDodatki() > 0 &&
+        !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Przebudować studzienkę ") + s->Nazwa() + QStringLiteral(" do wysokości ") +
+                                                   Metry(s->HStudniM()) +
+                                                   QStringLiteral("? Jej elementy zostaną zastąpione elementami studzienki predefiniowanej."),
+                                               QStringLiteral("Pytanie")))
+        return;
+    FDokument->Przebuduj();
 }
 
 void TStudniaForm::KasujElement() {
@@ -1021,6 +1093,20 @@ bool TStudniaForm::eventFilter(QObject* Obiekt, QEvent* E) {
     return QMdiSubWindow::eventFilter(Obiekt, E);
 }
 
+void TStudniaForm::resizeEvent(QResizeEvent* E) {
+    QMdiSubWindow::resizeEvent(E);
+    // The first real size shares the width out: the catalogue and the well grow together with the
+    // screen (a fixed catalogue width left its pictures small on a wide screen and the well's
+    // grids cut on a narrow one). Later the user's own divider positions stay.
+    auto* podzial = findChild<QSplitter*>(QStringLiteral("PodzialOkna"));
+    if (FPodzialUstawiony || !podzial || !isVisible() || podzial->width() < 900) return;
+    FPodzialUstawiony = true;
+    const int nawigacja = FPanelNawigacji->isVisibleTo(this) ? 130 : 0;
+    const int reszta = podzial->width() - nawigacja - 2 * podzial->handleWidth();
+    const int katalog = reszta * 38 / 100;
+    podzial->setSizes({nawigacja, katalog, reszta - katalog});
+}
+
 void TStudniaForm::closeEvent(QCloseEvent* E) {
     if (!FZamykanie) {
         FZamykanie = true;
@@ -1096,6 +1182,14 @@ bool TSiatkaElementow::Akceptuj(const QMimeData* M) const {
     return ElementKatalogu && ElementKatalogu(M);
 }
 
+bool TSiatkaElementow::WZasiegu(const QPoint& P) const {
+    // As far as 8 pixels under the last row (a drop there goes to the bottom); an empty stack
+    // takes a catalogue element anywhere.
+    const TStudnia* s = Studnia ? Studnia() : nullptr;
+    const int n = s ? s->Elementy()->Count() : 0;
+    return n == 0 || P.y() < rowViewportPosition(n - 1) + rowHeight(n - 1) + 8;
+}
+
 int TSiatkaElementow::PozycjaUpuszczenia(const QPoint& P) const {
     const TStudnia* s = Studnia ? Studnia() : nullptr;
     const int n = s ? s->Elementy()->Count() : 0;
@@ -1109,7 +1203,11 @@ void TSiatkaElementow::dragEnterEvent(QDragEnterEvent* E) {
 }
 
 void TSiatkaElementow::dragMoveEvent(QDragMoveEvent* E) {
-    if (!Akceptuj(E->mimeData())) {
+    if (!Akceptuj(E->mimeData()) || !WZasiegu(E->position().toPoint())) {
+        if (FLiniaUpuszczenia >= 0) {
+            FLiniaUpuszczenia = -1;
+            viewport()->update();
+        }
         E->ignore();
         return;
     }
@@ -1139,7 +1237,7 @@ void TSiatkaElementow::dropEvent(QDropEvent* E) {
 }
 
 bool TSiatkaElementow::Upusc(const QMimeData* M, const QPoint& P) {
-    if (!Akceptuj(M)) return false;
+    if (!Akceptuj(M) || !WZasiegu(P)) return false;
     int poz = PozycjaUpuszczenia(P);
     if (M->hasFormat(TypMime)) {
         const int z = M->data(TypMime).toInt();

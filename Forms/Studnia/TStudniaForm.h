@@ -84,6 +84,11 @@ public:
     // An element of the catalogue dragged onto the stack before position APozycja (or added to
     // the accessories); custom orders go through Formularz first.
     void WstawElement(const TElement* AWzor, int APozycja);
+    // A double click on a custom-order element of the stack: its window in edit mode, one undo
+    // state when closed with OK.
+    void EdytujFormularz();
+    // The predefined set for the copy's levels, type and class ("Przebuduj studzienkę do wysokości").
+    void Przebuduj();
     void KasujElement();
     void KasujDodatek();
     void ZmianaTypu(TTypStudni ATyp);
@@ -112,6 +117,7 @@ public:
     QAction* actCofnij;
     QAction* actDodajJakoNowa;
     QAction* actZapiszJakoWzorzec;
+    QAction* actPrzebuduj;
     QAction* actZapiszIZamknij;
     QAction* actZamknijBezZapisu;
     QAction* actPoprzednia;
@@ -135,6 +141,7 @@ public:
     QAction* actPrzesunWGore;
     QAction* actWyczyscElementy;
     QAction* actKopiujElement;
+    QAction* actEdytujFormularz;
     QAction* actKopiujLinieElementu;
     QAction* actKopiujElementy;
     QAction* actKasujDodatek;
@@ -151,6 +158,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* E) override;
+    void resizeEvent(QResizeEvent* E) override;
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
@@ -180,6 +188,8 @@ private:
     void PrzesunDodatek(int AKierunek);
     void KasujWszystko(int AListy);
     bool PytajOKasowanie(const QString& ANazwa);
+    // "Kopiuj" of a grid: the current cell's own text.
+    void KopiujKomorke(QTableView* ASiatka);
     const TUstKomunikaty& Przelaczniki() const;
 
     TDokumentProjektu* FProjekt;
@@ -190,6 +200,7 @@ private:
     bool FKatalogWypelniony = false;
     bool FWypelnianieNawigacji = false;
     bool FZamykanie = false;
+    bool FPodzialUstawiony = false;
     TTypKomunikatu FSygnal = tkOK;
 
     TWstega* FWstega;
@@ -256,6 +267,7 @@ protected:
 
 private:
     bool Akceptuj(const QMimeData* M) const;
+    bool WZasiegu(const QPoint& P) const;
     QPoint FStart;
     int FDragIndeks = -1;
     int FLiniaUpuszczenia = -1;

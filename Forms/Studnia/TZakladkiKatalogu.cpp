@@ -35,7 +35,7 @@ QVariant Milimetry(double x) { return QVariant(static_cast<qlonglong>(std::llrou
 
 const std::vector<TModelKatalogu::TKolumna>& KolumnyListy() {
     static const std::vector<TModelKatalogu::TKolumna> k = {
-        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [](const TElement& e) { return QVariant(e.NazwaRozszerzona()); }},
+        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa")}, [](const TElement& e) { return QVariant(e.Nazwa()); }},
         {{QStringLiteral("Hmin"), QStringLiteral("HMin"), TFormat::Calkowita}, [](const TElement& e) { return Milimetry(e.DajHMin()); }},
         {{QStringLiteral("Hmax"), QStringLiteral("HMax"), TFormat::Calkowita}, [](const TElement& e) { return Milimetry(e.DajHMax()); }},
         {{QStringLiteral("Cena jedn."), QStringLiteral("Cena"), TFormat::Liczba},

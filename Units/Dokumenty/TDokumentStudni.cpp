@@ -3,6 +3,7 @@
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKatalogModelu.h"
+#include "Encje/TRelacje.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TStudnia/GeneracjaPredef.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
@@ -114,6 +115,71 @@ void TDokumentStudni::WstawElement(TOwned<TElement> AElement, int APozycja) {
             stos->InsertComponent(e);
             stos->Insert(APozycja, e);
         }
+        return true;
+    });
+}
+
+bool TDokumentStudni::ZastapKinete(TOwned<TElement> AKineta) {
+    if (!AKineta) return false;
+    TElemList* stos = FStudnia->Elementy();
+    int stara = -1;
+    for (int i = stos->Count() - 1; i >= 0 && stara < 0; --i)
+        if (stos->Items(i)->TypElementu() == elKineta) stara = i;
+    if (stara < 0) return false;
+    Operacja("ZastapKinete", TZmianaStudni::Elementy, [&] {
+        const TTypStudni t = FStudnia->TypStudni();
+        const TRelTyp dawna = stos->Items(stara)->RelTyp(), nowa = AKineta->RelTyp();
+        // Upwards from the old base: what could sit on it directly but can never stand on the
+        // new one goes; the first part the new base can carry (directly or in a chain) stays.
+        int poz = stara;
+        while (poz > 0) {
+            const TElement* nad = stos->Items(poz - 1);
+            const bool naDawnej = TRelacje::Odleglosc(t, 0, true, dawna, nad->RelTyp()) == 0;
+            const bool naNowej = TRelacje::Odleglosc(t, 0, true, nowa, nad->RelTyp()) < TRelacje::Nieosiagalny;
+            if (!naDawnej || naNowej) break;
+            stos->Items(poz - 1)->Free();
+            --poz;
+        }
+        stos->Items(poz)->Free();
+        TElement* e = AKineta.release();
+        stos->InsertComponent(e);
+        stos->Insert(poz, e);
+        return true;
+    });
+    return true;
+}
+
+bool TDokumentStudni::EdytujFormularz(int AIndeks, const std::function<bool(TElement&)>& AEdycja) {
+    if (AIndeks < 0 || AIndeks >= FStudnia->Elementy()->Count()) return false;
+    TElement* e = FStudnia->Elementy()->Items(AIndeks);
+    if (!e->CzyFormularz()) return false;
+    bool ok = false;
+    Operacja("EdytujFormularz", TZmianaStudni::Elementy, [&] {
+        ok = AEdycja(*e);
+        return ok;
+    });
+    return ok;
+}
+
+void TDokumentStudni::Przebuduj() {
+    Loguj("PrzebudujStudnie");
+    // Generated apart first: a refusal must not touch the copy.
+    TOwned<TStudnia> nowa(new TStudnia(nullptr));
+    nowa->UstawTypStudni(FStudnia->TypStudni());
+    nowa->UstawKlasaZwienczenia(FStudnia->KlasaZwienczenia());
+    nowa->SetRzDnaM(FStudnia->RzDnaM());
+    nowa->SetRzTerenuM(FStudnia->RzTerenuM());
+    try {
+        nowa->GenerujStudniePredef();
+    } catch (const EStudzienkaZaNiska& e) {
+        throw EOdmowaDokumentu(e.Message());
+    } catch (const EZlaDefinicjaPredef& e) {
+        throw EOdmowaDokumentu(e.Message());
+    }
+    Operacja("PrzebudujStudnie", TZmianyStudni(TZmianaStudni::Elementy) | TZmianaStudni::Dodatki, [&] {
+        FStudnia->ClearElementyIDodatki();
+        FStudnia->Elementy()->Assign(nowa->Elementy());
+        FStudnia->Dodatki()->Assign(nowa->Dodatki());
         return true;
     });
 }

@@ -47,6 +47,17 @@ public:
     void DodajElement(TOwned<TElement> AElement);
     // Dragged onto the stack at a position (accessories still join the accessories).
     void WstawElement(TOwned<TElement> AElement, int APozycja);
+    // The channel base of the stack gives way to AKineta, which takes its place; the parts above
+    // it that sit only on the old base (the new one cannot carry them in any chain) go with it.
+    // False (nothing done) when the stack has no channel base.
+    bool ZastapKinete(TOwned<TElement> AKineta);
+    // The custom-order element AIndeks of the stack edited by AEdycja (the custom-order window);
+    // one undo state when it returns true, nothing when it returns false.
+    bool EdytujFormularz(int AIndeks, const std::function<bool(TElement&)>& AEdycja);
+    // The copy's elements and accessories become the predefined set for its type, class and
+    // height; a refusal of the generator (EOdmowaDokumentu with its message) leaves the copy as
+    // it was.
+    void Przebuduj();
     void KasujElement(int AIndeks);
     void KasujDodatek(int AIndeks);
     void KasujWszystkieElementy();

@@ -4,6 +4,8 @@
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 
+#include "Eksport/PoleCsv.h"
+
 #include <QLocale>
 
 namespace {
@@ -136,6 +138,12 @@ TRekordRaportu RekordFormularza(const TElement* E, int ALp) {
     f[QStringLiteral("SAP")] = E->SAP();
     f[QStringLiteral("Nazwa")] = E->Nazwa();
     f[QStringLiteral("Ilosc")] = QString::number(E->LSztuk());
+    // The well the element is built into: its list's owner.
+    for (const TComponent* c = E->Owner(); c; c = c->Owner())
+        if (const auto* s = dynamic_cast<const TStudnia*>(c)) {
+            f[QStringLiteral("Studzienka")] = s->Nazwa();
+            break;
+        }
     if (const TElement* b = E->KinetaNaZamowienie()) {
         f[QStringLiteral("IndeksBaz")] = b->Indeks();
         f[QStringLiteral("SAPBaz")] = b->SAP();
@@ -230,6 +238,81 @@ TDaneRaportu DajDaneRaportu(TProjekt& AProjekt, TTypZestawienia ATyp, bool AOpty
         break;
     }
     return d;
+}
+
+QString CsvRaportu(const TDaneRaportu& ADane) {
+    // Column titles and the fields under them, per set.
+    using TKolumny = QList<std::pair<const char*, const char*>>;
+    QList<QStringList> tabela;
+    const auto wiersze = [&](const TKolumny& AKolumny, const QList<TRekordRaportu>& ARekordy, const QStringList& APrzed = {}) {
+        for (const TRekordRaportu& r : ARekordy) {
+            QStringList w = APrzed;
+            for (const auto& k : AKolumny) w << r[QString::fromUtf8(k.second)];
+            tabela << w;
+        }
+    };
+    const auto tytuly = [](const TKolumny& AKolumny, QStringList APrzed = {}) {
+        for (const auto& k : AKolumny) APrzed << QString::fromUtf8(k.first);
+        return APrzed;
+    };
+    switch (ADane.Typ) {
+    case tzStudzienki: {
+        const TKolumny k{{"Lp.", "Lp."}, {"Nazwa", "Nazwa"}, {"Wysokość [m]", "Wysokość"}, {"Typ studzienki", "Typ"},
+                         {"Klasa zwieńczenia", "Klasa"}, {"Ilość", "Ilość"}, {"Cena katalogowa [zł]", "Cena jednostkowa"},
+                         {"Łączna cena [zł]", "Cena łączna"}};
+        tabela << tytuly(k);
+        wiersze(k, ADane.Zbiory.value(0).Rekordy);
+        break;
+    }
+    case tzZestawienieElementow: {
+        const TKolumny k{{"Lp.", "Lp."}, {"SAP", "SAP"}, {"Nazwa", "Nazwa elementu"}, {"Ilość", "Ilość"},
+                         {"Cena katalogowa [zł]", "Cena jedn netto"}, {"Cena katalogowa po rabacie [zł]", "Cena jedn po rabacie"},
+                         {"Łączna cena [zł]", "Wartość netto"}};
+        tabela << tytuly(k);
+        wiersze(k, ADane.Zbiory.value(0).Rekordy);
+        break;
+    }
+    case tzSzczegolowazSpecyfikacja: {
+        const TKolumny k{{"Lp.", "Lp."}, {"SAP", "SAP"}, {"Nazwa", "Nazwa"}, {"Ilość", "Ilość"}, {"HMin [mm]", "HMin"}, {"HMax [mm]", "HMax"},
+                         {"Cena katalogowa [zł]", "Cena jedn. netto"}, {"Rabat [%]", "Rabat"},
+                         {"Cena katalogowa po rabacie [zł]", "Cena jedn. netto po rabacie"}, {"Cena łączna [zł]", "Wartość"}};
+        tabela << tytuly(k, {QStringLiteral("Nazwa studzienki"), QStringLiteral("Typ studzienki"), QStringLiteral("Typ/Klasa zwieńczenia")});
+        for (const TRekordRaportu& s : ADane.Zbiory.value(0).Rekordy)
+            wiersze(k, s.Szczegoly, {s[QStringLiteral("Nazwa")], s[QStringLiteral("Typ")], s[QStringLiteral("Klasa")]});
+        break;
+    }
+    case tzRaportFormularzRury:
+    case tzRaportFormularzKrocce:
+    case tzRaportFormularzRozpr:
+        for (const TZbiorRaportu& z : ADane.Zbiory) {
+            if (z.Rekordy.isEmpty()) continue;
+            // The columns of the printed form, the catalogue's index beside each SAP number.
+            TKolumny k{{"Lp.", "Lp."}, {"Studzienka", "Studzienka"}, {"SAP", "SAP"}, {"Indeks", "Indeks"}, {"Nazwa", "Nazwa"}};
+            const TKolumny bazowa{{"SAP kinety bazowej", "SAPBaz"}, {"Indeks kinety bazowej", "IndeksBaz"}, {"Nazwa kinety bazowej", "NazwaBaz"}};
+            if (z.Nazwa.startsWith(QLatin1String("Formularze Rury"))) k << bazowa << TKolumny{{"Długość", "Dlugosc"}};
+            else if (z.Nazwa.startsWith(QLatin1String("Formularze Krocce"))) k << bazowa << TKolumny{{"Króciec 1", "Krociec1"}, {"Króciec 2", "Krociec2"}};
+            else
+                k << TKolumny{{"Rurociąg tłoczny: średnica", "RurTloczSrednica"}, {"Rurociąg tłoczny: materiał", "RurTloczMaterial"},
+                              {"Rurociąg tłoczny: kąt α", "RurTloczKat"}, {"Rurociąg grawitacyjny: średnica", "RurGrawSrednica"},
+                              {"Rurociąg grawitacyjny: materiał", "RurGrawMaterial"}, {"Rurociąg grawitacyjny: kąt β", "RurGrawKat"}};
+            k << TKolumny{{"Ilość sztuk", "Ilosc"}};
+            if (!tabela.isEmpty()) tabela << QStringList{};
+            tabela << QStringList{z.Nazwa};
+            tabela << tytuly(k, {}) + QStringList{QStringLiteral("Dodatkowe informacje")};
+            for (const TRekordRaportu& r : z.Rekordy) {
+                wiersze(k, {r});
+                tabela.last() << (r.Szczegoly.isEmpty() ? QString() : r.Szczegoly.first()[QStringLiteral("Info")].section(QStringLiteral("\r\n"), 1));
+            }
+        }
+        break;
+    }
+    QString tekst;
+    for (const QStringList& w : tabela) {
+        QStringList pola;
+        for (const QString& p : w) pola << PoleCsv(p, QLatin1Char(';'));
+        tekst += pola.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return tekst;
 }
 
 TOpisRaportu DajOpisRaportu(TTypZestawienia ATyp) {

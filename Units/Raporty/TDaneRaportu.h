@@ -52,6 +52,11 @@ struct TDaneRaportu {
 TDaneRaportu DajDaneRaportu(TProjekt& AProjekt, TTypZestawienia ATyp, bool AOptymalizowany, const QDate& ADataCennika,
                             const QList<int>& AKolejnosc = {});
 
+// The rows of a report as a CSV file (separator ";", one line per row, column titles first;
+// the detailed list one line per element with its well, the order forms one block per section).
+// Texts a spreadsheet would run as formulas are written as text.
+QString CsvRaportu(const TDaneRaportu& ADane);
+
 // Title, heading, orientation and picture files of the report kinds.
 struct TOpisRaportu {
     QString Tytul;

@@ -41,7 +41,7 @@ private:
     zip_error_t FBlad;
 };
 
-// What went wrong in Polish, with the library's own text after it.
+// What went wrong, in Polish: the library's own texts are English.
 QString OpisBledu(zip_error_t* ABlad) {
     QString polski;
     switch (zip_error_code_zip(ABlad)) {
@@ -56,9 +56,9 @@ QString OpisBledu(zip_error_t* ABlad) {
     case ZIP_ER_MEMORY: polski = QStringLiteral("za mało pamięci"); break;
     case ZIP_ER_READ: polski = QStringLiteral("błąd odczytu"); break;
     case ZIP_ER_WRITE: polski = QStringLiteral("błąd zapisu"); break;
-    default: polski = QStringLiteral("błąd archiwum zip"); break;
+    default: polski = QStringLiteral("błąd archiwum zip (kod %1)").arg(zip_error_code_zip(ABlad)); break;
     }
-    return polski + QStringLiteral(" (") + QString::fromUtf8(zip_error_strerror(ABlad)) + QLatin1Char(')');
+    return polski;
 }
 
 QString TBladZip::Opis() { return OpisBledu(&FBlad); }

@@ -29,12 +29,14 @@
 --                   wpust_zeliwny_adapter.jpg wpust_sferyczny.jpg wpust_sferyczny_adapter.jpg
 --                   wpust_krawezn.jpg wpust_krawezn_adapter.jpg
 --   accessories:    drabinka.jpg obejma_drabinki.jpg wiaderko.jpg filtr.jpg
+--   Channel bases, shaft rings and closure parts name their family's picture above followed by
+--   "_" and their index (80_rysunki.sql), e.g. kineta_r1000ng_sw_3110011601.jpg.
 --   well drawings:  rys_<type>_<class>.jpg and rys_zw_<type>_<class>.jpg for every well type
 --                   (r1000ng, r1000, r600, j600, r425, j425, j400, j315) and class (a15, b125,
 --                   d400), e.g. rys_r1000ng_a15.jpg, rys_zw_j315_d400.jpg
 
 INSERT INTO Konfiguracja (DataBazy, DataCennika, DataProgramu, WersjaProgramu)
-VALUES ('2026-12-13', '2026-12-01', '2026-11-20', '3.1.22');
+VALUES ('2026-12-14', '2026-12-01', '2026-11-20', '3.1.22');
 
 INSERT INTO Slown_RodzajeUpustow (Id, Nazwa, Aktywny, Lp) VALUES
     ('KIN', 'Kinety standardowe', 1, 1),

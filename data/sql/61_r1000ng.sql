@@ -9,9 +9,10 @@
 -- closure plus one pipe the generator takes base + extension + cover (up to 2.05 m), then
 -- base + extension + adapter + top; the extension's 0.15-1.20 m range makes these meet the
 -- filled wells. The short wells take the cover, adapter and top of their own closure class;
--- the D400 top and the D400 cover come first for a lookup by line alone. A filled well gets a
--- pipe only where the extension at full length no longer reaches (above 2.61 m with the A15
--- closure, 2.81 m B125, 2.86 m D400).
+-- the D400 top and the D400 cover come first for a lookup by line alone. A filled well always
+-- holds at least one pipe, also where the extension at full length would reach without it (up
+-- to 2.61 m with the A15 closure, 2.81 m B125, 2.86 m D400): its shaft then gives no piece to cut
+-- and the optimisation keeps the pipe as it is.
 
 -- ---------------------------------------------------------------------------------------------
 -- Channel bases: SW tab DN160-400, QT tab DN200-400, angles 0/15/30/45/90, monolithic bases

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTableView>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -173,6 +174,13 @@ TEST_F(Baza, ExportWritesTheWholeCatalogueWhateverTheFilterAndAsksBeforeReplacin
     Okno().EksportujBaze();
     EXPECT_EQ(FOdp.Wpisy.back().Tekst, QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"));
     EXPECT_EQ(TInstalacjaTestowa::CzytajPlik(FPlikEksportu), QByteArray("stary"));
+
+    // A bare typed name gets the spreadsheet's extension, as the dialog's default one.
+    FPlikEksportu = Plik(QStringLiteral("bez_rozszerzenia"));
+    Okno().EksportujBaze();
+    EXPECT_EQ(FOdp.Wpisy.back().Tekst, QStringLiteral("Plik zapisany"));
+    EXPECT_TRUE(QFileInfo::exists(Plik(QStringLiteral("bez_rozszerzenia.xls"))));
+    EXPECT_FALSE(QFileInfo::exists(FPlikEksportu));
 
     // A folder that does not exist cannot take the file.
     FPlikEksportu = Plik(QStringLiteral("brak/baza.xls"));

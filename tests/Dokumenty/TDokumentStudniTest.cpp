@@ -2,6 +2,7 @@
 
 #include "Dokumenty/TDokumentStudni.h"
 #include "Encje/TElemList.h"
+#include "Encje/TRelacje.h"
 
 #include <vector>
 
@@ -64,6 +65,45 @@ TEST_F(DokumentStudni, ElementsGoWhereTheRelationsSayAndEachAddIsOneUndoState) {
     EXPECT_EQ(d.Studnia()->Elementy()->Items(0)->Owner(), d.Studnia()->Elementy());
     EXPECT_FALSE(d.Studnia()->Elementy()->Items(0)->Nazwa().isEmpty());
     EXPECT_GT(d.Studnia()->Elementy()->Items(0)->CenaJednostkowaBezUpustu(), 0);
+}
+
+// A new channel base takes the old one's place as one undo step; the parts that could sit only on
+// the old base (the new one carries them in no chain) go with it, the rest stays.
+TEST_F(DokumentStudni, ANewChannelBaseReplacesTheOldOneWithThePartsOnlyItCarried) {
+    const auto wiersz = [](TRelTyp Pod, TRelTyp Nad) {
+        return TWierszRelacji{QStringLiteral("R1000NG"), TElement::DajRelTypStr(Pod), TElement::DajRelTypStr(Nad), 0};
+    };
+    TRelacje::WczytajTabliceRelacji({wiersz(rtKineta, rtUszczelka), wiersz(rtUszczelka, rtRura), wiersz(rtRura, rtRura),
+                                     wiersz(rtKinetaRura, rtRura)});
+    const auto baza = [this](TRelTyp Rel) {
+        TOwned<TElement> e = Element(Kineta);
+        e->UstawRelTyp(Rel);
+        return e;
+    };
+    for (const TRelTyp nowa : {rtKinetaRura, rtKineta}) {
+        SCOPED_TRACE(TElement::DajRelTypStr(nowa).toStdString());
+        TDokumentStudni d(nullptr, -1);
+        d.ZmienTyp(stR1000NG);
+        d.WstawElement(Element(Rura), 99);
+        TOwned<TElement> uszczelka = Element(Rura);
+        uszczelka->UstawRelTyp(rtUszczelka);
+        d.WstawElement(std::move(uszczelka), 99);
+        d.WstawElement(baza(rtKineta), 99);
+        const TElemList* l = d.Studnia()->Elementy();
+        ASSERT_EQ(l->Count(), 3);
+        ASSERT_TRUE(d.ZastapKinete(baza(nowa)));
+        const QList<TRelTyp> oczekiwane = nowa == rtKinetaRura ? QList<TRelTyp>{rtRura, rtKinetaRura} : QList<TRelTyp>{rtRura, rtUszczelka, rtKineta};
+        QList<TRelTyp> stos;
+        for (int i = 0; i < l->Count(); ++i) stos << l->Items(i)->RelTyp();
+        EXPECT_EQ(stos, oczekiwane);
+        ASSERT_TRUE(d.Cofnij());
+        // (undo reads the elements back from the catalogue, which knows the stand-in seal as a pipe)
+        EXPECT_EQ(Indeksy(d.Studnia()->Elementy()), (QStringList{Rura, Rura, Kineta}));
+    }
+    // Nothing to replace in a stack without a base.
+    TDokumentStudni pusta(nullptr, -1);
+    EXPECT_FALSE(pusta.ZastapKinete(baza(rtKineta)));
+    EXPECT_FALSE(pusta.MoznaCofnac());
 }
 
 TEST_F(DokumentStudni, TypeAndClassChangesRemoveWhatNoLongerFits) {

@@ -1,5 +1,5 @@
 // A well saved as the template of its type and class in the well editor, then quick-added at
-// other heights: low wells of the R1000 lines have no shaft pipe at all.
+// other heights: the short wells of the R1000 lines have no shaft pipe at all.
 #include "BazaTestowa.h"
 #include "DokumentNaKatalogu.h"
 #include "NazwaTestu.h"
@@ -18,7 +18,7 @@ struct TPrzypadekWzorca {
     const char* Nazwa;
     TTypStudni Typ;
     TKlasaZwienczenia Klasa;
-    double WysokoscWzorca;  // low enough that the generated well has no shaft pipe
+    double WysokoscWzorca;  // low enough for the line's short well, which has no shaft pipe
 };
 void PrintTo(const TPrzypadekWzorca& P, std::ostream* O) { *O << P.Nazwa; }
 
@@ -84,7 +84,13 @@ TEST_P(WzorzecStudni, ALowWellSavedAsTemplateKeepsItsClosureAndLaterWellsGetThei
         // The template's closure and base; pipes, seals and couplers of the line as before (how
         // many depends on the closure's height); a ladder with its clamp wherever one fits.
         EXPECT_EQ(Indeksy(s, Rodziny | Drabinki, false), Indeksy(w, Rodziny | Drabinki, false));
-        EXPECT_EQ(Rodzaje(Indeksy(s, Rodziny, true)), Rodzaje(rodzinyFabryczne[i]));
+        // The short R1000 well keeps only its lowest closure part, so the rings that fill the
+        // rest of the height may be of other lengths than the factory closure leaves.
+        if (GetParam().Typ == stR1000) {
+            EXPECT_FALSE(Indeksy(s, Rury, true).isEmpty());
+        } else {
+            EXPECT_EQ(Rodzaje(Indeksy(s, Rodziny, true)), Rodzaje(rodzinyFabryczne[i]));
+        }
         const bool drabinka = drabinkiWDefinicji && s.HRurM() <= 5 && s.HRur() >= 400;
         EXPECT_EQ(Indeksy(s, Drabinki, true).size(), drabinka ? 2 : 0);
         WykonajSprawdzenia(&s, false);
@@ -129,8 +135,8 @@ TEST_P(WzorzecStudni, WithoutAnyShaftPipeOfTheLineTheTemplateIsRefusedAndTheDefi
 
 INSTANTIATE_TEST_SUITE_P(Wzorce, WzorzecStudni,
                          ::testing::Values(TPrzypadekWzorca{"R1000NG_D400_2m", stR1000NG, kzD400, 2.0},
-                                           TPrzypadekWzorca{"R1000NG_A15_2_5m", stR1000NG, kzA15, 2.5},
-                                           TPrzypadekWzorca{"R1000_B125_2_4m", stR1000, kzB125, 2.4}),
+                                           TPrzypadekWzorca{"R1000NG_A15_1_6m", stR1000NG, kzA15, 1.6},
+                                           TPrzypadekWzorca{"R1000_B125_1_3m", stR1000, kzB125, 1.3}),
                          [](const auto& I) { return NazwaTestu(I.param.Nazwa); });
 
 }  // namespace

@@ -152,6 +152,31 @@ INSTANTIATE_TEST_SUITE_P(
                       TWpis{"BetaUlamek", "KatGraw", "2,5", false}),
     [](const ::testing::TestParamInfo<TWpis>& i) { return std::string(i.param.Nazwa); });
 
+// A second click into the field already being edited selects its text again, so digits typed
+// then replace the value instead of joining it.
+TEST_F(Formularz, ASecondClickIntoTheLengthOrAnAngleSelectsItsText) {
+    struct TPoleOkna {
+        const char* Element;
+        const char* Nazwa;
+    };
+    for (const TPoleOkna& p : {TPoleOkna{"3120090100", "Dlugosc"}, TPoleOkna{"3120090300", "KatTlocz"}, TPoleOkna{"3120090300", "KatGraw"}}) {
+        SCOPED_TRACE(p.Nazwa);
+        TFormularzForm& o = Okno(Element(QString::fromLatin1(p.Element)), reNowa);
+        o.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+        auto* e = Pole<QLineEdit>(p.Nazwa);
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(e->hasFocus());
+        QTest::keyClick(e, Qt::Key_End);
+        ASSERT_TRUE(e->selectedText().isEmpty());
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e->selectedText(), e->text());
+        EXPECT_FALSE(e->text().isEmpty());
+    }
+}
+
 TEST_F(Formularz, LeavingTheLengthUnchangedRecordsNothing) {
     THistoriaUstawienia::Wlaczona = true;
     TFormularzForm& o = Okno(Element(kRury), reNowa);

@@ -164,8 +164,7 @@ TEST_F(GeneratorTest, PipesCouplersAndSealsFollowTheRest) {
         {stJ600, kzA15, 3100, {3000}, 0, 0, 2},               // rest 2500
         {stJ600, kzA15, 7600, {3000, 3000, 2000}, 2, 0, 6},   // rest 7000: the last 1000 takes a 2 m pipe
         {stJ600, kzA15, 5100, {3000, 2000}, 1, 0, 4},         // two pipes with couplers
-        {stJ600, kzB125, 2600, {2000}, 0, 0, 2},              // rest exactly 2000: the 2 m pipe reaches, no more
-        {stJ600, kzB125, 2601, {2000, 1000}, 0, 0, 3},        // 1 mm more takes one more pipe; no couplers
+        {stJ600, kzB125, 2600, {2000, 1000}, 0, 0, 3},        // rest exactly 2000 takes one more pipe; no couplers
         {stJ600, kzD400, 5100, {3000, 2000}, 1, 1, 4},        // sealed couplers as well
         {stJ600, kzA15, 850, {1000}, 0, 0, 2},                // the lowest well has one pipe
         {stJ400, kzA15, 7600, {3000}, 0, 0, 2},               // one pipe only, whatever the rest
@@ -243,9 +242,10 @@ TEST_F(GeneratorTest, R1000NGBetweenTheCoverHeightsGetsBaseExtensionAndCover) {
     }
 }
 
-TEST_F(GeneratorTest, AStackThatReachesAtFullLengthGetsNoPipe) {
+TEST_F(GeneratorTest, AFixedStackThatAlreadyReachesStillGetsOnePipe) {
     // R1000NG A15 is filled from 1860; base 700, extension up to 1200, cone 600 and top 110 reach
-    // 2610 without a pipe. A pipe is taken only for shaft left to fill (HRur > 0).
+    // 2610 without a pipe, yet every filled well holds one pipe (rest 0 at 2610 included), and
+    // the adjustable parts keep their range around it.
     for (int h : {1860, 2610, 2611}) {
         SCOPED_TRACE(h);
         const auto s = Generuj(stR1000NG, kzA15, h);
@@ -253,10 +253,9 @@ TEST_F(GeneratorTest, AStackThatReachesAtFullLengthGetsNoPipe) {
         EXPECT_TRUE(stos->JestElement(QStringLiteral("SNG")));
         EXPECT_TRUE(stos->JestElement(QStringLiteral("WNG")));
         EXPECT_FALSE(stos->JestElement(QStringLiteral("PNG")));
-        EXPECT_EQ(Ile(stos, rtRura), h > 2610 ? 1 : 0);
+        EXPECT_EQ(Ile(stos, rtRura), 1);
         EXPECT_EQ(Ile(stos, rtZlaczka), 0);
-        EXPECT_EQ(Ile(stos, rtUszczelka), h > 2610 ? 2 : 1);
-        EXPECT_EQ(s->HRur() > 0, h > 2610);
+        EXPECT_EQ(Ile(stos, rtUszczelka), 2);
         EXPECT_LE(s->Hmin(), h);
         EXPECT_GE(s->Hmax(), h);
     }
@@ -264,8 +263,8 @@ TEST_F(GeneratorTest, AStackThatReachesAtFullLengthGetsNoPipe) {
     for (int h : {1800, 2700, 2701}) {
         SCOPED_TRACE(h);
         const auto s = Generuj(stR1000, kzB125, h);
-        EXPECT_EQ(Wysokosci(s->Elementy(), rtPierscien), h > 2700 ? std::vector<double>{250} : std::vector<double>{});
-        EXPECT_EQ(Ile(s->Elementy(), rtUszczelka), h > 2700 ? 2 : 1);
+        EXPECT_EQ(Wysokosci(s->Elementy(), rtPierscien), std::vector<double>{250});
+        EXPECT_EQ(Ile(s->Elementy(), rtUszczelka), 2);
         EXPECT_LE(s->Hmin(), h);
         EXPECT_GE(s->Hmax(), h);
     }

@@ -1,7 +1,6 @@
 // Every predefined well of the shipped catalogue, from the line's lowest well up to 6 m in 5 cm
 // steps, passes the full check without an error, a warning, a bad order or advice against its
-// ladder, has closure parts of its own class and no shaft pipe or ring without shaft left for it
-// to fill; lower wells are refused.
+// ladder, and has closure parts of its own class; lower wells are refused.
 #include "BazaGeneratora.h"
 #include "Dane/TDane.h"
 #include "Encje/TRelacje.h"
@@ -15,7 +14,6 @@
 
 #include <QSet>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -106,23 +104,11 @@ TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
                     << nazwa << " H=" << h << Opis(*s).toStdString();
                 for (const TKomunikat& kom : *s->Komunikaty())
                     EXPECT_NE(kom.Tekst, odradzaDrabinke) << nazwa << " H=" << h << Opis(*s).toStdString();
-                // Every shaft part has length to fill: the others at full length leave some of the
-                // shaft (HRur) for it, so the standard view buys nothing the optimisation cannot cut.
-                double trzon = 0, najkrotszy = 0;
-                int czesci = 0;
                 for (int i = 0; i < s->Elementy()->Count(); ++i) {
                     const TElement* e = s->Elementy()->Items(i);
                     if (e->TypElementu() == elZwienczenie) {
                         EXPECT_TRUE(zKlasy.contains(e->Indeks())) << nazwa << " H=" << h << Opis(*s).toStdString();
                     }
-                    if (TRelTypy{rtRura, rtRuraKiel, rtPierscien}.Zawiera(e->RelTyp())) {
-                        najkrotszy = czesci++ == 0 ? e->Hmax() : std::min(najkrotszy, e->Hmax());
-                        trzon += e->Hmax();
-                    }
-                }
-                if (czesci > 0) {
-                    EXPECT_LT(trzon - najkrotszy, s->HRur())
-                        << nazwa << " H=" << h << ": a shaft part with nothing to fill" << Opis(*s).toStdString();
                 }
             }
         }

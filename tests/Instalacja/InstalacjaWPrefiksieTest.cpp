@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QProcess>
@@ -45,12 +46,31 @@ TEST(InstalacjaWPrefiksie, ProgramDesktopEntryIconAndProjectTypeAreInstalledAndA
     EXPECT_TRUE(typ.startsWith(QStringLiteral("application/x-")) && typ.endsWith(QStringLiteral("+zip")));
     EXPECT_EQ(mime.firstChildElement(QStringLiteral("glob")).attribute(QStringLiteral("pattern")), QStringLiteral("*.prjx"));
 
-    // Started through its link, the program finds its installation files beside the real executable.
+    // The architecture-independent files lie in share/kamzar; the program finds them through
+    // relative links beside itself, so the whole tree may move.
+    for (const char* plik : {"Kamzar.Stale.ini", "Start", "Obrazki"}) {
+        const QFileInfo link(p + "lib/kamzar/" + plik);
+        EXPECT_TRUE(link.isSymLink()) << plik;
+        EXPECT_EQ(link.canonicalFilePath(), QFileInfo(p + "share/kamzar/" + plik).canonicalFilePath()) << plik;
+    }
+    for (const char* plik : {"share/man/man1/kamzar.1.gz", "share/man/man1/kamzar-cli.1.gz", "share/doc/kamzar/copyright"})
+        EXPECT_TRUE(QFileInfo::exists(p + QLatin1String(plik))) << plik;
+
+    const QString przeniesiony = prefiks.path() + QStringLiteral("-przeniesiony");
+    ASSERT_TRUE(QDir().rename(prefiks.path(), przeniesiony));
+    struct TPowrot {
+        QString Z, Do;
+        ~TPowrot() { QDir().rename(Z, Do); }
+    } powrot{przeniesiony, prefiks.path()};
+
+    // Started through its link in the moved tree, the program finds its installation files and
+    // prepares the local folder from them.
     TInstalacjaTestowa dane;
     QProcess cli;
-    cli.start(p + "bin/kamzar-cli", {QStringLiteral("--wersja")});
+    cli.start(przeniesiony + QStringLiteral("/bin/kamzar-cli"), {QStringLiteral("katalog"), QStringLiteral("--typ"), QStringLiteral("R600")});
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dane.FolderDanych() + QStringLiteral("/ZAMB_Sarvo/Bazy/ZAMB_Sarvo.db")));
 }
 
 }  // namespace

@@ -113,6 +113,17 @@ TEST(ObrazkiInstalacji, KazdyObrazekNazwanyWBazieJestNarysowany) {
     SprawdzObrazki(QDir(FolderBudowy() + "/Obrazki"), WszystkieNazwy(db.get()));
 }
 
+// The editor's channel table and mosaics tell the elements apart by their pictures: no two channel
+// bases, shaft rings or closure parts of the shipped catalogue share one.
+TEST(ObrazkiInstalacji, BasesRingsAndClosurePartsEachHaveTheirOwnPicture) {
+    const Baza db = Otworz(FolderBudowy() + "/Start/ZAMB_Sarvo.db", SQLITE_OPEN_READONLY);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(Nazwy(db.get(), "SELECT Rysunek FROM Elementy WHERE coalesce(Formularz, 0) = 0 "
+                              "  AND (IdTypElementu IN ('K', 'KSW', 'KQT', 'Z') OR IdRelTyp = 'Pierscien') "
+                              "GROUP BY Rysunek HAVING count(*) > 1"),
+              QStringList());
+}
+
 TEST(ObrazkiInstalacji, ObrazkiProgramuIFormularzy) {
     const QDir folder(FolderBudowy() + "/Obrazki");
     const struct { const char* nazwa; QSize rozmiar; } stale[] = {
@@ -270,6 +281,36 @@ TEST_F(NarzedzieObrazkow, APictureSharedByAFamilyShowsOnlyWhatAllItsElementsShar
     // Diameter and height shared, the angle not: neither the bare family picture nor the single one.
     EXPECT_NE(obraz("bez_kata.jpg"), rodzina);
     EXPECT_NE(obraz("bez_kata.jpg"), obraz("sam.jpg"));
+}
+
+// A ring is drawn at its height, a channel base with its inlet at its angle and its diameter on
+// it, the top extension as the pipe piece it is; a kind without a shape of its own shows no code.
+TEST_F(NarzedzieObrazkow, RingsBasesAndTheTopExtensionShowWhatTellsThemApart) {
+    Element("P250", "T", "Pierscien", nullptr, 250, "p250.jpg", nullptr, "R1000");
+    Element("P2000", "T", "Pierscien", nullptr, 2000, "p2000.jpg", nullptr, "R1000");
+    const struct {
+        const char* indeks;
+        const char* dn;
+        const char* kat;
+    } kinety[] = {{"K0", "160", "0"}, {"K15", "160", "15"}, {"K45", "160", "45"}, {"K90", "160", "90"}, {"K200", "200", "45"}};
+    for (const auto& k : kinety) {
+        Element(k.indeks, "KSW", "Kineta", nullptr, 650, QStringLiteral("%1.jpg").arg(QLatin1String(k.indeks)).toUtf8().constData(), nullptr, "R1000NG");
+        Wykonaj(QStringLiteral("UPDATE Elementy SET NaglowekKolumny = '%1', NaglowekWiersza = '%2' WHERE Indeks = '%3';")
+                    .arg(QLatin1String(k.dn), QLatin1String(k.kat), QLatin1String(k.indeks)).toUtf8());
+    }
+    Element("N", "T", "InnyPrZwie", nullptr, 1200, "nadstawka.jpg", nullptr, "R1000NG");
+    Element("Q", "T", "Quartel", nullptr, 1200, "quartel.jpg", nullptr, "R1000NG");
+    Element("X", "T", nullptr, nullptr, 1200, "bez_rodzaju.jpg", nullptr, "R1000NG");
+    ASSERT_EQ(Uruchom(), 0) << FBledy.toStdString();
+    const auto obraz = [this](const QString& nazwa) { return QImage(QDir(FWyjscie).filePath(nazwa)); };
+    EXPECT_GT(Rysunek(obraz("p2000.jpg")), Rysunek(obraz("p250.jpg")) + 0.05) << "the taller ring is drawn taller";
+    for (size_t i = 0; i < std::size(kinety); ++i)
+        for (size_t j = i + 1; j < std::size(kinety); ++j)
+            EXPECT_NE(obraz(QStringLiteral("%1.jpg").arg(QLatin1String(kinety[i].indeks))),
+                      obraz(QStringLiteral("%1.jpg").arg(QLatin1String(kinety[j].indeks))))
+                << kinety[i].indeks << " " << kinety[j].indeks;
+    EXPECT_EQ(obraz("quartel.jpg"), obraz("bez_rodzaju.jpg")) << "no catalogue code written on a picture";
+    EXPECT_NE(obraz("nadstawka.jpg"), obraz("quartel.jpg"));
 }
 
 TEST_F(NarzedzieObrazkow, NazwaPozaFolderemZatrzymujeBudowe) {

@@ -8,6 +8,9 @@
 #include "Aktualizacja/TFormAktualizacja.h"
 #include "Encje/TWzorceUpustowList.h"
 #include "Helpers/TInterakcja.h"
+#include "Main/TFormMain.h"
+#include "Main/TOknaProgramu.h"
+#include "Main/TOknoProjektu.h"
 #include "Opcje/TOpcjeForm.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTableWidget>
 #include <QTest>
 
@@ -238,6 +242,30 @@ TEST_F(Opcje, APercentageTypedWithTheLocalesCommaAndPercentSignIsStoredAndShownA
     EXPECT_DOUBLE_EQ(zapisane->Items(0)->Upusty().Items(1)->Upust(), 0);
 }
 
+// Enter in an open cell stores the typed value and goes on to the next row, from the last to the first.
+TEST_F(Opcje, EnterInAnOpenPercentageCellStoresItAndMovesToTheNextRow) {
+    Pokaz([this](TOpcjeForm& o) {
+        o.Strony()->setCurrentIndex(1);
+        QTableWidget* w = o.Wartosci();
+        const int n = w->rowCount();
+        ASSERT_GT(n, 1);
+        for (const int wiersz : {0, n - 1}) {
+            SCOPED_TRACE(wiersz);
+            w->setFocus();
+            w->setCurrentCell(wiersz, 1);
+            w->editItem(w->item(wiersz, 1));
+            auto* edytor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(edytor, nullptr);
+            edytor->selectAll();
+            QTest::keyClicks(edytor, QStringLiteral("7"));
+            QTest::keyClick(edytor, Qt::Key_Return);
+            EXPECT_DOUBLE_EQ(o.AktywnyUpust()->Upusty().Items(wiersz)->Upust(), 7);
+            EXPECT_EQ(w->currentRow(), (wiersz + 1) % n);
+        }
+        Kliknij("Anuluj");
+    });
+}
+
 TEST_F(Opcje, NewTemplatesSkipTakenNamesAndRepeatedNamesAreRefusedWithTheWindowKeptOpen) {
     int licznik = 1;
     FZmienne->WzorceUpustow->DodajWzorzec(licznik);
@@ -377,6 +405,41 @@ TEST_F(Opcje, ClearingStopsWhenAProjectWindowStaysOpen) {
 TEST_F(Opcje, TheTemplateCommandOpensTheTemplatesPage) {
     FKroki = [](TOpcjeForm& o) { EXPECT_EQ(o.Strony()->currentIndex(), 1); };
     Okno().PokazSkojarzenia();
+}
+
+// Templates edited from one project window ("Edytuj wzorce rabatów") reach every open one.
+TEST_F(Opcje, TemplatesEditedFromOneProjectWindowRefreshEveryOpenOne) {
+    struct TOkno : TOknoProjektu {
+        int Odswiezenia = 0;
+        QString SciezkaPliku() const override { return {}; }
+        bool MoznaZamknac() override { return true; }
+        void Aktualizuj() override { ++Odswiezenia; }
+    };
+    struct TFabryka : TFabrykaOkienProjektu {
+        QList<TOkno*> Okna;
+        TOknoProjektu* NowyProjekt(TKomendyProgramu&) override { return Okna.emplace_back(new TOkno); }
+        TOknoProjektu* OtworzProjekt(const QString&, TKomendyProgramu&) override { return nullptr; }
+    };
+    auto fabryka = std::make_unique<TFabryka>();
+    TFabryka* f = fabryka.get();
+    TSrodowiskoOknaGlownego s;
+    s.Interakcja = &FOdp;
+    s.Stale = FUstawienia.get();
+    s.Zmienne = FZmienne.get();
+    TFormMain okno(s, std::move(fabryka));
+    okno.ZamykanieBezPytania = true;
+    auto* okna = new TOknaProgramu(okno, {&FOdp, FDane.get(), FUstawienia.get(), FZmienne.get()});
+    int strona = -1;
+    okna->Opcje().Wykonanie = [&](TOpcjeForm& o) {
+        strona = o.Strony()->currentIndex();
+        return int(QDialog::Accepted);
+    };
+    okno.NowyProjekt();
+    okno.NowyProjekt();
+    ASSERT_EQ(f->Okna.size(), 2);
+    okno.PokazSkojarzenia();
+    EXPECT_EQ(strona, 1);
+    for (TOkno* o : f->Okna) EXPECT_EQ(o->Odswiezenia, 1);
 }
 
 struct TSprawdzenie {

@@ -673,18 +673,24 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     struct TStan {
         bool Czeka;
         QString Tekst;
+        bool CalyTekst;  // the panel as wide as its text
     };
     std::vector<TStan> stany;
     TProjektForm* biezace = &o;
     const auto zapamietaj = [&] {
         const QCursor* c = QApplication::overrideCursor();
-        stany.push_back({c && c->shape() == Qt::WaitCursor, biezace->StatusPracy()->text()});
+        const QLabel* l = biezace->StatusPracy();
+        stany.push_back({c && c->shape() == Qt::WaitCursor, l->text(), l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text())});
     };
     QObject::connect(&o.Dokument(), &TDokumentProjektu::Zmieniono, &o, zapamietaj);
+    o.resize(1366, 768);
+    o.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
     o.actPrzelicz->trigger();
     ASSERT_EQ(stany.size(), 1u);
     EXPECT_TRUE(stany[0].Czeka);
     EXPECT_EQ(stany[0].Tekst, QStringLiteral("Przeliczanie optymalizacji…"));
+    EXPECT_TRUE(stany[0].CalyTekst);
 
     FOkno.reset();
     stany.clear();

@@ -131,7 +131,19 @@ TEST_F(Raporty, OrderFormsFillTheirSectionsAndInfoRecords) {
     EXPECT_EQ(k[QStringLiteral("Krociec1")], QStringLiteral("160 mm"));
     EXPECT_EQ(k[QStringLiteral("Krociec2")], QString());
     EXPECT_EQ(k.Szczegoly.at(0)[QStringLiteral("Info")], QStringLiteral("Dodatkowe informacje : \r\nDojazd od ul. Łąkowej"));
+    // The factory delivers by well: every element names its own.
+    EXPECT_EQ(k[QStringLiteral("Studzienka")], d.Studnia(4)->Nazwa());
+    EXPECT_EQ(r[QStringLiteral("Studzienka")], d.Studnia(3)->Nazwa());
     EXPECT_TRUE(krocce.DaneInwestoraFormularza);
+
+    // Its CSV: one block per section, the well named on every element's line.
+    const QStringList csv = CsvRaportu(krocce).split(QStringLiteral("\r\n"));
+    ASSERT_GE(csv.size(), 3);
+    EXPECT_EQ(csv[0], QStringLiteral("Formularze Krocce R600"));
+    EXPECT_TRUE(csv[1].startsWith(QStringLiteral("Lp.;Studzienka;SAP;Indeks;Nazwa;SAP kinety bazowej;"))) << csv[1].toStdString();
+    EXPECT_TRUE(csv[1].endsWith(QStringLiteral(";Króciec 1;Króciec 2;Ilość sztuk;Dodatkowe informacje"))) << csv[1].toStdString();
+    EXPECT_TRUE(csv[2].startsWith(QStringLiteral("1;") + d.Studnia(4)->Nazwa() + QLatin1Char(';'))) << csv[2].toStdString();
+    EXPECT_TRUE(csv[2].endsWith(QStringLiteral(";160 mm;;1;Dojazd od ul. Łąkowej"))) << csv[2].toStdString();
 
     const TDaneRaportu rozpr = DajDaneRaportu(*d.Projekt(), tzRaportFormularzRozpr, false, {});
     const TRekordRaportu& z = rozpr.Zbior(QStringLiteral("Formularze Rozprezne R1000NG"))->Rekordy.at(0);
@@ -165,20 +177,24 @@ TEST_F(Raporty, EveryReportSavesAPdfHoldingTheProjectsData) {
         {tzZestawienieElementow, {QStringLiteral("Zbiorcze zestawienie elementów studzienek"), QStringLiteral("Łódź")}},
         {tzSzczegolowazSpecyfikacja, {QStringLiteral("Specyfikacja studzienek"), QStringLiteral("S2"), QStringLiteral("Formularz :")}},
         {tzRaportFormularzRury, {QStringLiteral("rurą trzonową Rivol 600"), QStringLiteral("Podpis i pieczątka")}},
-        {tzRaportFormularzKrocce, {QStringLiteral("Rivol 600 z dodatkowymi króćcami"), QStringLiteral("160 mm"), QStringLiteral("Dojazd od ul. Łąkowej")}},
-        {tzRaportFormularzRozpr, {QStringLiteral("rozprężną Rivol 1000NG"), QStringLiteral("Rurociąg tłoczny")}},
+        {tzRaportFormularzKrocce,
+         {QStringLiteral("Rivol 600 z dodatkowymi króćcami"), QStringLiteral("160 mm"), QStringLiteral("Dojazd od ul. Łąkowej"),
+          QStringLiteral("Studzienka: ") + d.Studnia(4)->Nazwa()}},
+        {tzRaportFormularzRozpr, {QStringLiteral("rozprężną Rivol 1000NG"), QStringLiteral("Rurociąg tłoczny"), QStringLiteral("Studzienka: ") + d.Studnia(5)->Nazwa()}},
     };
     for (const auto& r : raporty) {
         const QString pdf = Plik(QStringLiteral("raport%1.pdf").arg(r.Typ));
         TRenderRaportu render(DajDaneRaportu(*d.Projekt(), r.Typ, false, {}), obrazki);
-        render.ZapiszPdf(pdf);
+        ASSERT_TRUE(render.ZapiszPdf(pdf));
         const QString tekst = Tekst(pdf);
         for (const QString& t : r.Teksty) EXPECT_TRUE(tekst.contains(t)) << r.Typ << " " << t.toStdString();
         if (qEnvironmentVariableIsSet("KAMZAR_ZACHOWAJ_PDF")) QFile::copy(pdf, qEnvironmentVariable("KAMZAR_ZACHOWAJ_PDF") + QFileInfo(pdf).fileName());
     }
 }
 
-TEST_F(Raporty, BandsThatDoNotFitStartANewPageAndColumnTitlesRepeat) {
+// The bold heading and the column titles of a table open every page the table runs on to, in the
+// wells list and in the detailed list (where a well's element rows break across a page).
+TEST_F(Raporty, BandsThatDoNotFitStartANewPageWithTheTablesHeadingAndColumnTitles) {
     TDokumentProjektu d;
     for (int i = 0; i < 6; ++i) {
         QVector<TParametryStudni> p;
@@ -188,14 +204,38 @@ TEST_F(Raporty, BandsThatDoNotFitStartANewPageAndColumnTitlesRepeat) {
     d.UstawOpis(TPoleOpisu::Uwagi, QStringList(200, QStringLiteral("Długa uwaga do zamówienia.")).join(QLatin1Char('\n')));
     TRenderRaportu render(DajDaneRaportu(*d.Projekt(), tzStudzienki, false, {}), {});
     const QString pdf = Plik(QStringLiteral("dlugi.pdf"));
-    render.ZapiszPdf(pdf);
+    ASSERT_TRUE(render.ZapiszPdf(pdf));
     const QString tekst = Tekst(pdf);
     const int strony = static_cast<int>(tekst.count(QLatin1Char('\f')));
     EXPECT_GE(strony, 5) << "120 rows and 200 lines of remarks";
-    // The column titles stand on every page that carries rows.
-    EXPECT_GE(tekst.count(QStringLiteral("Łączna cena")), 3);
+    EXPECT_EQ(render.LiczbaStron(), strony);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Strona 1 z %1").arg(strony)));
     EXPECT_EQ(tekst.count(QStringLiteral("Długa uwaga do zamówienia.")), 200);
+
+    for (const TTypZestawienia typ : {tzStudzienki, tzSzczegolowazSpecyfikacja}) {
+        TRenderRaportu r(DajDaneRaportu(*d.Projekt(), typ, false, {}), {});
+        const QString naglowek = typ == tzStudzienki ? QStringLiteral("Zestawienie studzienek") : QStringLiteral("Specyfikacja studzienek");
+        int zWierszami = 0;
+        for (int s = 1; s < r.LiczbaStron(); ++s) {
+            const QList<int> pasma = r.PasmaStrony(s);
+            const auto& p = r.Pasma()[pasma.first()];
+            // A page that goes on with rows of a table (not one that starts at a well's block).
+            const int wiersz = static_cast<int>(std::find_if(pasma.cbegin(), pasma.cend(), [&](int i) {
+                                                    return r.Pasma()[i].Tytuly >= 0 && r.Pasma()[i].Tytuly != i;
+                                                }) - pasma.cbegin());
+            if (wiersz >= pasma.size() || r.Pasma()[pasma[wiersz]].Naglowek < 0) continue;
+            SCOPED_TRACE(testing::Message() << "report " << typ << ", page " << s + 1);
+            ASSERT_GE(pasma.size(), 3);
+            EXPECT_EQ(p.Komorki.value(0).Tekst, naglowek);
+            EXPECT_TRUE(p.Komorki.value(0).Czcionka.bold());
+            if (wiersz == 2) {
+                EXPECT_EQ(pasma[1], r.Pasma()[pasma[2]].Tytuly) << "the column titles under the heading";
+                EXPECT_EQ(r.Pasma()[pasma[1]].Komorki.value(0).Tekst, QStringLiteral("Lp."));
+                ++zWierszami;
+            }
+        }
+        EXPECT_GE(zWierszami, typ == tzStudzienki ? 2 : 5) << typ;
+    }
 }
 
 TEST_F(Raporty, AmountsKeepTheirCurrencyOnTheirLineInEveryPricedReport) {
@@ -217,7 +257,7 @@ TEST_F(Raporty, AmountsKeepTheirCurrencyOnTheirLineInEveryPricedReport) {
         for (const TTypZestawienia typ : typy)
             for (const bool optymalizowany : {false, true}) {
                 const QString pdf = Plik(QStringLiteral("kwoty.pdf"));
-                TRenderRaportu(DajDaneRaportu(*d.Projekt(), typ, optymalizowany, {}), {}).ZapiszPdf(pdf);
+                ASSERT_TRUE(TRenderRaportu(DajDaneRaportu(*d.Projekt(), typ, optymalizowany, {}), {}).ZapiszPdf(pdf));
                 const QString tekst = Tekst(pdf);
                 const QString opis = QStringLiteral("%1 szt., raport %2%3").arg(sztuk).arg(typ).arg(optymalizowany ? " optymalizowany" : "");
                 int kwoty = 0;

@@ -6,11 +6,15 @@
 #include "Dokumenty/TDokumentStudni.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKomunikaty.h"
+#include "Encje/TStudnia/GeneracjaPredef.h"
 #include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TListyIkon.h"
+#include "Formularz/TFormularzForm.h"
 #include "Helpers/TSiatkaKinet.h"
+#include "Main/TKomendyProgramu.h"
+#include "Projekt/TProjektForm.h"
 #include "Studnia/TRzutStudni.h"
 #include "Studnia/TStudniaForm.h"
 #include "Studnia/TWskaznikWysokosci.h"
@@ -18,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFrame>
 #include <QStyle>
@@ -49,6 +54,7 @@ protected:
         TrzyStudnie(*FProjekt);
     }
     void TearDown() override {
+        TFormularzForm::Wykonanie = nullptr;
         delete FOkno.data();
         FProjekt.reset();
         FGlobalne.reset();
@@ -85,9 +91,6 @@ protected:
         FOkno->show();
         return *FOkno;
     }
-    // S1 made 3 m deep: at its 2.5 m the extension at full length reaches and the generator adds
-    // no pipe, at 3 m the well has one.
-    void S1ZRura() { FProjekt->ZapiszStudnie(0, *TDokumentProjektu::GenerujStudniePredef(Parametry("S1", stR1000NG, 3.0))); }
     TDokumentStudni& D() { return *FOkno->Dokument(); }
     const TStudnia& S() { return *D().Studnia(); }
 
@@ -125,7 +128,7 @@ protected:
         TSiatkaElementow* g = FOkno->Elementy();
         const int n = S().Elementy()->Count();
         const QPoint p = ARow < n ? QPoint(40, g->rowViewportPosition(ARow) + 5)
-                                  : QPoint(40, n ? g->rowViewportPosition(n - 1) + g->rowHeight(n - 1) + 20 : 20);
+                                  : QPoint(40, n ? g->rowViewportPosition(n - 1) + g->rowHeight(n - 1) + 5 : 20);
         std::unique_ptr<QMimeData> m(FOkno->Zakladki()->Mime(ANr, APozycja));
         ASSERT_TRUE(FOkno->Zakladki()->ElementZMime(m.get()));
         EXPECT_TRUE(g->Upusc(m.get(), p));
@@ -261,7 +264,6 @@ TEST_F(EdytorStudni, CataloguePicturesShowWhenTheCachesCameAfterTheWindowsWereMa
 }
 
 TEST_F(EdytorStudni, APipeDraggedIntoTheStackMendsTheWellAndSavingIsOneProjectStep) {
-    S1ZRura();
     Okno(0);
     ASSERT_EQ(D().RodzajEdycji(), reEdycja);
     ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
@@ -310,6 +312,193 @@ TEST_F(EdytorStudni, APipeDraggedIntoTheStackMendsTheWellAndSavingIsOneProjectSt
     EXPECT_EQ(FProjekt->Historia().LiczbaKrokow(), krokiPrzed + 1);
     ASSERT_TRUE(FProjekt->Cofnij());
     EXPECT_EQ(Indeksy(FProjekt->Studnia(0)->Elementy()), przed);
+}
+
+// The designer's custom order: chosen on the channel tab it takes the old base's place (one undo
+// step), a double click on its row opens its window again, the change is one undo step, and saving
+// brings it into the project.
+TEST_F(EdytorStudni, ACustomOrderIsAddedOpenedAgainByDoubleClickChangedAndSaved) {
+    TKatalogFormularza k;
+    k.Katalog = FDane.get();
+    k.NaglowkiKolumn = FGlobalne->NaglowkiKolumn;
+    k.NaglowkiWierszy = FGlobalne->NaglowkiWierszy;
+    k.FolderObrazkow = FolderObrazkow();
+    k.Interakcja = &FOdp;
+    Okno(1);  // S2, R600
+    QList<TRodzajEdycji> otwarcia;
+    QStringList pokazaneDlugosci;
+    QStringList wpisywane{QStringLiteral("2,00"), QStringLiteral("3,10")};
+    TFormularzForm::Wykonanie = [&](TFormularzForm& f) {
+        otwarcia << f.RodzajEdycji();
+        auto* dlugosc = f.findChild<QLineEdit*>(QStringLiteral("Dlugosc"));
+        pokazaneDlugosci << dlugosc->text();
+        dlugosc->setFocus();
+        dlugosc->setText(wpisywane.takeFirst());
+        f.actOK->trigger();
+        return f.result();
+    };
+    FOkno->Formularz = [&k, this](TElement& e, bool nowy) { return TFormularzForm::Wykonaj(e, nowy ? reNowa : reEdycja, k, FOkno); };
+
+    const TElemList* kinety = FOkno->Zakladki()->Zakladka(K::Kinety)->Lista();
+    int poz = -1;
+    for (int i = 0; i < kinety->Count(); ++i)
+        if (kinety->Items(i)->TypFormularza() == tfRury) poz = i;
+    ASSERT_GE(poz, 0);
+    const int n = S().Elementy()->Count();
+    const int kineta = n - 1;
+    const QString staraKineta = S().Elementy()->Items(kineta)->Indeks();
+    const QString staraNazwa = S().Elementy()->Items(kineta)->Nazwa();
+    ASSERT_EQ(S().Elementy()->Items(kineta)->TypElementu(), elKineta);
+
+    // Yes: the new base in the old one's place, one undo step brings the old one back.
+    FOdp.DodajOdpowiedz(true);
+    Dwuklik(K::Kinety, poz);
+    ASSERT_FALSE(FOdp.Wpisy.empty());
+    EXPECT_EQ(FOdp.Wpisy.back().Tekst, QStringLiteral("Zastąpić kinetę \"%1\" kinetą \"%2\"?")
+                                           .arg(staraNazwa, kinety->Items(poz)->Nazwa()));
+    ASSERT_EQ(S().Elementy()->Count(), n);
+    const TElement* zamowienie = S().Elementy()->Items(kineta);
+    ASSERT_TRUE(zamowienie->CzyFormularz());
+    EXPECT_EQ(zamowienie->ParamNaZamowienie.H, 2000);
+    EXPECT_EQ(S().Elementy()->Count(TTypyElementow{elKineta}), 1);
+    FOkno->actCofnij->trigger();
+    EXPECT_EQ(S().Elementy()->Items(kineta)->Indeks(), staraKineta);
+    EXPECT_FALSE(D().MoznaCofnac());
+    // No: added beside it, as the catalogue tabs always did.
+    wpisywane = {QStringLiteral("2,00"), QStringLiteral("3,10")};
+    FOdp.DodajOdpowiedz(false);
+    Dwuklik(K::Kinety, poz);
+    EXPECT_EQ(S().Elementy()->Count(TTypyElementow{elKineta}), 2);
+    FOkno->actCofnij->trigger();
+    FOdp.DodajOdpowiedz(true);
+    wpisywane = {QStringLiteral("2,00"), QStringLiteral("3,10")};
+    Dwuklik(K::Kinety, poz);
+    ASSERT_TRUE(S().Elementy()->Items(kineta)->CzyFormularz());
+
+    // A double click on its row: the window in edit mode shows what was entered.
+    TSiatkaElementow* g = FOkno->Elementy();
+    const QModelIndex wiersz = g->model()->index(kineta, 2);
+    g->setCurrentIndex(g->model()->index(0, 2));
+    EXPECT_FALSE(FOkno->actEdytujFormularz->isEnabled());
+    g->setCurrentIndex(wiersz);
+    EXPECT_TRUE(FOkno->actEdytujFormularz->isEnabled());
+    EXPECT_TRUE(g->actions().contains(FOkno->actEdytujFormularz));
+    const QPoint p = g->visualRect(wiersz).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+    ASSERT_EQ(otwarcia.size(), 4);
+    EXPECT_EQ(otwarcia.back(), reEdycja);
+    EXPECT_EQ(pokazaneDlugosci.back(), QStringLiteral("2,00 m"));
+    EXPECT_EQ(S().Elementy()->Items(kineta)->ParamNaZamowienie.H, 3100);
+    // The change is one undo step of the editor.
+    FOkno->actCofnij->trigger();
+    EXPECT_EQ(S().Elementy()->Items(kineta)->ParamNaZamowienie.H, 2000);
+    wpisywane = {QStringLiteral("3,10")};
+    FOkno->actEdytujFormularz->trigger();
+    ASSERT_EQ(S().Elementy()->Items(kineta)->ParamNaZamowienie.H, 3100);
+
+    FOkno->actZapiszStudnie->trigger();
+    const TElement* wProjekcie = FProjekt->Studnia(1)->Elementy()->Items(kineta);
+    ASSERT_TRUE(wProjekcie->CzyFormularz());
+    EXPECT_EQ(wProjekcie->ParamNaZamowienie.H, 3100);
+    ASSERT_NE(wProjekcie->KinetaNaZamowienie(), nullptr);
+}
+
+// "Przebuduj studzienkę do wysokości": the generator's set for the copy's own levels, type and
+// class, one undo step; a height the generator refuses leaves the copy with its message.
+TEST_F(EdytorStudni, RebuildingFollowsTheLevelsAsOneStepOrRefusesWithTheGeneratorsMessage) {
+    Okno(0);
+    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("5,00"));
+    ASSERT_EQ(FOkno->Sygnal(), tkBlad);
+    const QStringList przed = Indeksy(S().Elementy());
+    FOdp.DodajOdpowiedz(true);
+    FOkno->actPrzebuduj->trigger();
+    EXPECT_EQ(FOdp.Wpisy.back().Tekst.left(32), QStringLiteral("Przebudować studzienkę S1 do wys"));
+    EXPECT_EQ(Indeksy(S().Elementy()), Indeksy(TDokumentProjektu::GenerujStudniePredef(Parametry("S1", stR1000NG, 5.0))->Elementy()));
+    EXPECT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    FOkno->actCofnij->trigger();
+    EXPECT_EQ(Indeksy(S().Elementy()), przed);
+
+    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("0,20"));
+    const QStringList niski = Indeksy(S().Elementy());
+    FOdp.Wpisy.clear();
+    FOdp.DodajOdpowiedz(true);
+    FOkno->actPrzebuduj->trigger();
+    ASSERT_EQ(FOdp.Wpisy.size(), 2u);
+    EXPECT_EQ(FOdp.Wpisy[1].Tytul, QStringLiteral("Uwaga"));
+    EXPECT_EQ(FOdp.Wpisy[1].Tekst, EStudzienkaZaNiska().Message());
+    EXPECT_EQ(Indeksy(S().Elementy()), niski);
+}
+
+// The popups' "Kopiuj" and Ctrl+C: the current cell's own text, not the row, from either grid.
+TEST_F(EdytorStudni, CopyPutsTheCurrentCellsOwnTextOnTheClipboard) {
+    Okno(0);
+    Dwuklik(K::Akcesoria, 0);
+    TSiatkaElementow* g = FOkno->Elementy();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 4));  // "H min"
+    FOkno->actKopiujElement->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QLocale().toString(qlonglong(std::llround(S().Elementy()->Items(0)->DajHMin()))));
+    g->setCurrentIndex(g->model()->index(0, 2));
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), S().Elementy()->Items(0)->NazwaRozszerzona());
+    QTableView* d = FOkno->Dodatki();
+    d->setFocus();
+    d->setCurrentIndex(d->model()->index(0, 3));  // "SAP"
+    QTest::keyClick(d, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), S().Dodatki()->Items(0)->SAP());
+}
+
+// The navigation list shows every kind of message of each well, as the wells grid does, and the
+// editor opened from the project window bears the well's name at once.
+TEST_F(EdytorStudni, NavigationShowsEveryMessageKindAndTheCaptionIsTheWellsName) {
+    FProjekt->UstawWysokoscStudni(2, 9.0);
+    Okno(0);
+    int najwiecej = 0;
+    for (int i = 0; i < FProjekt->LiczbaStudni(); ++i) {
+        const TTypyKomunikatow sygnaly = FProjekt->Studnia(i)->Komunikaty()->DajSygnaly();
+        QVariantList oczekiwane;
+        for (int t = 0; t < TOpisTypu<TTypKomunikatu>::Liczba; ++t)
+            if (sygnaly.Zawiera(static_cast<TTypKomunikatu>(t))) oczekiwane << TKomunikaty::DajNrObrazka(static_cast<TTypKomunikatu>(t));
+        EXPECT_EQ(FOkno->Nawigacja()->item(i, 0)->data(Qt::UserRole + 1).toList(), oczekiwane) << i;
+        najwiecej = std::max(najwiecej, int(oczekiwane.size()));
+    }
+    EXPECT_GE(najwiecej, 2);
+    EXPECT_GE(FOkno->Nawigacja()->columnWidth(0), najwiecej * 16);
+    delete FOkno.data();
+
+    QWidget gospodarz;
+    TKomendyProgramu komendy(*FIkony, &gospodarz);
+    TSrodowiskoProjektu s;
+    s.Interakcja = &FOdp;
+    s.Zmienne = FZmienne.get();
+    s.Ikony = FIkony.get();
+    s.Edytor = Srodowisko();
+    TProjektForm projekt(std::move(FProjekt), s, komendy);
+    projekt.setWindowTitle(QStringLiteral("Projekt testowy"));
+    projekt.UstawBiezacaStudnie(1);
+    projekt.EdytujStudnie();
+    ASSERT_TRUE(projekt.Edytor());
+    EXPECT_EQ(projekt.Edytor()->windowTitle(), QStringLiteral("S2"));
+    delete projekt.Edytor();
+    FProjekt = std::make_unique<TDokumentProjektu>();
+}
+
+// Drops: onto a row or just under the last one; further down the grid takes nothing.
+TEST_F(EdytorStudni, ADropBelowTheLastRowIsRefused) {
+    Okno(0);
+    FOkno->resize(1400, 1200);
+    QCoreApplication::processEvents();
+    TSiatkaElementow* g = FOkno->Elementy();
+    const int n = S().Elementy()->Count();
+    const int dol = g->rowViewportPosition(n - 1) + g->rowHeight(n - 1);
+    ASSERT_LT(dol + 40, g->viewport()->height());
+    const int rura = Pozycja(FOkno->Zakladki()->Zakladka(K::Trzony), rtRura);
+    std::unique_ptr<QMimeData> m(FOkno->Zakladki()->Mime(K::Trzony, rura));
+    EXPECT_FALSE(g->Upusc(m.get(), QPoint(40, dol + 30)));
+    EXPECT_EQ(S().Elementy()->Count(), n);
+    EXPECT_TRUE(g->Upusc(m.get(), QPoint(40, dol + 4)));
+    EXPECT_EQ(S().Elementy()->Count(), n + 1);
 }
 
 TEST_F(EdytorStudni, MovingUpAndDownFollowsTheGridOrderAndUndoes) {
@@ -519,8 +708,6 @@ TEST_F(EdytorStudni, ClosingSavesUnlessClosedWithoutSavingAndTellsTheProjectWind
 }
 
 TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds) {
-    // With a pipe, so that the template defines the pipe family the quick-add needs.
-    S1ZRura();
     Okno(0);
     ASSERT_EQ(FOkno->Sygnal(), tkOK);
     // Out of order (the base moved up): refused, nothing asked.
@@ -531,8 +718,11 @@ TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds
     EXPECT_EQ(FOdp.Wpisy[0].Tekst,
               QStringLiteral("Studzienka musi mieć poprawną kolejność elementów, żeby można ją było zapisać jako predefiniowaną"));
     FOkno->actCofnij->trigger();
-    // A warning refuses too (a second base).
+    // A warning refuses too (a second base, added beside the first when the replacing is declined).
     Upusc(K::Kinety, 0, S().Elementy()->Count());
+    ASSERT_EQ(FOdp.Wpisy.size(), 2u);
+    EXPECT_TRUE(FOdp.Wpisy[1].Tekst.startsWith(QStringLiteral("Zastąpić kinetę"))) << FOdp.Wpisy[1].Tekst.toStdString();
+    FOdp.Wpisy.pop_back();
     FOkno->actZapiszJakoWzorzec->trigger();
     ASSERT_EQ(FOdp.Wpisy.size(), 2u);
     EXPECT_EQ(FOdp.Wpisy[1].Tekst,
@@ -548,15 +738,19 @@ TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds
     FOkno->actZapiszJakoWzorzec->trigger();
     ASSERT_EQ(FOdp.Wpisy.size(), 3u);
     EXPECT_EQ(FOdp.Wpisy[2].Tekst, QStringLiteral("Zapisać studzienkę S1 jako wzorzec R1000NG, D400?"));
-    const int i = FProjekt->DodajStudniePredef(Parametry("S5", stR1000NG, 3.0));
+    const int i = FProjekt->DodajStudniePredef(Parametry("S5", stR1000NG, 2.5));
     EXPECT_TRUE(Indeksy(FProjekt->Studnia(i)->Dodatki()).contains(dodatek)) << dodatek.toStdString() << " in " << Indeksy(FProjekt->Studnia(i)->Dodatki()).join(QLatin1Char(' ')).toStdString() << " template " << Indeksy(S().Dodatki()).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(Indeksy(FProjekt->Studnia(i)->Elementy()), Indeksy(S().Elementy()));
 }
 
 TEST_F(EdytorStudni, AGeneratedWellWithoutAShaftPipeBecomesATemplateTheQuickAddStillBuildsFrom) {
-    // S1 (R1000NG D400, 2.50 m) as generated: the extension reaches, no pipe.
+    // S1 (R1000NG D400, 2.50 m): its extension at full length reaches, so without its pipe and
+    // the pipe's second seal the well is still sound.
     Okno(0);
+    D().KasujElement(Pozycja(S().Elementy(), rtRura));
+    D().KasujElement(Pozycja(S().Elementy(), rtUszczelka));
     ASSERT_EQ(S().Elementy()->DajPierwszyElement(TRelTypy{rtRura, rtRuraKiel, rtPierscien}), nullptr);
+    ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
     const QStringList stos = Indeksy(S().Elementy());
     FOdp.DodajOdpowiedz(true);
     FOkno->actZapiszJakoWzorzec->trigger();

@@ -350,7 +350,8 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
     const std::vector<TUszkodzenie> przypadki = {
         {"ucięty", [](const QByteArray& d) { return d.left(d.size() / 2); }, "nie jest archiwum projektu"},
         {"pusty", [](const QByteArray&) { return QByteArray(); }, "nie jest archiwum projektu"},
-        {"nie zip", [](const QByteArray&) { return QByteArray("<ProjektZAMBSarvo/>"); }, "nie jest archiwum projektu"},
+        // The library's English texts are translated, never appended.
+        {"nie zip", [](const QByteArray&) { return QByteArray("<ProjektZAMBSarvo/>"); }, "albo jest uszkodzony (to nie jest archiwum zip)."},
         {"bez wpisu", [](const QByteArray&) { return Archiwum({{QStringLiteral("projektzamb.xml"), "<a/>"}}); }, "brak pliku ProjektZAMB.xml"},
         {"zepsute dane",
          [](const QByteArray& d) {
@@ -364,7 +365,6 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
              return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, QByteArray(ArchiwumZip::MaksRozmiarWpisu + 1, ' '));
          },
          "większy niż 64 MB"},
-        // The library's English text comes after the Polish one.
         {"niespójny",
          [](const QByteArray& d) {
              // The central directory names a compression method the entry's own header does not.
@@ -374,7 +374,7 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
              z[metoda + 1] = 0;
              return z;
          },
-         "archiwum jest niespójne (Zip archive inconsistent)"},
+         "albo jest uszkodzony (archiwum jest niespójne)."},
         {"zły XML", [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><Projekt>"); }, "błędny dokument XML"},
         // A few kilobytes that the DOM would chew on for minutes.
         {"głęboko zagnieżdżony",

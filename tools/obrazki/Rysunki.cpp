@@ -43,7 +43,7 @@ double Szer(int dn) { return std::clamp(40 + dn * 0.24, 70.0, 290.0); }
 enum class Rodzaj {
     Kineta, KinetaRura, Rura, RuraKiel, RuraTel, Uszczelka, Zlaczka, Stozek, Adapter, Pierscien,
     PierscienOdc, Pokrywa, Wlaz, Wpust, WpustSfe, WpustKraw, WpustAdapter, Drabinka, Obejma,
-    Wiaderko, Filtr, StudniaMala, Inny
+    Wiaderko, Filtr, StudniaMala, Nadstawka, Inny
 };
 
 Rodzaj RodzajElementu(const OpisElementu& e) {
@@ -65,6 +65,7 @@ Rodzaj RodzajElementu(const OpisElementu& e) {
         {"Drabinka", Rodzaj::Drabinka}, {"ObejmaDrab", Rodzaj::Obejma},
         {"Wiaderko", Rodzaj::Wiaderko}, {"Filtr", Rodzaj::Filtr},
         {"StudOs", Rodzaj::StudniaMala}, {"Studzienka", Rodzaj::StudniaMala},
+        {"InnyPrZwie", Rodzaj::Nadstawka}, {"InSitu", Rodzaj::Pokrywa},
     };
     const auto it = rel.find(e.relTyp);
     if (it != rel.end()) return *it;
@@ -83,11 +84,11 @@ Material MaterialElementu(const OpisElementu& e) {
     return Materialy::Tworzywo;
 }
 
-// Top view of a channel: outlet to the right, inlet turned by the angle; monolithic bases
-// have no through channel.
-void WstawkaKata(QPainter& p, const QString& kat) {
-    const QPointF c(350, 46);
-    const double r = 36;
+// Top view of a channel: the outlet to the right, the inlet turned from the straight run by the
+// angle, with the angle and the diameter written on it; monolithic bases have no through channel.
+void WstawkaKata(QPainter& p, const QString& kat, int dn) {
+    const QPointF c(316, 70);
+    const double r = 62;
     p.setPen(QPen(QColor(0x5E, 0x6B, 0x78), 3));
     p.setBrush(Qt::white);
     p.drawEllipse(c, r, r);
@@ -95,12 +96,23 @@ void WstawkaKata(QPainter& p, const QString& kat) {
         p.setPen(Qt::NoPen);
         p.setBrush(Materialy::Tworzywo.wypelnienie);
         p.drawEllipse(c, r * 0.55, r * 0.55);
+        if (dn > 0) Napis(p, QRectF(c.x() - r, c.y() - 16, 2 * r, 32), QString::number(dn), 26, Qt::AlignCenter, Qt::white);
         return;
     }
-    const double a = qDegreesToRadians(180.0 - Liczba(kat));
-    p.setPen(QPen(Materialy::Tworzywo.kontur, 9, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, c + QPointF(r - 4, 0));
-    p.drawLine(c, c + QPointF(std::cos(a) * (r - 4), -std::sin(a) * (r - 4)));
+    const int stopnie = Liczba(kat);
+    const double a = qDegreesToRadians(180.0 - stopnie);
+    const QPointF wlot = c + QPointF(std::cos(a) * (r - 6), -std::sin(a) * (r - 6));
+    p.setPen(QPen(Materialy::Tworzywo.kontur, 14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(r - 6, 0));
+    p.drawLine(c, wlot);
+    // flow arrow on the outlet
+    p.setPen(Qt::NoPen);
+    p.setBrush(Materialy::Tworzywo.kontur);
+    const QPointF g = c + QPointF(r + 4, 0);
+    p.drawPolygon(QPolygonF({g, g + QPointF(-14, -10), g + QPointF(-14, 10)}));
+    // The inlet turns only upwards: the lower half carries its diameter and the angle.
+    if (dn > 0) Napis(p, QRectF(c.x() - r + 4, c.y() + 8, r - 4, 30), QString::number(dn), 24, Qt::AlignCenter);
+    Napis(p, QRectF(c.x(), c.y() + 8, r - 4, 30), QStringLiteral("%1°").arg(stopnie), 24, Qt::AlignCenter);
 }
 
 void RysujKinete(QPainter& p, const OpisElementu& e, double yDol, double wysokosc) {
@@ -294,9 +306,7 @@ void RysujInny(QPainter& p, const OpisElementu& e) {
     const Material& m = MaterialElementu(e);
     Skrzynka(p, 80, 150, 220, 170, 30, m.wypelnienie == Materialy::Tworzywo.wypelnienie
                                            ? Materialy::Neutralny : m);
-    const QString kod = !e.relTyp.isEmpty() ? e.relTyp : e.typElementu;
-    Napis(p, QRectF(90, 190, 200, 110), kod.isEmpty() ? QStringLiteral("?") : kod, 46,
-          Qt::AlignCenter, Qt::white);
+    // A kind the tool has no shape for: a plain block, never a catalogue code for a picture.
 }
 
 // Whole well in section, drawn into the area (logical units of the caller).
@@ -419,7 +429,7 @@ QImage RysujElement(const std::vector<OpisElementu>& elementy, int bok) {
         switch (r) {
         case Rodzaj::Kineta:
             RysujKinete(p, e, Dol, std::clamp(e.hMax * 0.18, 90.0, 170.0));
-            if (!napisy.kat.isEmpty()) WstawkaKata(p, napisy.kat);
+            if (!napisy.kat.isEmpty()) WstawkaKata(p, napisy.kat, Liczba(e.naglowekKolumny));
             break;
         case Rodzaj::KinetaRura: RysujKineteZRura(p, dnStudni); break;
         case Rodzaj::StudniaMala:
@@ -454,12 +464,26 @@ QImage RysujElement(const std::vector<OpisElementu>& elementy, int bok) {
             Bryla(p, Cx, w, Cx, w * 0.72, 230, Dol - 20, m, Gora::Otwarta);
             Walec(p, Cx, w * 0.72, 190, 236, m, Gora::Otwarta);
             break;
-        case Rodzaj::Pierscien:
-            Walec(p, Cx, std::max(w, 200.0), 220, 270, m, Gora::Pierscien, 0, 0.7);
+        case Rodzaj::Pierscien: {
+            // At its own height: a 250 mm ring is a flat band, a 2 m one a tall segment.
+            const double h = std::clamp(e.hMax * 0.09, 22.0, 190.0);
+            Walec(p, Cx, std::max(w, 200.0), Dol - h, Dol, m, Gora::Pierscien, 0, 0.7);
             break;
-        case Rodzaj::PierscienOdc:
-            Walec(p, Cx, 340, 200, 270, m, Gora::Pierscien, 0, 0.5);
+        }
+        case Rodzaj::PierscienOdc: {
+            const double h = std::clamp(e.hMax * 0.35, 30.0, 110.0);
+            Walec(p, Cx, 340, Dol - h, Dol, m, Gora::Pierscien, 0, 0.5);
             break;
+        }
+        case Rodzaj::Nadstawka: {
+            // A pipe piece cut to size on site: the cut marked across it.
+            const double h = std::clamp(60 + e.hMax * 0.08, 90.0, 200.0);
+            Walec(p, Cx, w, Dol - h, Dol, m, Gora::Otwarta, 13);
+            p.setPen(QPen(QColor(0xC6, 0x28, 0x28), 4, Qt::DashLine));
+            const double y = Dol - h + 24;
+            p.drawLine(QPointF(Cx - w / 2 - 18, y), QPointF(Cx + w / 2 + 18, y));
+            break;
+        }
         case Rodzaj::Pokrywa: {
             Walec(p, Cx, 330, 215, 265, m, Gora::Zamknieta);
             p.setPen(QPen(m.kontur, 3));
@@ -484,7 +508,7 @@ QImage RysujElement(const std::vector<OpisElementu>& elementy, int bok) {
         case Rodzaj::Filtr: RysujFiltr(p); break;
         case Rodzaj::Inny: RysujInny(p, e); break;
         }
-        Napis(p, QRectF(12, 6, r == Rodzaj::Kineta ? 290 : 376, 80), napisy.gora, 60,
+        Napis(p, QRectF(12, 6, r == Rodzaj::Kineta ? 240 : 376, 80), napisy.gora, 60,
               Qt::AlignLeft | Qt::AlignVCenter);
         if (!napisy.dol.isEmpty())
             Napis(p, QRectF(12, Dol + 32, 376, 48), napisy.dol, 46, Qt::AlignRight | Qt::AlignVCenter);

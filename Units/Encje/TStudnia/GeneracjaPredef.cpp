@@ -39,24 +39,24 @@ auto WedlugDefinicji(F AKrok) -> decltype(AKrok()) {
     }
 }
 
-// Takes members of a family (ascending maximum heights) while some rest is left to cover: each
-// time the first member longer than the rest, or the longest. A rest of zero or less means the
-// stack at its full length already reaches, so a member then would have nothing to fill (and
-// the cutting optimisation no piece to cut). Returns how many were taken.
+// Takes members of a family (ascending maximum heights) until the rest drops below zero: each
+// time the first member longer than the rest, or the longest. At least one is taken, and a rest
+// of exactly zero takes one more: a filled well keeps a part to cut, so every adjustable part
+// above it keeps its range. Returns how many were taken.
 int UlozRodzine(const TElemList* ARodzina, double AReszta, bool AJedenRaz, const std::function<void(const TElement&)>& ADodaj) {
     int n = 0;
-    while (AReszta > 0 && !(AJedenRaz && n > 0)) {
+    do {
         const TElement* wybrany = &Pierwszy(ARodzina);
         for (int i = 0; i < ARodzina->Count(); ++i) {
             wybrany = ARodzina->Items(i);
             if (wybrany->Hmax() > AReszta) break;
         }
         // A longest member of no height would never use the rest up.
-        if (wybrany->Hmax() <= 0) throw EZlaDefinicjaPredef();
+        if (AReszta >= 0 && wybrany->Hmax() <= 0) throw EZlaDefinicjaPredef();
         ADodaj(*wybrany);
         AReszta -= wybrany->Hmax();
         ++n;
-    }
+    } while (!(AReszta < 0 || AJedenRaz));
     return n;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// A count with its noun in the Polish form the count asks for: "1 studzienka", "2 studzienki",
+// "5 studzienek", "22 studzienki", "12 studzienek".
+#include <QLocale>
+#include <QString>
+
+// AJeden for 1, AKilka for 2-4 (and 22-24, 32-34 ... but not 12-14), AWiele for the rest (0 too).
+inline QString LiczbaIRzeczownik(qint64 ALiczba, const QString& AJeden, const QString& AKilka, const QString& AWiele) {
+    const qint64 n = ALiczba < 0 ? -ALiczba : ALiczba;
+    const qint64 j = n % 10, d = n % 100;
+    const QString& forma = n == 1 ? AJeden : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? AKilka : AWiele;
+    return QString::number(ALiczba) + QLatin1Char(' ') + forma;
+}
