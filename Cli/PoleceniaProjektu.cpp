@@ -18,7 +18,10 @@
 #include "Encje/TUpustyList.h"
 #include "Encje/TWzorceUpustowList.h"
 #include "Encje/TWzorzecUpustow.h"
+#include "Eksport/TEksportSieci.h"
+#include "Encje/TElemList.h"
 #include "Import/TImportListyStudni.h"
+#include "Import/TStudnieZSieci.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QFileInfo>
@@ -105,6 +108,100 @@ int importuj(const TArgumenty& A, TSrodowiskoCli& S) {
     wynik.insert(QStringLiteral("Dodano"), static_cast<int>(studnie.size()));
     wynik.insert(QStringLiteral("Odrzucone"), odrzucone);
     Drukuj(wynik);
+    return 0;
+}
+
+// "--linia 1.0=R1000NG", "--klasa D400", "--inna-srednica wieksza|odrzuc" over the default rules.
+TRegulySieci regulySieci(const TArgumenty& A) {
+    TRegulySieci r = TRegulySieci::Domyslne();
+    try {
+        if (A.Ma(QStringLiteral("--klasa")))
+            r.Klasa = TypyProste::ZKoduDowolnaWielkosc<TKlasaZwienczenia>(A.Wartosc(QStringLiteral("--klasa")), QStringLiteral("Nieznana klasa zwieńczenia"));
+        for (const QString& l : A.Wartosci(QStringLiteral("--linia"))) {
+            const qsizetype rowna = l.indexOf(QLatin1Char('='));
+            if (rowna <= 0) throw TBladUzycia{QStringLiteral("--linia wymaga SREDNICA=TYP (w metrach, np. 1.0=R1000NG): %1").arg(l)};
+            const double m = Metry(l.left(rowna), QStringLiteral("--linia"));
+            if (m <= 0) throw TBladUzycia{QStringLiteral("--linia: średnica musi być dodatnia: %1").arg(l)};
+            r.Linie.insert(static_cast<int>(std::lround(m * 1000)),
+                           TypyProste::ZKoduDowolnaWielkosc<TTypStudni>(l.mid(rowna + 1).trimmed(), QStringLiteral("Nieznany typ studzienki")));
+        }
+    } catch (const EConvertError& e) {
+        throw TBladUzycia{e.Message()};
+    }
+    if (A.Ma(QStringLiteral("--inna-srednica"))) {
+        const QString w = A.Wartosc(QStringLiteral("--inna-srednica")).trimmed();
+        if (w.compare(QLatin1String("wieksza"), Qt::CaseInsensitive) == 0 || w.compare(QStringLiteral("większa"), Qt::CaseInsensitive) == 0)
+            r.WiekszaLinia = true;
+        else if (w.compare(QLatin1String("odrzuc"), Qt::CaseInsensitive) == 0 || w.compare(QStringLiteral("odrzuć"), Qt::CaseInsensitive) == 0)
+            r.WiekszaLinia = false;
+        else
+            throw TBladUzycia{QStringLiteral("opcja --inna-srednica przyjmuje wieksza|odrzuc, nie „%1”").arg(w)};
+    }
+    return r;
+}
+
+int importujSiec(const TArgumenty& A, TSrodowiskoCli& S) {
+    const TRegulySieci reguly = regulySieci(A);
+    if (const auto kod = S.Uruchom()) return *kod;
+    const TSiecLandXml siec = TImportSieci::CzytajPlik(A.Pozycyjne[1]);
+    auto d = otworz(A, S);
+    TWynikSieci wynik = TStudnieZSieci().Generuj(siec, reguly);
+    QJsonArray odrzucone;
+    for (const TOdrzuconaStruktura& o : wynik.Odrzucone) {
+        odrzucone.append(QJsonObject{{QStringLiteral("Nazwa"), o.Nazwa}, {QStringLiteral("Linia"), o.Linia}, {QStringLiteral("Powod"), o.Powod}});
+        PiszBlad(o.Opis() + QLatin1Char('\n'));
+    }
+    if (!wynik.Odrzucone.isEmpty() && !A.Ma(QStringLiteral("--pomin-bledne")))
+        throw Exception(QStringLiteral("Nie zaimportowano sieci: odrzuconych studni %1 (--pomin-bledne importuje pozostałe)").arg(wynik.Odrzucone.size()));
+    if (wynik.Studnie.empty()) throw Exception(QStringLiteral("Nie zaimportowano sieci: żadna studnia nie jest poprawna"));
+    QList<const TStudnia*> kopie;
+    for (const TStudniaZSieci& s : wynik.Studnie) kopie.append(s.Studnia.get());
+    const int pierwsza = d->DodajStudnie(kopie);
+    zapisz(*d);
+    QJsonObject json = podsumowanie(*d);
+    QJsonArray dodane;
+    for (size_t i = 0; i < wynik.Studnie.size(); ++i) {
+        const TStudniaZSieci& z = wynik.Studnie[i];
+        const TStudnia& st = *d->Studnia(pierwsza + static_cast<int>(i));
+        QJsonArray komunikaty;
+        for (const TKomunikat& k : *st.Komunikaty()) komunikaty.append(k.Tekst);
+        dodane.append(QJsonObject{{QStringLiteral("Struktura"), z.Struktura},
+                                  {QStringLiteral("Linia"), z.Linia},
+                                  {QStringLiteral("Nazwa"), st.Nazwa()},
+                                  {QStringLiteral("TypStudni"), TypyProste::Kod(st.TypStudni())},
+                                  {QStringLiteral("KlasaZwienczenia"), TypyProste::Kod(st.KlasaZwienczenia())},
+                                  {QStringLiteral("RzTerenuM"), ZaokraglijMetry(st.RzTerenuM())},
+                                  {QStringLiteral("RzDnaM"), ZaokraglijMetry(st.RzDnaM())},
+                                  {QStringLiteral("Kineta"), z.Kineta},
+                                  {QStringLiteral("Cena"), st.Cena()},
+                                  {QStringLiteral("StudniaOK"), st.StudniaOK},
+                                  {QStringLiteral("Uwagi"), QJsonArray::fromStringList(z.Uwagi)},
+                                  {QStringLiteral("Komunikaty"), komunikaty}});
+    }
+    json.insert(QStringLiteral("Dodano"), static_cast<int>(wynik.Studnie.size()));
+    json.insert(QStringLiteral("Studnie"), dodane);
+    json.insert(QStringLiteral("Odrzucone"), odrzucone);
+    Drukuj(json);
+    return 0;
+}
+
+int eksportSieci(const TArgumenty& A, TSrodowiskoCli& S) {
+    const QString kO = QStringLiteral("-o");
+    if (!A.Ma(kO)) throw TBladUzycia{QStringLiteral("wymagana opcja -o")};
+    nieNaPlikuProjektu(A, A.Wartosc(kO));
+    if (const auto kod = S.Uruchom()) return *kod;
+    auto d = otworz(A, S);
+    const TEksportSieci e = TEksportSieci::Daj(*d->Projekt());
+    zapiszPlik([&] { TEksportSieci::Zapisz(A.Wartosc(kO), e.Dokument); });
+    QJsonArray pominiete;
+    for (const TPominietaStudnia& p : e.Pominiete) {
+        pominiete.append(QJsonObject{{QStringLiteral("Nazwa"), p.Nazwa}, {QStringLiteral("Powod"), p.Powod}});
+        PiszBlad(QStringLiteral("Pominięto studnię „%1”: %2\n").arg(p.Nazwa, p.Powod));
+    }
+    Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)},
+                       {QStringLiteral("Studnie"), e.LiczbaStruktur},
+                       {QStringLiteral("Rury"), e.LiczbaRur},
+                       {QStringLiteral("Pominiete"), pominiete}});
     return 0;
 }
 
@@ -316,6 +413,24 @@ QList<TPolecenie> PoleceniaProjektu() {
                         "  wypisany z numerem linii i powodem (kod 2).\n"
                         "  --pomin-bledne     zapisuje poprawne wiersze i wypisuje błędne"),
          importuj},
+        {{projekt, QStringLiteral("importuj-siec")},
+         {kPlik, QStringLiteral("SIEC.xml")},
+         {{QStringLiteral("--klasa"), QStringLiteral("KOD")},
+          {QStringLiteral("--linia"), QStringLiteral("SREDNICA=TYP"), true},
+          {QStringLiteral("--inna-srednica"), QStringLiteral("wieksza|odrzuc")},
+          {QStringLiteral("--pomin-bledne"), {}}},
+         QStringLiteral("Dopisuje do projektu po jednej studni predefiniowanej na studnię sieci kanalizacyjnej z pliku\n"
+                        "  LandXML (PipeNetworks, też profile krajowe w innej przestrzeni nazw, UTF-8 albo ISO-8859-1).\n"
+                        "  Rzędna terenu to elevRim, dno to najniższy wylot (albo elevSump); linia według średnicy\n"
+                        "  wewnętrznej: 1.0=R1000NG, 0.6=R600, 0.425=R425, 0.4=J400, 0.315=J315 (--linia zmienia, opcja\n"
+                        "  powtarzalna, np. --linia 1.0=R1000); średnica bez linii dostaje następną większą linię z uwagą\n"
+                        "  albo jest odrzucana (--inna-srednica odrzuc). Klasa z cechy studni w pliku, inaczej --klasa\n"
+                        "  (domyślnie klasa nowych studni z ustawień). Kineta według rur: DN odpływu i kąt między głównym\n"
+                        "  dopływem a odpływem (0, 15, 30, 45, 90°), gdy katalog linii ją ma.\n"
+                        "  Gdy którakolwiek studnia jest odrzucona, nic nie jest zapisywane, a każda jest wypisana\n"
+                        "  z nazwą, wierszem pliku i powodem (kod 2).\n"
+                        "  --pomin-bledne     zapisuje poprawne studnie i wypisuje odrzucone"),
+         importujSiec},
         {{projekt, QStringLiteral("dodaj")},
          {kPlik},
          opcjeDodaj,
@@ -359,6 +474,13 @@ QList<TPolecenie> PoleceniaProjektu() {
          QStringLiteral("Zestawienie projektu do pliku: csv (tekst rozdzielany tabulatorami) albo xml (arkusz\n"
                         "  SpreadsheetML, .xls); --optymalizowane: widok optymalizowany."),
          eksport},
+        {{projekt, QStringLiteral("eksport-siec")},
+         {kPlik},
+         {{QStringLiteral("-o"), QStringLiteral("SIEC.xml")}},
+         QStringLiteral("Studnie projektu zaimportowane z sieci jako sieć LandXML 1.2: nazwa, położenie, rzędne, średnica\n"
+                        "  linii, wloty i wyloty, rury między nimi oraz typ, klasa, elementy i cena studni (Feature).\n"
+                        "  Studnie spoza sieci są pomijane i wypisane z powodem."),
+         eksportSieci},
         {{projekt, QStringLiteral("raport")},
          {kPlik},
          {{QStringLiteral("--raport"), QStringLiteral("studzienki|elementy|specyfikacja|rury|krocce|rozprezne")},

@@ -4,7 +4,7 @@ KAMZAR_PAKIETY=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsqlite3-dev sqlite3 libzip-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3 imagemagick poppler-utils fonts-dejavu-core
+  xvfb xauth python3 imagemagick poppler-utils fonts-dejavu-core libxml2-utils
 )
 
 # Without arguments the build's packages; a script that needs more names its own.

@@ -310,6 +310,7 @@ void TElemForm::Wczytaj() {
 
 void TElemForm::Pokaz(QWidget* Sender) {
     FNadawca = Sender;
+    FOdlozona = false;
     FWstega->setCurrentIndex(FWstega->count() - 1);
     showMaximized();
     raise();
@@ -405,12 +406,29 @@ void TElemForm::EksportujBaze() {
 
 void TElemForm::Zamknij() {
     close();
-    if (auto* okno = qobject_cast<QMdiSubWindow*>(FNadawca.data())) okno->showMaximized();
+    if (auto* okno = qobject_cast<QMdiSubWindow*>(FNadawca.data())) {
+        okno->showMaximized();
+        if (auto* mdi = mdiArea()) mdi->setActiveSubWindow(okno);
+        if (FS.AktualizujMenu) FS.AktualizujMenu();
+    }
+}
+
+void TElemForm::changeEvent(QEvent* E) {
+    QMdiSubWindow::changeEvent(E);
+    // The frame maximises the next child when a maximised one closes; a browser put aside stays so.
+    if (E->type() == QEvent::WindowStateChange && FOdlozona && !isMinimized())
+        QMetaObject::invokeMethod(this, [this] {
+            if (FOdlozona && !isMinimized()) {
+                showMinimized();
+                if (FS.AktualizujMenu) FS.AktualizujMenu();
+            }
+        }, Qt::QueuedConnection);
 }
 
 void TElemForm::closeEvent(QCloseEvent* E) {
     // Kept for the run: closing only puts the browser aside.
     E->ignore();
+    FOdlozona = true;
     setWindowState(Qt::WindowNoState);
     showMinimized();
     if (FS.AktualizujMenu) FS.AktualizujMenu();

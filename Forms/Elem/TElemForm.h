@@ -85,6 +85,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* E) override;
+    void changeEvent(QEvent* E) override;
 
 private:
     void Wczytaj();
@@ -95,6 +96,8 @@ private:
     TSrodowiskoBazy FS;
     QList<QStringList> FRekordy;
     QPointer<QWidget> FNadawca;
+    // Put aside by its closing: only Pokaz brings it back, not the frame activating it.
+    bool FOdlozona = false;
     TWstega* FWstega;
     QLineEdit* FSzukaj;
     std::array<QCheckBox*, 8> FTypy{};

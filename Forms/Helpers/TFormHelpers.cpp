@@ -182,3 +182,8 @@ void RibbonComboSetIndex(QComboBox* Combo, int Pozycja) {
 void RibbonComboSetText(QComboBox* Combo, const QString& Tekst) {
     RibbonComboSetIndex(Combo, Combo->findText(Tekst, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
+
+QString TFormHelpers::ZRozszerzeniem(const QString& Plik, const QString& Rozszerzenie) {
+    const QString koncowka = QLatin1Char('.') + Rozszerzenie;
+    return Plik.endsWith(koncowka, Qt::CaseInsensitive) ? Plik : Plik + koncowka;
+}

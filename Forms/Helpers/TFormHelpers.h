@@ -53,6 +53,9 @@ public:
     static void RysujKrzyzyk(QPainter& Plotno, const QRect& Komorka);
     // Enables or disables the container and, recursively, everything inside it.
     static void EnableParent(QWidget* Kontener, bool Enabled);
+    // A chosen file name with the extension ("prjx") added unless it already ends with it: a dot
+    // inside a name ("ul. Łąkowa") is part of the name, not an extension.
+    static QString ZRozszerzeniem(const QString& Plik, const QString& Rozszerzenie);
     // Windows keep their designed pixel sizes: fonts are fixed at 96 pixels per inch.
     static void ResetScaling(QWidget* Okno);
 };

@@ -212,9 +212,11 @@ void TFormMain::OtworzProjekt() {
     const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
     const QString plik = WybierzPlikProjektu ? WybierzPlikProjektu(folder) : QString();
     if (plik.isEmpty()) return;
-    OtworzProjekt(plik);
+    bool otwarty = OtworzProjekt(plik);
+    for (const TOknoProjektu* o : FProjekty) otwarty = otwarty || o->SciezkaPliku() == plik;
     if (FSrodowisko.Stale) FSrodowisko.Stale->FolderDokumentow = QFileInfo(plik).absolutePath() + QLatin1Char('/');
-    if (FSrodowisko.Zmienne) FSrodowisko.Zmienne->DodajIniOstatnioUzyw(plik);
+    // A file that could not be opened is not offered again.
+    if (otwarty && FSrodowisko.Zmienne) FSrodowisko.Zmienne->DodajIniOstatnioUzyw(plik);
 }
 
 bool TFormMain::OtworzProjekt(const QString& Sciezka) {

@@ -6,6 +6,8 @@
 #include "Opcje/TOpcjeForm.h"
 
 #include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QUrl>
 
 TOknaProgramu::TOknaProgramu(TFormMain& Okno, TSrodowiskoOkienProgramu Srodowisko)
@@ -51,6 +53,8 @@ TElemForm& TOknaProgramu::PokazBaze() {
         FOkno.ObszarRoboczy()->addSubWindow(FBaza);
         FOkno.AktualizujMenu();
     }
-    FBaza->Pokaz(&FOkno);
+    // The window it was opened from gets the frame back when the browser closes.
+    QMdiSubWindow* nadawca = FOkno.ObszarRoboczy()->activeSubWindow();
+    FBaza->Pokaz(nadawca && nadawca != FBaza ? static_cast<QWidget*>(nadawca) : &FOkno);
     return *FBaza;
 }

@@ -31,7 +31,16 @@ QVariant TModelTabeli::data(const QModelIndex& Indeks, int Rola) const {
     const TFormat f = Kolumna(Indeks.column()).Format;
     switch (Rola) {
         case Qt::DisplayRole: return Formatuj(Wartosc(Indeks.row(), Indeks.column()), f);
-        case Qt::EditRole: return Wartosc(Indeks.row(), Indeks.column());
+        case Qt::EditRole: {
+            // A copied price reads in a spreadsheet: the locale's decimal comma, no thousands separator.
+            const QVariant v = Wartosc(Indeks.row(), Indeks.column());
+            if (f == TFormat::Cena && v.isValid()) {
+                QLocale l;
+                l.setNumberOptions(QLocale::OmitGroupSeparator);
+                return l.toString(v.toDouble(), 'f', 2);
+            }
+            return v;
+        }
         case RolaTekstu: {
             const QVariant v = Wartosc(Indeks.row(), Indeks.column());
             if (v.typeId() == QMetaType::Double) return QLocale().toString(v.toDouble(), 'g', 15);

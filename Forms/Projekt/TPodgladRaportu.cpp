@@ -1,6 +1,7 @@
 #include "Projekt/TPodgladRaportu.h"
 
 #include "Eksport/TEksport.h"
+#include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcjaGui.h"
 #include "Platforma/Wyjatek.h"
 #include "Raporty/TRenderRaportu.h"
@@ -320,7 +321,8 @@ void TPodgladRaportu::ZapiszPdf() {
     QString plik = WybierzPlik ? WybierzPlik(Proponowana(QStringLiteral("pdf")), filtr)
                                : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz PDF"), Proponowana(QStringLiteral("pdf")), filtr);
     if (plik.isEmpty()) return;
-    if (QFileInfo(plik).suffix().isEmpty()) plik += QStringLiteral(".pdf");
+    // "ul. Łąkowa" has a suffix of its own: only the report's own extension counts.
+    plik = TFormHelpers::ZRozszerzeniem(plik, QStringLiteral("pdf"));
     // The worker gets its own copy: it shares the bands and pages, and measures on its own.
     auto kopia = std::make_shared<TRenderRaportu>(*FRender);
     FPrzerwij = std::make_shared<std::atomic_bool>(false);
@@ -383,7 +385,7 @@ void TPodgladRaportu::EksportujCsv() {
     QString plik = WybierzPlik ? WybierzPlik(Proponowana(QStringLiteral("csv")), filtr)
                                : QFileDialog::getSaveFileName(this, QStringLiteral("Eksport CSV"), Proponowana(QStringLiteral("csv")), filtr);
     if (plik.isEmpty()) return;
-    if (QFileInfo(plik).suffix().isEmpty()) plik += QStringLiteral(".csv");
+    plik = TFormHelpers::ZRozszerzeniem(plik, QStringLiteral("csv"));
     try {
         TEksport::SaveToFile(plik, CsvRaportu(FRender->Dane()));
         FStan->setText(QStringLiteral("Zapisano: ") + QDir::toNativeSeparators(plik));

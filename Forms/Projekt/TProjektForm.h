@@ -74,6 +74,15 @@ struct TSrodowiskoProjektu {
     TKopieRatunkowe* Kopie = nullptr;
 };
 
+class TZakladkaDanych;
+class TZakladkaFormularzy;
+class TZakladkaOptymalizacji;
+class TZakladkaRabatow;
+class TZakladkaSpecyfikacji;
+class TZakladkaStudni;
+class TZakladkaZestawienia;
+
+// The frame: the ribbon with every command, the tabs and the status bar over one document.
 class TProjektForm : public TOknoProjektu {
     Q_OBJECT
 public:
@@ -87,11 +96,20 @@ public:
     QMenu* MenuOkna() const override { return FMenuEdycja; }
 
     TDokumentProjektu& Dokument() const { return *FDokument; }
+    const TSrodowiskoProjektu& Srodowisko() const { return FSrodowisko; }
     TWstega* Wstega() const { return FWstega; }
     QTabWidget* Zakladki() const { return FZakladki; }
-    QTableView* GridStudnie() const { return FGridStudnie; }
-    TModelSortowany* SortStudni() const { return FSortStudni; }
-    // The well the commands act on: the current row of the wells grid, or -1.
+    TZakladkaStudni* Studnie() const { return FStudnie; }
+    TZakladkaZestawienia* Zestawienie() const { return FZestawienie; }
+    TZakladkaSpecyfikacji* Specyfikacja() const { return FSpecyfikacja; }
+    TZakladkaFormularzy* Formularze() const { return FFormularze; }
+    TZakladkaDanych* Dane() const { return FDane; }
+    TZakladkaOptymalizacji* Optymalizacja() const { return FOptymalizacja; }
+    TZakladkaRabatow* Rabaty() const { return FRabaty; }
+    QTableView* GridStudnie() const;
+    TModelSortowany* SortStudni() const;
+    // The one current well of the window (the wells grid and the detailed list show the same),
+    // or -1 without wells.
     int BiezacaStudnia() const;
     void UstawBiezacaStudnie(int Indeks);
     bool WidokOptymalizowany() const { return FWidokOptymalizowany; }
@@ -107,12 +125,20 @@ public:
     void KopiujStudnie();
     void WklejStudnie(bool Ponizej);
     void DodajStudniePredefiniowana();
+    // The selected wells (the current one when none is selected) generated again for their
+    // current levels, type and class, as one undo step.
+    void PrzebudujStudnie();
     void Cofnij();
     bool ZapiszProjekt();
     bool ZapiszProjektJako();
     void AktualizujCeny();
     void PrzeliczOptymalizacje();
+    void UstawTrybOptymalizacji(int Tryb);
+    void UstawWyzwalanieOptymalizacji(int Wyzwalanie);
     void PokazRaport(int Typ, bool Optymalizowany);
+    void Eksport(TTypZestawienia Typ, TTypUnitEksport Format);
+    // A submenu of a grid's popup exporting the statement Typ as "xls (MS Excel)" or "csv".
+    void DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ);
     // A well list from a sewer design: the rows it can add and the refused ones are shown first,
     // the accepted wells go in as one undo step.
     void ImportujListeStudni();
@@ -130,17 +156,24 @@ public:
     void EdytujFormularz(int Studnia, int Element);
     void EdytujFormularz(const TElement* Element);
     // The custom-order tab: the panel of expansion channels, of branches, of monoliths.
-    QTableView* GridFormularzy(int Panel) const { return FPaneleFormularzy[static_cast<size_t>(Panel)].Grid; }
-    QWidget* PanelFormularzy(int Panel) const { return FPaneleFormularzy[static_cast<size_t>(Panel)].Panel; }
+    QTableView* GridFormularzy(int Panel) const;
+    QWidget* PanelFormularzy(int Panel) const;
     bool PanelRozwiniety(int Panel) const;
-    QTableView* GridElementow() const { return FGridElementy; }
-    QTableView* GridStudniMalych() const { return FGridStudnieMale; }
-    QTableView* GridZestawienia() const { return FGridZestawienie; }
+    QTableView* GridElementow() const;
+    QTableView* GridStudniMalych() const;
+    QTableView* GridZestawienia() const;
+    QTableWidget* TabelaOptymalizacji() const;
     // The report and export buttons under the wells, the element summary and the detailed list.
-    QToolButton* PrzyciskRaportu(int Zakladka) const { return FDolZakladek[static_cast<size_t>(Zakladka)].Raport; }
-    QToolButton* PrzyciskEksportu(int Zakladka) const { return FDolZakladek[static_cast<size_t>(Zakladka)].Eksport; }
-    QAction* actKolejnoscWStudni = nullptr;
-    QLabel* lblBrakFormularzy = nullptr;
+    QToolButton* PrzyciskRaportu(int Zakladka) const;
+    QToolButton* PrzyciskEksportu(int Zakladka) const;
+
+    // The command runs; its failure is logged and shown, the window goes on.
+    // Praca, when given, is long work: the wait cursor and this status text while it runs.
+    void Polecenie(const char* Nazwa, const std::function<void()>& Krok, const QString& Praca = {});
+    void AktualizujWstege();
+    // A correction the window made to what the user typed, said in the status bar.
+    void Powiadom(const QString& Tekst);
+    static const QString TekstOptymalizacji;
 
     // The quick-add well as the user asked for it (the height is refused before any clamping).
     TParametryStudni PredefStudnia;
@@ -148,76 +181,35 @@ public:
     QAction *actNowaStudnia, *actEdytuj, *actKasuj, *actWyczysc, *actDuplikuj, *actKopiuj, *actWklej, *actWklejPonizej,
         *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
         *actZamknijProjekt, *actAktualizujCeny, *actImportuj, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
+    QAction* actPrzebuduj = nullptr;
     QList<QAction*> actRaporty;  // wells, element summary, detailed list; the same optimised; three order forms
 
     // The quick-add fields.
     QLineEdit *edNazwaPredef, *edRzTerenu, *edRzDna, *edWysokosc;
     QComboBox *cbTypPredef, *cbKlasaPredef, *cbTryb, *cbWyzwalanie;
 
-    // Data tab.
-    QLineEdit *edNazwaProjektu, *edMiejscowosc, *edData;
-    QPlainTextEdit *memoOpis, *memoInwestor, *memoProjektant, *memoUwagi;
-    QComboBox* cbAutotekst;
-    // Discounts tab.
-    QCheckBox* chkRabatyAktywne;
-    QTableWidget* gridRabaty;
-    QComboBox* cbWzorce;
-    QListWidget *listaOpcjeDruku, *listaLiczoneCeny;
-    TWskaznikRabatu* WskaznikRabatu;
-
-    QLabel *lblRecznie, *lblUwagaOpt, *lblCenaRabat, *lblCenaKat, *lblWartoscNetto;
-    // Element summary tab.
-    QLabel *lblRecznieZest, *lblCenaRabatZest, *lblCenaKatZest;
-    // Detailed list tab: which copy of the well the optimised view shows, and what it costs.
-    QWidget* pnlNumerStudni;
-    QSpinBox* spNumerStudni;
-    QLabel *lblRecznieSpec, *lblUwagaOptSpec, *lblWybranaStudnia, *lblCenaStudni, *lblCenaRabatSpec;
-    // Optimisation tab.
-    QLabel *lblCenaPrzedOpt, *lblCenaPoOpt, *lblOszczednosc;
-    QComboBox *cbTrybOpt, *cbObliczanieOpt, *cbAlgorytm;
-    QListWidget* listaManualna;
-    QLineEdit* edPrecyzja;
-    QTableWidget* TabelaOptymalizacji() const { return FGridOptymalizacja; }
+Q_SIGNALS:
+    // A change of the window's own view (the optimised view, a full refresh) the tabs follow as
+    // they follow the document's changes.
+    void OdswiezWidok(TZmianyDokumentu Zmiany, int Studnia);
+    void BiezacaZmieniona(int Studnia);
 
 protected:
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
     void ZbudujWstege(TKomendyProgramu& Komendy);
-    QWidget* ZbudujZakladkeStudni();
-    QWidget* ZbudujZakladkeZestawienia();
-    QWidget* ZbudujZakladkeSpecyfikacji();
-    QWidget* ZbudujZakladkeFormularzy();
-    QWidget* ZbudujZakladkeDanych();
-    QWidget* ZbudujZakladkeOptymalizacji();
-    QWidget* ZbudujZakladkeRabatow();
     void NaZmiane(TZmianyDokumentu Zmiany, int Studnia);
-    // The command runs; its failure is logged and shown, the window goes on.
-    // Praca, when given, is long work: the wait cursor and this status text while it runs.
-    void Polecenie(const char* Nazwa, const std::function<void()>& Krok, const QString& Praca = {});
-    void AktualizujStudnie();
-    void AktualizujSumy();
-    void AktualizujOpisy();
     void AktualizujDaneProjektu();
-    void AktualizujWstege();
-    void AktualizujZestawienia();
-    void AktualizujOptymalizacje();
-    void AktualizujFormularze();
-    // The detailed list: the current well's elements (or one copy's optimised pieces) and its prices.
-    void AktualizujSpecyfikacje();
-    QWidget* NowaLegenda(QWidget* Rodzic) const;
-    // The totals with their captions, then the tab's report button, the extra buttons and "Eksport danych".
-    QHBoxLayout* NowyDol(QWidget* Rodzic, const QList<QPair<QString, QLabel*>>& Sumy, int Zakladka, TTypZestawienia Typ,
-                         const QString& Raport, const QString& Podpowiedz, const QList<QToolButton*>& Dodatkowe = {});
-    void AktualizujDol(int Zakladka, bool Czynne);
-    void Eksport(TTypZestawienia Typ, TTypUnitEksport Format);
-    // A submenu of a grid's popup exporting the statement Typ as "xls (MS Excel)" or "csv".
-    void DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ);
     void AktualizujPoleMetrow(QLineEdit* Pole, double Wartosc);
     void PolePredefOpuszczone(QLineEdit* Pole);
+    // The quick-add well takes the next proposed name again.
+    void PredefRobNazweStudni();
     QList<int> ZaznaczoneStudnie() const;
-    QList<int> KolejnoscStudni() const;
     bool Zapisz(const QString& Sciezka);
+    // Before a report or an export: wells failing their checks are named in one question; false
+    // when the user does not go on.
+    bool PotwierdzBledneStudnie();
 
     void OtworzEdytor(int Indeks);
 
@@ -226,43 +218,20 @@ private:
     TKomendyProgramu* FKomendy = nullptr;
     TWstega* FWstega = nullptr;
     QTabWidget* FZakladki = nullptr;
+    TZakladkaStudni* FStudnie = nullptr;
+    TZakladkaZestawienia* FZestawienie = nullptr;
+    TZakladkaSpecyfikacji* FSpecyfikacja = nullptr;
+    TZakladkaFormularzy* FFormularze = nullptr;
+    TZakladkaDanych* FDane = nullptr;
+    TZakladkaOptymalizacji* FOptymalizacja = nullptr;
+    TZakladkaRabatow* FRabaty = nullptr;
     QMenu* FMenuEdycja = nullptr;
-    QMenu* FMenuStudni = nullptr;
-    QTableView* FGridStudnie = nullptr;
-    TModelTabeli* FModelStudni = nullptr;
-    TModelSortowany* FSortStudni = nullptr;
-    QTableView* FGridZestawienie = nullptr;
-    TModelTabeli* FModelZestawienia = nullptr;
-    TModelSortowany* FSortZestawienia = nullptr;
-    QTableView* FGridStudnieMale = nullptr;
-    TModelTabeli* FModelStudniMalych = nullptr;
-    QTableView* FGridElementy = nullptr;
-    TModelTabeli* FModelElementow = nullptr;
-    struct TPanelFormularzy {
-        QWidget* Panel = nullptr;
-        QToolButton* Naglowek = nullptr;
-        QTableView* Grid = nullptr;
-        QPushButton* Przycisk = nullptr;
-        TModelTabeli* Model = nullptr;
-    };
-    // Expansion channels, channels with extra branches, monoliths with a shaft pipe.
-    std::array<TPanelFormularzy, 3> FPaneleFormularzy;
-    QTableWidget* FGridOptymalizacja = nullptr;
+    QList<QAction*> FMenuStudni;
     QLabel *FStatusLewy = nullptr, *FStatusSrodek = nullptr, *FStatusPrawy = nullptr;
-    struct TDolZakladki {
-        QToolButton* Raport = nullptr;
-        QToolButton* Eksport = nullptr;
-        QList<QToolButton*> Wszystkie;
-    };
-    std::array<TDolZakladki, 3> FDolZakladek;
     bool FWidokOptymalizowany = false;
-    bool FWypelnianie = false;
-    // The element list shown on the detailed tab belongs to this well.
-    int FStudniaSpecyfikacji = -1;
-    // Its rows: positions in the well's elements followed by its accessories (the optimised ones
-    // when FWykazOptymalizowany), in the order the relations give them.
-    std::vector<int> FWykaz;
-    bool FWykazOptymalizowany = false;
+    int FBiezaca = -1;
+    // The quick-add name was typed by the user (it is not the list's proposal).
+    bool FNazwaPredefWpisana = false;
     QPointer<TStudniaForm> FEdytor;
     QTimer* FZegarKopii = nullptr;
     QString FSciezkaKopii;

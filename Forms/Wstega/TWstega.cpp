@@ -172,10 +172,10 @@ QToolButton* TGrupaWstegi::DodajMaly(QAction* Akcja) {
     return b;
 }
 
-QToolButton* TGrupaWstegi::DodajRozwijany(QAction* Akcja, QMenu* Menu, bool Duzy) {
+QToolButton* TGrupaWstegi::DodajRozwijany(QAction* Akcja, QMenu* Menu, bool Duzy, bool KlikWykonuje) {
     QToolButton* b = Duzy ? DodajDuzy(Akcja) : DodajMaly(Akcja);
     b->setMenu(Menu);
-    b->setPopupMode(QToolButton::InstantPopup);
+    b->setPopupMode(KlikWykonuje ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
     return b;
 }
 
@@ -225,6 +225,24 @@ TWstega::TWstega(QWidget* Rodzic) : QTabWidget(Rodzic) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Two-line captions under the large icons, and room for the scroll bar of a narrow window.
     setFixedHeight(132);
+}
+
+void TWstega::UstawTytul(const QString& Tytul) {
+    auto* l = qobject_cast<QLabel*>(cornerWidget(Qt::TopRightCorner));
+    if (!l) {
+        l = new QLabel(this);
+        l->setObjectName(QStringLiteral("TytulWstegi"));
+        l->setContentsMargins(8, 0, 8, 0);
+        l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+        setCornerWidget(l, Qt::TopRightCorner);
+    }
+    l->setText(Tytul);
+    l->setVisible(!Tytul.isEmpty());
+}
+
+QString TWstega::Tytul() const {
+    const auto* l = qobject_cast<const QLabel*>(cornerWidget(Qt::TopRightCorner));
+    return l ? l->text() : QString();
 }
 
 TStronaWstegi* TWstega::DodajStrone(const QString& Tytul) {

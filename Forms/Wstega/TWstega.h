@@ -23,7 +23,8 @@ public:
     // 16-pixel icon beside the text; up to three stack in one column.
     QToolButton* DodajMaly(QAction* Akcja);
     // A button whose press opens the menu; the action gives its caption, icon and enabled state.
-    QToolButton* DodajRozwijany(QAction* Akcja, QMenu* Menu, bool Duzy = true);
+    // With KlikWykonuje the button itself runs the action and only its arrow opens the menu.
+    QToolButton* DodajRozwijany(QAction* Akcja, QMenu* Menu, bool Duzy = true, bool KlikWykonuje = false);
     // A line edit, combo or spin box with its caption in front, stacked like the small buttons.
     QWidget* DodajPole(const QString& Etykieta, QWidget* Pole);
     void DodajSeparator();
@@ -58,6 +59,9 @@ public:
     TStronaWstegi* DodajStrone(const QString& Tytul);
     // The group of that caption on any page, or null.
     TGrupaWstegi* Grupa(const QString& Tytul) const;
+    // The caption shown at the right of the page tabs.
+    void UstawTytul(const QString& Tytul);
+    QString Tytul() const;
     // The button laid out for the action, or null.
     QToolButton* Przycisk(const QAction* Akcja) const;
 };

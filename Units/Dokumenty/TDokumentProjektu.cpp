@@ -16,6 +16,7 @@
 #include "WeWy/TWeWy.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -413,7 +414,8 @@ constexpr TZmianyDokumentu ZmianyOptymalizacji{TZmianaDokumentu::Studnie, TZmian
 void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb) {
     TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Tryb() == ATryb) return;
-    Operacja("UstawTrybOptymalizacji", ZmianyOptymalizacji, -1, TPo::Wymuszona, [&] {
+    // Unforced, as after any change: nothing is computed while the trigger is manual or the mode off.
+    Operacja("UstawTrybOptymalizacji", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
         k->UstawTryb(ATryb);
         return true;
     });
@@ -422,7 +424,7 @@ void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb) {
 void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie) {
     TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Wyzwalanie() == AWyzwalanie) return;
-    Operacja("UstawWyzwalanieOptymalizacji", ZmianyOptymalizacji, -1, TPo::Wymuszona, [&] {
+    Operacja("UstawWyzwalanieOptymalizacji", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
         k->UstawWyzwalanie(AWyzwalanie);
         return true;
     });
@@ -431,7 +433,7 @@ void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AW
 void TDokumentProjektu::UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm) {
     TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->WybranyAlgorytm() == AAlgorytm) return;
-    Operacja("UstawAlgorytm", ZmianyOptymalizacji, -1, TPo::Wymuszona, [&] {
+    Operacja("UstawAlgorytm", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
         k->UstawAlgorytm(AAlgorytm, FProjekt->DajFunkcjeAlgorytmu(AAlgorytm), FProjekt.get());
         return true;
     });
@@ -533,4 +535,37 @@ bool TDokumentProjektu::Cofnij() {
 
 void TDokumentProjektu::WlaczHistorie() {
     if (!FHistoria->Aktywna()) FHistoria->Aktywuj(FProjekt.get());
+}
+
+void TDokumentProjektu::PrzebudujStudnie(const QList<int>& AIndeksy) {
+    std::vector<std::pair<TStudnia*, TOwned<TStudnia>>> nowe;
+    for (int i : AIndeksy) {
+        TStudnia& s = Wymagaj(i);
+        if (std::any_of(nowe.begin(), nowe.end(), [&](const auto& N) { return N.first == &s; })) continue;
+        TParametryStudni p;
+        p.Nazwa = s.Nazwa();
+        p.Typ = s.TypStudni();
+        p.Klasa = s.KlasaZwienczenia();
+        p.RzTerenuM = s.RzTerenuM();
+        p.RzDnaM = s.RzDnaM();
+        p.LiczbaSztuk = s.LiczbaSztuk();
+        try {
+            nowe.emplace_back(&s, GenerujStudniePredef(p));
+        } catch (const Exception& E) {
+            // With several wells the message says which one the generator refused.
+            if (AIndeksy.size() > 1) throw EOdmowaDokumentu(s.Nazwa() + QStringLiteral(": ") + E.Message());
+            throw;
+        }
+    }
+    if (nowe.empty()) return;
+    Operacja("PrzebudujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        for (auto& [s, n] : nowe) {
+            {
+                TWstrzymanieOptymalizacjiListy o(*s->Elementy());
+                s->Assign(n.get());
+            }
+            WykonajSprawdzenia(s, false);
+        }
+        return true;
+    });
 }

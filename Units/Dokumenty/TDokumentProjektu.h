@@ -152,6 +152,11 @@ public:
     // made (the switch is off at every start until the options turn it on).
     void WlaczHistorie();
 
+    // The given wells generated again by the predefined generator for their own levels, type,
+    // class, name and count, as one undo step. Every well is generated before any is replaced:
+    // a refusal of the generator raises its message and leaves the project as it was.
+    void PrzebudujStudnie(const QList<int>& AIndeksy);
+
 Q_SIGNALS:
     void Zmieniono(TZmianyDokumentu AZmiany, int AStudnia);
 

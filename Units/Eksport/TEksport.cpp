@@ -59,6 +59,13 @@ QString NazwaElementuKinetyLubZwienczenia(const TStudnia* AStudnia, TTypElementu
 
 }  // namespace
 
+QString TEksport::NazwaZwienczenia(const TStudnia* AStudnia, bool AWidokOptymalizowany) {
+    TTypyZwienczenia t{tzPokrywa, tzStozek, tzWlaz, tzWpust};
+    if (!AWidokOptymalizowany) t.Dodaj(tzInny);
+    const TElement* z = AStudnia->Elementy()->DajPierwszeZwienczenieTypu(t);
+    return z ? z->Nazwa() : QString();
+}
+
 TEksport::TEksport(const TProjekt* AProjekt, bool AWidokOptymalizowany) : WidokOptymalizowany(AWidokOptymalizowany), FProjekt(AProjekt) {}
 
 QString TEksport::DajCSV(TTypZestawienia TypZestawienia) const { return DoCSV(DajArkusz(TypZestawienia, false)); }
@@ -102,7 +109,7 @@ TEksport::TArkusz TEksport::DajStudzienki(bool Xls) const {
                      Tekst(s->TypStudniStr()),
                      Tekst(s->KlasaZwienczeniaStr()),
                      Tekst(NazwaElementuKinetyLubZwienczenia(s, elKineta)),
-                     Tekst(NazwaElementuKinetyLubZwienczenia(s, elZwienczenie)),
+                     Tekst(NazwaZwienczenia(s, WidokOptymalizowany)),
                      Liczba(s->LiczbaSztuk(), 0),
                      Liczba(WidokOptymalizowany ? s->DajOCeneJedn() : s->DajCeneJedn(), 2),
                      Liczba(WidokOptymalizowany ? s->DajOCene() : s->DajCene(), 2)};

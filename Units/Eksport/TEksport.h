@@ -12,6 +12,7 @@
 
 class TDane;
 class TProjekt;
+class TStudnia;
 
 enum TTypUnitEksport : int { teCSV, teXLS };
 
@@ -33,6 +34,10 @@ public:
     static QString DajNazwePlikuBazy(const QDate& DataBazy);
     // The whole catalogue export view written as a workbook.
     static void EksportujBaze(TDane& Dane, const QString& Sciezka);
+
+    // The closure a wells list names, as the wells grid shows it: the first cover, cone, manhole
+    // top or gully (or other closure part, outside the optimised view), never a seal or a ring.
+    static QString NazwaZwienczenia(const TStudnia* AStudnia, bool AWidokOptymalizowany);
 
     bool WidokOptymalizowany = false;
     const QString SEPARATOR = QStringLiteral("\t");

@@ -245,6 +245,7 @@ void TStudnia::Assign(const TComponent* Source) {
         FTypStudni = z->FTypStudni;
         FKlasaZwienczenia = z->FKlasaZwienczenia;
         SetLiczbaSztuk(z->FLiczbaSztuk);
+        FWezelSieci = z->FWezelSieci;
         ClearElementyIDodatki();
         FElementy->Assign(z->FElementy);
         FDodatki->Assign(z->FDodatki);
@@ -283,6 +284,7 @@ void TStudnia::WriteProperties(TWriter& W) const {
     W.WriteDefined("SElementy", [this](TWriter& P) { P.WriteComponent(FElementy); });
     // Accessories too: an undo snapshot without them would silently drop the ladders and clamps.
     if (FDodatki->Count() > 0) W.WriteDefined("SDodatki", [this](TWriter& P) { P.WriteComponent(FDodatki); });
+    if (FWezelSieci) W.WriteDefined("SWezelSieci", [this](TWriter& P) { P.WriteBytes(FWezelSieci->DoJson()); });
 }
 
 bool TStudnia::ReadProperty(const QString& APropName, TReader& R) {
@@ -300,6 +302,8 @@ bool TStudnia::ReadProperty(const QString& APropName, TReader& R) {
         R.ReadDefined([this](TReader& P) { P.ReadComponent(FElementy, this); });
     else if (APropName == QLatin1String("SDodatki"))
         R.ReadDefined([this](TReader& P) { P.ReadComponent(FDodatki, this); });
+    else if (APropName == QLatin1String("SWezelSieci"))
+        R.ReadDefined([this](TReader& P) { FWezelSieci = TWezelSieci::ZJson(P.ReadBytes()); });
     else
         return TKamzarComponent::ReadProperty(APropName, R);
     return true;

@@ -5,6 +5,7 @@
 #include "Encje/TKamzarComponent.h"
 #include "Encje/TKomunikaty.h"
 #include "Encje/TRysunek.h"
+#include "Encje/TWezelSieci.h"
 
 #include <memory>
 
@@ -70,6 +71,9 @@ public:
     TElemList* ODodatki() const { return FODodatki; }
     // Messages of the last check.
     TKomunikaty* Komunikaty() const { return FKomunikaty.get(); }
+    // The network structure the well was imported from; none for a well made here.
+    const std::optional<TWezelSieci>& WezelSieci() const { return FWezelSieci; }
+    void UstawWezelSieci(const std::optional<TWezelSieci>& Value) { FWezelSieci = Value; }
 
     double Hmin() const;
     double Hmax() const;
@@ -167,4 +171,5 @@ private:
     TElemList* FODodatki = nullptr;
     std::unique_ptr<TKomunikaty> FKomunikaty = std::make_unique<TKomunikaty>();
     mutable double FHRur = -10000;
+    std::optional<TWezelSieci> FWezelSieci;
 };

@@ -83,6 +83,35 @@ void ZapiszWartosciElementu(TPisarz& W, QDomElement AElement, TElement* E) {
     W.Dodaj(AElement, QStringLiteral("LiczbaSztuk"), QString::number(E->LSztuk()));
 }
 
+// A well imported from a sewer network keeps its structure, so the network can be written back.
+// Optional: files without it open as before, and readers that do not know it pass it by.
+void ZapiszWezelSieci(TPisarz& W, QDomElement AWezel, const TWezelSieci& S) {
+    auto liczba = [](QDomElement& E, const QString& ANazwa, double AValue) {
+        if (!std::isfinite(AValue)) throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: wartość atrybutu %1 nie jest liczbą.").arg(ANazwa));
+        E.setAttribute(ANazwa, TekstLiczby(AValue));
+    };
+    AWezel.setAttribute(QStringLiteral("Nazwa"), S.Siec);
+    AWezel.setAttribute(QStringLiteral("Struktura"), S.Struktura);
+    liczba(AWezel, QStringLiteral("Polnoc"), S.PolnocM);
+    liczba(AWezel, QStringLiteral("Wschod"), S.WschodM);
+    if (!S.MaCentrum) AWezel.setAttribute(QStringLiteral("BezPolozenia"), TekstLogiczny(true));
+    liczba(AWezel, QStringLiteral("Srednica"), S.SrednicaM);
+    for (const TInwertSieci& i : S.Inwerty) {
+        QDomElement e = W.Dodaj(AWezel, QStringLiteral("Inwert"));
+        liczba(e, QStringLiteral("Rzedna"), i.RzednaM);
+        e.setAttribute(QStringLiteral("Kierunek"), i.Wylot ? QStringLiteral("out") : QStringLiteral("in"));
+        e.setAttribute(QStringLiteral("Rura"), i.Rura);
+    }
+    for (const TRuraSieci& r : S.Rury) {
+        QDomElement e = W.Dodaj(AWezel, QStringLiteral("Rura"));
+        e.setAttribute(QStringLiteral("Nazwa"), r.Nazwa);
+        e.setAttribute(QStringLiteral("Poczatek"), r.Poczatek);
+        e.setAttribute(QStringLiteral("Koniec"), r.Koniec);
+        liczba(e, QStringLiteral("Srednica"), r.SrednicaM);
+        if (!r.Material.isEmpty()) e.setAttribute(QStringLiteral("Material"), r.Material);
+    }
+}
+
 // --- reading ---
 
 [[noreturn]] void Blad(const QString& AOpis) { throw EPlikProjektu(QStringLiteral("Plik projektu jest uszkodzony: ") + AOpis); }
@@ -145,6 +174,33 @@ E WyliczenieZElementu(const QDomElement& AElement) {
     for (int i = 0; i < TOpisTypu<E>::Liczba; ++i)
         if (t.compare(QLatin1String(TOpisTypu<E>::Id[i]), Qt::CaseInsensitive) == 0) return static_cast<E>(i);
     ZlaWartosc(QStringLiteral("nieznana wartość"), AElement, t);
+}
+
+double LiczbaZAtrybutu(const QDomElement& AElement, const QString& ANazwa) {
+    const QString t = AElement.attribute(ANazwa).trimmed();
+    QLocale l;
+    l.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = l.toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) ZlaWartosc(QStringLiteral("niepoprawna liczba w atrybucie %1").arg(ANazwa), AElement, t);
+    return v;
+}
+
+TWezelSieci CzytajWezelSieci(const QDomElement& R) {
+    TWezelSieci s;
+    s.Siec = R.attribute(QStringLiteral("Nazwa"));
+    s.Struktura = R.attribute(QStringLiteral("Struktura"));
+    s.PolnocM = LiczbaZAtrybutu(R, QStringLiteral("Polnoc"));
+    s.WschodM = LiczbaZAtrybutu(R, QStringLiteral("Wschod"));
+    s.MaCentrum = R.attribute(QStringLiteral("BezPolozenia")).compare(QLatin1String("True"), Qt::CaseInsensitive) != 0;
+    s.SrednicaM = LiczbaZAtrybutu(R, QStringLiteral("Srednica"));
+    for (QDomElement c = R.firstChildElement(QStringLiteral("Inwert")); !c.isNull(); c = c.nextSiblingElement(QStringLiteral("Inwert")))
+        s.Inwerty.append({LiczbaZAtrybutu(c, QStringLiteral("Rzedna")), c.attribute(QStringLiteral("Kierunek")) == QLatin1String("out"),
+                          c.attribute(QStringLiteral("Rura"))});
+    for (QDomElement c = R.firstChildElement(QStringLiteral("Rura")); !c.isNull(); c = c.nextSiblingElement(QStringLiteral("Rura")))
+        s.Rury.append({c.attribute(QStringLiteral("Nazwa")), c.attribute(QStringLiteral("Poczatek")), c.attribute(QStringLiteral("Koniec")),
+                       LiczbaZAtrybutu(c, QStringLiteral("Srednica")), c.attribute(QStringLiteral("Material"))});
+    return s;
 }
 
 // Missing elements read as empty text, which none of these accept.
@@ -265,6 +321,7 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
             if (TElement* kineta = e->KinetaNaZamowienie())
                 ZapiszWartosciElementu(w, w.Dodaj(ee, QStringLiteral("KinetaNaZamowienie")), kineta);
         }
+        if (s->WezelSieci()) ZapiszWezelSieci(w, w.Dodaj(se, QStringLiteral("Siec")), *s->WezelSieci());
     }
 
     QString tekst = dok.toString(2);
@@ -366,9 +423,6 @@ void TWeWy::CzytajProjekt(const QDomElement& R, TProjekt* P) const {
     }
 
     const QDomElement studnie = Wymagany(R, QStringLiteral("Studnie"));
-    // More than any real job holds: such a file would take minutes and gigabytes to open.
-    constexpr int MaksStudni = 20000;
-    constexpr int MaksElementow = 400000;
     int liczbaStudni = 0;
     int liczbaElementow = 0;
     for (QDomElement c = studnie.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
@@ -392,6 +446,7 @@ void TWeWy::CzytajStudnie(const QDomElement& R, TStudnia* S) const {
     S->SetLiczbaSztuk(Calkowita(R, QStringLiteral("LiczbaSztuk")));
     S->SetRzTerenuM(Liczba(R, QStringLiteral("RzTerenuM")));
     S->SetRzDnaM(Liczba(R, QStringLiteral("RzDnaM")));
+    if (const QDomElement siec = R.firstChildElement(QStringLiteral("Siec")); !siec.isNull()) S->UstawWezelSieci(CzytajWezelSieci(siec));
     const QDomElement elementy = Wymagany(R, QStringLiteral("Elementy"));
     for (QDomElement c = elementy.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         auto* e = new TElement(S->Elementy());

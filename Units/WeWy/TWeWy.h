@@ -29,6 +29,9 @@ public:
     TProjekt* CzytajDokument(const QByteArray& ADokument);
 
     static const QString NazwaWpisu;
+    // More than any real job holds: such a file would take minutes and gigabytes to open.
+    static constexpr int MaksStudni = 20000;
+    static constexpr int MaksElementow = 400000;
 
 private:
     void CzytajNaglowek(const QDomElement& AKonfiguracja);

@@ -45,7 +45,7 @@ polecenia=$(printf '%s\n' "$pomoc" | sed -n '/^Polecenia:/,/^$/p' | sed -e '1d' 
   echo '.SH POLECENIA'
   printf '%s\n' "$polecenia" | while IFS= read -r linia; do
     # The command's words are the leading lower-case words of its line.
-    slowa=$(printf '%s\n' "$linia" | awk '{ s = ""; for (i = 1; i <= NF && $i ~ /^[a-z]+$/; ++i) s = s (s ? " " : "") $i; print s }')
+    slowa=$(printf '%s\n' "$linia" | awk '{ s = ""; for (i = 1; i <= NF && $i ~ /^[a-z][a-z-]*$/; ++i) s = s (s ? " " : "") $i; print s }')
     # shellcheck disable=SC2086
     opis=$("$cli" $slowa --pomoc)
     printf '.SS %s\n' "$(printf '%s\n' "$linia" | roff)"

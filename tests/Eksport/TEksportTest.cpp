@@ -34,6 +34,8 @@ INSERT INTO Elementy (Indeks, SAP, Nazwa, IdTypElementu, IdRodzajUpustu, IdRelTy
  ('R66', '600200', 'Rura 600 6 m', 'T', 'TRZ', 'Rura', NULL, 250, 6000, NULL, 4, 1, 1234.5, 2),
  ('Z6', '600300', 'Złączka 600', 'T', 'TRZ', 'Zlaczka', NULL, 100, 100, 100, NULL, 1, 50, 3),
  ('WZ', '600400', 'Właz "Ż" <&> 600', 'Z', 'ZWI', 'WlazZel', NULL, 110, 110, NULL, NULL, 0, 100, 4);
+-- A manhole top: the wells list names it as the closure.
+UPDATE Elementy SET IdTypZwienczenia = 'WLAZ' WHERE Indeks = 'WZ';
 INSERT INTO Elementy_TypyStudni VALUES ('K6', 'R600'), ('R66', 'R600'), ('Z6', 'R600'), ('WZ', 'R600');
 )SQL");
 }

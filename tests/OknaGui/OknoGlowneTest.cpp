@@ -194,6 +194,23 @@ TEST_F(OknoGlowne, OpeningFromTheDialogPutsTheFileFirstInTheRecentList) {
     EXPECT_EQ(FZmienne.OstatnioUzywane.size(), 2);
 }
 
+// A file that could not be read is reported and stays out of the recent list.
+TEST_F(OknoGlowne, AFileThatFailsToOpenIsNotAddedToTheRecentList) {
+    const QString zepsuty = FTmp.filePath(QStringLiteral("zepsuty.prjx"));
+    {
+        QFile f(zepsuty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("to nie jest projekt");
+    }
+    FZmienne.OstatnioUzywane = {QStringLiteral("/inny.prjx")};
+    Okno().WybierzPlikProjektu = [&](const QString&) { return zepsuty; };
+    K().actOtworzProjekt->trigger();
+    EXPECT_TRUE(Okno().Projekty().isEmpty());
+    ASSERT_FALSE(FOdp.Wpisy.empty());
+    EXPECT_TRUE(FOdp.Wpisy.back().Tekst.startsWith(QStringLiteral("Błąd otwarcia pliku")));
+    EXPECT_EQ(FZmienne.OstatnioUzywane, QStringList{QStringLiteral("/inny.prjx")});
+}
+
 TEST_F(OknoGlowne, AnAlreadyOpenFileAnsweredNoBringsItsWindowForwardAndYesOpensItAgain) {
     const QString plik = Projekt("p.prjx");
     ASSERT_TRUE(Okno().OtworzProjekt(plik));

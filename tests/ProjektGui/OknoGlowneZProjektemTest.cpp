@@ -3,7 +3,9 @@
 #include "DokumentNaKatalogu.h"
 
 #include "Helpers/TInterakcja.h"
+#include "Elem/TElemForm.h"
 #include "Main/TFormMain.h"
+#include "Main/TOknaProgramu.h"
 #include "Main/TKomendyProgramu.h"
 #include "Projekt/TProjektForm.h"
 #include "Studnia/TStudniaForm.h"
@@ -14,7 +16,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
+#include <QClipboard>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTabWidget>
 #include <QPointer>
 #include <QTest>
 
@@ -166,3 +173,134 @@ TEST_F(ProjektWOknieGlownym, TheFrameGoesWithAWellEditorStillOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the shortcut of A reaches a key pressed with the focus in Fokus, as Qt's contexts
+// decide it: a widget's own, a widget's with its children, or the window's (a sub-window's
+// actions only while the focus is inside that sub-window; a menu's while it hangs in a menu bar).
+bool Osiaga(const QAction* A, const QWidget* Fokus) {
+    const auto podokno = [](const QWidget* W) {
+        for (; W; W = W->parentWidget())
+            if (auto* s = qobject_cast<const QMdiSubWindow*>(W)) return s;
+        return static_cast<const QMdiSubWindow*>(nullptr);
+    };
+    for (QObject* o : A->associatedObjects()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) continue;
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            for (QObject* p : menu->menuAction()->associatedObjects())
+                if (auto* pasek = qobject_cast<QMenuBar*>(p); pasek && pasek->isVisible() && pasek->window() == Fokus->window()) return true;
+            continue;
+        }
+        switch (A->shortcutContext()) {
+        case Qt::WidgetShortcut:
+            if (w == Fokus) return true;
+            break;
+        case Qt::WidgetWithChildrenShortcut:
+            if (w == Fokus || w->isAncestorOf(Fokus)) return true;
+            break;
+        default:
+            if (w->window() == Fokus->window() && (!podokno(w) || podokno(w) == podokno(Fokus) || w == podokno(Fokus))) return true;
+        }
+    }
+    return false;
+}
+
+// Every key two enabled actions share where the focus can stand in the window, as "key: a / b".
+QStringList NiejednoznaczneSkroty(QWidget* Okno) {
+    QList<QAction*> akcje = Okno->findChildren<QAction*>();
+    for (const QMenuBar* b : Okno->findChildren<QMenuBar*>())
+        for (QAction* m : b->actions())
+            if (m->menu()) akcje += m->menu()->actions();
+    QList<QWidget*> miejsca{Okno};
+    for (QWidget* w : Okno->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisible()) miejsca << w;
+    QStringList wynik;
+    for (const QWidget* f : miejsca) {
+        QMultiMap<QString, const QAction*> klawisze;
+        for (const QAction* a : akcje)
+            if (a->isEnabled() && Osiaga(a, f))
+                for (const QKeySequence& k : a->shortcuts()) klawisze.insert(k.toString(), a);
+        for (const QString& k : klawisze.uniqueKeys()) {
+            const auto te = klawisze.values(k);
+            QStringList nazwy;
+            for (const QAction* a : te)
+                if (!nazwy.contains(a->text())) nazwy << a->text();
+            if (QSet<const QAction*>(te.begin(), te.end()).size() > 1) {
+                const QString opis = k + QStringLiteral(": ") + nazwy.join(QStringLiteral(" / "));
+                if (!wynik.contains(opis)) wynik << opis;
+            }
+        }
+    }
+    return wynik;
+}
+
+}  // namespace
+
+// Every tab of a project window with wells, in the frame: no key is bound twice where the focus
+// can stand, Ctrl+W closes the project and Ctrl+C copies the cell of the grid that has the focus.
+TEST_F(ProjektWOknieGlownym, NoKeyIsBoundTwiceAndTheWindowsKeysDoWhatTheySay) {
+    TFormMain& o = *FOkno;
+    o.Komendy().actNowyProjekt->trigger();
+    Petla();
+    auto* projekt = qobject_cast<TProjektForm*>(o.Projekty().front());
+    ASSERT_NE(projekt, nullptr);
+    projekt->actDodajPredef->trigger();
+    projekt->actDodajPredef->trigger();
+    Petla();
+    for (int z = 0; z < projekt->Zakladki()->count(); ++z) {
+        projekt->Zakladki()->setCurrentIndex(z);
+        Petla();
+        SCOPED_TRACE(projekt->Zakladki()->tabText(z).toStdString());
+        EXPECT_EQ(NiejednoznaczneSkroty(&o), QStringList());
+    }
+
+    // Qt only warns about a key bound twice: the warnings are collected.
+    static QStringList ostrzezenia;
+    ostrzezenia.clear();
+    const QtMessageHandler poprzedni = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& M) { ostrzezenia << M; });
+    projekt->Zakladki()->setCurrentIndex(2);
+    QTableView* elementy = projekt->GridElementow();
+    elementy->setFocus();
+    elementy->setCurrentIndex(elementy->model()->index(0, 3));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(elementy, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), elementy->model()->index(0, 3).data(Qt::EditRole).toString());
+
+    QPointer<TProjektForm> okno = projekt;
+    QTest::keyClick(projekt->GridStudniMalych(), Qt::Key_W, Qt::ControlModifier);
+    Petla();
+    qInstallMessageHandler(poprzedni);
+    EXPECT_TRUE(okno.isNull());
+    EXPECT_TRUE(o.Projekty().isEmpty());
+    EXPECT_EQ(ostrzezenia.filter(QStringLiteral("Ambiguous")), QStringList());
+}
+
+// The catalogue browser opened from a project window gives that window back, maximised and
+// active, on "Zamknij", and does not come back once the projects are closed.
+TEST_F(ProjektWOknieGlownym, TheCatalogueBrowserGivesTheProjectWindowBack) {
+    TFormMain& o = *FOkno;
+    auto* okna = new TOknaProgramu(o, {&FPytania, FDane.get(), FUstawienia.get(), FZmienne.get()});
+    o.Komendy().actNowyProjekt->trigger();
+    Petla();
+    auto* projekt = qobject_cast<TProjektForm*>(o.Projekty().front());
+    ASSERT_NE(projekt, nullptr);
+    o.Komendy().actPokazBaze->trigger();
+    Petla();
+    TElemForm* baza = okna->Baza();
+    ASSERT_NE(baza, nullptr);
+    EXPECT_TRUE(baza->isMaximized());
+    EXPECT_EQ(o.ObszarRoboczy()->activeSubWindow(), baza);
+
+    baza->actZamknij->trigger();
+    Petla();
+    EXPECT_TRUE(projekt->isMaximized());
+    EXPECT_EQ(o.ObszarRoboczy()->activeSubWindow(), projekt);
+    EXPECT_FALSE(o.Wstega()->isVisible()) << "the project window's ribbon stands alone";
+
+    EXPECT_TRUE(o.ZamknijWszystkieProjekty());
+    Petla();
+    EXPECT_FALSE(baza->isVisible() && baza->isMaximized()) << "the browser stays put aside";
+    EXPECT_TRUE(o.Wstega()->isVisible());
+}

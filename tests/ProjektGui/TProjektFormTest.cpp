@@ -10,6 +10,13 @@
 #include "Main/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
+#include "Projekt/TZakladkaDanych.h"
+#include "Projekt/TZakladkaFormularzy.h"
+#include "Projekt/TZakladkaOptymalizacji.h"
+#include "Projekt/TZakladkaRabatow.h"
+#include "Projekt/TZakladkaSpecyfikacji.h"
+#include "Projekt/TZakladkaStudni.h"
+#include "Projekt/TZakladkaZestawienia.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "Raporty/TDaneRaportu.h"
 #include "Eksport/TEksport.h"
@@ -128,13 +135,29 @@ TEST_F(OknoProjektu, AnEmptyProjectOffersOnlyWhatCanBeDone) {
     EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("S1"));
 }
 
-TEST_F(OknoProjektu, QuickAddTakesTypedLevelsWithCommaOrPointAndRefusesAbove10Metres) {
+// The quick-add levels follow the well's rules: a new ground drags the bottom only beyond 10 m, a
+// new bottom drags the ground only beyond 10 m, a new height moves the bottom.
+TEST_F(OknoProjektu, QuickAddLevelsFollowTheWellsRulesAndTheAddRefusesAbove10Metres) {
     TProjektForm& o = Okno();
-    o.edRzDna->setText(QStringLiteral("100.5"));
-    Q_EMIT o.edRzDna->editingFinished();
-    o.edWysokosc->setText(QStringLiteral("2,45 m"));
-    Q_EMIT o.edWysokosc->editingFinished();
-    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("102,95 m"));
+    const auto wpisz = [&](QLineEdit* Pole, const QString& Tekst) {
+        Pole->setText(Tekst);
+        Q_EMIT Pole->editingFinished();
+    };
+    wpisz(o.edRzTerenu, QStringLiteral("100"));
+    wpisz(o.edRzDna, QStringLiteral("97.55"));
+    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("100,00 m"));
+    EXPECT_EQ(o.edWysokosc->text(), QStringLiteral("2,45 m"));
+    wpisz(o.edWysokosc, QStringLiteral("3,1 m"));
+    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("100,00 m"));
+    EXPECT_EQ(o.edRzDna->text(), QStringLiteral("96,90 m"));
+    wpisz(o.edRzDna, QStringLiteral("85"));
+    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("95,00 m")) << "the 10 m coupling";
+    wpisz(o.edRzTerenu, QStringLiteral("120"));
+    EXPECT_EQ(o.edRzDna->text(), QStringLiteral("110,00 m"));
+    wpisz(o.edWysokosc, QStringLiteral("12"));
+    EXPECT_EQ(o.edWysokosc->text(), QStringLiteral("10,00 m"));
+    EXPECT_EQ(o.StatusPracy()->text(), QStringLiteral("Wysokość ograniczona do 10 m"));
+    wpisz(o.edWysokosc, QStringLiteral("2,45"));
     o.actDodajPredef->trigger();
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 1);
     EXPECT_EQ(o.Dokument().Studnia(0)->HStudni(), 2450);
@@ -142,28 +165,46 @@ TEST_F(OknoProjektu, QuickAddTakesTypedLevelsWithCommaOrPointAndRefusesAbove10Me
     EXPECT_TRUE(o.windowTitle().startsWith(QLatin1Char('*')));
 
     // "abc" puts 0 in the field and the well alike.
-    o.edRzDna->setText(QStringLiteral("abc"));
-    Q_EMIT o.edRzDna->editingFinished();
+    wpisz(o.edRzDna, QStringLiteral("abc"));
     EXPECT_EQ(o.edRzDna->text(), QStringLiteral("0,00 m"));
     EXPECT_DOUBLE_EQ(o.PredefStudnia.RzDnaM, 0);
 
-    // Exactly 10 m is allowed, 10.01 m and 12 m are refused with the height asked for.
-    for (const auto& [wysokosc, dodana] : std::vector<std::pair<QString, bool>>{{"10", true}, {"10,01", false}, {"12", false}}) {
-        FPytania.Wpisy.clear();
-        o.edRzTerenu->setText(QStringLiteral("0"));
-        Q_EMIT o.edRzTerenu->editingFinished();
-        o.edWysokosc->setText(wysokosc);
-        Q_EMIT o.edWysokosc->editingFinished();
+    // Exactly 10 m is added, 10.01 m is refused with the well's own message.
+    for (const auto& [teren, dodana] : std::vector<std::pair<double, bool>>{{10, true}, {10.01, false}}) {
+        o.PredefStudnia.RzDnaM = 0;
+        o.PredefStudnia.RzTerenuM = teren;
         const int przed = o.Dokument().LiczbaStudni();
         FPytania.Wpisy.clear();
         o.actDodajPredef->trigger();
-        EXPECT_EQ(o.Dokument().LiczbaStudni(), przed + (dodana ? 1 : 0)) << wysokosc.toStdString();
+        EXPECT_EQ(o.Dokument().LiczbaStudni(), przed + (dodana ? 1 : 0)) << teren;
         if (!dodana) {
             ASSERT_FALSE(FPytania.Wpisy.empty());
             EXPECT_EQ(FPytania.Wpisy.back().Tekst, QStringLiteral("Studzienka nie może być wyższa niż 10 metrów"));
             EXPECT_EQ(FPytania.Wpisy.back().Tytul, QStringLiteral("Błąd"));
         }
     }
+}
+
+// A typed quick-add name survives changes of the type, the class and the levels and names the
+// added well; the next proposal follows.
+TEST_F(OknoProjektu, QuickAddKeepsATypedNameUntilTheWellIsAdded) {
+    TProjektForm& o = Okno();
+    o.edNazwaPredef->setText(QStringLiteral("K-12 ul. Łąkowa"));
+    Q_EMIT o.edNazwaPredef->editingFinished();
+    o.cbTypPredef->setCurrentIndex(2);
+    Q_EMIT o.cbTypPredef->activated(2);
+    o.cbKlasaPredef->setCurrentIndex(2);
+    Q_EMIT o.cbKlasaPredef->activated(2);
+    o.edRzDna->setText(QStringLiteral("1"));
+    Q_EMIT o.edRzDna->editingFinished();
+    EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("K-12 ul. Łąkowa"));
+    o.edRzTerenu->setText(QStringLiteral("3"));
+    Q_EMIT o.edRzTerenu->editingFinished();
+    o.actDodajPredef->trigger();
+    ASSERT_EQ(o.Dokument().LiczbaStudni(), 1);
+    EXPECT_EQ(o.Dokument().Studnia(0)->Nazwa(), QStringLiteral("K-12 ul. Łąkowa"));
+    EXPECT_EQ(o.Dokument().Studnia(0)->TypStudniStr(), QStringLiteral("R600"));
+    EXPECT_EQ(o.edNazwaPredef->text(), o.Dokument().NastepnaNazwaStudni());
 }
 
 TEST_F(OknoProjektu, GridEditsAreCorrectedAndEachIsOneUndoStep) {
@@ -240,11 +281,11 @@ TEST_F(OknoProjektu, TheDiscountBarShowsTheDiscountedShare) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    EXPECT_EQ(o.WskaznikRabatu->Etykieta(), QStringLiteral("100%"));
-    o.chkRabatyAktywne->setChecked(true);
+    EXPECT_EQ(o.Rabaty()->WskaznikRabatu->Etykieta(), QStringLiteral("100%"));
+    o.Rabaty()->chkRabatyAktywne->setChecked(true);
     for (int i = 0; i < o.Dokument().Projekt()->Upusty()->Count(); ++i)
         o.Dokument().UstawUpust(o.Dokument().Projekt()->Upusty()->Items(i)->Nazwa(), 20);
-    EXPECT_EQ(o.WskaznikRabatu->Etykieta(), QStringLiteral("80%"));
+    EXPECT_EQ(o.Rabaty()->WskaznikRabatu->Etykieta(), QStringLiteral("80%"));
 }
 
 TEST_F(OknoProjektu, SavedProjectOpensAgainWithWhatTheWindowShowed) {
@@ -252,22 +293,22 @@ TEST_F(OknoProjektu, SavedProjectOpensAgainWithWhatTheWindowShowed) {
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     Wpisz(o, 1, 8, QStringLiteral("7"));
-    o.memoUwagi->setPlainText(QStringLiteral("Uwaga Łąka"));
-    o.Dokument().UstawOpis(TPoleOpisu::Uwagi, o.memoUwagi->toPlainText());
+    o.Dane()->memoUwagi->setPlainText(QStringLiteral("Uwaga Łąka"));
+    o.Dokument().UstawOpis(TPoleOpisu::Uwagi, o.Dane()->memoUwagi->toPlainText());
     FPlikZapisu = QStringLiteral("Osiedle.prjx");
     EXPECT_TRUE(o.ZapiszProjekt());
     EXPECT_EQ(o.Dokument().Projekt()->Nazwa(), QStringLiteral("Osiedle"));
     EXPECT_FALSE(o.windowTitle().startsWith(QLatin1Char('*')));
     EXPECT_EQ(FZmienne->OstatnioUzywane.value(0), Plik(QStringLiteral("Osiedle.prjx")));
-    const QString cena = o.lblCenaRabat->text();
+    const QString cena = o.Studnie()->lblCenaRabat->text();
 
     TInterakcjaSkryptowa pytania;
     FOkno.reset();
     TProjektForm& p = Okno(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle.prjx")), pytania));
     EXPECT_EQ(p.Dokument().LiczbaStudni(), 3);
     EXPECT_EQ(Komorka(p, 1, 8), QStringLiteral("7"));
-    EXPECT_EQ(p.memoUwagi->toPlainText(), QStringLiteral("Uwaga Łąka"));
-    EXPECT_EQ(p.lblCenaRabat->text(), cena);
+    EXPECT_EQ(p.Dane()->memoUwagi->toPlainText(), QStringLiteral("Uwaga Łąka"));
+    EXPECT_EQ(p.Studnie()->lblCenaRabat->text(), cena);
 }
 
 TEST_F(OknoProjektu, ClosingAsksOnlyAboutChangesAndOnlyWhenTheSwitchIsOn) {
@@ -416,9 +457,9 @@ TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     const TProjekt& p = *o.Dokument().Projekt();
-    EXPECT_EQ(o.lblCenaPrzedOpt->text(), p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaPoOpt->text(), p.OCenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblOszczednosc->text(), QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) + QStringLiteral(" %"));
+    EXPECT_EQ(o.Optymalizacja()->lblCenaPrzedOpt->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Optymalizacja()->lblCenaPoOpt->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Optymalizacja()->lblOszczednosc->text(), QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) + QStringLiteral(" %"));
     // Differences: none black, a saving green, an extra cost red; the total row bold.
     QTableWidget* t = o.TabelaOptymalizacji();
     for (int r = 0; r < 7; ++r) {
@@ -431,8 +472,8 @@ TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands
     EXPECT_TRUE(t->item(6, 0)->font().bold());
 
     // Under the manual trigger a change leaves no result: every value "-".
-    o.cbObliczanieOpt->setCurrentIndex(1);
-    Q_EMIT o.cbObliczanieOpt->activated(1);
+    o.Optymalizacja()->cbObliczanieOpt->setCurrentIndex(1);
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->Wyzwalanie(), owReczne);
     Wpisz(o, 0, 3, QStringLiteral("3"));
     EXPECT_EQ(t->item(3, 4)->text(), QStringLiteral("-"));
@@ -440,23 +481,23 @@ TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands
     EXPECT_NE(t->item(3, 4)->text(), QStringLiteral("-"));
 
     // The manual check list is enabled only in the manual mode and is one undo step.
-    EXPECT_FALSE(o.listaManualna->parentWidget()->isEnabled());
-    Q_EMIT o.cbTrybOpt->activated(static_cast<int>(opManualna));
-    EXPECT_TRUE(o.listaManualna->parentWidget()->isEnabled());
+    EXPECT_FALSE(o.Optymalizacja()->listaManualna->parentWidget()->isEnabled());
+    Q_EMIT o.Optymalizacja()->cbTrybOpt->activated(static_cast<int>(opManualna));
+    EXPECT_TRUE(o.Optymalizacja()->listaManualna->parentWidget()->isEnabled());
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
-    o.listaManualna->item(2)->setCheckState(o.listaManualna->item(2)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    o.Optymalizacja()->listaManualna->item(2)->setCheckState(o.Optymalizacja()->listaManualna->item(2)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->ManualnaRury().Zawiera(stR600),
-              o.listaManualna->item(2)->checkState() == Qt::Checked);
+              o.Optymalizacja()->listaManualna->item(2)->checkState() == Qt::Checked);
 
-    Q_EMIT o.cbAlgorytm->activated(o.cbAlgorytm->findText(QStringLiteral("Malejący")));
+    Q_EMIT o.Optymalizacja()->cbAlgorytm->activated(o.Optymalizacja()->cbAlgorytm->findText(QStringLiteral("Malejący")));
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoMalejacy);
 
     // The precision takes 1 and 0,05 and ignores 0, 1,5 and text.
     for (const auto& [tekst, wartosc] : std::vector<std::pair<QString, double>>{
              {"1", 1}, {"0,05", 0.05}, {"0", 0.05}, {"1,5", 0.05}, {"abc", 0.05}}) {
-        o.edPrecyzja->setText(tekst);
-        Q_EMIT o.edPrecyzja->editingFinished();
+        o.Optymalizacja()->edPrecyzja->setText(tekst);
+        Q_EMIT o.Optymalizacja()->edPrecyzja->editingFinished();
         EXPECT_DOUBLE_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->DokladnoscWsp(), wartosc) << tekst.toStdString();
     }
     EXPECT_TRUE(FPytania.Wpisy.empty()) << "ignored, not refused with a message";
@@ -499,8 +540,8 @@ TEST_F(OknoProjektu, TheOptimisationTableShowsStockLengthsAndTheirLowerBoundOnTh
         }
     }
 
-    o.cbObliczanieOpt->setCurrentIndex(1);
-    Q_EMIT o.cbObliczanieOpt->activated(1);
+    o.Optymalizacja()->cbObliczanieOpt->setCurrentIndex(1);
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     Wpisz(o, 2, 3, QStringLiteral("3,4"));
     EXPECT_EQ(komorka(2, 6), QStringLiteral("-"));
     EXPECT_EQ(komorka(2, 7), QStringLiteral("-"));
@@ -513,7 +554,7 @@ TEST_F(OknoProjektu, EveryAlgorithmCanBeChosenAsOneUndoStep) {
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     QStringList pozycje;
-    for (int i = 0; i < o.cbAlgorytm->count(); ++i) pozycje << o.cbAlgorytm->itemText(i);
+    for (int i = 0; i < o.Optymalizacja()->cbAlgorytm->count(); ++i) pozycje << o.Optymalizacja()->cbAlgorytm->itemText(i);
     EXPECT_EQ(pozycje, (QStringList{"Malejący", "Rosnący", "Do granicy"}));
     const TKonfiguracjaOptymalizacji* k = o.Dokument().Projekt()->KonfiguracjaOptymalizacji();
     const TWybranyAlgorytmObliczeniowy poprzedni = k->WybranyAlgorytm();
@@ -522,17 +563,17 @@ TEST_F(OknoProjektu, EveryAlgorithmCanBeChosenAsOneUndoStep) {
         SCOPED_TRACE(nazwa.toStdString());
         const int kroki = o.Dokument().Historia().LiczbaKrokow();
         const TWybranyAlgorytmObliczeniowy przed = o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm();
-        Q_EMIT o.cbAlgorytm->activated(o.cbAlgorytm->findText(nazwa));
+        Q_EMIT o.Optymalizacja()->cbAlgorytm->activated(o.Optymalizacja()->cbAlgorytm->findText(nazwa));
         const TKonfiguracjaOptymalizacji* po = o.Dokument().Projekt()->KonfiguracjaOptymalizacji();
         EXPECT_EQ(po->WybranyAlgorytm(), a);
-        EXPECT_EQ(o.cbAlgorytm->currentText(), nazwa);
+        EXPECT_EQ(o.Optymalizacja()->cbAlgorytm->currentText(), nazwa);
         EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + (a == przed ? 0 : 1));
         EXPECT_NE(o.TabelaOptymalizacji()->item(6, 1)->text(), QStringLiteral("-")) << "the chosen algorithm ran";
     }
     o.actCofnij->trigger();
     o.actCofnij->trigger();
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoDoGranicy);
-    EXPECT_EQ(o.cbAlgorytm->currentText(), QStringLiteral("Do granicy"));
+    EXPECT_EQ(o.Optymalizacja()->cbAlgorytm->currentText(), QStringLiteral("Do granicy"));
     o.actCofnij->trigger();
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), poprzedni);
     EXPECT_TRUE(FPytania.Wpisy.empty());
@@ -585,14 +626,14 @@ TEST_F(OknoProjektu, TheDetailedListOpensOnTheCurrentWell) {
     o.Dokument().KasujStudnie({2});
     ASSERT_TRUE(o.GridStudniMalych()->currentIndex().isValid());
     const QString wybrana = o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString();
-    EXPECT_EQ(o.lblWybranaStudnia->text(), wybrana);
+    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), wybrana);
     const int i = wybrana == QStringLiteral("S1") ? 0 : 1;
     EXPECT_EQ(o.GridElementow()->model()->rowCount(), o.Dokument().Studnia(i)->CountElementyIDodatki());
 }
 
 TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     TProjektForm& pusty = Okno();
-    EXPECT_FALSE(pusty.lblBrakFormularzy->isHidden());
+    EXPECT_FALSE(pusty.Formularze()->lblBrakFormularzy->isHidden());
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(pusty.PanelFormularzy(n)->isHidden());
     EXPECT_FALSE(pusty.actZobaczFormularze->isEnabled());
 
@@ -602,7 +643,7 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     w->Elementy()->Items(0)->ParamNaZamowienie.SredniceKroccow = {160, 0};
     d->DodajStudnie(*w);
     TProjektForm& o = Okno(std::move(d));
-    EXPECT_TRUE(o.lblBrakFormularzy->isHidden());
+    EXPECT_TRUE(o.Formularze()->lblBrakFormularzy->isHidden());
     // Only the branch panel opens: expansion channels, branches, monoliths.
     EXPECT_FALSE(o.PanelRozwiniety(0));
     EXPECT_TRUE(o.PanelRozwiniety(1));
@@ -614,9 +655,10 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     ASSERT_EQ(m->rowCount(), 1);
     QStringList tytuly;
     for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
-    EXPECT_EQ(tytuly, (QStringList{"SAP", "Nazwa", "Numer SAP kinety bazowej", "Nazwa kinety bazowej", "Króciec 1", "Króciec 2", "Ilość sztuk"}));
-    EXPECT_EQ(m->index(0, 4).data().toString(), QStringLiteral("160 mm"));
-    EXPECT_EQ(m->index(0, 5).data().toString(), QString());
+    EXPECT_EQ(tytuly, (QStringList{"Studzienka", "SAP", "Nazwa", "Numer SAP kinety bazowej", "Nazwa kinety bazowej", "Króciec 1", "Króciec 2", "Ilość sztuk"}));
+    EXPECT_EQ(m->index(0, 0).data().toString(), o.Dokument().Studnia(0)->Nazwa());
+    EXPECT_EQ(m->index(0, 5).data().toString(), QStringLiteral("160 mm"));
+    EXPECT_EQ(m->index(0, 6).data().toString(), QString());
 
     // A double click opens the custom-order window in edit mode; only OK records a step.
     FOkno.reset();
@@ -654,7 +696,7 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     const QString pierwszy = el->index(0, 3).data().toString();
     Q_EMIT e.GridElementow()->horizontalHeader()->sectionClicked(3);
     Q_EMIT e.GridElementow()->horizontalHeader()->sectionClicked(3);
-    e.actKolejnoscWStudni->trigger();
+    e.Specyfikacja()->actKolejnoscWStudni->trigger();
     EXPECT_EQ(el->index(0, 3).data().toString(), pierwszy);
     EXPECT_EQ(el->index(0, 0).data().toString(), QStringLiteral("1"));
 }
@@ -746,29 +788,29 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     wybierz(0);
     TStudnia* s1 = o.Dokument().Studnia(0);
     EXPECT_EQ(el->rowCount(), s1->CountElementyIDodatki());
-    EXPECT_EQ(o.lblWybranaStudnia->text(), QStringLiteral("S1"));
-    EXPECT_EQ(o.lblCenaStudni->text(), s1->DajCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaRabatSpec->text(), p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_TRUE(o.pnlNumerStudni->isHidden());
-    EXPECT_TRUE(o.lblUwagaOptSpec->isHidden());
-    EXPECT_TRUE(o.lblRecznieSpec->isHidden());
+    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QStringLiteral("S1"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajCeneStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_TRUE(o.Specyfikacja()->pnlNumerStudni->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->lblRecznieSpec->isHidden());
     PrzyciskiCzynne(o, 2, true);
 
     // Optimised view: each copy shows its own pieces and the accessories of that copy.
     o.actWidokOpt->trigger();
     ASSERT_TRUE(o.WidokOptymalizowany());
-    EXPECT_FALSE(o.pnlNumerStudni->isHidden());
-    EXPECT_EQ(o.spNumerStudni->maximum(), 3);
-    EXPECT_FALSE(o.lblUwagaOptSpec->isHidden());
-    EXPECT_FALSE(o.lblUwagaOptSpec->toolTip().isEmpty());
-    EXPECT_EQ(o.lblCenaStudni->text(), s1->DajOCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaRabatSpec->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_FALSE(o.Specyfikacja()->pnlNumerStudni->isHidden());
+    EXPECT_EQ(o.Specyfikacja()->spNumerStudni->maximum(), 3);
+    EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
+    EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->toolTip().isEmpty());
+    EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajOCeneStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p.OCenaStr() + QStringLiteral(" zł"));
     const auto elementy = s1->DajListeElementowStudniOptymalizowanych();
     const auto dodatki = s1->DajListeDodatkowStudniOptymalizowanych();
     bool wirtualny = false;
     for (int kopia = 1; kopia <= 3; ++kopia) {
         SCOPED_TRACE(kopia);
-        o.spNumerStudni->setValue(kopia);
+        o.Specyfikacja()->spNumerStudni->setValue(kopia);
         QStringList oczekiwane;
         for (const TComponentList* l : {elementy.get(), dodatki.get()}) {
             const auto* lista = static_cast<const TElemList*>(l->Items(kopia - 1));
@@ -785,25 +827,25 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
 
     // Copy 3 chosen, then a well of two copies: back to copy 1; a well of one copy has no number.
     wybierz(1);
-    EXPECT_EQ(o.spNumerStudni->value(), 1);
-    EXPECT_EQ(o.spNumerStudni->maximum(), 2);
+    EXPECT_EQ(o.Specyfikacja()->spNumerStudni->value(), 1);
+    EXPECT_EQ(o.Specyfikacja()->spNumerStudni->maximum(), 2);
     wybierz(2);
-    EXPECT_TRUE(o.pnlNumerStudni->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->pnlNumerStudni->isHidden());
 
     // Manual trigger and a change: no result, so the label instead of the grids, and nothing to report.
-    Q_EMIT o.cbObliczanieOpt->activated(1);
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     Wpisz(o, 2, 3, QStringLiteral("2,5"));
-    EXPECT_FALSE(o.lblRecznieSpec->isHidden());
-    EXPECT_TRUE(o.lblUwagaOptSpec->isHidden());
+    EXPECT_FALSE(o.Specyfikacja()->lblRecznieSpec->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
     EXPECT_TRUE(o.GridElementow()->isHidden());
     EXPECT_TRUE(o.GridStudniMalych()->isHidden());
-    EXPECT_EQ(o.lblWybranaStudnia->text(), QString());
-    EXPECT_EQ(o.lblCenaStudni->text(), QStringLiteral("0 zł"));
-    EXPECT_EQ(o.lblCenaRabatSpec->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QString());
+    EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), QStringLiteral("0 zł"));
     for (int z = 0; z < 3; ++z) PrzyciskiCzynne(o, z, false);
     o.actPrzelicz->trigger();
     EXPECT_FALSE(o.GridElementow()->isHidden());
-    EXPECT_TRUE(o.lblRecznieSpec->isHidden());
+    EXPECT_TRUE(o.Specyfikacja()->lblRecznieSpec->isHidden());
     PrzyciskiCzynne(o, 2, true);
 
     // The buttons start the detailed report and export of the view shown.
@@ -823,25 +865,27 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     QAbstractItemModel* m = o.GridZestawienia()->model();
     QStringList tytuly;
     for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
-    EXPECT_EQ(tytuly.mid(0, 4), (QStringList{"Lp", "Info", "SAP", "Nazwa"}));
+    // The type column names the per-type summary a row comes from.
+    EXPECT_EQ(tytuly.mid(0, 5), (QStringList{"Lp", "Info", "Typ studzienki", "SAP", "Nazwa"}));
     ASSERT_EQ(m->rowCount(), p.Zestawienie->Count());
-    EXPECT_EQ(m->index(0, 3).data().toString(), p.Zestawienie->Items(0)->Nazwa());
-    EXPECT_TRUE(o.lblRecznieZest->isHidden());
-    EXPECT_EQ(o.lblCenaRabatZest->text(), p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaKatZest->text(), p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(m->index(0, 4).data().toString(), p.Zestawienie->Items(0)->Nazwa());
+    EXPECT_EQ(m->index(0, 2).data().toString(), o.Dokument().Studnia(0)->TypStudniStr());
+    EXPECT_TRUE(o.Zestawienie()->lblRecznieZest->isHidden());
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p.CenaBezUpustuStr() + QStringLiteral(" zł"));
     PrzyciskiCzynne(o, 1, true);
 
     o.actWidokOpt->trigger();
     EXPECT_EQ(m->rowCount(), p.OZestawienie()->Count());
-    EXPECT_EQ(o.lblCenaRabatZest->text(), p.OCenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.lblCenaKatZest->text(), p.OCenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p.OCenaBezUpustuStr() + QStringLiteral(" zł"));
 
-    Q_EMIT o.cbObliczanieOpt->activated(1);
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     Wpisz(o, 0, 3, QStringLiteral("3"));
-    EXPECT_FALSE(o.lblRecznieZest->isHidden());
+    EXPECT_FALSE(o.Zestawienie()->lblRecznieZest->isHidden());
     EXPECT_TRUE(o.GridZestawienia()->isHidden());
-    EXPECT_EQ(o.lblCenaRabatZest->text(), QStringLiteral("0 zł"));
-    EXPECT_EQ(o.lblCenaKatZest->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), QStringLiteral("0 zł"));
     PrzyciskiCzynne(o, 1, false);
     // The status bar has nothing optimised to set against the prices.
     EXPECT_EQ(o.StatusCeny(false)->text(),
@@ -851,7 +895,7 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
 
     // Back in the normal view everything is there again.
     o.actWidokOpt->trigger();
-    EXPECT_TRUE(o.lblRecznieZest->isHidden());
+    EXPECT_TRUE(o.Zestawienie()->lblRecznieZest->isHidden());
     EXPECT_FALSE(o.GridZestawienia()->isHidden());
     PrzyciskiCzynne(o, 1, true);
 }
@@ -949,4 +993,243 @@ TEST_F(OknoProjektu, GridPopupsCopyTheCurrentCellAndExportTheirOwnStatement) {
         ASSERT_TRUE(w.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), w.readAll());
     }
+}
+
+// A street name with "ul." saved with the proposed name: the file gets ".prjx" and the project
+// keeps its whole name; an export named the same way gets its own extension too.
+TEST_F(OknoProjektu, SaveAsKeepsADottedProjectNameWholeAndAddsTheExtension) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const QString nazwa = QStringLiteral("Kanalizacja ul. Łąkowa – etap II");
+    o.Dane()->edNazwaProjektu->setText(nazwa);
+    Q_EMIT o.Dane()->edNazwaProjektu->editingFinished();
+    FPlikZapisu = nazwa;
+    ASSERT_TRUE(o.ZapiszProjektJako());
+    EXPECT_EQ(o.SciezkaPliku(), Plik(nazwa + QStringLiteral(".prjx")));
+    EXPECT_TRUE(QFile::exists(Plik(nazwa + QStringLiteral(".prjx"))));
+    EXPECT_EQ(o.Dokument().Projekt()->Nazwa(), nazwa);
+    EXPECT_EQ(FZmienne->OstatnioUzywane.value(0), Plik(nazwa + QStringLiteral(".prjx")));
+
+    FPytania.DodajOdpowiedz(true);  // the wells' faults, if any: go on
+    FPlikEksportu = Plik(QStringLiteral("Lista ul. Łąkowa"));
+    FFiltrEksportu = QStringLiteral("CSV (*.csv)");
+    o.PrzyciskEksportu(0)->click();
+    EXPECT_TRUE(QFile::exists(FPlikEksportu + QStringLiteral(".csv")));
+}
+
+// One current well for the whole window: what is chosen in the detailed list's wells grid is
+// what Ctrl+E, Ctrl+B and Ctrl+C act on, and the wells tab follows.
+TEST_F(OknoProjektu, TheDetailedListActsOnTheWellChosenInItsOwnWellsGrid) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.show();
+    QApplication::setActiveWindow(&o);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    o.UstawBiezacaStudnie(0);
+    o.Zakladki()->setCurrentIndex(2);
+    QTableView* male = o.GridStudniMalych();
+    male->setFocus();
+    male->setCurrentIndex(male->model()->index(2, 2));
+    EXPECT_EQ(o.BiezacaStudnia(), 2);
+    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QStringLiteral("S3"));
+    EXPECT_EQ(o.SortStudni()->mapToSource(o.GridStudnie()->currentIndex()).row(), 2);
+    EXPECT_EQ(o.Wstega()->Tytul(), QStringLiteral("Projekt : %1 / studzienka : S3").arg(o.Dokument().Projekt()->Nazwa()));
+
+    QTest::keyClick(male, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(o.Dokument().LiczbaStudni(), 4);
+    EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S3"));
+    EXPECT_EQ(o.Dokument().Studnia(3)->Nazwa(), QStringLiteral("S3"));
+    QTest::keyClick(male, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NE(SchowekStudni().Schowek(), nullptr);
+    EXPECT_EQ(SchowekStudni().Schowek()->Nazwa(), QStringLiteral("S3"));
+    male->setCurrentIndex(male->model()->index(1, 2));
+    QTest::keyClick(male, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_NE(o.Edytor(), nullptr);
+    EXPECT_EQ(o.Edytor()->Dokument()->Studnia()->Nazwa(), QStringLiteral("S2"));
+    EXPECT_EQ(o.BiezacaStudnia(), 1);
+}
+
+// The wells list export names the closure the grid shows, never a seal.
+TEST_F(OknoProjektu, TheWellsListExportNamesTheClosureTheGridShows) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const QStringList wiersze = TEksport(o.Dokument().Projekt(), false).DajCSV(tzStudzienki).split(QStringLiteral("\r\n"));
+    const int kolumna = wiersze.value(0).split(QLatin1Char('\t')).indexOf(QStringLiteral("Zwieńczenie"));
+    ASSERT_GE(kolumna, 0);
+    for (int i = 0; i < o.Dokument().LiczbaStudni(); ++i) {
+        const QString zwienczenie = wiersze.value(i + 1).split(QLatin1Char('\t')).value(kolumna);
+        EXPECT_EQ(zwienczenie, Komorka(o, i, 7)) << i;
+        EXPECT_FALSE(zwienczenie.contains(QStringLiteral("Uszczelka"))) << i;
+    }
+}
+
+// A well made too high in the grid fails its checks: reports and exports ask once, naming it;
+// No stops, Yes goes on. "Przebuduj studzienkę do wysokości" regenerates it as one undo step.
+TEST_F(OknoProjektu, FaultyWellsAreNamedBeforeAReportAndTheRebuildMendsThemAsOneStep) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(o.Dokument().Studnia(i)->StudniaOK) << i;
+    Wpisz(o, 2, 3, QStringLiteral("4,5"));
+    ASSERT_FALSE(o.Dokument().Studnia(2)->StudniaOK);
+    const double cena = o.Dokument().Studnia(2)->DajCene();
+
+    FPytania.Wpisy.clear();
+    FPytania.DodajOdpowiedz(false);
+    o.PrzyciskRaportu(0)->click();
+    ASSERT_EQ(FPytania.Wpisy.size(), 1u);
+    EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("1 studzienka ma błędy: S3. Kontynuować?"));
+    EXPECT_EQ(FPytania.Wpisy[0].Tytul, QStringLiteral("Pytanie"));
+    EXPECT_TRUE(FRaporty.empty());
+    FPytania.DodajOdpowiedz(true);
+    o.PrzyciskRaportu(0)->click();
+    EXPECT_EQ(FRaporty.size(), 1u);
+    FPytania.Wpisy.clear();
+    FPytania.DodajOdpowiedz(false);
+    FPlikEksportu = Plik(QStringLiteral("lista"));
+    o.PrzyciskEksportu(0)->click();
+    EXPECT_FALSE(QFile::exists(FPlikEksportu + QStringLiteral(".xls")));
+
+    // Two wells selected, rebuilt at once: one undo step gives both back.
+    o.GridStudnie()->selectionModel()->clearSelection();
+    for (int w : {1, 2})
+        o.GridStudnie()->selectionModel()->select(o.GridStudnie()->model()->index(w, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    o.actPrzebuduj->trigger();
+    EXPECT_TRUE(o.Dokument().Studnia(2)->StudniaOK);
+    EXPECT_EQ(o.Dokument().Studnia(2)->HStudni(), 4500);
+    EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S3"));
+    EXPECT_NE(o.Dokument().Studnia(2)->DajCene(), cena);
+    EXPECT_EQ(o.Dokument().Studnia(1)->LiczbaSztuk(), 2);
+    FPytania.Wpisy.clear();
+    o.PrzyciskRaportu(0)->click();
+    EXPECT_TRUE(FPytania.Wpisy.empty()) << "no faulty well is left to ask about";
+    o.actCofnij->trigger();
+    EXPECT_FALSE(o.Dokument().Studnia(2)->StudniaOK);
+    EXPECT_DOUBLE_EQ(o.Dokument().Studnia(2)->DajCene(), cena);
+
+    // A height the generator refuses: its own message, nothing changed.
+    o.PredefStudnia = {};
+    const int przed = o.Dokument().LiczbaStudni();
+    o.Dokument().UstawWysokoscStudni(0, 0.1);
+    FPytania.Wpisy.clear();
+    o.UstawBiezacaStudnie(0);
+    o.GridStudnie()->selectionModel()->clearSelection();
+    const double cena0 = o.Dokument().Studnia(0)->DajCene();
+    o.actPrzebuduj->trigger();
+    EXPECT_EQ(o.Dokument().LiczbaStudni(), przed);
+    EXPECT_DOUBLE_EQ(o.Dokument().Studnia(0)->DajCene(), cena0);
+    if (!o.Dokument().Studnia(0)->StudniaOK) {
+        ASSERT_FALSE(FPytania.Wpisy.empty());
+        EXPECT_EQ(FPytania.Wpisy.back().Tytul, QStringLiteral("Błąd"));
+    }
+}
+
+// Corrections of grid values are said in the status bar; letters and an empty name are refused
+// with a message and change nothing.
+TEST_F(OknoProjektu, GridCorrectionsAreSaidAndUnreadableValuesAreRefused) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const struct {
+        int Kolumna;
+        QString Tekst, Uwaga;
+    } przypadki[] = {{3, QStringLiteral("12"), QStringLiteral("Wysokość ograniczona do 10 m")},
+                     {3, QStringLiteral("-1"), QStringLiteral("Wysokość ograniczona do 0 m")},
+                     {3, QStringLiteral("3,2"), QString()},
+                     {8, QStringLiteral("25"), QStringLiteral("Ilość ograniczona do 20 szt.")},
+                     {8, QStringLiteral("0"), QStringLiteral("Ilość ograniczona do 1 szt.")},
+                     {8, QStringLiteral("3"), QString()}};
+    for (const auto& p : przypadki) {
+        Wpisz(o, 0, p.Kolumna, p.Tekst);
+        EXPECT_EQ(o.StatusPracy()->text(), p.Uwaga) << p.Tekst.toStdString();
+    }
+    const int kroki = o.Dokument().Projekt()->StudList()->Count();
+    for (const auto& [kolumna, tekst] : {std::pair{3, QStringLiteral("abc")}, std::pair{8, QStringLiteral("x")}, std::pair{2, QStringLiteral("  ")}}) {
+        FPytania.Wpisy.clear();
+        QAbstractItemModel* m = o.GridStudnie()->model();
+        EXPECT_FALSE(m->setData(m->index(0, kolumna), tekst, Qt::EditRole)) << kolumna;
+        ASSERT_EQ(FPytania.Wpisy.size(), 1u) << kolumna;
+        EXPECT_EQ(FPytania.Wpisy[0].Tytul, QStringLiteral("Błąd"));
+    }
+    EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("Nazwa studzienki nie może być pusta"));
+    EXPECT_EQ(o.Dokument().Studnia(0)->Nazwa(), QStringLiteral("S1"));
+    EXPECT_EQ(o.Dokument().Studnia(0)->HStudni(), 3200);
+    EXPECT_EQ(o.Dokument().Studnia(0)->LiczbaSztuk(), 3);
+    EXPECT_EQ(o.Dokument().Projekt()->StudList()->Count(), kroki);
+}
+
+// A price cell copies as a spreadsheet reads it: decimal comma, no thousands separator.
+TEST_F(OknoProjektu, APriceCellCopiesInThePolishFormWithoutThousandsSeparator) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.show();
+    o.UstawBiezacaStudnie(1);
+    o.GridStudnie()->setCurrentIndex(o.GridStudnie()->model()->index(1, 10));
+    o.GridStudnie()->setFocus();
+    o.actKopiuj->trigger();
+    const double cena = o.Dokument().Studnia(1)->DajCene();
+    ASSERT_GT(cena, 1000);
+    EXPECT_EQ(QApplication::clipboard()->text(), QLocale().toString(cena, 'f', 2).remove(QLocale().groupSeparator()));
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(QLocale().groupSeparator()));
+}
+
+// The window's smaller rules: the well items of "Edycja" follow the wells, the editable columns
+// are dark blue, a double click on a well's name opens it, "Zapisz projekt" saves on a click
+// and offers "Zapisz projekt jako" on its arrow, the manual trigger chosen on the ribbon leaves
+// the optimisation to "Przelicz optymalizację", and Enter in the discount grid wraps.
+TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
+    TProjektForm& o = Okno();
+    const auto pozycja = [&](const QString& Tekst) -> QAction* {
+        for (QAction* a : o.MenuOkna()->actions())
+            if (a->text() == Tekst) return a;
+        return nullptr;
+    };
+    for (const char* t : {"Edytuj studzienkę", "Duplikuj studzienkę", "Kasuj studzienkę", "Kasuj wszystkie studzienki"}) {
+        ASSERT_NE(pozycja(QString::fromUtf8(t)), nullptr) << t;
+        EXPECT_FALSE(pozycja(QString::fromUtf8(t))->isEnabled()) << t;
+    }
+    o.actDodajPredef->trigger();
+    o.actDodajPredef->trigger();
+    EXPECT_TRUE(pozycja(QStringLiteral("Kasuj studzienkę"))->isEnabled());
+    QAbstractItemModel* m = o.GridStudnie()->model();
+    for (int k : {2, 3, 8}) EXPECT_EQ(m->index(0, k).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 139)) << k;
+    EXPECT_FALSE(m->index(0, 4).data(Qt::ForegroundRole).isValid());
+
+    Q_EMIT o.GridStudnie()->doubleClicked(m->index(1, 2));
+    ASSERT_NE(o.Edytor(), nullptr);
+    EXPECT_EQ(o.Edytor()->Dokument()->Studnia()->Nazwa(), QStringLiteral("S2"));
+
+    QToolButton* zapisz = o.Wstega()->Przycisk(o.actZapisz);
+    ASSERT_NE(zapisz, nullptr);
+    EXPECT_EQ(zapisz->popupMode(), QToolButton::MenuButtonPopup);
+    ASSERT_NE(zapisz->menu(), nullptr);
+    EXPECT_TRUE(zapisz->menu()->actions().contains(o.actZapiszJako));
+    FPlikZapisu = QStringLiteral("Klik.prjx");
+    zapisz->click();
+    EXPECT_EQ(o.SciezkaPliku(), Plik(QStringLiteral("Klik.prjx")));
+
+    o.cbWyzwalanie->setCurrentIndex(1);
+    Q_EMIT o.cbWyzwalanie->activated(1);
+    EXPECT_TRUE(o.Dokument().BrakWynikuOptymalizacji()) << "the manual trigger computes nothing by itself";
+    EXPECT_TRUE(o.actPrzelicz->isEnabled());
+    o.actPrzelicz->trigger();
+    EXPECT_FALSE(o.Dokument().BrakWynikuOptymalizacji());
+    // A change leaves the result stale; switching the optimised view on recalculates it.
+    Wpisz(o, 0, 8, QStringLiteral("2"));
+    EXPECT_TRUE(o.Dokument().BrakWynikuOptymalizacji());
+    o.actWidokOpt->trigger();
+    EXPECT_TRUE(o.WidokOptymalizowany());
+    EXPECT_FALSE(o.Dokument().BrakWynikuOptymalizacji());
+
+    QTableWidget* rabaty = o.Rabaty()->gridRabaty;
+    ASSERT_GT(rabaty->rowCount(), 1);
+    rabaty->setCurrentCell(rabaty->rowCount() - 1, 1);
+    QTest::keyClick(rabaty, Qt::Key_Return);
+    EXPECT_EQ(rabaty->currentRow(), 0);
+    QTest::keyClick(rabaty, Qt::Key_Return);
+    EXPECT_EQ(rabaty->currentRow(), 1);
 }

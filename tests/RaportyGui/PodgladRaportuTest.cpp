@@ -120,7 +120,8 @@ TEST_F(PodgladRaportu, ExportsTheReportsRowsAsCsvWithFormulasWrittenAsText) {
     FD->UstawNazweStudni(0, QStringLiteral("=cmd|' /C calc'!A0"));
     const TDaneRaportu dane = DajDaneRaportu(*FD->Projekt(), tzStudzienki, false, {});
     TPodgladRaportu podglad(dane, {}, &FInterakcja);
-    const QString csv = Plik(QStringLiteral("studzienki"));
+    // A typed name with a dot of its own ("ul.") still gets the extension.
+    const QString csv = Plik(QStringLiteral("studzienki ul. Łąkowa"));
     podglad.WybierzPlik = [&](const QString&, const QString& AFiltr) {
         EXPECT_TRUE(AFiltr.contains(QStringLiteral("*.csv")));
         return csv;

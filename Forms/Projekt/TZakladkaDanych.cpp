@@ -1,0 +1,126 @@
+#include "Projekt/TZakladkaDanych.h"
+
+#include "Encje/TProjekt.h"
+#include "Helpers/TSystemHelpers.h"
+#include "Platforma/Wyjatek.h"
+#include "Projekt/TProjektForm.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+    auto* w = this;
+    auto* grupa = new QGroupBox(QStringLiteral("Opisy projektu"), w);
+    auto* f = new QFormLayout(grupa);
+    edNazwaProjektu = new QLineEdit(grupa);
+    edNazwaProjektu->setObjectName(QStringLiteral("NazwaProjektu"));
+    memoOpis = new QPlainTextEdit(grupa);
+    memoInwestor = new QPlainTextEdit(grupa);
+    memoProjektant = new QPlainTextEdit(grupa);
+    memoUwagi = new QPlainTextEdit(grupa);
+    cbAutotekst = new QComboBox(grupa);
+    cbAutotekst->setToolTip(QStringLiteral("Wybierz autotekst i dodaj go do uwag"));
+    if (FOkno.Srodowisko().Stale) cbAutotekst->addItems(FOkno.Srodowisko().Stale->AutotekstyUwag);
+    cbAutotekst->setCurrentIndex(-1);
+    edMiejscowosc = new QLineEdit(grupa);
+    edData = new QLineEdit(grupa);
+    auto* aktualna = new QLineEdit(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), grupa);
+    aktualna->setReadOnly(true);
+    f->addRow(QStringLiteral("Nazwa projektu"), edNazwaProjektu);
+    f->addRow(QStringLiteral("Opis projektu:"), memoOpis);
+    f->addRow(QStringLiteral("Dane inwestora:"), memoInwestor);
+    f->addRow(QStringLiteral("Dane osoby sporządzającej zestawienie:"), memoProjektant);
+    auto* uwagi = new QHBoxLayout();
+    uwagi->addWidget(memoUwagi, 1);
+    uwagi->addWidget(cbAutotekst);
+    f->addRow(QStringLiteral("Uwagi:"), uwagi);
+    f->addRow(QStringLiteral("Miejscowość"), edMiejscowosc);
+    f->addRow(QStringLiteral("Data:"), edData);
+    f->addRow(QStringLiteral("Aktualna data"), aktualna);
+    auto* pion = new QVBoxLayout(w);
+    pion->addWidget(grupa, 1);
+    auto* dol = new QHBoxLayout();
+    lblWartoscNetto = new QLabel(w);
+    dol->addWidget(new QLabel(QStringLiteral("Łączna wartość netto:"), w));
+    dol->addWidget(lblWartoscNetto);
+    dol->addStretch(1);
+    pion->addLayout(dol);
+
+    // Enter in a one-line edit moves on to the next control.
+    for (QLineEdit* e : {edNazwaProjektu, edMiejscowosc, edData})
+        connect(e, &QLineEdit::returnPressed, e, [e] {
+            if (QWidget* n = e->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);
+        });
+    connect(edNazwaProjektu, &QLineEdit::editingFinished, this, [this] {
+        FOkno.Polecenie("UstawNazweProjektu", [&] { Dokument().UstawOpis(TPoleOpisu::Nazwa, edNazwaProjektu->text()); });
+    });
+    connect(edMiejscowosc, &QLineEdit::editingFinished, this, [this] {
+        FOkno.Polecenie("UstawMiejscowosc", [&] { Dokument().UstawOpis(TPoleOpisu::Miejscowosc, edMiejscowosc->text()); });
+    });
+    connect(edData, &QLineEdit::editingFinished, this, [this] {
+        const QDate d = QLocale().toDate(edData->text().trimmed(), QLocale::ShortFormat);
+        QDate data = d.isValid() ? d : QLocale().toDate(edData->text().trimmed(), QStringLiteral("d.M.yyyy"));
+        if (!data.isValid()) {
+            try {
+                data = TSystemHelpers::StrToDate(edData->text().trimmed());
+            } catch (const Exception&) {
+            }
+        }
+        if (!data.isValid()) {
+            // Unreadable: the project's own date again.
+            AktualizujOpisy();
+            return;
+        }
+        FOkno.Polecenie("UstawDate", [&] { Dokument().UstawDateProjektu(QDateTime(data, Dokument().Projekt()->DataProj().time())); });
+    });
+    const QList<QPair<QPlainTextEdit*, TPoleOpisu>> memo{{memoOpis, TPoleOpisu::OpisProjektu},
+                                                         {memoInwestor, TPoleOpisu::DaneInwestora},
+                                                         {memoProjektant, TPoleOpisu::DaneProjektanta},
+                                                         {memoUwagi, TPoleOpisu::Uwagi}};
+    for (const auto& [m, pole] : memo) m->installEventFilter(this), m->setProperty("pole", static_cast<int>(pole));
+    connect(cbAutotekst, &QComboBox::activated, this, [this](int i) {
+        FOkno.Polecenie("Autotekst", [&] { Dokument().DodajAutotekst(cbAutotekst->itemText(i)); });
+        cbAutotekst->setCurrentIndex(-1);
+    });
+}
+
+bool TZakladkaDanych::eventFilter(QObject* Obiekt, QEvent* E) {
+    if (E->type() == QEvent::FocusOut) {
+        if (auto* m = qobject_cast<QPlainTextEdit*>(Obiekt); m && m->property("pole").isValid()) {
+            const auto pole = static_cast<TPoleOpisu>(m->property("pole").toInt());
+            FOkno.Polecenie("UstawOpis", [&] { Dokument().UstawOpis(pole, m->toPlainText()); });
+        }
+    }
+    return TZakladkaProjektu::eventFilter(Obiekt, E);
+}
+
+void TZakladkaDanych::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
+    (void)Studnia;
+    if (Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Opisy)) AktualizujOpisy();
+    const TProjekt& p = *Dokument().Projekt();
+    const bool opt = Optymalizowany();
+    const bool brak = opt && Dokument().BrakWynikuOptymalizacji();
+    lblWartoscNetto->setText(brak ? QStringLiteral("0 zł") : QLocale().toString(opt ? p.OCena() : p.Cena(), 'f', 2) + QStringLiteral(" zł"));
+}
+
+void TZakladkaDanych::AktualizujOpisy() {
+    const TProjekt& p = *Dokument().Projekt();
+    FWypelnianie = true;
+    edNazwaProjektu->setText(p.Nazwa());
+    edMiejscowosc->setText(p.Miejscowosc());
+    edData->setText(QLocale().toString(p.DataProj().date(), QLocale::ShortFormat));
+    const QList<QPair<QPlainTextEdit*, QString>> memo{
+        {memoOpis, p.OpisProjektu()}, {memoInwestor, p.DaneInwestora()}, {memoProjektant, p.DaneProjektanta()}, {memoUwagi, p.Uwagi()}};
+    for (const auto& [m, t] : memo)
+        if (m->toPlainText() != t) m->setPlainText(t);
+    FWypelnianie = false;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The data tab: the project's name, descriptions, place and date, and its net total.
+#include "Projekt/TZakladkaProjektu.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+class TZakladkaDanych : public TZakladkaProjektu {
+    Q_OBJECT
+public:
+    explicit TZakladkaDanych(TProjektForm& Okno);
+
+    QLineEdit *edNazwaProjektu, *edMiejscowosc, *edData;
+    QPlainTextEdit *memoOpis, *memoInwestor, *memoProjektant, *memoUwagi;
+    QComboBox* cbAutotekst;
+    QLabel* lblWartoscNetto;
+
+protected:
+    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    bool eventFilter(QObject* Obiekt, QEvent* E) override;
+
+private:
+    void AktualizujOpisy();
+};

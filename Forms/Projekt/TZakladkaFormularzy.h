@@ -1,0 +1,36 @@
+#pragma once
+// The custom-order tab: the custom-made channel bases of the project in three folding panels.
+#include "Projekt/SiatkiProjektu.h"
+#include "Projekt/TZakladkaProjektu.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+class TZakladkaFormularzy : public TZakladkaProjektu {
+    Q_OBJECT
+public:
+    explicit TZakladkaFormularzy(TProjektForm& Okno);
+
+    // Expansion channels, channels with extra branches, monoliths with a shaft pipe.
+    QTableView* Grid(int Panel) const { return FPanele[static_cast<size_t>(Panel)].Grid; }
+    QWidget* Panel(int Panel) const { return FPanele[static_cast<size_t>(Panel)].Panel; }
+    bool Rozwiniety(int Panel) const;
+    QLabel* lblBrakFormularzy = nullptr;
+
+protected:
+    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+
+private:
+    struct TPanel {
+        QWidget* Panel = nullptr;
+        QToolButton* Naglowek = nullptr;
+        QTableView* Grid = nullptr;
+        QPushButton* Przycisk = nullptr;
+        SiatkiProjektu::TModelFunkcyjny* Model = nullptr;
+    };
+    std::array<TPanel, 3> FPanele;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The optimisation tab: prices before and after cutting per pipe group, and the settings.
+#include "Projekt/TZakladkaProjektu.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+
+class TZakladkaOptymalizacji : public TZakladkaProjektu {
+    Q_OBJECT
+public:
+    explicit TZakladkaOptymalizacji(TProjektForm& Okno);
+
+    QTableWidget* Tabela() const { return FTabela; }
+    QLabel *lblCenaPrzedOpt, *lblCenaPoOpt, *lblOszczednosc;
+    QComboBox *cbTrybOpt, *cbObliczanieOpt, *cbAlgorytm;
+    QListWidget* listaManualna;
+    QLineEdit* edPrecyzja;
+
+protected:
+    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+
+private:
+    QTableWidget* FTabela = nullptr;
+};

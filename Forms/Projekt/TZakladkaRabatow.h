@@ -1,0 +1,29 @@
+#pragma once
+// The discounts and options tab: the discount bar, the switch, the per-category grid and the
+// templates; the print options and the priced kinds.
+#include "Projekt/TZakladkaProjektu.h"
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QTableWidget;
+class TWskaznikRabatu;
+
+class TZakladkaRabatow : public TZakladkaProjektu {
+    Q_OBJECT
+public:
+    explicit TZakladkaRabatow(TProjektForm& Okno);
+
+    QCheckBox* chkRabatyAktywne;
+    QTableWidget* gridRabaty;
+    QComboBox* cbWzorce;
+    QListWidget *listaOpcjeDruku, *listaLiczoneCeny;
+    TWskaznikRabatu* WskaznikRabatu;
+
+protected:
+    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    bool eventFilter(QObject* Obiekt, QEvent* E) override;
+
+private:
+    void Odswiez();
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The detailed list tab: a small wells grid beside the elements of the well current in the
+// window (or of one copy of it in the optimised view) with its prices.
+#include "Projekt/SiatkiProjektu.h"
+#include "Projekt/TZakladkaProjektu.h"
+
+class QLabel;
+class QAction;
+class QMenu;
+class QSpinBox;
+class QTableView;
+
+class TZakladkaSpecyfikacji : public TZakladkaProjektu {
+    Q_OBJECT
+public:
+    explicit TZakladkaSpecyfikacji(TProjektForm& Okno);
+
+    QTableView* GridStudni() const { return FGridStudnie; }
+    QTableView* GridElementow() const { return FGridElementy; }
+    QList<int> Zaznaczone() const;
+
+    QAction* actKolejnoscWStudni = nullptr;
+    // Which copy of the well the optimised view shows, and what it costs.
+    QWidget* pnlNumerStudni;
+    QSpinBox* spNumerStudni;
+    QLabel *lblRecznieSpec, *lblUwagaOptSpec, *lblWybranaStudnia, *lblCenaStudni, *lblCenaRabatSpec;
+    SiatkiProjektu::TDolZakladki Dol;
+
+protected:
+    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    bool eventFilter(QObject* Obiekt, QEvent* E) override;
+
+private:
+    void PokazStudnie(int Indeks);
+    // The current well's elements (or one copy's optimised pieces) and its prices.
+    void AktualizujWykaz();
+
+    QTableView* FGridStudnie = nullptr;
+    SiatkiProjektu::TModelFunkcyjny* FModelStudni = nullptr;
+    TModelSortowany* FSortStudni = nullptr;
+    QTableView* FGridElementy = nullptr;
+    SiatkiProjektu::TModelFunkcyjny* FModelElementow = nullptr;
+    // The well whose elements are listed.
+    int FStudnia = -1;
+    // Its rows: positions in the well's elements followed by its accessories (the optimised ones
+    // when FWykazOptymalizowany), in the order the relations give them.
+    std::vector<int> FWykaz;
+    bool FWykazOptymalizowany = false;
+};

@@ -1,0 +1,244 @@
+#include "Projekt/TZakladkaStudni.h"
+
+#include "Encje/TElemList.h"
+#include "Encje/TProjekt.h"
+#include "Encje/TStudnia.h"
+#include "Helpers/TFormHelpers.h"
+#include "Platforma/Wyjatek.h"
+#include "Projekt/TProjektForm.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace SiatkiProjektu;
+
+TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+    auto* w = this;
+    auto* pion = new QVBoxLayout(w);
+    lblRecznie = NowyNapisRecznie(w);
+    pion->addWidget(lblRecznie);
+
+    const auto studnia = [this](int i) { return Dokument().Studnia(i); };
+    std::vector<TModelFunkcyjny::TKol> kol{
+        {{QStringLiteral("Lp"), QStringLiteral("Lp")}, [](int) { return QVariant(); }, [](int i) { return QVariant(i); }},
+        {{QStringLiteral("Info"), QStringLiteral("Status")}, [](int) { return QVariant(); }},
+        {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), TFormat::Tekst, true}, [studnia](int i) { return QVariant(studnia(i)->Nazwa()); }},
+        {{QStringLiteral("Wysokość"), QStringLiteral("Wysokosc"), TFormat::Metry, true}, [studnia](int i) { return QVariant(studnia(i)->HStudni() / 1000.0); }},
+        {{QStringLiteral("Typ"), QStringLiteral("Typ")}, [studnia](int i) { return QVariant(studnia(i)->TypStudniStr()); },
+         [studnia](int i) { return QVariant(static_cast<int>(studnia(i)->TypStudni())); }},
+        {{QStringLiteral("Klasa zwieńczenia"), QStringLiteral("KlasaZwie")}, [studnia](int i) { return QVariant(studnia(i)->KlasaZwienczeniaStr()); }},
+        {{QStringLiteral("Kineta"), QStringLiteral("Kineta")}, [studnia](int i) {
+             const TElement* k = studnia(i)->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
+             return QVariant(k ? k->Nazwa() : QString());
+         }},
+        {{QStringLiteral("Zwieńczenie"), QStringLiteral("Zwienczenie")},
+         [this, studnia](int i) { return QVariant(TEksport::NazwaZwienczenia(studnia(i), Optymalizowany())); }},
+        {{QStringLiteral("Ilość"), QStringLiteral("Ilosc"), TFormat::Calkowita, true}, [studnia](int i) { return QVariant(studnia(i)->LiczbaSztuk()); }},
+        {{QStringLiteral("Cena katalogowa"), QStringLiteral("CenaJednNetto"), TFormat::Cena},
+         [this, studnia](int i) { return QVariant(Optymalizowany() ? studnia(i)->DajOCeneJedn() : studnia(i)->DajCeneJedn()); }},
+        {{QStringLiteral("Łączna cena"), QStringLiteral("CenaLacznNetto"), TFormat::Cena},
+         [this, studnia](int i) { return QVariant(Optymalizowany() ? studnia(i)->DajOCene() : studnia(i)->DajCene()); }},
+    };
+    auto* model = new TModelFunkcyjny(std::move(kol), [this] { return Dokument().LiczbaStudni(); }, this);
+    model->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
+    // A grid edit is one document command; the corrections are the document's.
+    model->UstawEdycje([this](int Wiersz, int Kolumna, const QVariant& V) {
+        if (FWypelnianie || (Kolumna != 2 && Kolumna != 3 && Kolumna != 8)) return false;
+        bool ok = false;
+        QString uwaga;
+        FOkno.Polecenie("EdycjaSiatki", [&] {
+            const QString t = V.toString().trimmed();
+            const TStudnia* s = Dokument().Studnia(Wiersz);
+            switch (Kolumna) {
+            case 2:
+                if (t.isEmpty()) throw EOdmowaDokumentu(QStringLiteral("Nazwa studzienki nie może być pusta"));
+                Dokument().UstawNazweStudni(Wiersz, t);
+                break;
+            case 3: {
+                const auto m = t.isEmpty() ? std::optional<double>(0) : CzytajMetry(t);
+                if (!m) throw EConvertError(QStringLiteral("\"%1\" nie jest poprawną wysokością").arg(t));
+                Dokument().UstawWysokoscStudni(Wiersz, t.isEmpty() ? std::nullopt : m);
+                // The well keeps whole millimetres: only a real correction is reported.
+                const double h = s ? s->HStudni() / 1000.0 : *m;
+                if (std::abs(h - *m) >= 0.0005) uwaga = QStringLiteral("Wysokość ograniczona do %1 m").arg(QLocale().toString(h));
+                break;
+            }
+            case 8: {
+                bool liczba = t.isEmpty();
+                const int n = t.isEmpty() ? 0 : t.toInt(&liczba);
+                if (!liczba) throw EConvertError(QStringLiteral("\"%1\" nie jest poprawną liczbą sztuk").arg(t));
+                Dokument().UstawIloscStudni(Wiersz, t.isEmpty() ? std::nullopt : std::optional<int>(n));
+                if (s && s->LiczbaSztuk() != n) uwaga = QStringLiteral("Ilość ograniczona do %1 szt.").arg(s->LiczbaSztuk());
+                break;
+            }
+            }
+            ok = true;
+        });
+        if (!uwaga.isEmpty()) FOkno.Powiadom(uwaga);
+        return ok;
+    });
+    FModel = model;
+    FSort = new TSortZLp(this);
+    FSort->setSourceModel(model);
+    FSort->DodajIndeks(QStringLiteral("TypNazwa"), {QStringLiteral("Typ"), QStringLiteral("Nazwa")});
+    FGrid = NowyGrid(w, QStringLiteral("Studnie"), QStringLiteral("Zestawienie studzienek"));
+    FGrid->setModel(FSort);
+    FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A double click opens the well, F2 or typing edits the cell.
+    FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    FGrid->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGrid));
+    FGrid->setColumnWidth(0, 40);
+    FGrid->setColumnWidth(1, 60);
+    FGrid->setColumnWidth(2, 140);
+    FGrid->setColumnWidth(3, 80);
+    FGrid->setColumnWidth(5, 120);
+    FGrid->setColumnWidth(6, 220);
+    FGrid->setColumnWidth(7, 220);
+    FGrid->setColumnWidth(9, 120);
+    FGrid->horizontalHeader()->setStretchLastSection(false);
+    FGrid->setColumnWidth(10, 120);
+    TytulyWCalosci(FGrid);
+    RozciagnijKolumny(FGrid, {2, 6, 7});
+    // The program's font is fixed after the window exists: the titles are measured again then.
+    FGrid->horizontalHeader()->installEventFilter(this);
+    FGrid->installEventFilter(this);
+    connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
+        const QString pole = FSort->Pole(k);
+        if (pole == QLatin1String("Status")) return;
+        if (pole == QLatin1String("Lp"))
+            DBGridNoSort(FGrid);
+        else
+            DBGridTitleSort(FGrid, k);
+        FOkno.AktualizujWstege();
+    });
+    connect(FGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& I) {
+        if (I.isValid()) FOkno.EdytujStudnie();
+    });
+    connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& I) {
+        if (FWypelnianie || !I.isValid()) return;
+        FOkno.UstawBiezacaStudnie(FSort->mapToSource(I).row());
+    });
+    connect(&FOkno, &TProjektForm::BiezacaZmieniona, this, &TZakladkaStudni::PokazStudnie);
+    FMenu = new QMenu(FGrid);
+    FMenu->addAction(FOkno.actKopiuj);
+    FMenu->addAction(FOkno.actKopiujTabele);
+    FMenu->addAction(FOkno.actWklej);
+    FMenu->addAction(FOkno.actWklejPonizej);
+    FMenu->addSeparator();
+    FMenu->addAction(FOkno.actNowaStudnia);
+    FMenu->addAction(FOkno.actEdytuj);
+    FMenu->addAction(FOkno.actKasuj);
+    FMenu->addAction(FOkno.actWyczysc);
+    FMenu->addAction(FOkno.actDuplikuj);
+    FMenu->addAction(FOkno.actPrzebuduj);
+    FMenu->addSeparator();
+    FMenu->addAction(FOkno.actNieSortuj);
+    FMenu->addAction(FOkno.actSortujTypNazwa);
+    FOkno.DodajMenuEksportu(FMenu, QStringLiteral("Eksport"), tzStudzienki);
+    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& P) { FMenu->popup(FGrid->viewport()->mapToGlobal(P)); });
+    pion->addWidget(FGrid, 1);
+
+    lblUwagaOpt = NowaUwaga(QStringLiteral("Uwaga! W widoku optymalizowanym ceny studzienek są wyliczane na podstawie długości elementów "
+                                           "wirtualnych. Suma cen studzienek może się różnić od łącznej wartości projektu"),
+                            w);
+    pion->addWidget(lblUwagaOpt);
+
+    pion->addWidget(NowaLegenda(FOkno.Srodowisko().Ikony, w));
+    lblCenaRabat = new QLabel(w);
+    lblCenaRabat->setObjectName(QStringLiteral("CenaZRabatem"));
+    lblCenaKat = new QLabel(w);
+    lblCenaKat->setObjectName(QStringLiteral("CenaKatalogowa"));
+    auto* sortuj = new QToolButton(w);
+    sortuj->setText(QStringLiteral("Sort Typ / Nazwa"));
+    connect(sortuj, &QToolButton::clicked, FOkno.actSortujTypNazwa, &QAction::trigger);
+    pion->addLayout(NowyDol(w, Dol, {{QStringLiteral("Łączna cena z rabatem:"), lblCenaRabat}, {QStringLiteral("Łączna cena katalogowa: "), lblCenaKat}},
+                            QStringLiteral("RAPORT Zestawienie studzienek"), QStringLiteral("Stworz raport studni"), {sortuj}));
+    // The report of the view shown, as Ctrl+P gives it.
+    connect(Dol.Raport, &QToolButton::clicked, this, [this] { FOkno.PokazRaport(tzStudzienki, Optymalizowany()); });
+    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzStudzienki, teXLS); });
+}
+
+bool TZakladkaStudni::eventFilter(QObject* Obiekt, QEvent* E) {
+    if (E->type() == QEvent::KeyPress && Obiekt == FGrid) {
+        auto* k = static_cast<QKeyEvent*>(E);
+        if (k->key() == Qt::Key_Insert) {
+            FOkno.NowaStudnia();
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete) {
+            FOkno.KasujStudnie();
+            return true;
+        }
+    }
+    return TZakladkaProjektu::eventFilter(Obiekt, E);
+}
+
+void TZakladkaStudni::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
+    if (Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Studnie))
+        Wypelnij();
+    else if (Zmiany.testFlag(TZmianaDokumentu::Studnia))
+        FModel->OdswiezWiersz(Studnia);
+    else if (Optymalizowany() && Zmiany & (TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty))
+        FModel->Przeladuj();
+    AktualizujSumy();
+}
+
+void TZakladkaStudni::Wypelnij() {
+    FWypelnianie = true;
+    FModel->Przeladuj();
+    FWypelnianie = false;
+    PokazStudnie(FOkno.BiezacaStudnia());
+}
+
+void TZakladkaStudni::PokazStudnie(int Indeks) {
+    if (Indeks < 0) return;
+    const QModelIndex biezacy = FGrid->currentIndex();
+    if (biezacy.isValid() && FSort->mapToSource(biezacy).row() == Indeks) return;
+    const QModelIndex p = FSort->mapFromSource(FModel->index(Indeks, 2));
+    if (!p.isValid()) return;
+    FWypelnianie = true;
+    FGrid->setCurrentIndex(p);
+    FWypelnianie = false;
+}
+
+void TZakladkaStudni::AktualizujSumy() {
+    const TProjekt& p = *Dokument().Projekt();
+    const bool opt = Optymalizowany();
+    const bool brak = opt && Dokument().BrakWynikuOptymalizacji();
+    lblRecznie->setVisible(brak);
+    lblUwagaOpt->setVisible(opt && !brak);
+    FGrid->setEnabled(!brak);
+    // Sorting and exporting stay available without wells; a report needs them.
+    Dol.Ustaw(!brak);
+    Dol.Raport->setEnabled(!brak && Dokument().LiczbaStudni() > 0);
+    // Without a current result the optimised totals are not known: "0 zł" rather than stale figures.
+    lblCenaRabat->setText(brak ? QStringLiteral("0 zł") : (opt ? p.OCenaStr() : p.CenaStr()) + QStringLiteral(" zł"));
+    lblCenaKat->setText(brak ? QStringLiteral("0 zł") : (opt ? p.OCenaBezUpustuStr() : p.CenaBezUpustuStr()) + QStringLiteral(" zł"));
+}
+
+QList<int> TZakladkaStudni::Zaznaczone() const {
+    QList<int> w;
+    for (const QModelIndex& i : FGrid->selectionModel()->selectedRows()) w << FSort->mapToSource(i).row();
+    return w;
+}
+
+QList<int> TZakladkaStudni::Kolejnosc() const {
+    QList<int> w;
+    for (int r = 0; r < FSort->rowCount(); ++r) w << FSort->mapToSource(FSort->index(r, 0)).row();
+    return w;
+}
+
+QString TZakladkaStudni::TekstBiezacejKomorki() const {
+    const QModelIndex i = FGrid->currentIndex();
+    return i.isValid() ? i.data(Qt::EditRole).toString() : QString();
+}

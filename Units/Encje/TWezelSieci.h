@@ -1,0 +1,40 @@
+#pragma once
+// Where a well stands in the sewer network it was imported from: the structure's network,
+// centre, inner diameter, inverts and connected pipes, kept so that the network can be written
+// back as it came. Lengths in metres.
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+struct TInwertSieci {
+    double RzednaM = 0;
+    bool Wylot = false;  // flowDir "out"
+    QString Rura;
+    bool operator==(const TInwertSieci&) const = default;
+};
+
+struct TRuraSieci {
+    QString Nazwa;
+    QString Poczatek;  // structure names
+    QString Koniec;
+    double SrednicaM = 0;  // inner diameter
+    QString Material;
+    bool operator==(const TRuraSieci&) const = default;
+};
+
+struct TWezelSieci {
+    QString Siec;       // the PipeNetwork's name
+    QString Struktura;  // the structure's name in it, which pipes refer to
+    double PolnocM = 0;
+    double WschodM = 0;
+    bool MaCentrum = true;  // the file gave the structure's place
+    double SrednicaM = 0;  // the structure's inner diameter
+    QVector<TInwertSieci> Inwerty;
+    QVector<TRuraSieci> Rury;  // every pipe that starts or ends at the structure
+    bool operator==(const TWezelSieci&) const = default;
+
+    // A compact text form for the undo snapshots; Z... returns nothing for text it cannot read.
+    QByteArray DoJson() const;
+    static std::optional<TWezelSieci> ZJson(const QByteArray& AJson);
+};
