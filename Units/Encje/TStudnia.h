@@ -73,7 +73,10 @@ public:
     TKomunikaty* Komunikaty() const { return FKomunikaty.get(); }
     // The network structure the well was imported from; none for a well made here.
     const std::optional<TWezelSieci>& WezelSieci() const { return FWezelSieci; }
-    void UstawWezelSieci(const std::optional<TWezelSieci>& Value) { FWezelSieci = Value; }
+    void UstawWezelSieci(const std::optional<TWezelSieci>& Value) {
+        FWezelSieci = Value;
+        Dotknij();
+    }
 
     double Hmin() const;
     double Hmax() const;
