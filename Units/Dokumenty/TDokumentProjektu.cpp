@@ -524,9 +524,18 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
 
 bool TDokumentProjektu::Cofnij() {
     Loguj("Cofnij");
-    const TStanProjektuPtr stan = FHistoria->CofnijStan();
-    if (!stan) return false;
-    Przywroc(*stan);
+    // Put back before the newest state is dropped: a state that cannot be read costs nothing.
+    const TStanProjektuPtr stan = FHistoria->PoprzedniStan();
+    if (!stan) {
+        FHistoria->CofnijStan();
+        return false;
+    }
+    try {
+        Przywroc(*stan);
+    } catch (const EReadError& E) {
+        throw EReadError(QStringLiteral("Nie można odtworzyć poprzedniego stanu: ") + E.Message());
+    }
+    FHistoria->CofnijStan();
     // The restored state is not what the file holds.
     FProjekt->UstawCzyZmieniono(true);
     Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);

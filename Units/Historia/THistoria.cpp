@@ -78,6 +78,11 @@ TOwned<TComponent> THistoria::Cofnij() {
     return wynik;
 }
 
+TStanProjektuPtr THistoria::PoprzedniStan() const {
+    if (!Wlaczona() || !FAktywna || FKolejka.size() < 2) return {};
+    return FKolejka[FKolejka.size() - 2].Stan();
+}
+
 TStanProjektuPtr THistoria::CofnijStan() {
     if (!Wlaczona()) return {};
     FOstatniaOpearcja = htCofanie;

@@ -31,8 +31,10 @@ public:
     // The previous state as a new owner-less object, or null when there is nothing to undo.
     // A snapshot that cannot be read raises EReadError and leaves the queue as it was.
     TOwned<TComponent> Cofnij();
-    // For a project's history: the previous state itself, to be put back in place
-    // (TMigawkiProjektu::Przywroc); null when there is nothing to undo.
+    // For a project's history: the state an undo goes back to, to be put back in place
+    // (TMigawkiProjektu::Przywroc) before CofnijStan drops the newest; null when there is none.
+    TStanProjektuPtr PoprzedniStan() const;
+    // Drops the newest state as Cofnij does and returns the one now newest (null: nothing to undo).
     TStanProjektuPtr CofnijStan();
     void Wyczysc();
     void Zatrzymaj();

@@ -8,6 +8,7 @@
 #include "Encje/TUpustyList.h"
 #include "Encje/TWzorzecUpustow.h"
 #include "Helpers/TInterakcja.h"
+#include "Platforma/Strumien.h"
 #include "WeWy/TWeWy.h"
 
 #include <QDir>
@@ -624,4 +625,37 @@ TEST_F(DokumentNaKatalogu, ARunAfterACommandGivesWhatAFullRunGives) {
         p.OPoliczOptymalizacje(true);
         EXPECT_EQ(poKomendzie, OpisOptymalizacji(p));
     }
+}
+
+namespace {
+// An element whose stream carries a property no element can read back.
+class TElementUszkodzony : public TElement {
+public:
+    using TElement::TElement;
+    void WriteProperties(TWriter& W) const override {
+        TElement::WriteProperties(W);
+        W.WriteIntegerProp("SNieznana", 1);
+    }
+};
+}  // namespace
+
+TEST_F(DokumentNaKatalogu, AStateThatCannotBeReadLeavesProjectAndUndoQueueAsTheyWere) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    auto* zly = new TElementUszkodzony(nullptr);
+    FDane->CzytajElement(zly, d.Studnia(0)->Elementy()->Items(0)->Indeks());
+    d.Studnia(0)->AddElementAlboDodatek(zly);  // a change outside a command: one state of its own
+    d.UstawNazweStudni(0, QStringLiteral("S1a"));
+    const QByteArray strumien = d.Projekt()->DajStrumien();
+    const int kroki = d.Historia().LiczbaKrokow();
+    try {
+        d.Cofnij();
+        FAIL() << "brak błędu";
+    } catch (const EReadError& E) {
+        EXPECT_TRUE(E.Message().startsWith(QStringLiteral("Nie można odtworzyć poprzedniego stanu: "))) << E.Message().toStdString();
+    }
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki);
+    EXPECT_EQ(d.Projekt()->DajStrumien(), strumien);
+    EXPECT_THROW(d.Cofnij(), EReadError);
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki);
 }
