@@ -1,4 +1,5 @@
 #include "DokumentNaKatalogu.h"
+#include "ElementUszkodzony.h"
 #include "NazwaTestu.h"
 
 #include "BazaTestowa.h"
@@ -626,18 +627,6 @@ TEST_F(DokumentNaKatalogu, ARunAfterACommandGivesWhatAFullRunGives) {
         EXPECT_EQ(poKomendzie, OpisOptymalizacji(p));
     }
 }
-
-namespace {
-// An element whose stream carries a property no element can read back.
-class TElementUszkodzony : public TElement {
-public:
-    using TElement::TElement;
-    void WriteProperties(TWriter& W) const override {
-        TElement::WriteProperties(W);
-        W.WriteIntegerProp("SNieznana", 1);
-    }
-};
-}  // namespace
 
 TEST_F(DokumentNaKatalogu, AStateThatCannotBeReadLeavesProjectAndUndoQueueAsTheyWere) {
     TDokumentProjektu d;

@@ -1,4 +1,5 @@
 #include "../Projekt/ProjektTestowy.h"
+#include "ElementUszkodzony.h"
 
 #include "Encje/TUpustyList.h"
 #include "Historia/THistoria.h"
@@ -353,16 +354,6 @@ TEST_F(HistoriaTest, StudniaIElementWracajaInneKomponentyDajaPustaMigawke) {
     EXPECT_TRUE(hu.Krok(0).Pusty());
     EXPECT_EQ(hu.Cofnij(), nullptr);
 }
-
-// An element whose stream carries a property no element can read back.
-class TElementUszkodzony : public TElement {
-public:
-    using TElement::TElement;
-    void WriteProperties(TWriter& W) const override {
-        TElement::WriteProperties(W);
-        W.WriteIntegerProp("SNieznana", 1);
-    }
-};
 
 TEST_F(HistoriaTest, UszkodzonaMigawkaZglaszaBladINicNieGubi) {
     TOwned<TProjekt> p(new TProjekt(nullptr));
