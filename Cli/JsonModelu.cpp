@@ -11,6 +11,7 @@
 #include "Encje/TUpustyList.h"
 #include "Encje/TypyProste.h"
 #include "Platforma/Wyjatek.h"
+#include "WeWy/LimityProjektu.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -258,6 +259,9 @@ void WypelnijStudnieZJson(TStudnia& S, const QJsonObject& Opis, bool Inteligentn
     S.SetLiczbaSztuk(calkowita(Opis, "LiczbaSztuk", S.LiczbaSztuk()));
     if (Opis.contains(QStringLiteral("Nazwa"))) S.SetNazwa(tekst(Opis, "Nazwa", QString()));
 
+    // Counted before any is looked up in the catalogue: each costs a query and a check.
+    if (tablica(Opis, "Elementy").size() + tablica(Opis, "Dodatki").size() > LimityProjektu::MaksElementowStudni)
+        throw EConvertError(LimityProjektu::Zdanie(LimityProjektu::ZaDuzoElementowStudni(S.Nazwa())));
     for (const char* lista : {"Elementy", "Dodatki"}) {
         for (const QJsonValue& v : tablica(Opis, lista)) {
             if (!v.isObject()) throw EConvertError(QStringLiteral("Element musi być obiektem JSON"));

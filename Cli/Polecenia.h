@@ -10,6 +10,12 @@
 
 QList<TPolecenie> PoleceniaStudni();
 QList<TPolecenie> PoleceniaProjektu();
+// Drawings and models for design tools: DXF and IFC.
+QList<TPolecenie> PoleceniaWymiany();
+
+// An export or report written over the project it is made from (the first positional argument)
+// would destroy the project: refused.
+void NieNaPlikuProjektu(const TArgumenty& A, const QString& AWyjscie);
 
 void Drukuj(const QJsonObject& AObiekt);
 void Drukuj(const QJsonArray& ATablica);

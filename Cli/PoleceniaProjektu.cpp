@@ -48,13 +48,6 @@ void zapisz(TDokumentProjektu& D) {
     zapiszPlik([&] { D.Zapisz(); });
 }
 
-// An export or report written over the project it is made from would destroy the project.
-void nieNaPlikuProjektu(const TArgumenty& A, const QString& AWyjscie) {
-    const QFileInfo projekt(A.Pozycyjne.first()), wyjscie(AWyjscie);
-    if (projekt.exists() && wyjscie.exists() && projekt.canonicalFilePath() == wyjscie.canonicalFilePath())
-        throw Exception(QStringLiteral("Plik wynikowy nie może być plikiem projektu: ") + AWyjscie);
-}
-
 QJsonObject podsumowanie(TDokumentProjektu& D) {
     TProjekt& p = *D.Projekt();
     p.PrzeliczZestawienia();
@@ -69,12 +62,11 @@ int nowy(const TArgumenty& A, TSrodowiskoCli& S) {
     if (const auto kod = S.Uruchom()) return *kod;
     // An existing project is never replaced by an empty one.
     if (QFileInfo::exists(plik)) throw Exception(QStringLiteral("Plik już istnieje: ") + plik);
+    // Made whole in memory and written once: a refusal or a failed write leaves no file behind.
     TDokumentProjektu d;
-    zapiszPlik([&] { d.ZapiszJako(plik); });
-    if (A.Ma(QStringLiteral("--nazwa"))) {
-        d.UstawOpis(TPoleOpisu::Nazwa, A.Wartosc(QStringLiteral("--nazwa")));
-        zapisz(d);
-    }
+    d.UstawOpis(TPoleOpisu::Nazwa, A.Ma(QStringLiteral("--nazwa")) ? A.Wartosc(QStringLiteral("--nazwa")) : QFileInfo(plik).completeBaseName());
+    d.Projekt()->UstawFileName(plik);
+    zapisz(d);
     Drukuj(podsumowanie(d));
     return 0;
 }
@@ -188,7 +180,7 @@ int importujSiec(const TArgumenty& A, TSrodowiskoCli& S) {
 int eksportSieci(const TArgumenty& A, TSrodowiskoCli& S) {
     const QString kO = QStringLiteral("-o");
     if (!A.Ma(kO)) throw TBladUzycia{QStringLiteral("wymagana opcja -o")};
-    nieNaPlikuProjektu(A, A.Wartosc(kO));
+    NieNaPlikuProjektu(A, A.Wartosc(kO));
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
     const TEksportSieci e = TEksportSieci::Daj(*d->Projekt());
@@ -359,13 +351,14 @@ int eksport(const TArgumenty& A, TSrodowiskoCli& S) {
                                {{{QStringLiteral("studzienki")}, tzStudzienki},
                                 {{QStringLiteral("elementy")}, tzZestawienieElementow},
                                 {{QStringLiteral("specyfikacja")}, tzSzczegolowazSpecyfikacja}});
-    const TTypUnitEksport format = slowo<TTypUnitEksport>(A, kFormat, {{{QStringLiteral("csv")}, teCSV}, {{QStringLiteral("xml")}, teXLS}});
-    nieNaPlikuProjektu(A, A.Wartosc(kO));
+    const TTypUnitEksport format = slowo<TTypUnitEksport>(
+        A, kFormat, {{{QStringLiteral("xlsx")}, teXLSX}, {{QStringLiteral("csv")}, teCSV}, {{QStringLiteral("xml")}, teXLS}});
+    NieNaPlikuProjektu(A, A.Wartosc(kO));
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
     d->Projekt()->PrzeliczZestawienia();
-    const QString tekst = TEksport(d->Projekt(), A.Ma(QStringLiteral("--optymalizowane"))).Daj(zestawienie, format);
-    zapiszPlik([&] { TEksport::SaveToFile(A.Wartosc(kO), tekst); });
+    const TEksport eksport(d->Projekt(), A.Ma(QStringLiteral("--optymalizowane")));
+    zapiszPlik([&] { eksport.Zapisz(A.Wartosc(kO), zestawienie, format); });
     Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)}});
     return 0;
 }
@@ -380,7 +373,7 @@ int raport(const TArgumenty& A, TSrodowiskoCli& S) {
                                                         {{QStringLiteral("rury")}, tzRaportFormularzRury},
                                                         {{QStringLiteral("krocce")}, tzRaportFormularzKrocce},
                                                         {{QStringLiteral("rozprezne")}, tzRaportFormularzRozpr}});
-    nieNaPlikuProjektu(A, A.Wartosc(kO));
+    NieNaPlikuProjektu(A, A.Wartosc(kO));
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
     const QDate cennik = Dane() ? Dane()->DataCennika() : QDate();
@@ -392,6 +385,12 @@ int raport(const TArgumenty& A, TSrodowiskoCli& S) {
 }
 
 }  // namespace
+
+void NieNaPlikuProjektu(const TArgumenty& A, const QString& AWyjscie) {
+    const QFileInfo projekt(A.Pozycyjne.first()), wyjscie(AWyjscie);
+    if (projekt.exists() && wyjscie.exists() && projekt.canonicalFilePath() == wyjscie.canonicalFilePath())
+        throw Exception(QStringLiteral("Plik wynikowy nie może być plikiem projektu: ") + AWyjscie);
+}
 
 QList<TPolecenie> PoleceniaProjektu() {
     const QString projekt = QStringLiteral("projekt");
@@ -469,10 +468,11 @@ QList<TPolecenie> PoleceniaProjektu() {
          {kPlik},
          {{QStringLiteral("--zestawienie"), QStringLiteral("studzienki|elementy|specyfikacja")},
           {QStringLiteral("--optymalizowane"), {}},
-          {QStringLiteral("--format"), QStringLiteral("csv|xml")},
+          {QStringLiteral("--format"), QStringLiteral("xlsx|csv|xml")},
           {QStringLiteral("-o"), QStringLiteral("PLIK")}},
-         QStringLiteral("Zestawienie projektu do pliku: csv (tekst rozdzielany tabulatorami) albo xml (arkusz\n"
-                        "  SpreadsheetML, .xls); --optymalizowane: widok optymalizowany."),
+         QStringLiteral("Zestawienie projektu do pliku: xlsx (skoroszyt Excel z liczbami, formatami i sumami),\n"
+                        "  csv (tekst rozdzielany tabulatorami) albo xml (arkusz SpreadsheetML, .xls);\n"
+                        "  --optymalizowane: widok optymalizowany."),
          eksport},
         {{projekt, QStringLiteral("eksport-siec")},
          {kPlik},

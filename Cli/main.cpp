@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     // The program's files and texts, never the system's locale.
     UstawJezykProgramu();
     const QStringList args = app.arguments().mid(1);
-    const QList<TPolecenie> polecenia = PoleceniaStudni() + PoleceniaProjektu();
+    const QList<TPolecenie> polecenia = PoleceniaStudni() + PoleceniaProjektu() + PoleceniaWymiany();
     QString podpowiedz = QStringLiteral("kamzar-cli --pomoc");
     try {
         if (args.size() == 1 && (args[0] == QLatin1String("--wersja") || args[0] == QLatin1String("--version"))) {

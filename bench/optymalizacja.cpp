@@ -300,4 +300,34 @@ void BM_OtworzProjekt(benchmark::State& state) {
     state.counters["x_odczyt"] = czas / static_cast<double>(state.iterations()) / odczyt;
 }
 BENCHMARK(BM_OtworzProjekt)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Saving a project as the program does it (document, checks, archive, read-back, safe write)
+// against writing the same file from its parsed document alone (serialise, zip, write), the
+// counterpart of the reading that x_odczyt compares with. Counter x_zapis: the one over the
+// other, in CPU time.
+void BM_ZapiszProjekt(benchmark::State& state) {
+    TKatalog k;
+    if (!k.Otworz(state)) return;
+    const QString plik = k.Tmp.path() + QStringLiteral("/projekt.prjx");
+    TProjekt p(nullptr);
+    WypelnijProjekt(p, static_cast<int>(state.range(0)));
+    ZapiszDoPliku(p, plik);
+    QDomDocument dokument;
+    dokument.setContent(ArchiwumZip::CzytajWpis(ArchiwumZip::CzytajPlik(plik), TWeWy::NazwaWpisu));
+    const QString surowy = k.Tmp.path() + QStringLiteral("/surowy.prjx");
+    const double zapis = SredniCzasCpu([&] {
+        QFile f(surowy);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, dokument.toByteArray(2)));
+        f.flush();
+    });
+    double czas = 0;
+    for (auto _ : state) {
+        const double s = CzasCpu();
+        ZapiszDoPliku(p, plik);
+        czas += CzasCpu() - s;
+    }
+    state.counters["x_zapis"] = czas / static_cast<double>(state.iterations()) / zapis;
+}
+BENCHMARK(BM_ZapiszProjekt)->Arg(1000)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -28,35 +28,13 @@ namespace {
 
 double CzasCpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-// A project of N generated wells of mixed types, classes and heights, made once per size.
-struct TProjektN {
-    QTemporaryDir Tmp;
-    std::unique_ptr<TDane> Dane;
-    std::unique_ptr<TDokumentProjektu> Dokument;
-};
-
-TProjektN* Projekt(int N) {
-    static std::map<int, std::unique_ptr<TProjektN>> projekty;
-    auto& p = projekty[N];
-    if (p) return p.get();
-    p = std::make_unique<TProjektN>();
-    const QString kopia = p->Tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
-    if (!QFile::copy(SciezkaBazyBench(), kopia)) return nullptr;
-    p->Dane = std::make_unique<TDane>(kopia);
-    UstawDane(p->Dane.get());
-    p->Dane->WczytajTabliceRelacji();
-    p->Dokument = std::make_unique<TDokumentProjektu>();
-    p->Dokument->DodajStudniePredef(StudnieMieszane(N, true));
-    return p.get();
-}
-
 void RaportSpecyfikacji(benchmark::State& State) {
-    TProjektN* p = Projekt(static_cast<int>(State.range(0)));
+    TDokumentProjektu* p = ProjektMieszany(static_cast<int>(State.range(0)));
     if (!p) {
         State.SkipWithError("no catalogue");
         return;
     }
-    TProjekt& projekt = *p->Dokument->Projekt();
+    TProjekt& projekt = *p->Projekt();
     double raport = 0, arkusz = 0, dane = 0, uklad = 0;
     int strony = 0;
     for (auto _ : State) {
@@ -89,12 +67,12 @@ void RaportSpecyfikacji(benchmark::State& State) {
 }
 
 void PierwszaStrona(benchmark::State& State) {
-    TProjektN* p = Projekt(static_cast<int>(State.range(0)));
+    TDokumentProjektu* p = ProjektMieszany(static_cast<int>(State.range(0)));
     if (!p) {
         State.SkipWithError("no catalogue");
         return;
     }
-    TProjekt& projekt = *p->Dokument->Projekt();
+    TProjekt& projekt = *p->Projekt();
     double czas = 0;
     for (auto _ : State) {
         const double t0 = CzasCpu();

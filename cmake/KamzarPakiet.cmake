@@ -45,8 +45,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 typu, klasy zwieńczenia i rzędnych, sprawdza je według zasad linii
 produktów, generuje studnie predefiniowane, wycenia studnie i projekty z
 wzorcami upustów, optymalizuje cięcie rur trzonowych i drabinek oraz
-tworzy zestawienia, raporty, formularze zamówień i eksporty CSV i
-arkuszy z projektów .prjx.
+tworzy zestawienia, raporty, formularze zamówień, eksporty CSV i
+arkuszy (XLSX), rysunki DXF i modele IFC z projektów .prjx.
 .
 Pakiet zawiera program (kamzar), jego wersję wsadową (kamzar-cli) i
 katalog elementów; każdy użytkownik pracuje na kopii katalogu w

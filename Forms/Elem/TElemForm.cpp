@@ -278,8 +278,12 @@ TElemForm::TElemForm(TSrodowiskoBazy Srodowisko, QWidget* Rodzic) : QMdiSubWindo
 
     WybierzPlikEksportu = [this](const QString& Folder, const QString& Nazwa) {
         // The overwrite question is the window's own.
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Eksportuj całą bazę"), QDir(Folder).filePath(Nazwa),
-                                            QStringLiteral("Excel (*.xls)"), nullptr, QFileDialog::DontConfirmOverwrite);
+        const QString xlsx = QStringLiteral("Excel (*.xlsx)"), xls = QStringLiteral("Excel 2003 (*.xls)");
+        QString filtr = xlsx;
+        QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Eksportuj całą bazę"), QDir(Folder).filePath(Nazwa),
+                                                    xlsx + QStringLiteral(";;") + xls, &filtr, QFileDialog::DontConfirmOverwrite);
+        if (!plik.isEmpty() && QFileInfo(plik).suffix().isEmpty()) plik += filtr == xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx");
+        return plik;
     };
     Wczytaj();
 }
@@ -382,7 +386,7 @@ void TElemForm::EksportujBaze() {
     const QString folder = FS.Stale ? FS.Stale->FolderDokumentow : QString();
     QString plik;
     try {
-        plik = WybierzPlikEksportu ? WybierzPlikEksportu(folder, TEksport::DajNazwePlikuBazy(FS.Dane->DataBazy())) : QString();
+        plik = WybierzPlikEksportu ? WybierzPlikEksportu(folder, TEksport::DajNazwePlikuBazy(FS.Dane->DataBazy(), teXLSX)) : QString();
     } catch (const Exception& e) {
         i.Komunikat(e.Message(), QStringLiteral("Błąd"), TIkona::Blad);
         return;

@@ -1,5 +1,6 @@
 #include "Main/TFormMain.h"
 
+#include "Dokumenty/TDokumentProjektu.h"
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcja.h"
@@ -56,6 +57,8 @@ TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabryk
     // Child windows and dialogs carry the program's icon too.
     QApplication::setWindowIcon(ikona);
     if (!FFabryka) FFabryka = std::make_unique<TFabrykaProstychOkien>(*FSrodowisko.Interakcja, FSrodowisko.Zmienne);
+    // Another instance of the program that opens a project this one has is told so.
+    TDokumentProjektu::UstawBlokowaniePlikow(true);
 
     FKomendy = new TKomendyProgramu(*FIkony, this);
     // The ribbon stands above the work area, not in the menu bar's place: the menu bar is a
@@ -238,6 +241,8 @@ bool TFormMain::OtworzProjekt(const QString& Sciezka) {
     TOknoProjektu* okno = nullptr;
     try {
         okno = FFabryka->OtworzProjekt(Sciezka, *FKomendy);
+    } catch (const EOtwarcieAnulowane&) {
+        return false;
     } catch (const std::exception& e) {
         const auto* w = dynamic_cast<const Exception*>(&e);
         i.Komunikat(QStringLiteral("Błąd otwarcia pliku\n") + (w ? w->Message() : QString::fromLocal8Bit(e.what())),

@@ -1,5 +1,7 @@
 #include "Projekt/TImportSieciForm.h"
 
+#include "Helpers/TFormHelpers.h"
+
 #include "Projekt/TProjektForm.h"
 
 #include "Eksport/TEksportSieci.h"
@@ -273,7 +275,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
                                      : QFileDialog::getSaveFileName(&AOkno, QStringLiteral("Eksport sieci (LandXML)"), nazwa,
                                                                     QStringLiteral("Sieci LandXML (*.xml)"));
             if (plik.isEmpty()) return;
-            TEksportSieci::Zapisz(plik, e.Dokument);
+            TEksportSieci::Zapisz(TFormHelpers::ZRozszerzeniem(plik, QStringLiteral("xml")), e.Dokument);
             QString tekst = QStringLiteral("Zapisano sieć: studni %1, rur %2.").arg(e.LiczbaStruktur).arg(e.LiczbaRur);
             if (!e.Pominiete.isEmpty()) {
                 tekst += QStringLiteral("\n\nPominięte studnie:");

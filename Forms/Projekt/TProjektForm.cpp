@@ -40,6 +40,8 @@
 #include "UstawieniaStale/TUstawieniaStale.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
+#include "Wymiana/TEksportDXF.h"
+#include "Wymiana/TEksportIFC.h"
 
 #include <QAction>
 #include <QApplication>
@@ -378,6 +380,9 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
         optR->DodajDuzy(actRaporty[3 + i]);
         form->DodajDuzy(actRaporty[6 + i]);
     }
+    TGrupaWstegi* projektant = strRaporty->DodajGrupe(QStringLiteral("Dla projektanta"));
+    projektant->DodajDuzy(akcja(QStringLiteral("Rysunek DXF"), NumeryIkon::Raport, {}, [this] { EksportDlaProjektanta(false); }));
+    projektant->DodajDuzy(akcja(QStringLiteral("Model IFC"), NumeryIkon::Raport, {}, [this] { EksportDlaProjektanta(true); }));
     FWstega->DodajStrone(QStringLiteral("Inne"))->DodajGrupe(QStringLiteral("Aktualizacja"))->DodajDuzy(actAktualizujCeny);
 
     // "Edycja", merged into the main window's menu bar while this window is active.
@@ -841,35 +846,63 @@ void TProjektForm::Aktualizuj() {
 
 void TProjektForm::DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ) {
     QMenu* eksport = Menu->addMenu(Tytul);
-    eksport->addAction(QStringLiteral("xls (MS Excel)"), this, [this, Typ] { Eksport(Typ, teXLS); });
+    eksport->addAction(QStringLiteral("xlsx (MS Excel)"), this, [this, Typ] { Eksport(Typ, teXLSX); });
+    eksport->addAction(QStringLiteral("xls (MS Excel 2003)"), this, [this, Typ] { Eksport(Typ, teXLS); });
     eksport->addAction(QStringLiteral("csv"), this, [this, Typ] { Eksport(Typ, teCSV); });
 }
 
 void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
     Log().Add(objectName() + QStringLiteral(": Eksport"));
     if (!PotwierdzBledneStudnie()) return;
-    const QString excel = QStringLiteral("Excel (*.xls)"), csv = QStringLiteral("CSV (*.csv)");
-    const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
     // The format asked for comes preselected; the filter chosen in the dialog decides what is written.
-    QString filtr = Format == teCSV ? csv : excel;
-    const QString nazwa = Format == teCSV ? QStringLiteral("*.csv") : QStringLiteral("*.xls");
+    const QList<TTypUnitEksport> formaty{teXLSX, teXLS, teCSV};
+    const QStringList filtry{QStringLiteral("Excel (*.xlsx)"), QStringLiteral("Excel 2003 (*.xls)"), QStringLiteral("CSV (*.csv)")};
+    int wybrany = static_cast<int>(formaty.indexOf(Format));
+    const QString plik = WybierzPlikEksportu(filtry, {QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("csv")}, wybrany);
+    if (plik.isEmpty()) return;
+    ZapiszEksport(plik, [&] {
+        FDokument->Projekt()->PrzeliczZestawienia();
+        return TEksport(FDokument->Projekt(), FWidokOptymalizowany).DajPlik(Typ, formaty.value(wybrany));
+    });
+}
+
+QString TProjektForm::WybierzPlikEksportu(const QStringList& Filtry, const QStringList& Rozszerzenia, int& Wybrany) {
+    const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
+    QString filtr = Filtry.value(Wybrany);
+    const QString nazwa = QStringLiteral("*.") + Rozszerzenia.value(Wybrany);
     QString plik = FSrodowisko.WybierzPlikEksportu
                        ? FSrodowisko.WybierzPlikEksportu(folder, nazwa, filtr)
-                       : QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + nazwa, excel + QStringLiteral(";;") + csv, &filtr,
+                       : QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + nazwa, Filtry.join(QStringLiteral(";;")), &filtr,
                                                       QFileDialog::DontConfirmOverwrite);
-    if (plik.isEmpty()) return;
-    const TTypUnitEksport format = filtr == csv ? teCSV : teXLS;
-    // A name typed with an export extension is taken as it is; any other gets the chosen one.
-    if (!plik.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) && !plik.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
-        plik = TFormHelpers::ZRozszerzeniem(plik, format == teCSV ? QStringLiteral("csv") : QStringLiteral("xls"));
+    if (plik.isEmpty()) return {};
+    if (Filtry.contains(filtr)) Wybrany = static_cast<int>(Filtry.indexOf(filtr));
+    // A name typed with one of the offered extensions is taken as it is; any other gets the chosen one.
+    if (std::none_of(Rozszerzenia.cbegin(), Rozszerzenia.cend(),
+                     [&](const QString& R) { return plik.endsWith(QLatin1Char('.') + R, Qt::CaseInsensitive); }))
+        plik = TFormHelpers::ZRozszerzeniem(plik, Rozszerzenia.value(Wybrany));
     if (QFileInfo::exists(plik) &&
         !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"), QStringLiteral("Pytanie")))
-        return;
+        return {};
+    return plik;
+}
+
+void TProjektForm::ZapiszEksport(const QString& Plik, const std::function<QByteArray()>& Dane) {
     Polecenie("ZapiszEksport", [&] {
-        FDokument->Projekt()->PrzeliczZestawienia();
-        TEksport::SaveToFile(plik, TEksport(FDokument->Projekt(), FWidokOptymalizowany).Daj(Typ, format));
+        TEksport::ZapiszDane(Plik, Dane());
         FSrodowisko.Interakcja->Komunikat(QStringLiteral("Dane wyeksportowane"), QStringLiteral("Zapisano"), TIkona::Informacja);
-        if (FSrodowisko.Stale) FSrodowisko.Stale->FolderDokumentow = QFileInfo(plik).absolutePath() + QLatin1Char('/');
+        if (FSrodowisko.Stale) FSrodowisko.Stale->FolderDokumentow = QFileInfo(Plik).absolutePath() + QLatin1Char('/');
+    });
+}
+
+void TProjektForm::EksportDlaProjektanta(bool Ifc) {
+    Log().Add(objectName() + QStringLiteral(": EksportDlaProjektanta"));
+    int wybrany = 0;
+    const QString plik = Ifc ? WybierzPlikEksportu({QStringLiteral("Model IFC (*.ifc)")}, {QStringLiteral("ifc")}, wybrany)
+                             : WybierzPlikEksportu({QStringLiteral("Rysunek DXF (*.dxf)")}, {QStringLiteral("dxf")}, wybrany);
+    if (plik.isEmpty()) return;
+    ZapiszEksport(plik, [&] {
+        const TProjekt& p = *FDokument->Projekt();
+        return Ifc ? EksportIFC::DajProjekt(p, plik) : EksportDXF::DajProjekt(p);
     });
 }
 

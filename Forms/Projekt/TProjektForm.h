@@ -137,7 +137,9 @@ public:
     void UstawWyzwalanieOptymalizacji(int Wyzwalanie);
     void PokazRaport(int Typ, bool Optymalizowany);
     void Eksport(TTypZestawienia Typ, TTypUnitEksport Format);
-    // A submenu of a grid's popup exporting the statement Typ as "xls (MS Excel)" or "csv".
+    // The project's drawing (DXF) or model (IFC) for the design office.
+    void EksportDlaProjektanta(bool Ifc);
+    // A submenu of a grid's popup exporting the statement Typ as "xlsx (MS Excel)", "xls (MS Excel 2003)" or "csv".
     void DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ);
     // A well list from a sewer design: the rows it can add and the refused ones are shown first,
     // the accepted wells go in as one undo step.
@@ -210,6 +212,11 @@ private:
     // Before a report or an export: wells failing their checks are named in one question; false
     // when the user does not go on.
     bool PotwierdzBledneStudnie();
+    // The export's file: the filter Wybrany preselected and then the one chosen, the extension
+    // added unless one offered was typed, the overwrite question asked; empty for Cancel.
+    QString WybierzPlikEksportu(const QStringList& Filtry, const QStringList& Rozszerzenia, int& Wybrany);
+    // Writes the file through the safe write and says so.
+    void ZapiszEksport(const QString& Plik, const std::function<QByteArray()>& Dane);
 
     void OtworzEdytor(int Indeks);
 

@@ -165,7 +165,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
                             QStringLiteral("RAPORT Zestawienie studzienek"), QStringLiteral("Stworz raport studni"), {sortuj}));
     // The report of the view shown, as Ctrl+P gives it.
     connect(Dol.Raport, &QToolButton::clicked, this, [this] { FOkno.PokazRaport(tzStudzienki, Optymalizowany()); });
-    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzStudzienki, teXLS); });
+    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzStudzienki, teXLSX); });
 }
 
 bool TZakladkaStudni::eventFilter(QObject* Obiekt, QEvent* E) {

@@ -2,8 +2,9 @@
 // The elevation of an assembled well: its stack from the closure down to the channel base, to
 // scale, each element as its outline with its height, the ground and bottom levels, the well's
 // height and the shaft length dimensioned, misplaced elements in red. The layout is worked out
-// once in millimetres; the drawing is a list of primitives that the screen, PDF and SVG share.
-#include "Encje/TypyProste.h"
+// once in millimetres (Wymiana/TRzutStudni, shared with the DXF and IFC exports); the drawing is a
+// list of primitives that the screen, PDF and SVG share.
+#include "Wymiana/TRzutStudni.h"
 
 #include <QColor>
 #include <QPolygonF>
@@ -14,33 +15,6 @@
 #include <vector>
 
 class QPainter;
-class TStudnia;
-
-struct TCzescRzutu {
-    QString Nazwa;
-    TTypElementu Typ = elTrzon;
-    TTypZwienczenia Zwienczenie = tzAdapter;
-    TRelTyp Rel = rtRura;
-    double Gora = 0, Dol = 0;          // mm below the ground level
-    double SzerGora = 0, SzerDol = 0;  // mm
-    bool Zle = false;                  // out of order (RelOK false)
-    double Wysokosc() const { return Dol - Gora; }
-};
-
-struct TRzutStudni {
-    std::vector<TCzescRzutu> Czesci;  // from the top of the stack down
-    int H = 0;                         // the well's height, mm
-    double RzTerenuM = 0, RzDnaM = 0;
-    double Srednica = 1000;            // nominal shaft diameter of the type, mm
-    double Stos = 0;                   // the stack's drawn height, mm
-    double Trzon = 0;                  // shaft length: the shaft parts' drawn heights, mm
-    double TrzonGora = 0, TrzonDol = 0;
-
-    // Each element at its minimum height, the adjustable ones lengthened in stack order until the
-    // stack reaches the well's height (a stack that can not reach it shows the gap).
-    static TRzutStudni Zbuduj(const TStudnia& AStudnia);
-    static double SrednicaTypu(TTypStudni ATyp);
-};
 
 struct TPrymityw {
     enum Rodzaj { Wielokat, Linia, Tekst } Typ = Linia;

@@ -1,6 +1,7 @@
 #include "Studnia/TStudniaForm.h"
 
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Eksport/TEksport.h"
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
 #include "Encje/TKomunikaty.h"
@@ -20,6 +21,7 @@
 #include "Studnia/TWskaznikWysokosci.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
+#include "Wymiana/TEksportDXF.h"
 
 #include <QDir>
 #include <QAction>
@@ -28,6 +30,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDrag>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -305,6 +308,8 @@ void TStudniaForm::ZbudujAkcje() {
     actKopiujDodatki = akcja("actKopiujDodatki", QStringLiteral("Kopiuj całą tabelę"));
     actZapiszRzut = akcja("actZapiszRzut", QStringLiteral("Zapisz rzut"), NumeryIkon::ZapiszIZamknij,
                           QStringLiteral("Zapisz rzut studzienki jako SVG lub PDF"));
+    actZapiszDXF = akcja("actZapiszDXF", QStringLiteral("Zapisz rysunek DXF"), NumeryIkon::ZapiszIZamknij,
+                         QStringLiteral("Zapisz wymiarowany rzut studzienki jako rysunek DXF dla programów CAD"));
 
     polacz(actDodajElement, "DodajElement", [this] { DodajElement(); });
     polacz(actMenuDodajElement, "DodajElement", [this] { DodajElement(); });
@@ -351,9 +356,22 @@ void TStudniaForm::ZbudujAkcje() {
     }
     polacz(actKopiujDodatki, "KopiujTabele", [this] { TFormHelpers::KopiujTabeleDoSchowka(FDodatki); });
     polacz(actZapiszRzut, "ZapiszRzut", [this] {
-        const QString plik = WybierzPlikRzutu ? WybierzPlikRzutu() : QString();
+        // Without a chooser of its own the button asked nothing and saved nothing.
+        const QString plik = WybierzPlikRzutu ? WybierzPlikRzutu()
+                                              : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rzut"),
+                                                                             TEksport::NazwaPliku(FDokument->Studnia()->Nazwa()) + QStringLiteral(".svg"),
+                                                                             QStringLiteral("Rysunek SVG (*.svg);;PDF (*.pdf)"));
         if (!plik.isEmpty() && !ZapiszRzut(plik))
             FSrodowisko.Interakcja->Komunikat(QStringLiteral("Nie można zapisać pliku ") + plik, QStringLiteral("Błąd"), TIkona::Blad);
+    });
+    polacz(actZapiszDXF, "ZapiszRysunekDXF", [this] {
+        QString plik = WybierzPlikDXF ? WybierzPlikDXF()
+                                      : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rysunek DXF"),
+                                                                     TEksport::NazwaPliku(FDokument->Studnia()->Nazwa()) + QStringLiteral(".dxf"),
+                                                                     QStringLiteral("Rysunek DXF (*.dxf)"));
+        if (plik.isEmpty()) return;
+        if (QFileInfo(plik).suffix().isEmpty()) plik += QStringLiteral(".dxf");
+        TEksport::ZapiszDane(plik, EksportDXF::DajStudnie(*FDokument->Studnia()));
     });
 
     FMenuEdytuj = new QMenu(QStringLiteral("Edytuj"), this);
@@ -493,7 +511,14 @@ QWidget* TStudniaForm::ZbudujPanelStudni() {
     auto* zapisz = new QToolButton(panel);
     zapisz->setDefaultAction(actZapiszRzut);
     zapisz->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    rzut->addWidget(zapisz, 0, Qt::AlignRight);
+    auto* dxf = new QToolButton(panel);
+    dxf->setDefaultAction(actZapiszDXF);
+    dxf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(dxf);
+    przyciski->addWidget(zapisz);
+    rzut->addLayout(przyciski);
     poziom->addLayout(rzut, 3);
     return panel;
 }

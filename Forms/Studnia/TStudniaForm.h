@@ -111,6 +111,8 @@ public:
     std::function<bool(TElement& AElement, bool ANowy)> Formularz = [](TElement&, bool) { return true; };
     // The file the elevation is saved to, empty for Cancel.
     std::function<QString()> WybierzPlikRzutu;
+    // The file "Zapisz rysunek DXF" writes, empty for Cancel; a save dialog when not set.
+    std::function<QString()> WybierzPlikDXF;
 
     QAction* actDodajElement;
     QAction* actWyczyscWszystkie;
@@ -150,6 +152,7 @@ public:
     QAction* actKopiujLinieDodatku;
     QAction* actKopiujDodatki;
     QAction* actZapiszRzut;
+    QAction* actZapiszDXF;
 
 Q_SIGNALS:
     // The window is closing (after its save question): the project window gives its quick-add

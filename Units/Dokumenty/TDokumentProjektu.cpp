@@ -1,5 +1,6 @@
 #include "Dokumenty/TDokumentProjektu.h"
 
+#include "Dokumenty/TBlokadaProjektu.h"
 #include "Dokumenty/TSchowekStudni.h"
 #include "Encje/TElement.h"
 #include "Encje/TKatalogModelu.h"
@@ -13,6 +14,7 @@
 #include "Historia/TWstrzymanieHistorii.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
+#include "WeWy/LimityProjektu.h"
 #include "WeWy/TWeWy.h"
 
 #include <QFileInfo>
@@ -45,8 +47,18 @@ TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, QObject* AParent
 
 TDokumentProjektu::~TDokumentProjektu() = default;
 
+namespace {
+bool BlokowaniePlikow = false;
+}
+
+void TDokumentProjektu::UstawBlokowaniePlikow(bool AWlaczone) { BlokowaniePlikow = AWlaczone; }
+
 std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASciezka, TInterakcja& AInterakcja, QObject* AParent) {
     Loguj("Otworz");
+    std::unique_ptr<TBlokadaProjektu> blokada;
+    bool tylkoDoOdczytu = false;
+    if (BlokowaniePlikow && !TBlokadaProjektu::Otworz(ASciezka, AInterakcja, blokada, tylkoDoOdczytu))
+        throw EOtwarcieAnulowane(QStringLiteral("Projekt jest otwarty w innym oknie programu"));
     TOwned<TProjekt> p = CzytajZPliku(ASciezka);
     const bool nieaktualne = p->SprawdzNieaktualneCeny();
     p->AktualneCeny = nieaktualne && AInterakcja.PytanieTakNie(PytanieONieaktualneCeny, QStringLiteral("Uwaga"));
@@ -56,6 +68,8 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
     // Refreshed prices are a change the user has not saved yet.
     d->FProjekt->UstawCzyZmieniono(odswiezone);
     d->FHistoria->Aktywuj(d->FProjekt.get());
+    d->FBlokada = std::move(blokada);
+    d->FTylkoDoOdczytu = tylkoDoOdczytu;
     return d;
 }
 
@@ -140,6 +154,8 @@ void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, i
         {
             TWstrzymanieOptymalizacji optymalizacja(*FProjekt);
             zmiana = AKroki();
+            // A change the project file could not hold is refused: it could never be saved.
+            if (zmiana) SprawdzLimity();
             if (zmiana) FProjekt->Zmieniono();
         }
         if (zmiana && AOptymalizacja == TPo::Nieforsowana) FProjekt->OZmieniono();
@@ -196,8 +212,15 @@ int TDokumentProjektu::DodajStudnie(const TStudnia& AKopia) {
 
 int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie) { return DodajStudnie(AKopie, "DodajStudnie"); }
 
+void TDokumentProjektu::SprawdzLimity() const {
+    if (const QString b = LimityProjektu::Przekroczenie(*FProjekt); !b.isEmpty()) throw EOdmowaDokumentu(LimityProjektu::Zdanie(b));
+}
+
 int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const char* ANazwa) {
     if (AKopie.isEmpty()) return -1;
+    // Refused before the project is touched: putting a full project back costs its reading again.
+    if (LiczbaStudni() + AKopie.size() > LimityProjektu::MaksStudni)
+        throw EOdmowaDokumentu(LimityProjektu::Zdanie(LimityProjektu::ZaDuzoStudni()));
     const int pierwsza = LiczbaStudni();
     Operacja(ANazwa, ZmianyStudni, -1, TPo::Nieforsowana, [&] {
         for (const TStudnia* s : AKopie) NowaStudnia(*s, -1);
@@ -495,6 +518,8 @@ void TDokumentProjektu::AktualizujCeny() {
 void TDokumentProjektu::Zapisz() {
     Loguj("ZapiszProjekt");
     if (FProjekt->FileName().isEmpty()) throw EOdmowaDokumentu(QStringLiteral("Projekt nie ma jeszcze pliku: użyj \"Zapisz projekt jako\""));
+    if (FTylkoDoOdczytu)
+        throw EOdmowaDokumentu(QStringLiteral("Projekt otwarto tylko do odczytu: zapisz go pod inną nazwą (\"Zapisz projekt jako\")"));
     const bool zmienionyPrzed = CzyZmieniono();
     const QString plikPrzed = FProjekt->FileName();
     ZapiszDoPliku(*FProjekt, plikPrzed);
@@ -507,6 +532,13 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
     const QString plikPrzed = FProjekt->FileName();
     const QString nazwaPrzed = FProjekt->Nazwa();
     const QString nazwa = QFileInfo(ASciezka).completeBaseName();
+    // Another instance's project is never written over; the new file becomes this one's.
+    std::unique_ptr<TBlokadaProjektu> blokada;
+    if (BlokowaniePlikow) {
+        if (const auto w = TBlokadaProjektu::Wlasciciel(ASciezka))
+            throw EOdmowaDokumentu(QStringLiteral("Projekt jest otwarty w innym oknie programu (%1)").arg(TBlokadaProjektu::Opis(*w)));
+        if (!FBlokada || FBlokada->Plik() != TBlokadaProjektu::Sciezka(ASciezka)) blokada = TBlokadaProjektu::Zajmij(ASciezka);
+    }
     {
         TWstrzymanieHistorii historia(*FHistoria);
         FProjekt->SetNazwa(nazwa);
@@ -518,6 +550,8 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
             throw;
         }
     }
+    if (blokada) FBlokada = std::move(blokada);
+    if (BlokowaniePlikow) FTylkoDoOdczytu = false;
     if (nazwa != nazwaPrzed) FHistoria->DodajStan(FProjekt.get());
     Powiadom(TZmianyDokumentu(TZmianaDokumentu::Plik) | TZmianaDokumentu::Opisy, -1, zmienionyPrzed, plikPrzed);
 }

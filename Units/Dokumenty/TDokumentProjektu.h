@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class TBlokadaProjektu;
 class TElement;
 class TInterakcja;
 class TProjekt;
@@ -39,6 +40,12 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TZmianyDokumentu)
 
 // A request the document refuses before it changes anything; the text is the user's message.
 class EOdmowaDokumentu : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The user chose not to open a project (another instance has it); nothing to report.
+class EOtwarcieAnulowane : public Exception {
 public:
     using Exception::Exception;
 };
@@ -72,6 +79,12 @@ public:
                                                      QObject* AParent = nullptr);
     // The question asked when a project's prices differ from the catalogue's.
     static const QString PytanieONieaktualneCeny;
+    // Projects opened afterwards are locked against other instances of the program, which are
+    // offered to open them read-only (the program switches it on; the batch tool works without).
+    // Otworz then raises EOtwarcieAnulowane when the user declines.
+    static void UstawBlokowaniePlikow(bool AWlaczone);
+    // Opened read-only: Zapisz is refused, Zapisz jako to another file is not.
+    bool TylkoDoOdczytu() const { return FTylkoDoOdczytu; }
 
     TProjekt* Projekt() const { return FProjekt.get(); }
     const THistoria& Historia() const { return *FHistoria; }
@@ -172,9 +185,13 @@ private:
     void Przywroc(const TStanProjektu& AStan);
     void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);
     TStudnia& Wymagaj(int AIndeks) const;
+    // EOdmowaDokumentu when the project is beyond what its file may hold.
+    void SprawdzLimity() const;
     TStudnia* NowaStudnia(const TStudnia& AKopia, int APozycja);
     int DodajStudnie(const QList<const TStudnia*>& AKopie, const char* ANazwa);
 
     TOwned<TProjekt> FProjekt;
     std::unique_ptr<THistoria> FHistoria;
+    std::unique_ptr<TBlokadaProjektu> FBlokada;
+    bool FTylkoDoOdczytu = false;
 };

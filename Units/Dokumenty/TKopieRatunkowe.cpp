@@ -4,6 +4,7 @@
 #include "Encje/TProjekt.h"
 #include "Logi/TLog.h"
 #include "Platforma/Foldery.h"
+#include "Platforma/ZapisBezpieczny.h"
 #include "WeWy/TWeWy.h"
 
 #include <QCoreApplication>
@@ -72,11 +73,11 @@ QString TKopieRatunkowe::NowaSciezka() {
 }
 
 void TKopieRatunkowe::Zapisz(const TDokumentProjektu& ADokument, const QString& ASciezka) const {
-    QDir().mkpath(FFolder);
+    if (!QDir().mkpath(FFolder)) throw EInOutError(QStringLiteral("Nie można utworzyć folderu kopii ratunkowych: ") + FFolder);
+    // The note first: a copy is offered only with the file it belongs to.
+    const QString blad = ZapisBezpieczny::Zapisz(Notatka(ASciezka), ADokument.Projekt()->FileName().toUtf8());
+    if (!blad.isEmpty()) throw EInOutError(QStringLiteral("Nie można zapisać kopii ratunkowej: ") + blad);
     TWeWy().ZapiszProjektDoPliku(ADokument.Projekt(), ASciezka);
-    QFile n(Notatka(ASciezka));
-    if (!n.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    n.write(ADokument.Projekt()->FileName().toUtf8());
 }
 
 void TKopieRatunkowe::Usun(const QString& ASciezka) {

@@ -17,14 +17,16 @@ bool Liczba(const QString& ATekst) {
 
 }  // namespace
 
+QString TekstBezFormuly(const QString& ATekst) {
+    if (ATekst.isEmpty()) return ATekst;
+    const QChar c = ATekst.front();
+    const bool formula = c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@') ||
+                         c == QLatin1Char('\t') || c == QLatin1Char('\r');
+    return formula && !Liczba(ATekst) ? QLatin1Char('\'') + ATekst : ATekst;
+}
+
 QString PoleCsv(const QString& ATekst, QChar ASeparator) {
-    QString t = ATekst;
-    if (!t.isEmpty()) {
-        const QChar c = t.front();
-        const bool formula = c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@') ||
-                             c == QLatin1Char('\t') || c == QLatin1Char('\r');
-        if (formula && !Liczba(t)) t.prepend(QLatin1Char('\''));
-    }
+    QString t = TekstBezFormuly(ATekst);
     const bool cudzyslow = t.contains(ASeparator) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n')) ||
                            t.contains(QLatin1Char('\r')) || t.startsWith(QLatin1Char('\''));
     if (!cudzyslow) return t;

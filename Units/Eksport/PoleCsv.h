@@ -7,3 +7,7 @@
 #include <QString>
 
 QString PoleCsv(const QString& ATekst, QChar ASeparator);
+
+// The text with the apostrophe in front when a spreadsheet would take it for a formula (the same
+// rule); the workbook exports write their text cells through it too.
+QString TekstBezFormuly(const QString& ATekst);

@@ -1,5 +1,7 @@
 #include "Encje/TKamzarComponent.h"
 
+#include "Encje/TekstyModelu.h"
+
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 
@@ -18,7 +20,7 @@ void TKamzarComponent::Zmieniono() {
 }
 
 void TKamzarComponent::NadajNazwe(const QString& Value) {
-    FNazwa = Value;
+    FNazwa = TekstyModelu::CzystaNazwa(Value);
     Zmieniono();
     Log().AddSetNazwaComponent(this, ClassName(), FNazwa);
 }

@@ -3,6 +3,7 @@
 #include "Encje/Optymalizacja.h"
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TKatalogModelu.h"
+#include "Encje/TekstyModelu.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TUpustyList.h"
 #include "Logi/TLog.h"
@@ -177,7 +178,7 @@ void TProjekt::Zmieniono() {
 }
 
 void TProjekt::UstawTekst(QString& APole, const QString& Value) {
-    APole = Value;
+    APole = TekstyModelu::CzystyTekst(Value);
     Zmieniono();
 }
 

@@ -2,8 +2,10 @@
 
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TKatalogModelu.h"
+#include "Encje/TekstyModelu.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TypyProste.h"
+#include "WeWy/LimityProjektu.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -50,34 +52,73 @@ QString NazwaKanoniczna(const QString& ATekst) {
     return wynik;
 }
 
-// One line split at the separator; a quoted cell may hold the separator and doubled quotes.
-QStringList Komorki(const QString& ALinia, QChar ASeparator) {
-    QStringList wynik;
-    QString biezaca;
-    bool wCudzyslowie = false;
-    for (int i = 0; i < ALinia.size(); ++i) {
-        const QChar c = ALinia[i];
-        if (wCudzyslowie) {
-            if (c == QLatin1Char('"') && i + 1 < ALinia.size() && ALinia[i + 1] == QLatin1Char('"')) {
-                biezaca += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                wCudzyslowie = false;
+// A cell as the model keeps names: no control characters (a DOS end-of-file mark among them).
+QString Oczysc(const QString& AKomorka) { return TekstyModelu::CzystaNazwa(AKomorka).trimmed(); }
+
+// The records of a list as spreadsheets write them: a cell that starts with a quote runs to the
+// closing quote, separators and line breaks included, a doubled quote standing for one.
+class TRekordy {
+public:
+    TRekordy(const QString& ATekst, QChar ASeparator) : T(ATekst), FSeparator(ASeparator) {}
+
+    // The next record and the line it starts on; false at the end of the text.
+    bool Nastepny(QStringList& AKomorki, int& ALinia) {
+        if (FPoz >= T.size()) return false;
+        AKomorki.clear();
+        ALinia = FLinia;
+        QString komorka;
+        bool wCudzyslowie = false;
+        while (FPoz < T.size()) {
+            const QChar c = T.at(FPoz++);
+            if (wCudzyslowie) {
+                if (c == u'"') {
+                    if (FPoz < T.size() && T.at(FPoz) == u'"') {
+                        komorka += c;
+                        ++FPoz;
+                    } else {
+                        wCudzyslowie = false;
+                    }
+                    continue;
+                }
+                if (KoniecLinii(c)) ++FLinia;
+                komorka += c;
+            } else if (c == u'"' && komorka.trimmed().isEmpty()) {
+                komorka.clear();
+                wCudzyslowie = true;
+            } else if (c == FSeparator) {
+                AKomorki << Oczysc(komorka);
+                komorka.clear();
+            } else if (c == u'\r' || c == u'\n') {
+                if (KoniecLinii(c)) ++FLinia;
+                if (c == u'\r' && FPoz < T.size() && T.at(FPoz) == u'\n') {
+                    ++FPoz;
+                    ++FLinia;
+                }
+                break;
             } else {
-                biezaca += c;
+                komorka += c;
             }
-        } else if (c == QLatin1Char('"') && biezaca.trimmed().isEmpty()) {
-            biezaca.clear();
-            wCudzyslowie = true;
-        } else if (c == ASeparator) {
-            wynik << biezaca.trimmed();
-            biezaca.clear();
-        } else {
-            biezaca += c;
         }
+        AKomorki << Oczysc(komorka);
+        return true;
     }
-    wynik << biezaca.trimmed();
-    return wynik;
+
+private:
+    // CR LF counts once, at its LF.
+    bool KoniecLinii(QChar c) const { return c == u'\n' || (c == u'\r' && !(FPoz < T.size() && T.at(FPoz) == u'\n')); }
+
+    const QString& T;
+    QChar FSeparator;
+    qsizetype FPoz = 0;
+    int FLinia = 1;
+};
+
+// The first line holding anything: the header.
+QString PierwszaLinia(const QString& ATekst) {
+    static const QRegularExpression koniecLinii(QStringLiteral("\r\n|\n|\r"));
+    for (const QStringView l : QStringView(ATekst).split(koniecLinii))
+        if (!Oczysc(l.toString()).isEmpty()) return l.toString();
+    return {};
 }
 
 QChar Separator(const QString& ANaglowek) {
@@ -176,6 +217,36 @@ bool Pusty(const QStringList& AKomorki) {
     return true;
 }
 
+QStringList KomorkiNaglowka(const QString& ALinia) {
+    TRekordy r(ALinia, Separator(ALinia));
+    QStringList k;
+    int linia = 0;
+    r.Nastepny(k, linia);
+    return k;
+}
+
+// True once the first line holding anything has been found in APoczatek and names a well list;
+// false while it is not complete yet. Raises EListaStudni for a first line that names no list.
+bool SprawdzNaglowek(const QByteArray& APoczatek) {
+    static const QByteArray bom("\xEF\xBB\xBF");
+    qsizetype od = APoczatek.startsWith(bom) ? bom.size() : 0;
+    for (;;) {
+        qsizetype koniec = od;
+        while (koniec < APoczatek.size() && APoczatek.at(koniec) != '\n' && APoczatek.at(koniec) != '\r') ++koniec;
+        if (koniec - od > TImportListyStudni::MaksDlugoscNaglowka || (koniec == APoczatek.size() && APoczatek.size() > TImportListyStudni::MaksDlugoscNaglowka))
+            throw EListaStudni(QStringLiteral("To nie jest lista studni: w pierwszych %1 KB pliku nie ma wiersza nagłówka")
+                                   .arg(TImportListyStudni::MaksDlugoscNaglowka / 1024));
+        if (koniec == APoczatek.size()) return false;
+        const QString linia = Dekoduj(APoczatek.mid(od, koniec - od));
+        if (!Oczysc(linia).isEmpty()) {
+            // Raises for a header that names no well list.
+            TCzytnik czytnik(KomorkiNaglowka(linia));
+            return true;
+        }
+        od = koniec + 1;
+    }
+}
+
 }  // namespace
 
 QString TImportListyStudni::ZCp1250(const QByteArray& ADane) {
@@ -189,28 +260,33 @@ QString TImportListyStudni::ZCp1250(const QByteArray& ADane) {
 }
 
 TListaStudni TImportListyStudni::Czytaj(const QByteArray& ADane) {
-    const QStringList linie = Dekoduj(ADane).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (ADane.size() > MaksRozmiar)
+        throw EListaStudni(QStringLiteral("Lista studni jest większa niż %1 MB").arg(MaksRozmiar / (1024 * 1024)));
+    const QString tekst = Dekoduj(ADane);
+    const QString naglowek = PierwszaLinia(tekst);
+    if (naglowek.isEmpty()) throw EListaStudni(QStringLiteral("Lista studni jest pusta"));
+    TRekordy rekordy(tekst, Separator(naglowek));
     TListaStudni wynik;
     std::optional<TCzytnik> czytnik;
-    QChar separator;
-    for (int i = 0; i < linie.size(); ++i) {
+    QStringList komorki;
+    int linia = 0;
+    int wierszy = 0;
+    while (rekordy.Nastepny(komorki, linia)) {
+        if (Pusty(komorki)) continue;
         if (!czytnik) {
-            if (linie[i].trimmed().isEmpty()) continue;
-            separator = Separator(linie[i]);
-            czytnik.emplace(Komorki(linie[i], separator));
+            czytnik.emplace(komorki);
             continue;
         }
-        const QStringList komorki = Komorki(linie[i], separator);
-        if (Pusty(komorki)) continue;
+        if (++wierszy > LimityProjektu::MaksStudni)
+            throw EListaStudni(QStringLiteral("Lista studni ma więcej niż %1 wierszy; projekt może mieć najwyżej %1 studzienek").arg(LimityProjektu::MaksStudni));
         try {
-            wynik.Wiersze.append({i + 1, czytnik->Wiersz(komorki)});
+            wynik.Wiersze.append({linia, czytnik->Wiersz(komorki)});
         } catch (const TBladWiersza& b) {
-            wynik.Odrzucone.append({i + 1, b.Powod});
+            wynik.Odrzucone.append({linia, b.Powod});
         } catch (const EConvertError& e) {
-            wynik.Odrzucone.append({i + 1, e.Message()});
+            wynik.Odrzucone.append({linia, e.Message()});
         }
     }
-    if (!czytnik) throw EListaStudni(QStringLiteral("Lista studni jest pusta"));
     if (wynik.Wiersze.isEmpty() && wynik.Odrzucone.isEmpty())
         throw EListaStudni(QStringLiteral("Lista studni nie zawiera żadnej studzienki"));
     return wynik;
@@ -219,7 +295,19 @@ TListaStudni TImportListyStudni::Czytaj(const QByteArray& ADane) {
 TListaStudni TImportListyStudni::CzytajPlik(const QString& ASciezka) {
     QFile f(ASciezka);
     if (!f.open(QIODevice::ReadOnly)) throw EInOutError(QStringLiteral("Nie można otworzyć pliku: ") + ASciezka);
-    return Czytaj(f.readAll());
+    // Read as a stream: a file that is no list (a device, a huge binary) is refused at its first
+    // line or at the size cap, never read whole.
+    QByteArray dane;
+    bool naglowekSprawdzony = false;
+    for (;;) {
+        const QByteArray porcja = f.read(64 * 1024);
+        if (porcja.isEmpty()) break;
+        dane += porcja;
+        if (!naglowekSprawdzony) naglowekSprawdzony = SprawdzNaglowek(dane);
+        if (dane.size() > TImportListyStudni::MaksRozmiar) break;
+    }
+    if (f.error() != QFileDevice::NoError) throw EInOutError(QStringLiteral("Nie można odczytać pliku: ") + ASciezka + QStringLiteral(": ") + f.errorString());
+    return Czytaj(dane);
 }
 
 std::vector<TOwned<TStudnia>> TImportListyStudni::Generuj(TListaStudni& ALista) {

@@ -42,12 +42,19 @@ public:
     // ignored: Nazwa (never empty), Typ, Klasa, RzTerenu and RzDna (or Wysokosc: a height in
     // metres over the default bottom level; the levels win when both are given), Ilosc
     // (optional, 1 when empty). Other columns are ignored. Separator ";", TAB or "," taken from
-    // the header; cells may be quoted; numbers with a decimal comma or point; UTF-8 with or
+    // the header; cells may be quoted as spreadsheets quote them (separators, quotes and line
+    // breaks inside); control characters are dropped; numbers with a decimal comma or point; UTF-8 with or
     // without a byte-order mark, else the Windows Polish code page. Empty rows are skipped.
     // Raises EListaStudni.
     static TListaStudni Czytaj(const QByteArray& ADane);
+    // Read as a stream: a file whose first line names no well list is refused there, and one
+    // larger than MaksRozmiar is refused at that size, so no file costs more memory than that.
     // Raises EInOutError when the file cannot be read.
     static TListaStudni CzytajPlik(const QString& ASciezka);
+
+    // A list of the most wells a project holds is under 2 MB.
+    static constexpr qint64 MaksRozmiar = 8LL * 1024 * 1024;
+    static constexpr qint64 MaksDlugoscNaglowka = 64 * 1024;
 
     // Generates every row's well; a row the generator refuses moves to the refused rows with the
     // generator's message, so afterwards the wells match ALista.Wiersze one to one.

@@ -17,7 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <QThread>
+
+#include <sqlite3.h>
 
 const QString TStartProgramu::TekstPomocy = QStringLiteral(
     "Uruchomienie :\n"
@@ -233,6 +236,21 @@ void logujDaty(const QString& Ktora, const TDatyBazy& D) {
     Log().Add(QStringLiteral("Baza %1 wersja programu: ").arg(Ktora) + D.Wersja);
 }
 
+// The names of a catalogue's tables; none when it cannot be read.
+QSet<QString> Tabele(const QString& ASciezka) {
+    QSet<QString> wynik;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(ASciezka.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'", -1, &q, nullptr) == SQLITE_OK)
+            while (sqlite3_step(q) == SQLITE_ROW)
+                wynik.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))));
+        sqlite3_finalize(q);
+    }
+    sqlite3_close_v2(db);
+    return wynik;
+}
+
 const QString kBladArchiwizacji = QStringLiteral("Błąd archiwizacji starej bazy danych");
 const QString kBladKopiowania = QStringLiteral("Błąd kopiowania danych lokalnych");
 }  // namespace
@@ -251,8 +269,17 @@ bool TStartProgramu::SprawdzProgram1SprawdzBazy() {
 
 void TStartProgramu::SprawdzProgram1StanBazy() {
     const QString sciezka = FUstawienia->SciezkaBazySQL;
-    const TDane::TStanPliku stan = TDane::SprawdzPlik(sciezka);
-    if (stan.Stan == TDane::TStanPliku::Dobry) return;
+    TDane::TStanPliku stan = TDane::SprawdzPlik(sciezka);
+    if (stan.Stan == TDane::TStanPliku::Dobry) {
+        // A catalogue without the tables the shipped one has fails later, at the first query.
+        const QStringList brak = Tabele(Foldery::ZSeparatorem(FUstawienia->FolderProgramuStart) + FUstawienia->NazwaPlikuBazySQL)
+                                     .subtract(Tabele(sciezka))
+                                     .values();
+        if (brak.isEmpty()) return;
+        QStringList nazwy = brak;
+        nazwy.sort();
+        stan = {TDane::TStanPliku::Uszkodzony, QStringLiteral("brak tabel katalogu: ") + nazwy.join(QStringLiteral(", "))};
+    }
     Log().AddError(QStringLiteral("Katalog lokalny: ") + stan.Opis + QStringLiteral(": ") + sciezka);
     if (stan.Stan != TDane::TStanPliku::Uszkodzony)
         throw ECanNotRefreshLocalDataException(QStringLiteral("Nie można otworzyć katalogu lokalnego: ") + stan.Opis +

@@ -20,6 +20,8 @@ const QString kDomyslne = QStringLiteral("Domyslne");
 const QString kHistoria = QStringLiteral("Historia");
 const QString kOdzysk = QStringLiteral("Odzysk");
 const QString kMinutyKopii = QStringLiteral("MinutyKopii");
+// A day at most, as the options window offers: more would overflow the timer's milliseconds.
+constexpr int MaksMinutyKopii = 24 * 60;
 const QString kInternet = QStringLiteral("Internet");
 const QString kOstatnio = QStringLiteral("Ostatnio uzywane");
 const QString kProjekt = QStringLiteral("Projekt");
@@ -153,7 +155,7 @@ TUstawieniaZmienne::TUstawieniaZmienne(const QString& SciezkaPliku, int Ostatnio
     CzytajInternet();
     CzytajWzorce();
     CzytajHistorie();
-    MinutyKopiiRatunkowej = std::max(0, IniFileZmienne.ReadInteger(kOdzysk, kMinutyKopii, MinutyKopiiRatunkowej));
+    MinutyKopiiRatunkowej = std::clamp(IniFileZmienne.ReadInteger(kOdzysk, kMinutyKopii, MinutyKopiiRatunkowej), 0, MaksMinutyKopii);
 }
 
 TUstawieniaZmienne::TUstawieniaZmienne(const TUstawieniaStale& Stale)
@@ -231,6 +233,7 @@ bool TUstawieniaZmienne::ZapiszIniUstawieniaHistorii() {
 }
 
 bool TUstawieniaZmienne::ZapiszUstawieniaOdzysku() {
+    MinutyKopiiRatunkowej = std::clamp(MinutyKopiiRatunkowej, 0, MaksMinutyKopii);
     IniFileZmienne.WriteInteger(kOdzysk, kMinutyKopii, MinutyKopiiRatunkowej);
     return ZapiszPlik();
 }

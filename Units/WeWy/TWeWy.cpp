@@ -5,14 +5,19 @@
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TUpustyList.h"
+#include "Encje/TekstyModelu.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
+#include "WeWy/LimityProjektu.h"
 #include "Platforma/XmlGlebokosc.h"
 #include "Platforma/ZapisBezpieczny.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QDomDocument>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 
 const QString TWeWy::NazwaWpisu = QStringLiteral("ProjektZAMB.xml");
@@ -39,29 +44,68 @@ QString TekstWyliczenia(E AValue) {
     return TypyProste::Identyfikator(AValue);
 }
 
+// A place in the document being written: the elements are written in document order, so a
+// child added to a place first closes whatever was opened below it.
+struct TWezel {
+    int Poziom = 0;
+};
+
+// Writes the document as a stream: no tree of the whole project is built.
 class TPisarz {
 public:
-    explicit TPisarz(QDomDocument& ADok) : FDok(ADok) {}
-    QDomElement Dodaj(QDomNode ARodzic, const QString& ANazwa) {
-        QDomElement e = FDok.createElement(ANazwa);
-        ARodzic.appendChild(e);
-        return e;
+    explicit TPisarz(QByteArray* ABufor) : FW(ABufor) {
+        FW.setAutoFormatting(true);
+        FW.setAutoFormattingIndent(2);
     }
-    QDomElement Dodaj(QDomNode ARodzic, const QString& ANazwa, const QString& ATekst) {
-        QDomElement e = Dodaj(ARodzic, ANazwa);
-        if (!ATekst.isEmpty()) e.appendChild(FDok.createTextNode(ATekst));
-        return e;
+    TWezel Dodaj(TWezel ARodzic, const QString& ANazwa) {
+        Zamknij(ARodzic.Poziom);
+        FW.writeStartElement(ANazwa);
+        return {++FPoziom};
+    }
+    // Characters no XML document may hold are left out: a text never stops a save.
+    void Dodaj(TWezel ARodzic, const QString& ANazwa, const QString& ATekst) {
+        Zamknij(ARodzic.Poziom);
+        const QString tekst = TekstyModelu::CzystyTekst(ATekst);
+        if (tekst.isEmpty()) {
+            FW.writeEmptyElement(ANazwa);
+            return;
+        }
+        FW.writeStartElement(ANazwa);
+        // A carriage return as a reference: a reader would turn a bare one into a line feed.
+        const QList<QStringView> czesci = QStringView(tekst).split(u'\r');
+        for (qsizetype i = 0; i < czesci.size(); ++i) {
+            if (i > 0) FW.writeEntityReference(QStringLiteral("#xD"));
+            if (!czesci[i].isEmpty()) FW.writeCharacters(czesci[i].toString());
+        }
+        FW.writeEndElement();
     }
     // A value that no reader would take back is refused here, before anything is written.
-    void DodajLiczbe(QDomNode ARodzic, const QString& ANazwa, double AValue) {
+    void DodajLiczbe(TWezel ARodzic, const QString& ANazwa, double AValue) {
         if (!std::isfinite(AValue))
             throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: wartość elementu <%1> nie jest liczbą.").arg(ANazwa));
         Dodaj(ARodzic, ANazwa, TekstLiczby(AValue));
     }
+    void Zakoncz() {
+        Zamknij(0);
+        FW.writeEndDocument();
+    }
 
 private:
-    QDomDocument& FDok;
+    void Zamknij(int APoziom) {
+        for (; FPoziom > APoziom; --FPoziom) FW.writeEndElement();
+    }
+
+    QXmlStreamWriter FW;
+    int FPoziom = 0;
 };
+
+// Letters, digits, "_", "-" and "." after a letter or "_": a name every XML reader takes.
+bool NazwaXml(const QString& ANazwa) {
+    if (ANazwa.isEmpty() || !(ANazwa.at(0).isLetter() || ANazwa.at(0) == u'_')) return false;
+    if (ANazwa.startsWith(QLatin1String("xml"), Qt::CaseInsensitive)) return false;
+    return std::all_of(ANazwa.cbegin(), ANazwa.cend(),
+                       [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.'; });
+}
 
 // The file keeps an element's own heights, not those a pipe extension adds to its base channel.
 std::pair<double, double> WlasneWysokosci(TElement* E) {
@@ -72,7 +116,7 @@ std::pair<double, double> WlasneWysokosci(TElement* E) {
     return h;
 }
 
-void ZapiszWartosciElementu(TPisarz& W, QDomElement AElement, TElement* E) {
+void ZapiszWartosciElementu(TPisarz& W, TWezel AElement, TElement* E) {
     const auto [hmin, hmax] = WlasneWysokosci(E);
     W.Dodaj(AElement, QStringLiteral("Indeks"), E->Indeks());
     W.DodajLiczbe(AElement, QStringLiteral("Cena"), E->CenaJednostkowaBezUpustu());
@@ -115,6 +159,55 @@ void ZapiszWezelSieci(TPisarz& W, QDomElement AWezel, const TWezelSieci& S) {
 // --- reading ---
 
 [[noreturn]] void Blad(const QString& AOpis) { throw EPlikProjektu(QStringLiteral("Plik projektu jest uszkodzony: ") + AOpis); }
+
+// One linear pass before the DOM is built: a file nested too deep or holding more wells or
+// elements than a project may have is refused by its counts, without the gigabytes and minutes
+// its tree would take.
+void SprawdzLiczby(const QByteArray& ADokument) {
+    using namespace LimityProjektu;
+    // Everything a file of these counts holds, with room for what later versions may add.
+    constexpr long long StalaCzesc = 1000;
+    constexpr long long NaStudnie = 32;
+    constexpr long long NaElement = 32;
+    QXmlStreamReader r(ADokument);
+    QStringList sciezka;  // names of the open elements, down to an element of a well
+    long long wezly = 0;
+    long long studnie = 0;
+    long long elementy = 0;
+    int elementyStudni = 0;
+    QString nazwaStudni;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (sciezka.size() >= XmlGlebokosc::Maks) Blad(QStringLiteral("elementy XML są zagnieżdżone za głęboko."));
+            const int poziom = static_cast<int>(sciezka.size());
+            sciezka << r.name().toString();
+            if (poziom == 3 && sciezka[2] == QLatin1String("Studnie") && sciezka[1] == QLatin1String("Projekt")) {
+                if (++studnie > MaksStudni) Blad(ZaDuzoStudni() + QLatin1Char('.'));
+                elementyStudni = 0;
+                nazwaStudni.clear();
+            } else if (poziom == 5 && sciezka[4] == QLatin1String("Elementy") && sciezka[2] == QLatin1String("Studnie")) {
+                if (++elementyStudni > MaksElementowStudni) Blad(ZaDuzoElementowStudni(nazwaStudni) + QLatin1Char('.'));
+                if (++elementy > MaksElementow) Blad(ZaDuzoElementow() + QLatin1Char('.'));
+            }
+            if (++wezly > StalaCzesc + NaStudnie * studnie + NaElement * elementy)
+                Blad(QStringLiteral("plik zawiera więcej elementów XML, niż mają jego studnie."));
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!sciezka.isEmpty()) sciezka.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            // The well's name, for the message.
+            if (sciezka.size() == 5 && sciezka[4] == QLatin1String("Nazwa") && sciezka[2] == QLatin1String("Studnie") &&
+                nazwaStudni.size() < 100)
+                nazwaStudni += r.text();
+            break;
+        default: break;
+        }
+    }
+    // A document that is not well-formed is left for the DOM to report with its line.
+}
 
 QDomElement Wymagany(const QDomElement& ARodzic, const QString& ANazwa) {
     QDomElement e = ARodzic.firstChildElement(ANazwa);
@@ -213,6 +306,13 @@ E Wyliczenie(const QDomElement& R, const QString& N) {
     return WyliczenieZElementu<E>(Wymagany(R, N));
 }
 
+// A count outside the range the model keeps is a fault of the file, not a value to bound.
+int LiczbaSztuk(const QDomElement& R) {
+    const int n = Calkowita(R, QStringLiteral("LiczbaSztuk"));
+    if (n < 0 || n > LimityProjektu::MaksSztuk) Blad(LimityProjektu::ZlaLiczbaSztuk(n) + QLatin1Char('.'));
+    return n;
+}
+
 void CzytajWartosciElementu(const QDomElement& R, TElement* E) {
     E->UstawIndeks(Tekst(R, QStringLiteral("Indeks")));
     E->UstawCenaJednostkowaBezUpustu(Liczba(R, QStringLiteral("Cena")));
@@ -220,7 +320,7 @@ void CzytajWartosciElementu(const QDomElement& R, TElement* E) {
     E->UstawHmin(Liczba(R, QStringLiteral("HMin")));
     E->UstawHmax(Liczba(R, QStringLiteral("HMax")));
     E->UstawHZlaczki(Liczba(R, QStringLiteral("HZlaczki")));
-    E->UstawLSztuk(Calkowita(R, QStringLiteral("LiczbaSztuk")));
+    E->UstawLSztuk(LiczbaSztuk(R));
 }
 
 // Children whose boolean is false take the value named by the child out of the set; names that
@@ -234,7 +334,7 @@ TZbior<E> CzytajZbior(const QDomElement& AGrupa, TZbior<E> AZbior) {
 }
 
 template <typename E>
-void ZapiszZbior(TPisarz& W, QDomElement AGrupa, TZbior<E> AZbior, std::initializer_list<E> AWartosci) {
+void ZapiszZbior(TPisarz& W, TWezel AGrupa, TZbior<E> AZbior, std::initializer_list<E> AWartosci) {
     for (E e : AWartosci) W.Dodaj(AGrupa, TekstWyliczenia(e), TekstLogiczny(AZbior.Zawiera(e)));
 }
 
@@ -243,13 +343,15 @@ void ZapiszZbior(TPisarz& W, QDomElement AGrupa, TZbior<E> AZbior, std::initiali
 TWeWy::TWeWy(TComponent* AOwner) : TComponent(AOwner, "TWeWy") {}
 
 QByteArray TWeWy::DajDokument(const TProjekt* P) const {
-    QDomDocument dok;
-    TPisarz w(dok);
-    dok.appendChild(dok.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
-    QDomElement korzen = w.Dodaj(dok, QStringLiteral("ProjektZAMBSarvo"));
+    // What the reader would refuse is never written.
+    if (const QString b = LimityProjektu::Przekroczenie(*P); !b.isEmpty())
+        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: ") + b + QLatin1Char('.'));
+    QByteArray tresc;
+    TPisarz w(&tresc);
+    const TWezel korzen = w.Dodaj(TWezel{}, QStringLiteral("ProjektZAMBSarvo"));
 
     TDane* baza = Dane();
-    QDomElement k = w.Dodaj(korzen, QStringLiteral("Konfiguracja"));
+    const TWezel k = w.Dodaj(korzen, QStringLiteral("Konfiguracja"));
     w.Dodaj(k, QStringLiteral("Program"), NazwaProgramu);
     w.Dodaj(k, QStringLiteral("DataStworzenia"), TekstDaty(QDate::currentDate()));
     w.Dodaj(k, QStringLiteral("WersjaStruktury"), QString::number(WersjaStruktury));
@@ -259,7 +361,7 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     w.Dodaj(k, QStringLiteral("DataBazy"), baza ? TekstDaty(baza->DataBazy()) : QString());
     w.Dodaj(k, QStringLiteral("DataCennika"), baza ? TekstDaty(baza->DataCennika()) : QString());
 
-    QDomElement p = w.Dodaj(korzen, QStringLiteral("Projekt"));
+    const TWezel p = w.Dodaj(korzen, QStringLiteral("Projekt"));
     w.Dodaj(p, QStringLiteral("Nazwa"), P->Nazwa());
     w.Dodaj(p, QStringLiteral("Miejscowosc"), P->Miejscowosc());
     w.Dodaj(p, QStringLiteral("DataProj"), TekstDaty(P->DataProj().date()));
@@ -273,40 +375,44 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     w.Dodaj(p, QStringLiteral("UpustyDzialaja"), TekstLogiczny(P->UpustyDzialaja()));
 
     const TKonfiguracjaOptymalizacji* ko = P->KonfiguracjaOptymalizacji();
-    QDomElement o = w.Dodaj(p, QStringLiteral("KonfiguracjaOptymalizacji"));
+    const TWezel o = w.Dodaj(p, QStringLiteral("KonfiguracjaOptymalizacji"));
     w.Dodaj(o, QStringLiteral("Algorytm"), TekstWyliczenia(ko->WybranyAlgorytm()));
     w.Dodaj(o, QStringLiteral("Tryb"), TekstWyliczenia(ko->Tryb()));
     w.Dodaj(o, QStringLiteral("Wyzwalanie"), TekstWyliczenia(ko->Wyzwalanie()));
-    QDomElement tr = w.Dodaj(o, QStringLiteral("TrybReczny"));
+    const TWezel tr = w.Dodaj(o, QStringLiteral("TrybReczny"));
     ZapiszZbior(w, w.Dodaj(tr, QStringLiteral("TypyStudni")), ko->ManualnaRury(), {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315});
     w.Dodaj(tr, QStringLiteral("DrabinkiR1000NG"), TekstLogiczny(ko->ManualnaDrabinki()));
     w.DodajLiczbe(o, QStringLiteral("DokladnoscWsp"), ko->DokladnoscWsp());
     w.DodajLiczbe(o, QStringLiteral("WspOdpadow"), ko->WspOdpadow());
 
-    QDomElement u = w.Dodaj(p, QStringLiteral("Upusty"));
+    const TWezel u = w.Dodaj(p, QStringLiteral("Upusty"));
     for (int i = 0; i < P->Upusty()->Count(); ++i) {
         const TUpust* upust = P->Upusty()->Items(i);
+        // A name the catalogue should never hold would give a file that never opens again.
+        if (!NazwaXml(upust->Id()))
+            throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: dokument projektu jest niepoprawny (kategoria upustu „%1” nie jest nazwą elementu XML).")
+                                    .arg(upust->Id()));
         w.DodajLiczbe(u, upust->Id(), upust->Upust());
     }
 
-    QDomElement studnie = w.Dodaj(p, QStringLiteral("Studnie"));
+    const TWezel studnie = w.Dodaj(p, QStringLiteral("Studnie"));
     for (int i = 0; i < P->StudList()->Count(); ++i) {
         const TStudnia* s = P->StudList()->Items(i);
-        QDomElement se = w.Dodaj(studnie, QStringLiteral("Studnia"));
+        const TWezel se = w.Dodaj(studnie, QStringLiteral("Studnia"));
         w.Dodaj(se, QStringLiteral("Nazwa"), s->Nazwa());
         w.Dodaj(se, QStringLiteral("TypStudni"), TekstWyliczenia(s->TypStudni()));
         w.Dodaj(se, QStringLiteral("KlasaZwienczenia"), TekstWyliczenia(s->KlasaZwienczenia()));
         w.Dodaj(se, QStringLiteral("LiczbaSztuk"), QString::number(s->LiczbaSztuk()));
         w.DodajLiczbe(se, QStringLiteral("RzTerenuM"), s->RzTerenuM());
         w.DodajLiczbe(se, QStringLiteral("RzDnaM"), s->RzDnaM());
-        QDomElement elementy = w.Dodaj(se, QStringLiteral("Elementy"));
+        const TWezel elementy = w.Dodaj(se, QStringLiteral("Elementy"));
         for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
             TElement* e = s->DajElementAlboDodatek(j);
-            QDomElement ee = w.Dodaj(elementy, QStringLiteral("Element"));
+            const TWezel ee = w.Dodaj(elementy, QStringLiteral("Element"));
             ZapiszWartosciElementu(w, ee, e);
             if (e->CzyFormularz()) {
                 const TParametryNaZamowienie& pz = e->ParamNaZamowienie;
-                QDomElement pe = w.Dodaj(ee, QStringLiteral("ParametryNaZamowienie"));
+                const TWezel pe = w.Dodaj(ee, QStringLiteral("ParametryNaZamowienie"));
                 w.DodajLiczbe(pe, QStringLiteral("H"), pz.H);
                 w.Dodaj(pe, QStringLiteral("RozpSrednicaKinetyTlocz"), QString::number(pz.RozpSrednicaKinetyTlocz));
                 w.Dodaj(pe, QStringLiteral("RozpSrednicaKinetyGraw"), QString::number(pz.RozpSrednicaKinetyGraw));
@@ -324,21 +430,24 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
         if (s->WezelSieci()) ZapiszWezelSieci(w, w.Dodaj(se, QStringLiteral("Siec")), *s->WezelSieci());
     }
 
-    QString tekst = dok.toString(2);
-    tekst.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    const QByteArray wynik = tekst.toUtf8();
-    // A name the catalogue should never hold (a category identifier that is not an XML name)
-    // would give a file that never opens again.
-    QString blad;
-    if (!QDomDocument().setContent(wynik, false, &blad))
-        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: dokument projektu jest niepoprawny (%1).").arg(blad));
-    return wynik;
+    // Every text lost what XML cannot hold, every number is finite and every element name was
+    // checked as it was added: the document opens again without parsing it here.
+    w.Zakoncz();
+    // The writer may or may not start with a line break of its own.
+    QByteArray wynik = "<?xml version=\"1.0\"?>" + (tresc.startsWith('\n') ? tresc : '\n' + tresc);
+    return wynik.replace('\n', "\r\n");
 }
 
 void TWeWy::ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciezkaPliku) {
     const QByteArray dokument = DajDokument(AProjekt);
     Log().AddZrzut(dokument);
+    if (dokument.size() > ArchiwumZip::MaksRozmiarWpisu)
+        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: dokument projektu jest większy niż %1 MB.")
+                                .arg(ArchiwumZip::MaksRozmiarWpisu / (1024 * 1024)));
     const QByteArray archiwum = ArchiwumZip::Spakuj(NazwaWpisu, dokument);
+    if (archiwum.size() > ArchiwumZip::MaksRozmiarArchiwum)
+        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: plik projektu byłby większy niż %1 MB.")
+                                .arg(ArchiwumZip::MaksRozmiarArchiwum / (1024 * 1024)));
     // Read back before the old file is replaced.
     if (ArchiwumZip::CzytajWpis(archiwum, NazwaWpisu) != dokument)
         throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: archiwum odczytane po utworzeniu różni się od zapisanego."));
@@ -357,8 +466,7 @@ TProjekt* TWeWy::CzytajProjektZPliku(const QString& ASciezkaPliku) {
 }
 
 TProjekt* TWeWy::CzytajDokument(const QByteArray& ADokument) {
-    // Refused before the DOM, which takes minutes over such nesting.
-    if (XmlGlebokosc::ZaGleboki(ADokument)) Blad(QStringLiteral("elementy XML są zagnieżdżone za głęboko."));
+    SprawdzLiczby(ADokument);
     QDomDocument dok;
     QString komunikat;
     int wiersz = 0;
@@ -372,6 +480,7 @@ TProjekt* TWeWy::CzytajDokument(const QByteArray& ADokument) {
 
     TOwned<TProjekt> p(new TProjekt(nullptr));
     CzytajProjekt(projekt, p.get());
+    if (const QString b = LimityProjektu::Przekroczenie(*p); !b.isEmpty()) Blad(b + QLatin1Char('.'));
     return p.release();
 }
 
@@ -422,15 +531,8 @@ void TWeWy::CzytajProjekt(const QDomElement& R, TProjekt* P) const {
         if (u) u->UstawUpust(LiczbaZElementu(c));
     }
 
+    // The counts were checked before the tree was built.
     const QDomElement studnie = Wymagany(R, QStringLiteral("Studnie"));
-    int liczbaStudni = 0;
-    int liczbaElementow = 0;
-    for (QDomElement c = studnie.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        if (++liczbaStudni > MaksStudni) Blad(QStringLiteral("projekt ma więcej niż %1 studni.").arg(MaksStudni));
-        const QDomElement elementy = c.firstChildElement(QStringLiteral("Elementy"));
-        for (QDomElement e = elementy.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            if (++liczbaElementow > MaksElementow) Blad(QStringLiteral("projekt ma więcej niż %1 elementów.").arg(MaksElementow));
-    }
     for (QDomElement c = studnie.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         // Owned from the start, so a failure part-way frees it with the project.
         auto* s = new TStudnia(P->StudList());
@@ -443,7 +545,7 @@ void TWeWy::CzytajStudnie(const QDomElement& R, TStudnia* S) const {
     S->SetNazwa(Tekst(R, QStringLiteral("Nazwa")));
     S->UstawTypStudni(Wyliczenie<TTypStudni>(R, QStringLiteral("TypStudni")));
     S->UstawKlasaZwienczenia(Wyliczenie<TKlasaZwienczenia>(R, QStringLiteral("KlasaZwienczenia")));
-    S->SetLiczbaSztuk(Calkowita(R, QStringLiteral("LiczbaSztuk")));
+    S->SetLiczbaSztuk(LiczbaSztuk(R));
     S->SetRzTerenuM(Liczba(R, QStringLiteral("RzTerenuM")));
     S->SetRzDnaM(Liczba(R, QStringLiteral("RzDnaM")));
     if (const QDomElement siec = R.firstChildElement(QStringLiteral("Siec")); !siec.isNull()) S->UstawWezelSieci(CzytajWezelSieci(siec));

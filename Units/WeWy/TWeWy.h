@@ -2,6 +2,7 @@
 // The project file: a zip archive holding one XML document "ProjektZAMB.xml". The file keeps
 // only what the user decided; the rest of every element comes from the catalogue on opening.
 #include "Platforma/TComponent.h"
+#include "WeWy/LimityProjektu.h"
 #include "WeWy/TArchiwumZip.h"
 
 #include <QDate>
@@ -30,8 +31,8 @@ public:
 
     static const QString NazwaWpisu;
     // More than any real job holds: such a file would take minutes and gigabytes to open.
-    static constexpr int MaksStudni = 20000;
-    static constexpr int MaksElementow = 400000;
+    static constexpr int MaksStudni = LimityProjektu::MaksStudni;
+    static constexpr int MaksElementow = LimityProjektu::MaksElementow;
 
 private:
     void CzytajNaglowek(const QDomElement& AKonfiguracja);

@@ -2,7 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Dane/TDane.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 QString SciezkaBazyBench() {
     if (!qEnvironmentVariableIsEmpty("KAMZAR_BAZA")) return qEnvironmentVariable("KAMZAR_BAZA");
@@ -23,6 +30,32 @@ QVector<TParametryStudni> StudnieMieszane(int N, bool AKopie) {
         studnie << s;
     }
     return studnie;
+}
+
+namespace {
+struct TProjektMieszany {
+    QTemporaryDir Tmp;
+    std::unique_ptr<TDane> Dane;
+    std::unique_ptr<TDokumentProjektu> Dokument;
+};
+}  // namespace
+
+TDokumentProjektu* ProjektMieszany(int N) {
+    static std::map<int, std::unique_ptr<TProjektMieszany>> projekty;
+    auto& p = projekty[N];
+    if (p) return p->Dokument.get();
+    p = std::make_unique<TProjektMieszany>();
+    const QString kopia = p->Tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
+    if (!QFile::copy(SciezkaBazyBench(), kopia)) {
+        p.reset();
+        return nullptr;
+    }
+    p->Dane = std::make_unique<TDane>(kopia);
+    UstawDane(p->Dane.get());
+    p->Dane->WczytajTabliceRelacji();
+    p->Dokument = std::make_unique<TDokumentProjektu>();
+    p->Dokument->DodajStudniePredef(StudnieMieszane(N, true));
+    return p->Dokument.get();
 }
 
 int main(int argc, char** argv) {

@@ -5,9 +5,15 @@
 #include <QString>
 #include <QVector>
 
+class TProjekt;
+
 // The shipped catalogue beside the build, or the file named by KAMZAR_BAZA.
 QString SciezkaBazyBench();
 
 // N predefined wells of every optimisable line, the three closure classes and heights from 2.0 to
 // 4.9 m, named S1..SN; with AKopie one to three copies each.
 QVector<TParametryStudni> StudnieMieszane(int N, bool AKopie);
+
+// A project of N such wells (with copies) on a private copy of the catalogue, made once per size
+// and kept for the run; none when the catalogue is missing.
+TDokumentProjektu* ProjektMieszany(int N);

@@ -242,6 +242,38 @@ TEST_F(ProjektCli, NewAddDiscountsAndTheirRefusals) {
     }
 }
 
+// A refused new project leaves no file for a retry to trip over; a name with a DOS end-of-file
+// mark is cleaned where it enters and the project opens again.
+TEST_F(ProjektCli, ANewProjectIsWrittenWholeOrNotAtAll) {
+    const QStringList nowy{QStringLiteral("projekt"), QStringLiteral("nowy"), projekt(), QStringLiteral("--nazwa")};
+    const Wynik zaDluga = uruchom(nowy + QStringList{QString(1001, QLatin1Char('n'))});
+    EXPECT_EQ(zaDluga.kod, 2);
+    EXPECT_TRUE(zaDluga.bledy.contains(QStringLiteral("jest dłuższa niż 1000 znaków"))) << qPrintable(zaDluga.bledy);
+    EXPECT_FALSE(QFile::exists(projekt()));
+
+    const Wynik w = uruchom(nowy + QStringList{QStringLiteral("Osiedle\x1A")});
+    ASSERT_EQ(w.kod, 0) << qPrintable(w.bledy);
+    EXPECT_EQ(pokaz().value(QStringLiteral("Nazwa")).toString(), QStringLiteral("Osiedle"));
+    // Without --nazwa the project is named after its file.
+    ASSERT_EQ(uruchom({QStringLiteral("projekt"), QStringLiteral("nowy"), sciezka(QStringLiteral("Bez nazwy.prjx"))}).kod, 0);
+    const Wynik bez = uruchom({QStringLiteral("projekt"), QStringLiteral("pokaz"), sciezka(QStringLiteral("Bez nazwy.prjx"))});
+    EXPECT_EQ(bez.json().object().value(QStringLiteral("Nazwa")).toString(), QStringLiteral("Bez nazwy"));
+}
+
+// What is no list is refused at its first line, a device that never ends included.
+TEST_F(ProjektCli, ADeviceOrAFileThatIsNoListIsRefusedAtOnce) {
+    nowy();
+    const QByteArray przed = Czytaj(projekt());
+    const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("importuj"), projekt(), QStringLiteral("/dev/zero")});
+    EXPECT_EQ(w.kod, 2);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("To nie jest lista studni"))) << qPrintable(w.bledy);
+    // Quoted line breaks in a column the import ignores, and a DOS end-of-file mark.
+    const Wynik l = importuj("Nazwa;Typ;Klasa;Wysokosc;Uwagi\r\nS1;R600;A15;2;\"dwie\r\nlinie\"\r\nS2;J315;B125;1,5;\r\n\x1A");
+    ASSERT_EQ(l.kod, 0) << qPrintable(l.bledy);
+    EXPECT_EQ(l.json().object().value(QStringLiteral("Dodano")).toInt(), 2);
+    EXPECT_NE(Czytaj(projekt()), przed);
+}
+
 TEST_F(ProjektCli, AWellAddedWithoutANameTakesTheProjectsNextName) {
     nowy();
     const auto dodaj = [&](const QStringList& Opcje) {

@@ -1,4 +1,4 @@
-#include "BazaTestowa.h"
+#include "ProjektEksportu.h"
 
 #include "Dane/TDane.h"
 #include "Eksport/TEksport.h"
@@ -23,35 +23,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-QString Katalog() {
-    return QStringLiteral(R"SQL(
-INSERT INTO Konfiguracja VALUES ('2026-03-01', '2026-02-15', '2026-01-20', '3.1.0');
-INSERT INTO Slown_RodzajeUpustow (Id, Nazwa, Aktywny, Lp) VALUES
-    ('KIN', 'Kinety', 1, 1), ('TRZ', 'Rury', 1, 2), ('ZWI', 'Zwieńczenia', 1, 3);
-INSERT INTO Elementy (Indeks, SAP, Nazwa, IdTypElementu, IdRodzajUpustu, IdRelTyp, IdTypFormularza, HMin, HMax, HZlacz,
-    PredefGrupa, Optymalizowany, Cena, Lp) VALUES
- ('K6', '600100', 'Kineta 600', 'K', 'KIN', 'Kineta', NULL, 400, 400, NULL, NULL, 0, 900, 1),
- ('R66', '600200', 'Rura 600 6 m', 'T', 'TRZ', 'Rura', NULL, 250, 6000, NULL, 4, 1, 1234.5, 2),
- ('Z6', '600300', 'Złączka 600', 'T', 'TRZ', 'Zlaczka', NULL, 100, 100, 100, NULL, 1, 50, 3),
- ('WZ', '600400', 'Właz "Ż" <&> 600', 'Z', 'ZWI', 'WlazZel', NULL, 110, 110, NULL, NULL, 0, 100, 4);
--- A manhole top: the wells list names it as the closure.
-UPDATE Elementy SET IdTypZwienczenia = 'WLAZ' WHERE Indeks = 'WZ';
-INSERT INTO Elementy_TypyStudni VALUES ('K6', 'R600'), ('R66', 'R600'), ('Z6', 'R600'), ('WZ', 'R600');
-)SQL");
-}
-
-const QString NazwaS1 = QStringLiteral("Studnia\t\"A\" <&> żółw");
-const QString NazwaProjektu = QStringLiteral("Osiedle \"Zielone\" <&> Łódź");
 const QString Poczatek = QStringLiteral(
     "<?xml version=\"1.0\"?><ss:Workbook xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">");
 const QString Koniec = QStringLiteral("</ss:Table></ss:Worksheet></ss:Workbook>");
-
-// Sets the default locale for one case and puts the test main's pl_PL back.
-class TLocale {
-public:
-    explicit TLocale(const QLocale& L) { QLocale::setDefault(L); }
-    ~TLocale() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
-};
 
 struct TJezyk {
     const char* Opis;
@@ -97,56 +71,6 @@ QByteArray Czytaj(const QString& ASciezka) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
 }
 
-class Eksport : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UstawDane(&FDane);
-        UstawZrodloDomyslnychModelu([] { return TDomyslneModelu{}; });
-        P.reset(new TProjekt(nullptr));
-        P->SetNazwa(NazwaProjektu);
-        Studnia(NazwaS1, 3, kzB125, 2.5, {"K6", "WZ"});
-        Studnia(QStringLiteral("=SUMA(A1)"), 1, kzD400, 3.0, {"R66"});
-        Studnia(QStringLiteral("Trzecia"), 1, kzA15, 1.0, {"WZ", "K6"});
-    }
-    void TearDown() override {
-        P.reset();
-        UstawZrodloDomyslnychModelu({});
-        UstawDane(nullptr);
-    }
-
-    TStudnia* Studnia(const QString& ANazwa, int ALiczbaSztuk, TKlasaZwienczenia AKlasa, double AHM, const std::vector<const char*>& AElementy) {
-        auto* s = new TStudnia(P->StudList());
-        s->SetNazwa(ANazwa);
-        s->UstawTypStudni(stR600);
-        s->UstawKlasaZwienczenia(AKlasa);
-        s->SetLiczbaSztuk(ALiczbaSztuk);
-        s->SetRzTerenuM(100);
-        s->SetHStudniM(AHM);
-        P->StudList()->Add(s);
-        for (const char* i : AElementy) {
-            TOwned<TElement> e(new TElement(nullptr));
-            FDane.CzytajElement(e.get(), QString::fromLatin1(i));
-            s->AddElementAlboDodatek(e.release());
-        }
-        return s;
-    }
-
-    void WlaczUpusty() {
-        P->UstawUpustyDzialaja(true);
-        P->Upusty()->Items(QStringLiteral("Kinety"))->UstawUpust(12.5);
-    }
-
-    void Optymalizuj() {
-        P->KonfiguracjaOptymalizacji()->UstawTryb(opWymuszona);
-        P->OPoliczOptymalizacje(true);
-        P->PrzeliczZestawienia();
-    }
-
-    TBazaTestowa FBaza{Katalog()};
-    TDane FDane{FBaza.Sciezka()};
-    TOwned<TProjekt> P;
-};
-
 TEST_F(Eksport, StudzienkiCSVLiczbyWgLocaleINazwyWCudzyslowach) {
     P->PrzeliczZestawienia();
     for (const TJezyk& j : Jezyki) {
@@ -154,8 +78,8 @@ TEST_F(Eksport, StudzienkiCSVLiczbyWgLocaleINazwyWCudzyslowach) {
         const TLocale l(j.Locale);
         EXPECT_EQ(TEksport(P.get(), false).DajCSV(tzStudzienki),
                   Z(QStringLiteral("Lp.\tNazwa studzienki\tWysokość\tTyp\tKlasa\tKineta\tZwieńczenie\tIlość\tCena 1 szt. netto\tŁączna cena netto\r\n"
-                                   "1\t\"Studnia\t\"\"A\"\" <&> żółw\"\t2#50\tR600\tB125\tKineta 600\t\"Właz \"\"Ż\"\" <&> 600\"\t3\t1000#00\t3000#00\t\r\n"
-                                   "2\t=SUMA(A1)\t3#00\tR600\tD400\t\t\t1\t1234#50\t1234#50\t\r\n"
+                                   "1\t\"Studnia \"\"A\"\" <&> żółw\"\t2#50\tR600\tB125\tKineta 600\t\"Właz \"\"Ż\"\" <&> 600\"\t3\t1000#00\t3000#00\t\r\n"
+                                   "2\t\"'=SUMA(A1)\"\t3#00\tR600\tD400\t\t\t1\t1234#50\t1234#50\t\r\n"
                                    "3\tTrzecia\t1#00\tR600\tA15\tKineta 600\t\"Właz \"\"Ż\"\" <&> 600\"\t1\t1000#00\t1000#00\t\r\n"),
                     j.Przecinek));
     }
@@ -214,9 +138,9 @@ TEST_F(Eksport, SpecyfikacjaSzczegolowaNumerStudniNaKazdejLinii) {
     const QString kolumnyCSV = QStringLiteral("Lp.\tSAP\tNazwa\tHMin\tHMax\tCena netto\tRabat\tCena netto po rabacie\r\n");
     const QString kineta = QStringLiteral("\t600100\tKineta 600\t400\t400\t900#00\t12#5\t787#50\r\n");
     const QString wlaz = QStringLiteral("\t600400\t\"Właz \"\"Ż\"\" <&> 600\"\t110\t110\t100#00\t0#0\t100#00\r\n");
-    const QString csv = naglowekCSV + QStringLiteral("\"Studnia\t\"\"A\"\" <&> żółw\"\tR600\t2#50\tB125\r\n\r\n") + kolumnyCSV +
+    const QString csv = naglowekCSV + QStringLiteral("\"Studnia \"\"A\"\" <&> żółw\"\tR600\t2#50\tB125\r\n\r\n") + kolumnyCSV +
                         QLatin1Char('1') + kineta + QLatin1Char('1') + wlaz + QStringLiteral("\r\n") +
-                        naglowekCSV + QStringLiteral("=SUMA(A1)\tR600\t3#00\tD400\r\n\r\n") + kolumnyCSV +
+                        naglowekCSV + QStringLiteral("\"'=SUMA(A1)\"\tR600\t3#00\tD400\r\n\r\n") + kolumnyCSV +
                         QStringLiteral("2\t600200\tRura 600 6 m\t250\t6000\t1234#50\t0#0\t1234#50\r\n\r\n") +
                         naglowekCSV + QStringLiteral("Trzecia\tR600\t1#00\tA15\r\n\r\n") + kolumnyCSV +
                         QLatin1Char('3') + wlaz + QLatin1Char('3') + kineta + QStringLiteral("\r\n");
@@ -256,7 +180,7 @@ TEST_F(Eksport, WidokOptymalizowanyPokazujeOdcinkiICenyOptymalizowane) {
         const TEksport n(P.get(), false);
 
         const QStringList studzienki = o.DajCSV(tzStudzienki).split(QStringLiteral("\r\n"));
-        EXPECT_EQ(studzienki.value(2), Z(QStringLiteral("2\t=SUMA(A1)\t3#00\tR600\tD400\t\t\t1\t617#25\t617#25\t"), j.Przecinek));
+        EXPECT_EQ(studzienki.value(2), Z(QStringLiteral("2\t\"'=SUMA(A1)\"\t3#00\tR600\tD400\t\t\t1\t617#25\t617#25\t"), j.Przecinek));
         EXPECT_EQ(Wiersze(o.DajXLS(tzStudzienki)).value(2).mid(7),
                   (QStringList{"N:1", "N:617.25", "N:617.25"}));
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cmath>
 
 namespace {
@@ -90,6 +93,17 @@ const TPrzypadek Przypadki[] = {
      "\n\nNazwa;Typ;Klasa;Wysokosc\n\nS1;R600;A15;2\n;;;\nS2;R600;A15;3\n",
      {{5, "S1", stR600, kzA15, 2, 0, 1}, {7, "S2", stR600, kzA15, 3, 0, 1}},
      {}},
+    // As spreadsheets quote: line breaks, separators and doubled quotes inside a quoted cell,
+    // whichever column it is in; the lines still count as in the file.
+    {"QuotedLineBreaksInAnyColumn",
+     "Nazwa;Typ;Klasa;Wysokosc;Uwagi\r\nS1;R600;A15;2;\"linia 1\r\nlinia 2; \"\"x\"\"\"\r\n\"S\n2\";R600;A15;3;\r\nS3;R600;A15;4;\"\"\r\n",
+     {{2, "S1", stR600, kzA15, 2, 0, 1}, {4, "S 2", stR600, kzA15, 3, 0, 1}, {6, "S3", stR600, kzA15, 4, 0, 1}},
+     {}},
+    // A DOS end-of-file mark closing the list and other control characters in cells.
+    {"ControlCharactersDropped",
+     "Nazwa;Typ;Klasa;Wysokosc\r\nS\x01" "1\x1A;R600;A15;2\r\n\x1A",
+     {{2, "S1", stR600, kzA15, 2, 0, 1}},
+     {}},
     {"BadRowsRefusedGoodRowsKept",
      "Nazwa;Typ;Klasa;RzTerenu;RzDna;Ilosc\n"
      "S1;R700;A15;2;0;1\n"
@@ -140,6 +154,7 @@ const TZlaLista ZleListy[] = {
     {"NoTypeColumn", "Nazwa;Rodzaj;Klasa;Wysokosc\nS1;R600;A15;2\n", "Brak kolumny „Typ” w nagłówku listy studni"},
     {"OneLevelOnly", "Nazwa;Typ;Klasa;RzTerenu\nS1;R600;A15;2\n",
      "Brak kolumn „RzTerenu” i „RzDna” albo kolumny „Wysokosc” w nagłówku listy studni"},
+    {"NotAListAtItsFirstLine", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + QByteArray(1000, '\xFF'), "Brak kolumny „Nazwa” w nagłówku listy studni"},
     {"RepeatedColumn", "Nazwa;Typ;Klasa;Wysokosc;Wysokość\nS1;R600;A15;2;2\n",
      "Kolumna „Wysokość” powtarza się w nagłówku listy studni"},
 };
@@ -149,6 +164,42 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, ZlaListaStudni, ::testing::ValuesIn(ZleListy
 
 TEST(Cp1250, DecodesEveryPolishLetterAndKeepsAscii) {
     EXPECT_EQ(TImportListyStudni::ZCp1250("abc;" + PolskieCp1250), QStringLiteral("abc;") + Polskie);
+}
+
+// A file is read as a stream: what is no list is refused at its first line, a list too large at
+// the size cap, and neither is read whole.
+TEST(ListaStudniZPliku, CzegoNieJestListaNieCzytaDoKonca) {
+    QTemporaryDir tmp;
+    const auto plik = [&](const char* ANazwa, const QByteArray& APoczatek, qint64 ARozmiar) {
+        const QString s = tmp.filePath(QString::fromLatin1(ANazwa));
+        QFile f(s);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(APoczatek);
+        // The rest is a hole: a few hundred megabytes that take no disk.
+        if (ARozmiar > APoczatek.size()) {
+            EXPECT_TRUE(f.resize(ARozmiar));
+        }
+        return s;
+    };
+    const QByteArray naglowek("Nazwa;Typ;Klasa;Wysokosc\n");
+    const std::pair<QString, const char*> przypadki[] = {
+        {QStringLiteral("/dev/zero"), "To nie jest lista studni: w pierwszych 64 KB pliku nie ma wiersza nagłówka"},
+        {plik("obraz.png", "\x89PNG\r\n\x1A\n", 300LL * 1024 * 1024), "Brak kolumny „Nazwa” w nagłówku listy studni"},
+        {plik("duza.csv", naglowek + QByteArray("S1;R600;A15;2\n").repeated(700000), 0), "Lista studni jest większa niż 8 MB"},
+        {plik("za_dlugo.csv", naglowek + QByteArray("S1;R600;A15;2\n").repeated(20001), 0),
+         "Lista studni ma więcej niż 20000 wierszy; projekt może mieć najwyżej 20000 studzienek"},
+    };
+    for (const auto& [sciezka, komunikat] : przypadki) {
+        SCOPED_TRACE(sciezka.toStdString());
+        try {
+            TImportListyStudni::CzytajPlik(sciezka);
+            ADD_FAILURE() << "read as a list";
+        } catch (const EListaStudni& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(komunikat));
+        }
+    }
+    // A list right at the limit is read.
+    EXPECT_EQ(TImportListyStudni::CzytajPlik(plik("20000.csv", naglowek + QByteArray("S1;R600;A15;2\n").repeated(20000), 0)).Wiersze.size(), 20000);
 }
 
 }  // namespace

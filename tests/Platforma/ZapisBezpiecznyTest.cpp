@@ -11,10 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +95,67 @@ TEST(ZapisBezpieczny, ZapisUsuwaKopieZabitegoZapisuTylkoSwojeIZachowujePrawa) {
     oczekiwane.sort();
     EXPECT_EQ(zostaly, oczekiwane);
     EXPECT_EQ(Czytaj(d.filePath(QStringLiteral("p.prjx"))), QByteArray("nowy"));
+}
+
+TEST(ZapisBezpieczny, ZapisPrzezDowiazaniePiszeDoCeluAPlikuTylkoDoOdczytuNieNadpisuje) {
+    QTemporaryDir tmp;
+    const QDir d(tmp.path());
+    ASSERT_TRUE(d.mkdir(QStringLiteral("cel")));
+    const QString cel = d.filePath(QStringLiteral("cel/p.prjx"));
+    const QString link = d.filePath(QStringLiteral("p.prjx"));
+    ASSERT_EQ(ZapisBezpieczny::Zapisz(cel, "stary"), QString());
+    ASSERT_TRUE(QFile::link(QStringLiteral("cel/p.prjx"), link));
+
+    ASSERT_EQ(ZapisBezpieczny::Zapisz(link, "nowy"), QString());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Czytaj(cel), QByteArray("nowy"));
+    // The temporary copy was made beside the target and is gone.
+    EXPECT_EQ(QDir(d.filePath(QStringLiteral("cel"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.prjx")});
+
+    // A file nobody may write is refused, even for root, and stays as it was with its rights.
+    const QFileDevice::Permissions tylkoOdczyt = QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(cel, tylkoOdczyt));
+    for (const QString& s : {cel, link}) {
+        const QString blad = ZapisBezpieczny::Zapisz(s, "trzeci");
+        EXPECT_TRUE(blad.startsWith(QStringLiteral("brak uprawnień do zapisu"))) << blad.toStdString();
+    }
+    EXPECT_EQ(Czytaj(cel), QByteArray("nowy"));
+    // The "User" rights say what this user may do (root may write anything); the file's own are kept.
+    const QFileDevice::Permissions uzytkownika = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(cel) & ~uzytkownika, tylkoOdczyt & ~uzytkownika);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    // A link that points at itself is a loop, not a file.
+    const QString petla = d.filePath(QStringLiteral("petla.prjx"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("petla.prjx"), petla));
+    EXPECT_TRUE(ZapisBezpieczny::Zapisz(petla, "x").contains(QStringLiteral("pętlę")));
+}
+
+TEST(ZapisBezpieczny, DwaProcesyZapisujaceTenSamPlikNiePrzeszkadzajaSobie) {
+    QTemporaryDir tmp;
+    const QString cel = tmp.filePath(QStringLiteral("p.prjx"));
+    const QByteArray tresci[] = {QByteArray(20000, 'a'), QByteArray(30000, 'b')};
+    pid_t dzieci[2];
+    for (int i = 0; i < 2; ++i) {
+        dzieci[i] = ::fork();
+        ASSERT_GE(dzieci[i], 0);
+        if (dzieci[i] == 0) {
+            // Each process saves for two seconds; any failed save is its exit code.
+            int bledy = 0;
+            const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (std::chrono::steady_clock::now() < koniec)
+                if (!ZapisBezpieczny::Zapisz(cel, tresci[i]).isEmpty()) ++bledy;
+            ::_exit(bledy > 0 ? 1 : 0);
+        }
+    }
+    for (pid_t p : dzieci) {
+        int stan = 0;
+        ASSERT_EQ(::waitpid(p, &stan, 0), p);
+        EXPECT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0) << "a save failed while another process saved";
+    }
+    const QByteArray wynik = Czytaj(cel);
+    EXPECT_TRUE(wynik == tresci[0] || wynik == tresci[1]);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.prjx")});
 }
 
 }  // namespace

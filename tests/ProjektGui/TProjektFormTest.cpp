@@ -920,13 +920,18 @@ TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOve
     FFiltrEksportu = QStringLiteral("CSV (*.csv)");
     o.PrzyciskEksportu(1)->click();
     ASSERT_EQ(FEksporty.size(), 1u);
-    EXPECT_EQ(FEksporty[0], (std::pair<QString, QString>{"*.xls", "Excel (*.xls)"}));
+    EXPECT_EQ(FEksporty[0], (std::pair<QString, QString>{"*.xlsx", "Excel (*.xlsx)"}));
     EXPECT_EQ(zawartosc(FPlikEksportu + QStringLiteral(".csv")), wzor(teCSV));
+
+    // The filter as proposed: a workbook of the Office Open XML format (a zip).
+    FFiltrEksportu.clear();
+    o.PrzyciskEksportu(1)->click();
+    EXPECT_TRUE(zawartosc(FPlikEksportu + QStringLiteral(".xlsx")).startsWith("PK\x03\x04"));
     EXPECT_EQ(FUstawienia->FolderDokumentow, FTmp.path() + QLatin1Char('/'));
 
     // The same file again: "No" keeps it, "Yes" writes the spreadsheet chosen now.
     FPlikEksportu += QStringLiteral(".csv");
-    FFiltrEksportu = QStringLiteral("Excel (*.xls)");
+    FFiltrEksportu = QStringLiteral("Excel 2003 (*.xls)");
     for (const bool tak : {false, true}) {
         FPytania.Wpisy.clear();
         FPytania.DodajOdpowiedz(tak);
@@ -934,6 +939,31 @@ TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOve
         ASSERT_FALSE(FPytania.Wpisy.empty());
         EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"));
         EXPECT_EQ(zawartosc(FPlikEksportu), wzor(tak ? teXLS : teCSV)) << tak;
+    }
+}
+
+// "Rysunek DXF" and "Model IFC" of the reports page write the whole project for design tools.
+TEST_F(OknoProjektu, TheDesignerCommandsWriteTheProjectAsDrawingAndModel) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    for (const auto& [polecenie, rozszerzenie, poczatek] : {std::tuple{"Rysunek DXF", "dxf", QByteArray("  0\r\nSECTION\r\n  2\r\nHEADER")},
+                                                            std::tuple{"Model IFC", "ifc", QByteArray("ISO-10303-21;")}}) {
+        SCOPED_TRACE(polecenie);
+        QAction* a = nullptr;
+        for (QAction* b : o.actions())
+            if (b->text() == QString::fromUtf8(polecenie)) a = b;
+        ASSERT_NE(a, nullptr);
+        FEksporty.clear();
+        FPlikEksportu = Plik(QStringLiteral("projekt"));
+        a->trigger();
+        ASSERT_EQ(FEksporty.size(), 1u);
+        EXPECT_EQ(FEksporty[0].first, QStringLiteral("*.") + QLatin1String(rozszerzenie));
+        QFile f(FPlikEksportu + QLatin1Char('.') + QLatin1String(rozszerzenie));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray tresc = f.readAll();
+        EXPECT_TRUE(tresc.startsWith(poczatek));
+        EXPECT_TRUE(tresc.contains(o.Dokument().Studnia(2)->Nazwa().toUtf8()));
     }
 }
 

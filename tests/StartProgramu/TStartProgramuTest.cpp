@@ -341,6 +341,8 @@ TEST(StartProgramuBazy, DamagedCatalogueIsArchivedAndTheShippedOneTakesItsPlace)
          "uszkodzony", false},
         {"bez konfiguracji", [](const QString& P) { TBazaTestowa::Wykonaj(P, QStringLiteral("DROP TABLE Konfiguracja;")); },
          "plik nie zawiera katalogu", true},
+        {"bez tabel", [](const QString& P) { TBazaTestowa::Wykonaj(P, QStringLiteral("PRAGMA foreign_keys = OFF; DROP TABLE Relacje; DROP TABLE Slown_NaglowkiKolumn;")); },
+         "brak tabel katalogu: Relacje, Slown_NaglowkiKolumn", true},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

@@ -16,6 +16,9 @@
 #include "Main/TKomendyProgramu.h"
 #include "Projekt/TProjektForm.h"
 #include "Studnia/TRzutStudni.h"
+#include "CzytnikObcy.h"
+
+#include <QJsonArray>
 #include "Studnia/TStudniaForm.h"
 #include "Studnia/TWskaznikWysokosci.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
@@ -764,6 +767,21 @@ TEST_F(EdytorStudni, AGeneratedWellWithoutAShaftPipeBecomesATemplateTheQuickAddS
             EXPECT_NE(FProjekt->Studnia(i)->Elementy()->DajPierwszyElement(TRelTypy{rtRura}), nullptr) << h;
         }
     }
+}
+
+// "Zapisz rysunek DXF": the well as assembled, read back by a CAD library that audits it.
+TEST_F(EdytorStudni, TheElevationIsSavedAsADxfDrawing) {
+    Okno(0);
+    const QString plik = Plik(QStringLiteral("s1.dxf"));
+    FOkno->WybierzPlikDXF = [&] { return plik; };
+    FOkno->actZapiszDXF->trigger();
+    const QJsonObject d = CzytajObcym("sprawdz_dxf.py", plik);
+    EXPECT_EQ(d.value(QStringLiteral("bledy")).toArray(), QJsonArray());
+    EXPECT_EQ(d.value(QStringLiteral("obrysy")).toArray().size(), S().Elementy()->Count());
+    QStringList teksty;
+    for (const QJsonValue t : d.value(QStringLiteral("teksty")).toArray()) teksty << t[QStringLiteral("tekst")].toString();
+    EXPECT_TRUE(teksty.contains(QStringLiteral("H = %1 mm").arg(S().HStudni())));
+    for (int i = 0; i < S().Elementy()->Count(); ++i) EXPECT_TRUE(teksty.contains(S().Elementy()->Items(i)->Nazwa())) << i;
 }
 
 // A well 2.50 m deep: cast-iron top 150, cone 600, a pipe cut to what is left, base 700.

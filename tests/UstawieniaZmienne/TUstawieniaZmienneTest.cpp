@@ -48,6 +48,18 @@ TEST_F(UstawieniaZmienne, MissingFileReadsDefaultsAndShippedTemplateHoldsThem) {
     EXPECT_EQ(THistoriaUstawienia::DlugoscKolejki, 1000);
 }
 
+// Minutes that would overflow the timer (35792 gave no copies, 71583 one every 12.7 s) are
+// bounded to a day; what is no number takes the default.
+TEST_F(UstawieniaZmienne, RecoveryCopyMinutesAreBoundedToADay) {
+    for (const auto& [zapisane, minuty] : std::vector<std::pair<const char*, int>>{
+             {"30", 30}, {"35792", 1440}, {"71583", 1440}, {"-5", 0}, {"abc", 5}}) {
+        SCOPED_TRACE(zapisane);
+        Zapisz(QByteArray("[Odzysk]\nMinutyKopii=") + zapisane + "\n");
+        TUstawieniaZmienne u(Plik(), 10);
+        EXPECT_EQ(u.MinutyKopiiRatunkowej, minuty);
+    }
+}
+
 TEST_F(UstawieniaZmienne, ReadsStoredValuesWithTheUsersUndoSwitch) {
     Zapisz("[Komunikaty]\ncbPytZamkProgr=0\ncbPytKasStud=2\n"
            "[Domyslne]\nDefStudRzDna=-1.25\nDefStudRzTerenu=3.5\nDefStudTypStud=J315\nDefStudKlasaZwie=D400\n"

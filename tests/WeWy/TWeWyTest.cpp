@@ -164,7 +164,7 @@ TEST_P(PlikProjektuWLokalizacji, ZapisIOdczytOddajaWszystkieDecyzjeUzytkownika) 
     const QByteArray archiwum = Czytaj(Sciezka());
     EXPECT_EQ(MetodaWpisu(archiwum, "ProjektZAMB.xml"), ZIP_CM_DEFLATE);
     const QByteArray xml = ArchiwumZip::CzytajWpis(archiwum, TWeWy::NazwaWpisu);
-    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"?>\r\n<ProjektZAMBSarvo>\r\n  <Konfiguracja>\r\n    <Program>ZAMBSarvo</Program>\r\n"));
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"?>\r\n<ProjektZAMBSarvo>\r\n  <Konfiguracja>\r\n    <Program>ZAMBSarvo</Program>\r\n")) << xml.left(200).constData();
     EXPECT_FALSE(xml.contains("\n\n"));
     EXPECT_EQ(xml.count('\n'), xml.count("\r\n"));
     const bool przecinek = QLocale().decimalPoint() == QLatin1String(",");
@@ -386,6 +386,28 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
         // More wells than any real job: refused before one is built.
         {"za dużo studni", [](const QByteArray&) { return Spakowany(Naglowek + QStringLiteral("<Studnie>") + QStringLiteral("<Studnia/>").repeated(20001) + QStringLiteral("</Studnie>")); },
          "projekt ma więcej niż 20000 studni"},
+        {"za dużo elementów studni",
+         [](const QByteArray&) {
+             return Spakowany(Naglowek + QString(StudniaTestowa).replace(QStringLiteral("<Elementy>"), QStringLiteral("<Elementy>") + QStringLiteral("<Element/>").repeated(1001)));
+         },
+         "studzienka „S1” ma więcej niż 1000 elementów"},
+        // A few kilobytes zipped of elements the format does not have: refused by the counts
+        // before the tree of millions of nodes is built.
+        {"same liczniki", [](const QByteArray&) { return Spakowany(Naglowek + QStringLiteral("<Upusty>") + QStringLiteral("<x/>").repeated(2000000) + QStringLiteral("</Upusty>") + StudniaTestowa); },
+         "plik zawiera więcej elementów XML, niż mają jego studnie"},
+        {"liczba sztuk poza zakresem",
+         [](const QByteArray&) { return Spakowany(Naglowek + QString(StudniaTestowa).replace(QStringLiteral(">2<"), QStringLiteral(">20001<"))); },
+         "liczba sztuk 20001 jest spoza zakresu od 0 do 20000"},
+        {"za dużo sztuk razem",
+         [](const QByteArray&) {
+             QString studnia = QString(StudniaTestowa).replace(QStringLiteral(">2<"), QStringLiteral(">20000<"));
+             studnia = studnia.mid(9, studnia.size() - 19);  // without <Studnie>
+             return Spakowany(Naglowek + QStringLiteral("<Studnie>") + studnia.repeated(6) + QStringLiteral("</Studnie>"));
+         },
+         "projekt ma więcej niż 100000 sztuk studzienek razem"},
+        {"za długa nazwa",
+         [](const QByteArray&) { return Spakowany(Naglowek + QString(StudniaTestowa).replace(QStringLiteral(">S1<"), QLatin1Char('>') + QString(1001, QLatin1Char('n')) + QLatin1Char('<'))); },
+         "jest dłuższa niż 1000 znaków"},
         {"inny korzeń", [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<Projekt/>"); }, "brak elementu <ProjektZAMBSarvo>"},
         {"bez nagłówka",
          [](const QByteArray&) { return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><Projekt/></ProjektZAMBSarvo>"); },
@@ -501,6 +523,55 @@ TEST_F(PlikProjektu, NieudanyZapisZostawiaPoprzedniPlik) {
     EXPECT_EQ(odczytany->StudList()->Count(), 0);
 }
 
+
+// Whatever the reader refuses is refused before writing, with the same words, and the old file stays.
+TEST_F(PlikProjektu, ZapisOdmawiaProjektuKtoregoOdczytByNieOtworzyl) {
+    TProjekt stary(nullptr);
+    Wypelnij(stary);
+    ZapiszDoPliku(stary, Sciezka());
+    const QByteArray poprzedni = Czytaj(Sciezka());
+
+    const std::vector<std::tuple<const char*, std::function<void(TProjekt&)>, const char*>> przypadki = {
+        {"studnie", [](TProjekt& P) { for (int i = 0; i < 20001; ++i) P.StudList()->Add(new TStudnia(P.StudList())); },
+         "projekt ma więcej niż 20000 studni"},
+        {"elementy studni", [this](TProjekt& P) { DodajStudnie(P, "S1", stR600, 1, {{"RN", 1}}); for (int i = 0; i < 1000; ++i) P.StudList()->Items(0)->Elementy()->Add(Element("RN")); },
+         "studzienka „S1” ma więcej niż 1000 elementów"},
+        {"sztuki", [](TProjekt& P) { for (int i = 0; i < 6; ++i) { auto* s = new TStudnia(P.StudList()); s->SetLiczbaSztuk(20000); P.StudList()->Add(s); } },
+         "projekt ma więcej niż 100000 sztuk studzienek razem"},
+        {"nazwa", [](TProjekt& P) { P.SetNazwa(QString(1001, QLatin1Char('n'))); }, "jest dłuższa niż 1000 znaków"},
+    };
+    for (const auto& [nazwa, przekrocz, komunikat] : przypadki) {
+        SCOPED_TRACE(nazwa);
+        TProjekt p(nullptr);
+        przekrocz(p);
+        try {
+            ZapiszDoPliku(p, Sciezka());
+            ADD_FAILURE() << "saved a project the reader refuses";
+        } catch (const EPlikProjektu& E) {
+            EXPECT_TRUE(E.Message().startsWith(QStringLiteral("Nie zapisano projektu: ")) && E.Message().contains(QString::fromUtf8(komunikat)))
+                << E.Message().toStdString();
+        }
+        EXPECT_EQ(Czytaj(Sciezka()), poprzedni);
+    }
+}
+
+// A DOS end-of-file mark, other control characters and non-characters never stop a save: names
+// lose them where they are set, free texts lose what XML cannot hold.
+TEST_F(PlikProjektu, ZnakiSterujaceNieZatrzymujaZapisu) {
+    TProjekt p(nullptr);
+    p.SetNazwa(QStringLiteral("Osiedle\x1A"));
+    p.UstawUwagi(QStringLiteral("a\x02" "b\nc\tź") + QChar(0xFFFF));
+    TStudnia* s = DodajStudnie(p, "S1", stR600, 1, {{"RN", 1}});
+    s->SetNazwa(QStringLiteral("S\x01\t2\x1A") + QChar(0xFFFE) + QChar(0xD800));
+    EXPECT_EQ(p.Nazwa(), QStringLiteral("Osiedle"));
+    EXPECT_EQ(s->Nazwa(), QStringLiteral("S 2"));
+    ZapiszDoPliku(p, Sciezka());
+    const TOwned<TProjekt> q(CzytajZPliku(Sciezka()));
+    EXPECT_EQ(q->Nazwa(), QStringLiteral("Osiedle"));
+    EXPECT_EQ(q->Uwagi(), QStringLiteral("ab\nc\tź"));
+    ASSERT_EQ(q->StudList()->Count(), 1);
+    EXPECT_EQ(q->StudList()->Items(0)->Nazwa(), QStringLiteral("S 2"));
+}
 
 TEST_F(PlikProjektu, PelnyDyskZostawiaPoprzedniProjekt) {
     TMalyDysk dysk;

@@ -1,0 +1,44 @@
+#pragma once
+// A lock file beside a project open in the program: another instance that opens the same project
+// learns who has it (host and process) and offers to open it read-only, instead of two instances
+// overwriting each other's work. A lock left by a process that has ended is taken over.
+#include <QString>
+#include <memory>
+#include <optional>
+
+class TInterakcja;
+
+class TBlokadaProjektu {
+public:
+    struct TWlasciciel {
+        QString Host;
+        qint64 Pid = 0;
+    };
+
+    ~TBlokadaProjektu();
+    TBlokadaProjektu(const TBlokadaProjektu&) = delete;
+    TBlokadaProjektu& operator=(const TBlokadaProjektu&) = delete;
+
+    // Who else has the project open: a live process of this host other than this one, or any
+    // process of another host; nothing when the project is free or this process has it.
+    static std::optional<TWlasciciel> Wlasciciel(const QString& AProjekt);
+    // The lock for this process; null when another one holds it or the folder takes no file
+    // (a read-only folder: the project then opens without a lock).
+    static std::unique_ptr<TBlokadaProjektu> Zajmij(const QString& AProjekt);
+    // Before a project is opened: takes its lock, or asks through AInterakcja whether to open it
+    // read-only when another instance has it. *ATylkoDoOdczytu tells which; false when the user
+    // declined to open it at all.
+    static bool Otworz(const QString& AProjekt, TInterakcja& AInterakcja, std::unique_ptr<TBlokadaProjektu>& ABlokada,
+                       bool& ATylkoDoOdczytu);
+
+    const QString& Plik() const { return FSciezka; }
+    // The lock file of a project (beside the file a link points to).
+    static QString Sciezka(const QString& AProjekt);
+    static QString Opis(const TWlasciciel& AWlasciciel);
+    // "%1": the host and process id.
+    static const QString Pytanie;
+
+private:
+    explicit TBlokadaProjektu(QString ASciezka) : FSciezka(std::move(ASciezka)) {}
+    QString FSciezka;
+};

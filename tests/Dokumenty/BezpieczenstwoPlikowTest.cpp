@@ -1,0 +1,173 @@
+// What keeps a project file whole around the documents: the limits of the file refuse a command
+// before it changes anything, another instance's project opens read-only, and recovery copies
+// say when they could not be written.
+#include "DokumentNaKatalogu.h"
+#include "MalyDysk.h"
+
+#include "Dokumenty/TBlokadaProjektu.h"
+#include "Dokumenty/TKopieRatunkowe.h"
+#include "Helpers/TInterakcja.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+namespace {
+
+QByteArray Czytaj(const QString& ASciezka) {
+    QFile f(ASciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+template <typename F>
+QString Odmowa(F AKomenda) {
+    try {
+        AKomenda();
+    } catch (const EOdmowaDokumentu& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+TEST_F(DokumentNaKatalogu, CommandsBeyondTheFileLimitsAreRefusedWithNothingChanged) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    const QByteArray przed = d.Projekt()->DajStrumien();
+    const int kroki = d.Historia().LiczbaKrokow();
+
+    const QString dluga(1001, QLatin1Char('n'));
+    EXPECT_TRUE(Odmowa([&] { d.UstawNazweStudni(0, dluga); }).endsWith(QStringLiteral("jest dłuższa niż 1000 znaków")));
+    EXPECT_TRUE(Odmowa([&] { d.UstawOpis(TPoleOpisu::Nazwa, dluga); }).startsWith(QStringLiteral("Nazwa „nnn")));
+    QList<const TStudnia*> kopie;
+    for (int i = 0; i < 19998; ++i) kopie.append(d.Studnia(0));
+    EXPECT_EQ(Odmowa([&] { d.DodajStudnie(kopie); }), QStringLiteral("Projekt ma więcej niż 20000 studni"));
+    // Copies: 2 + 1 + 1 of the three wells, then 5 x 20000.
+    auto p = Parametry("Duża", stR600, 1.8);
+    p.LiczbaSztuk = 20000;
+    EXPECT_EQ(Odmowa([&] { d.DodajStudniePredef(QVector<TParametryStudni>(5, p)); }),
+              QStringLiteral("Projekt ma więcej niż 100000 sztuk studzienek razem"));
+
+    EXPECT_EQ(d.Projekt()->DajStrumien(), przed);
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki);
+    // Right at a limit is allowed.
+    d.UstawNazweStudni(0, QString(1000, QLatin1Char('n')));
+    EXPECT_EQ(d.Studnia(0)->Nazwa().size(), 1000);
+}
+
+class BlokadaProjektu : public DokumentNaKatalogu {
+protected:
+    void SetUp() override {
+        DokumentNaKatalogu::SetUp();
+        TDokumentProjektu::UstawBlokowaniePlikow(true);
+        TDokumentProjektu d;
+        TrzyStudnie(d);
+        d.ZapiszJako(Projekt());
+    }
+    void TearDown() override {
+        TDokumentProjektu::UstawBlokowaniePlikow(false);
+        if (FZywy.state() != QProcess::NotRunning) {
+            FZywy.kill();
+            FZywy.waitForFinished();
+        }
+        DokumentNaKatalogu::TearDown();
+    }
+    QString Projekt() const { return Plik(QStringLiteral("Osiedle.prjx")); }
+    QString Blokada() const { return Plik(QStringLiteral(".Osiedle.prjx.blokada")); }
+    // Another instance of this host: a live process whose id the lock names.
+    qint64 InnaInstancja() {
+        FZywy.start(QStandardPaths::findExecutable(QStringLiteral("sleep")), {QStringLiteral("60")});
+        EXPECT_TRUE(FZywy.waitForStarted());
+        QFile f(Blokada());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QSysInfo::machineHostName() + QStringLiteral("\n%1\n").arg(FZywy.processId())).toUtf8());
+        return FZywy.processId();
+    }
+
+    QProcess FZywy;
+};
+
+TEST_F(BlokadaProjektu, AProjectOpenInAnotherInstanceOpensReadOnlyOrNotAtAll) {
+    const qint64 pid = InnaInstancja();
+    const QByteArray blokada = Czytaj(Blokada());
+    const QByteArray plik = Czytaj(Projekt());
+    const QString pytanie = QStringLiteral("Projekt jest otwarty w innym oknie programu (%1, %2). Otworzyć tylko do odczytu?")
+                                .arg(QSysInfo::machineHostName())
+                                .arg(pid);
+
+    TInterakcjaSkryptowa nie;
+    EXPECT_THROW(TDokumentProjektu::Otworz(Projekt(), nie), EOtwarcieAnulowane);
+    ASSERT_EQ(nie.Wpisy.size(), 1u);
+    EXPECT_EQ(nie.Wpisy[0].Tekst, pytanie);
+
+    TInterakcjaSkryptowa tak(true);
+    auto d = TDokumentProjektu::Otworz(Projekt(), tak);
+    EXPECT_TRUE(d->TylkoDoOdczytu());
+    EXPECT_EQ(d->LiczbaStudni(), 3);
+    d->UstawNazweStudni(0, QStringLiteral("Zmieniona"));
+    EXPECT_TRUE(Odmowa([&] { d->Zapisz(); }).startsWith(QStringLiteral("Projekt otwarto tylko do odczytu")));
+    EXPECT_TRUE(Odmowa([&] { d->ZapiszJako(Projekt()); }).startsWith(QStringLiteral("Projekt jest otwarty w innym oknie programu")));
+    EXPECT_EQ(Czytaj(Projekt()), plik);
+    EXPECT_EQ(Czytaj(Blokada()), blokada);
+
+    // Saved under another name, the project is this instance's own.
+    d->ZapiszJako(Plik(QStringLiteral("Kopia.prjx")));
+    EXPECT_FALSE(d->TylkoDoOdczytu());
+    d->Zapisz();
+    EXPECT_TRUE(QFile::exists(Plik(QStringLiteral(".Kopia.prjx.blokada"))));
+    d.reset();
+    EXPECT_FALSE(QFile::exists(Plik(QStringLiteral(".Kopia.prjx.blokada"))));
+    EXPECT_EQ(Czytaj(Blokada()), blokada);
+}
+
+TEST_F(BlokadaProjektu, ALockOfAnEndedProcessIsTakenOverAndGoesWithTheDocument) {
+    QProcess zakonczony;
+    zakonczony.start(QStandardPaths::findExecutable(QStringLiteral("sleep")), {QStringLiteral("0")});
+    ASSERT_TRUE(zakonczony.waitForStarted());
+    const qint64 martwy = zakonczony.processId();
+    ASSERT_TRUE(zakonczony.waitForFinished());
+    {
+        QFile f(Blokada());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QSysInfo::machineHostName() + QStringLiteral("\n%1\n").arg(martwy)).toUtf8());
+    }
+    TInterakcjaSkryptowa i;
+    auto d = TDokumentProjektu::Otworz(Projekt(), i);
+    EXPECT_TRUE(i.Wpisy.empty());
+    EXPECT_FALSE(d->TylkoDoOdczytu());
+    EXPECT_EQ(Czytaj(Blokada()), (QSysInfo::machineHostName() + QStringLiteral("\n%1\n").arg(QCoreApplication::applicationPid())).toUtf8());
+    d->UstawNazweStudni(0, QStringLiteral("Zmieniona"));
+    d->Zapisz();
+    d.reset();
+    EXPECT_FALSE(QFile::exists(Blokada()));
+    // The batch tool works without locks.
+    TDokumentProjektu::UstawBlokowaniePlikow(false);
+    auto cli = TDokumentProjektu::Otworz(Projekt(), i);
+    EXPECT_FALSE(QFile::exists(Blokada()));
+}
+
+// On a full disk the copy and its note are refused together: a copy is never offered without the
+// file it belongs to.
+TEST_F(DokumentNaKatalogu, ARecoveryCopyOnAFullDiskFailsAloudAndLeavesNothingHalfWritten) {
+    TMalyDysk dysk;
+    if (!dysk.Gotowy()) GTEST_SKIP() << dysk.Powod().toStdString();
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    d.ZapiszJako(Plik(QStringLiteral("Osiedle.prjx")));
+    d.UstawNazweStudni(0, QStringLiteral("Zmieniona"));
+    TKopieRatunkowe kopie(dysk.Sciezka(QStringLiteral("Odzysk")));
+    const QString kopia = kopie.NowaSciezka();
+    kopie.Zapisz(d, kopia);
+    EXPECT_EQ(TKopieRatunkowe::PlikProjektu(kopia), Plik(QStringLiteral("Osiedle.prjx")));
+    const QByteArray poprzednia = Czytaj(kopia);
+    dysk.Zapelnij();
+    d.UstawNazweStudni(1, QStringLiteral("Druga zmiana"));
+    EXPECT_THROW(kopie.Zapisz(d, kopia), EInOutError);
+    // The earlier copy is whole and still knows its file.
+    EXPECT_EQ(Czytaj(kopia), poprzednia);
+    EXPECT_EQ(TKopieRatunkowe::PlikProjektu(kopia), Plik(QStringLiteral("Osiedle.prjx")));
+    EXPECT_EQ(QDir(dysk.Sciezka(QStringLiteral("Odzysk"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+}  // namespace
