@@ -1,11 +1,16 @@
-// Cost of one undo snapshot of a project of 100 wells (time and bytes kept per snapshot), of
-// reading the previous state back, and the memory a full queue of a large project holds.
+// Cost of one undo snapshot of a project of 100, 1000 and 5000 wells after one well changed (time
+// and bytes kept per snapshot), of reading the previous state back, and the memory a full queue of
+// a large project holds (MB_trzymane) and the whole process takes (MB_procesu) with 5000 wells and
+// 100 undo steps.
 #include "Encje/TProjekt.h"
 #include "Historia/THistoria.h"
 #include "Platforma/Strumien.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
 
 namespace {
 struct TWzor {
@@ -61,13 +66,18 @@ void BM_DodajStan(benchmark::State& state) {
     const TOwned<TProjekt> p = Projekt(static_cast<int>(state.range(0)));
     THistoria h;
     h.Aktywuj(p.get());
-    for (auto _ : state) h.DodajStan(p.get());
-    const auto bajty = static_cast<double>(h.Krok(h.LiczbaKrokow() - 1).Bin().size());
+    int n = 0;
+    for (auto _ : state) {
+        p->StudList()->Items(n % p->StudList()->Count())->SetNazwa(QStringLiteral("Z%1").arg(n));
+        ++n;
+        h.DodajStan(p.get());
+    }
+    const auto bajty = static_cast<double>(h.Krok(h.LiczbaKrokow() - 1).Bajty());
     state.counters["bajty_migawki"] = bajty;
     state.counters["bajty_strumienia"] = static_cast<double>(ZapiszKomponent(p.get()).size());
     state.counters["MB_na_1000_krokow"] = bajty * 1000 / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_DodajStan)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DodajStan)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_Cofnij(benchmark::State& state) {
     THistoriaUstawienia::Wlaczona = true;
@@ -83,7 +93,7 @@ void BM_Cofnij(benchmark::State& state) {
         benchmark::DoNotOptimize(r.get());
     }
 }
-BENCHMARK(BM_Cofnij)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cofnij)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A thousand changes of a large project with the default queue: the bytes the queue holds
 // against the bytes of every snapshot made (what an unbounded queue of that length would hold).
@@ -101,7 +111,7 @@ void BM_PamiecKolejki(benchmark::State& state) {
         for (int i = 1; i < Kroki; ++i) {
             p->StudList()->Items(i % p->StudList()->Count())->SetNazwa(QStringLiteral("Z%1").arg(i));
             h.DodajStan(p.get());
-            wszystkie += static_cast<double>(h.Krok(h.LiczbaKrokow() - 1).Bin().size());
+            wszystkie += static_cast<double>(h.Krok(h.LiczbaKrokow() - 1).Bajty());
         }
         trzymane = static_cast<double>(h.Bajty());
         krokow = h.LiczbaKrokow();
@@ -112,5 +122,40 @@ void BM_PamiecKolejki(benchmark::State& state) {
     state.counters["kroki_trzymane"] = krokow;
 }
 BENCHMARK(BM_PamiecKolejki)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+double MBProcesu() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmRSS:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// A large project with a hundred undo steps, each changing another well, as a designer's day leaves it.
+void BM_PamiecDuzegoProjektu(benchmark::State& state) {
+    THistoriaUstawienia::UstawDomyslne();
+    const double przed = MBProcesu();
+    const TOwned<TProjekt> p = Projekt(static_cast<int>(state.range(0)));
+    double trzymane = 0, proces = 0, czas = 0;
+    for (auto _ : state) {
+        THistoria h;
+        h.Aktywuj(p.get());
+        QElapsedTimer t;
+        t.start();
+        for (int i = 1; i <= 100; ++i) {
+            TStudnia* s = p->StudList()->Items((i * 37) % p->StudList()->Count());
+            s->SetRzTerenuM(s->RzTerenuM() + 0.01);
+            h.DodajStan(p.get());
+        }
+        czas = static_cast<double>(t.elapsed()) / 100;
+        trzymane = static_cast<double>(h.Bajty()) / (1024.0 * 1024.0);
+        proces = MBProcesu();
+    }
+    state.counters["MB_trzymane"] = trzymane;
+    state.counters["MB_procesu"] = proces;
+    state.counters["MB_przed_projektem"] = przed;
+    state.counters["ms_na_stan"] = czas;
+}
+BENCHMARK(BM_PamiecDuzegoProjektu)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 

@@ -1,8 +1,11 @@
-// The project window's share of a command on a large project: a height typed into the wells grid,
-// a quick-added well and an undo, each through the window (grid edit or ribbon command, with the
-// refresh that follows) against the same document operation alone. Counter x_dokument: window
-// time over document time (1 means the window adds nothing); the document's own cost (the check,
-// the optimisation, the summaries and the undo snapshot) is in both.
+// The project window's share of a command on a large project (1000, 2000 and 5000 wells): a height
+// typed into the wells grid, a quick-added well, a duplicated and a deleted well, an undo and an
+// editor's save, each through the window (grid edit, ribbon command or the document call the window
+// makes, with the refresh that follows) against the same document operation alone.
+// Counters: ms_okno and ms_dokument - the median over the iterations (7) of the window's and the
+// document's CPU time; x_dokument - window over document (1 means the window adds nothing);
+// for the undo also ms_edycja and x_edycja - the undo against the edit it undoes.
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 measures the window with accessibility on.
 #include "Dane/TDane.h"
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Encje/TStudnia.h"
@@ -22,13 +25,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <map>
+#include <vector>
 #include <functional>
 #include <memory>
 
 namespace {
 
 double CzasCpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double Mediana(std::vector<double> A) {
+    if (A.empty()) return 0;
+    std::sort(A.begin(), A.end());
+    return A[A.size() / 2];
+}
 
 struct TSrodowisko {
     QTemporaryDir Tmp;
@@ -51,11 +63,20 @@ struct TSrodowisko {
         Gotowe = true;
     }
 
+    // Generated once per size; every document gets copies of the same wells.
     std::unique_ptr<TDokumentProjektu> Projekt(int N) {
+        std::unique_ptr<TDokumentProjektu>& wzor = Wzory[N];
+        if (!wzor) {
+            wzor = std::make_unique<TDokumentProjektu>();
+            wzor->DodajStudniePredef(StudnieMieszane(N, false));
+        }
+        QList<const TStudnia*> kopie;
+        for (int i = 0; i < wzor->LiczbaStudni(); ++i) kopie << wzor->Studnia(i);
         auto d = std::make_unique<TDokumentProjektu>();
-        d->DodajStudniePredef(StudnieMieszane(N, false));
+        d->DodajStudnie(kopie);
         return d;
     }
+    std::map<int, std::unique_ptr<TDokumentProjektu>> Wzory;
 };
 
 TSrodowisko& Srodowisko() {
@@ -64,8 +85,10 @@ TSrodowisko& Srodowisko() {
 }
 
 // One command timed on a document alone and on a window over another document of the same wells.
+// APrzed runs untimed before each step on both (what the timed step then undoes, for instance).
 void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjektu&, int)>& ADokument,
-              const std::function<void(TProjektForm&, int)>& AOkno) {
+              const std::function<void(TProjektForm&, int)>& AOkno,
+              const std::function<void(TDokumentProjektu&, int)>& APrzed = {}) {
     TSrodowisko& s = Srodowisko();
     if (!s.Gotowe) {
         State.SkipWithError("no catalogue");
@@ -80,20 +103,34 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
     okno.resize(1400, 900);
     okno.show();
     QApplication::processEvents();
-    double tDokument = 0, tOkno = 0;
+    std::vector<double> tDokument, tOkno, tPrzed;
     int krok = 0;
     for (auto _ : State) {
+        if (APrzed) {
+            const double p0 = CzasCpu();
+            APrzed(*sam, krok);
+            tPrzed.push_back(CzasCpu() - p0);
+            APrzed(okno.Dokument(), krok);
+            QApplication::processEvents();
+        }
         const double t0 = CzasCpu();
         ADokument(*sam, krok);
         const double t1 = CzasCpu();
         AOkno(okno, krok);
         QApplication::processEvents();
-        tOkno += CzasCpu() - t1;
-        tDokument += t1 - t0;
+        tOkno.push_back(CzasCpu() - t1);
+        tDokument.push_back(t1 - t0);
         ++krok;
     }
-    State.counters["x_dokument"] = tDokument > 0 ? tOkno / tDokument : 0;
-    State.counters["ms_dokument"] = 1000 * tDokument / static_cast<double>(State.iterations());
+    const double d = Mediana(tDokument), o = Mediana(tOkno);
+    State.counters["x_dokument"] = d > 0 ? o / d : 0;
+    State.counters["ms_dokument"] = 1000 * d;
+    State.counters["ms_okno"] = 1000 * o;
+    if (APrzed) {
+        const double e = Mediana(tPrzed);
+        State.counters["ms_edycja"] = 1000 * e;
+        State.counters["x_edycja"] = e > 0 ? d / e : 0;
+    }
 }
 
 void EdycjaWysokosci(benchmark::State& State) {
@@ -115,21 +152,42 @@ void DodanieStudni(benchmark::State& State) {
         });
 }
 
+// The undo of a copy count typed into the grid (the edit untimed before it, ms_edycja).
 void Cofniecie(benchmark::State& State) {
     Porownaj(
-        State,
-        [](TDokumentProjektu& D, int K) {
-            D.UstawIloscStudni(K % 50, 2 + K % 5);
-            D.Cofnij();
-        },
-        [](TProjektForm& O, int K) {
-            O.Dokument().UstawIloscStudni(K % 50, 2 + K % 5);
-            O.actCofnij->trigger();
-        });
+        State, [](TDokumentProjektu& D, int) { D.Cofnij(); }, [](TProjektForm& O, int) { O.actCofnij->trigger(); },
+        [](TDokumentProjektu& D, int K) { D.UstawIloscStudni(K % 50, 2 + K % 5); });
+}
+
+void Duplikowanie(benchmark::State& State) {
+    Porownaj(
+        State, [](TDokumentProjektu& D, int K) { D.DuplikujStudnie(K % 50); },
+        [](TProjektForm& O, int K) { O.Dokument().DuplikujStudnie(K % 50); });
+}
+
+void Kasowanie(benchmark::State& State) {
+    Porownaj(
+        State, [](TDokumentProjektu& D, int K) { D.KasujStudnie({K % 50}); },
+        [](TProjektForm& O, int K) { O.Dokument().KasujStudnie({K % 50}); });
+}
+
+// The well editor's save: a changed copy of a well written back, with the forced optimisation.
+void ZapisEdytora(benchmark::State& State) {
+    const auto zapisz = [](TDokumentProjektu& D, int K) {
+        TOwned<TStudnia> kopia(new TStudnia(nullptr));
+        kopia->Assign(D.Studnia(K % 50));
+        kopia->SetNazwa(QStringLiteral("E%1").arg(K));
+        D.ZapiszStudnie(K % 50, *kopia);
+    };
+    Porownaj(State, zapisz, [&](TProjektForm& O, int K) { zapisz(O.Dokument(), K); });
 }
 
 }  // namespace
 
-BENCHMARK(EdycjaWysokosci)->ArgName("studnie")->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(DodanieStudni)->ArgName("studnie")->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Cofniecie)->ArgName("studnie")->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+#define KAMZAR_ROZMIARY ->ArgName("studnie")->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(7)
+BENCHMARK(EdycjaWysokosci) KAMZAR_ROZMIARY;
+BENCHMARK(DodanieStudni) KAMZAR_ROZMIARY;
+BENCHMARK(Duplikowanie) KAMZAR_ROZMIARY;
+BENCHMARK(Kasowanie) KAMZAR_ROZMIARY;
+BENCHMARK(Cofniecie) KAMZAR_ROZMIARY;
+BENCHMARK(ZapisEdytora) KAMZAR_ROZMIARY;

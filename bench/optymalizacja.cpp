@@ -170,10 +170,9 @@ std::unique_ptr<TProjekt> ProjektDoOptymalizacji(const benchmark::State& state) 
     return p;
 }
 
-// A run with no group's last packing to reuse.
+// A run with no group's last packing and no well's optimised lists to reuse.
 void PelnaOptymalizacja(TProjekt& P) {
-    P.OPamiecRur = {};
-    P.OPamiecDrab = {};
+    P.OZapomnij();
     P.OPoliczOptymalizacje(true);
 }
 

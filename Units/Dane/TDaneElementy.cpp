@@ -233,7 +233,7 @@ void TDane::CzytajStudPredefElStale(TStudnia* AStudnia, const QString& TypStudni
         WypelnijElement(e.get(), q, false, true);
         TElement* dodany = e.release();
         AStudnia->AddInteligetnieElementAlboDodatek(dodany);
-        Log().Add(dodany->AsString());
+        if (Log().Active()) Log().Add(dodany->AsString());
     }
 }
 

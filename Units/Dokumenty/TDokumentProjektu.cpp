@@ -88,22 +88,28 @@ void TDokumentProjektu::Uzupelnij(TOwned<TProjekt> AProjekt, bool ACzytajCeny) {
     FProjekt->UstawOnZmieniono(FHistoria->Zdarzenie());
 }
 
-void TDokumentProjektu::Przywroc(const QByteArray& AStrumien) {
-    TOwned<TComponent> c(CzytajKomponent(AStrumien, nullptr));
-    if (!Zastap(std::move(c))) throw Exception(QStringLiteral("Nie można odtworzyć stanu projektu"));
-}
-
-bool TDokumentProjektu::Zastap(TOwned<TComponent> AStan) {
-    auto* p = dynamic_cast<TProjekt*>(AStan.get());
-    if (!p) return false;
-    AStan.release();
-    // The file and the refreshed prices belong to the window's session, not to a state.
-    const QString plik = FProjekt->FileName();
-    const bool aktualne = FProjekt->AktualneCeny;
-    Uzupelnij(TOwned<TProjekt>(p), false);
-    FProjekt->UstawFileName(plik);
-    FProjekt->AktualneCeny = aktualne;
-    return true;
+void TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
+    // The project object stays (with its file name and refreshed prices, which belong to the
+    // window's session, not to a state); only the wells that differ from the state are replaced,
+    // the others keep their checks and optimised lists.
+    TProjekt& p = *FProjekt;
+    {
+        TWstrzymanieHistorii historia(*FHistoria);
+        TWstrzymanieOptymalizacji optymalizacja(p);
+        TKatalogModelu* k = KatalogModelu();
+        TPartiaKatalogu partia(k);
+        FHistoria->Migawki().Przywroc(
+            p, AStan,
+            [&](TStudnia* s) {
+                TProjekt::UpdateOwners(s);
+                if (k) k->CzytajElementyStudni(s, false);
+                s->OdseparujDodatkiOdElementow();
+            },
+            [](TStudnia* s) { WykonajSprawdzenia(s, false); });
+        TKonfiguracjaOptymalizacji* ko = p.KonfiguracjaOptymalizacji();
+        ko->UstawAlgorytm(ko->WybranyAlgorytm(), p.DajFunkcjeAlgorytmu(ko->WybranyAlgorytm()), &p);
+    }
+    p.OPoliczOptymalizacje(true);
 }
 
 bool TDokumentProjektu::MoznaCofnac() const { return FHistoria->Aktywna() && !FHistoria->Pusta(); }
@@ -137,7 +143,8 @@ void TDokumentProjektu::Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZ
 void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
                                  const std::function<bool()>& AKroki) {
     Loguj(ANazwa);
-    const QByteArray przed = FProjekt->DajStrumien();
+    // The state before, for a rollback: wells unchanged since the last command share their snapshots.
+    const TStanProjektuPtr przed = FHistoria->Migawki().Zrob(*FProjekt);
     const bool zmienionyPrzed = CzyZmieniono();
     const QString plikPrzed = FProjekt->FileName();
     const bool aktualnePrzed = FProjekt->AktualneCeny;
@@ -157,7 +164,7 @@ void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, i
         Log().AddError(QStringLiteral("TDokumentProjektu: ") + QLatin1String(ANazwa) + QStringLiteral(" przerwane: ") +
                        QString::fromUtf8(E.what()));
         try {
-            Przywroc(przed);
+            Przywroc(*przed);
             FProjekt->UstawCzyZmieniono(zmienionyPrzed);
             FProjekt->AktualneCeny = aktualnePrzed;
         } catch (const std::exception& B) {
@@ -167,7 +174,9 @@ void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, i
         throw;
     }
     if (!zmiana) return;
-    FHistoria->DodajStan(FProjekt.get());
+    // Also with undo off: the next command's rollback state then costs what this one changed.
+    TStanProjektuPtr po = FHistoria->Migawki().Zrob(*FProjekt);
+    FHistoria->DodajStan(std::move(po));
     Powiadom(AZmiany, AStudnia, zmienionyPrzed, plikPrzed);
 }
 
@@ -298,7 +307,12 @@ int TDokumentProjektu::DodajStudniePredef(const TParametryStudni& AParametry) { 
 int TDokumentProjektu::DodajStudniePredef(const QVector<TParametryStudni>& AParametry) {
     // Every well is generated before the project is touched: a refusal leaves it as it was.
     std::vector<TOwned<TStudnia>> nowe;
-    for (const TParametryStudni& p : AParametry) nowe.push_back(GenerujStudniePredef(p));
+    {
+        // One connection and transaction for the whole batch: a connection per query re-reads
+        // the catalogue's schema every time.
+        TPartiaKatalogu partia(KatalogModelu());
+        for (const TParametryStudni& p : AParametry) nowe.push_back(GenerujStudniePredef(p));
+    }
     QList<const TStudnia*> kopie;
     for (const auto& s : nowe) kopie.append(s.get());
     return DodajStudnie(kopie, "DodajStudPredefinowana");
@@ -477,6 +491,9 @@ bool TDokumentProjektu::EdytujFormularz(int AStudnia, int AElement, const std::f
     bool ok = false;
     Operacja("EdytujFormularz", TZmianyDokumentu(TZmianaDokumentu::Studnia) | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja,
              AStudnia, TPo::Nieforsowana, [&] {
+                 // The custom-order parameters are plain fields: the well learns of the edit here,
+                 // before it, so that also an edit that fails half way is rolled back.
+                 s.Dotknij();
                  ok = AEdycja(*e);
                  if (ok) WykonajSprawdzenia(&s, false);
                  return ok;
@@ -541,7 +558,18 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
 
 bool TDokumentProjektu::Cofnij() {
     Loguj("Cofnij");
-    if (!Zastap(FHistoria->Cofnij())) return false;
+    // Put back before the newest state is dropped: a state that cannot be read costs nothing.
+    const TStanProjektuPtr stan = FHistoria->PoprzedniStan();
+    if (!stan) {
+        FHistoria->CofnijStan();
+        return false;
+    }
+    try {
+        Przywroc(*stan);
+    } catch (const EReadError& E) {
+        throw EReadError(QStringLiteral("Nie można odtworzyć poprzedniego stanu: ") + E.Message());
+    }
+    FHistoria->CofnijStan();
     // The restored state is not what the file holds.
     FProjekt->UstawCzyZmieniono(true);
     Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);

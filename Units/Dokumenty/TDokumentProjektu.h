@@ -181,9 +181,8 @@ private:
     // Takes a project read from a stream or a file: owners, catalogue data, accessories, the
     // optimisation routine, the change event, the checks and a forced optimisation.
     void Uzupelnij(TOwned<TProjekt> AProjekt, bool ACzytajCeny);
-    void Przywroc(const QByteArray& AStrumien);
-    // A state read back takes the current project's place; false when it is no project.
-    bool Zastap(TOwned<TComponent> AStan);
+    // The project made a recorded state again, in place.
+    void Przywroc(const TStanProjektu& AStan);
     void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);
     TStudnia& Wymagaj(int AIndeks) const;
     // EOdmowaDokumentu when the project is beyond what its file may hold.

@@ -35,6 +35,7 @@ TOptymalizacja::TOptymalizacja(TProjekt& AProjekt, TWybranyAlgorytmObliczeniowy 
 
 void TOptymalizacja::Policz() {
     ZbierzElementy();
+    UstalZmiany();
     PrzygotujStudnie();
     PakujRury();
     PakujDrabinki();
@@ -156,8 +157,45 @@ void TOptymalizacja::ZbierzElementy() {
     for (TTypStudni t : KolejnoscGrup) {
         if (!grupy.Zawiera(t)) continue;
         Log().Add(QStringLiteral(" TYP : ") + TStudnia::DajTypStudniStr(t));
-        for (const TStudniaElem& e : P.OSortStudRurList[t]) Log().Add(e.Studnia->Nazwa() + QLatin1Char(' ') + Liczba(e.HElem));
+        if (Log().Active())
+            for (const TStudniaElem& e : P.OSortStudRurList[t]) Log().Add(e.Studnia->Nazwa() + QLatin1Char(' ') + Liczba(e.HElem));
     }
+}
+
+void TOptymalizacja::UstalZmiany() {
+    TProjekt::TOPamiecStudni& m = P.OPamiecStudni;
+    // Everything a well's optimised lists depend on besides the well and its group's pieces.
+    const QString ustawienia = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                   .arg(LiczoneGrupy().Bity())
+                                   .arg(K.LiczoneDraby())
+                                   .arg(FAlgorytm)
+                                   .arg(K.MaxWysokoscRur(), 0, 'g', 17)
+                                   .arg(K.MaxWysokoscDrab(), 0, 'g', 17)
+                                   .arg(K.DokladnoscWsp(), 0, 'g', 17)
+                                   .arg(K.DokladnoscH(), 0, 'g', 17);
+    FWszystkie = !m.Wazna || m.Ustawienia != ustawienia;
+    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) FGrupaZmieniona[g] = FWszystkie || m.Rury[g] != P.OSortStudRurList[g];
+    FDrabinyZmienione = FWszystkie || m.Drab != P.OSortStudDrabList;
+    FDoBudowy.clear();
+    const TTypyStudni grupy = LiczoneGrupy();
+    QHash<const TStudnia*, quint64> rewizje;
+    const TStudList* studnie = P.StudList();
+    rewizje.reserve(studnie->Count());
+    for (int i = 0; i < studnie->Count(); ++i) {
+        const TStudnia* s = studnie->Items(i);
+        rewizje.insert(s, s->Rewizja());
+        if (FWszystkie) continue;
+        const TTypStudni g = Grupa(s->TypStudni());
+        const auto it = m.Rewizje.constFind(s);
+        if (it == m.Rewizje.constEnd() || *it != s->Rewizja() || (grupy.Zawiera(g) && FGrupaZmieniona[g]) ||
+            (FDrabinyZmienione && s->TypStudni() == stR1000NG))
+            FDoBudowy.insert(s);
+    }
+    m.Rury = P.OSortStudRurList;
+    m.Drab = P.OSortStudDrabList;
+    m.Rewizje.swap(rewizje);
+    m.Ustawienia = ustawienia;
+    m.Wazna = true;
 }
 
 void TOptymalizacja::PrzygotujStudnie() {
@@ -165,6 +203,7 @@ void TOptymalizacja::PrzygotujStudnie() {
     TStudList* studnie = P.StudList();
     for (int i = 0; i < studnie->Count(); ++i) {
         TStudnia* s = studnie->Items(i);
+        if (!DoBudowy(s)) continue;
         const bool optymalizowana = TKonfiguracjaOptymalizacji::TypyOptymalizowane.Zawiera(s->TypStudni()) && !BezOptymalizacji(s);
         // A group left out of the run keeps its stock elements, so the well's own view stays whole.
         const auto przygotuj = [](TElemList* AO, const TElemList* AZrodlo, bool ABezOptymalizowanych) {
@@ -611,10 +650,11 @@ QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double
     return wynik;
 }
 
-TElement* TOptymalizacja::DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik) {
+const TElement* TOptymalizacja::DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik) {
     for (int i = 0; i < AMagazyn->Count(); ++i) {
         const TElement* m = AMagazyn->Items(i);
         if (m->Hmax() < AHElem) continue;
+        if (!AWynik) return m;
         auto* kopia = new TElement(&P, false);
         kopia->Assign(m);
         AWynik->Add(kopia);
@@ -628,7 +668,8 @@ TElement* TOptymalizacja::DodajKopie(const TElement* AWzor, TElemList* ALista, i
     e->Assign(AWzor);
     e->UstawNumTag(ANumTag);
     ALista->Add(e);
-    // The project's list keeps its own copy: the well's lists are rebuilt by every run.
+    if (!AWynik) return e;
+    // The project's list keeps its own copy: the well's lists are rebuilt by the runs.
     auto* w = new TElement(&P, false);
     w->Assign(e);
     AWynik->Add(w);
@@ -636,19 +677,23 @@ TElement* TOptymalizacja::DodajKopie(const TElement* AWzor, TElemList* ALista, i
 }
 
 void TOptymalizacja::PakujRury() {
-    for (TElemList* l : P.OListaRur) l->Clear();
     const TTypyStudni grupy = LiczoneGrupy();
+    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g)
+        if (FGrupaZmieniona[g] || !grupy.Zawiera(static_cast<TTypStudni>(g))) P.OListaRur[g]->Clear();
     for (TTypStudni g : KolejnoscGrup) {
         if (!grupy.Zawiera(g)) continue;
         const double limit = DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]);
-        TElemList* wynik = P.OListaRur[g];
+        // A group whose pieces are those of the last run keeps its stock list; only its wells
+        // built again get their pieces.
+        TElemList* wynik = FGrupaZmieniona[g] ? P.OListaRur[g] : nullptr;
         for (const TPakowanieElem& best : PakujGrupe(P.OSortStudRurList[g], limit, P.ODefElemListaRur[g], P.OPamiecRur[g])) {
             const TElement* rura = DajMagazynowy(P.ODefElemListaRur[g], best.HElem, wynik);
             if (!rura) continue;
-            Log().Add(QStringLiteral("LISTA pak : ") + Liczba(best.HElem));
+            if (Log().Active()) Log().Add(QStringLiteral("LISTA pak : ") + Liczba(best.HElem));
             for (const TStudniaElem& e : best.ListaStudni) {
                 TStudnia* s = e.Studnia;
-                Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
+                if (!DoBudowy(s)) continue;
+                if (Log().Active()) Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
                 TElement* odcinek = TElement::CreateVirtual(rura, s->OElementy(), e.HElem);
                 odcinek->UstawNumTag(e.NumTag);
                 s->OElementy()->Add(odcinek);
@@ -661,19 +706,23 @@ void TOptymalizacja::PakujRury() {
 }
 
 void TOptymalizacja::PakujDrabinki() {
-    P.OListaDrab->Clear();
+    if (FDrabinyZmienione || !K.LiczoneDraby()) P.OListaDrab->Clear();
     if (!K.LiczoneDraby()) return;
     const double limit = DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab);
+    TElemList* wynik = FDrabinyZmienione ? P.OListaDrab : nullptr;
     for (const TPakowanieElem& best : PakujGrupe(P.OSortStudDrabList, limit, P.ODefElemListaDrab, P.OPamiecDrab)) {
-        const TElement* drabina = DajMagazynowy(P.ODefElemListaDrab, best.HElem, P.OListaDrab);
+        const TElement* drabina = DajMagazynowy(P.ODefElemListaDrab, best.HElem, wynik);
         if (!drabina) continue;
         int wolne = drabina->Hmax() >= DlugaDrabina ? 2 : 1;
-        Log().Add(QStringLiteral("LISTA Drab pak : ") + Liczba(best.HElem));
+        if (Log().Active()) Log().Add(QStringLiteral("LISTA Drab pak : ") + Liczba(best.HElem));
         for (const TStudniaElem& e : best.ListaStudni) {
             TStudnia* s = e.Studnia;
-            TElement* odcinek = TElement::CreateVirtual(drabina, s->ODodatki(), e.HElem);
-            odcinek->UstawNumTag(e.NumTag);
-            s->ODodatki()->Add(odcinek);
+            const bool buduj = DoBudowy(s);
+            if (buduj) {
+                TElement* odcinek = TElement::CreateVirtual(drabina, s->ODodatki(), e.HElem);
+                odcinek->UstawNumTag(e.NumTag);
+                s->ODodatki()->Add(odcinek);
+            }
             int dodatkowe = e.HElem >= DlugaDrabina ? 2 : 1;
             if (wolne > 0) {
                 if (dodatkowe == 2) {
@@ -684,8 +733,10 @@ void TOptymalizacja::PakujDrabinki() {
                     --wolne;
                 }
             }
-            for (int o = 0; o < dodatkowe; ++o) DodajKopie(P.ODefElemObejma, s->ODodatki(), e.NumTag, P.OListaDrab);
-            Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
+            // A changed ladder group builds every R1000NG well again: a well left as it is keeps its clamps.
+            if (buduj)
+                for (int o = 0; o < dodatkowe; ++o) DodajKopie(P.ODefElemObejma, s->ODodatki(), e.NumTag, wynik);
+            if (Log().Active()) Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
         }
     }
 }

@@ -25,6 +25,7 @@ public:
     void Policz();
 
     void ZbierzElementy();
+    // The optimised lists of the wells to be built (of every well before the first run).
     void PrzygotujStudnie();
     void PakujRury();
     void PakujDrabinki();
@@ -60,9 +61,14 @@ private:
     TTypyStudni LiczoneGrupy() const;
     // Takes a well out of the run with the message of key AKlucz: it keeps what it holds.
     void Wyklucz(TStudnia* AStudnia, const QString& AKlucz);
-    // Stock element for a packed total; a copy owned by the project joins AWynik.
-    TElement* DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik);
+    // Stock element for a packed total; a copy owned by the project joins AWynik (none without it).
+    const TElement* DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik);
+    // A copy for a well's optimised list and, with AWynik, one for the project's stock list.
     TElement* DodajKopie(const TElement* AWzor, TElemList* ALista, int ANumTag, TElemList* AWynik);
+    // Compares this run's pieces and settings with the last run's: which groups pack again and
+    // which wells are built again; then remembers this run's.
+    void UstalZmiany();
+    bool DoBudowy(const TStudnia* AStudnia) const { return FWszystkie || FDoBudowy.contains(AStudnia); }
     // Empties AL into stock lengths of AMagazyn, each at most ALimit long; APamiec keeps the
     // group's last packing and is used again while its data stay the same.
     QList<TPakowanieElem> PakujGrupe(QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn, TPamiecPakowania& APamiec) const;
@@ -79,4 +85,8 @@ private:
     bool FDoGranicy;
     // Wells whose ladder gives no piece to cut: they keep the ladder in their optimised view.
     QSet<const TStudnia*> FDrabinyBezKawalka;
+    bool FWszystkie = true;
+    QSet<const TStudnia*> FDoBudowy;
+    std::array<bool, TOpisTypu<TTypStudni>::Liczba> FGrupaZmieniona{};
+    bool FDrabinyZmienione = true;
 };

@@ -2,6 +2,7 @@
 
 #include "Encje/TElemList.h"
 #include "Encje/TProjektModelu.h"
+#include "Encje/TStudnia.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 
@@ -63,6 +64,8 @@ TElement::TElement(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOw
     UstawLSztuk(1);
 }
 
+TElement::~TElement() { TStudnia::DotknijStudnie(this); }
+
 TElement* TElement::CreateVirtual(const TElement* Wzorzec, TComponent* AOwner, double wysokosc) {
     const long h = std::lround(wysokosc);
     int n = 16;
@@ -92,6 +95,7 @@ TElement* TElement::CreateVirtual(const TElement* Wzorzec, TComponent* AOwner, d
 void TElement::SetNazwa(const QString& Value) { NadajNazwe(Value); }
 
 void TElement::Zmieniono() {
+    TStudnia::DotknijStudnie(this);
     if (!FZapisywalny) return;
     FZmieniono = true;
     if (auto* e = dynamic_cast<TElement*>(Owner()))
@@ -131,8 +135,24 @@ double TElement::DajHMax() const {
     return FHmax;
 }
 
+void TElement::UstawWirtualny(bool Value) {
+    FWirtualny = Value;
+    TStudnia::DotknijStudnie(this);
+}
+
+void TElement::UstawHZlaczki(double Value) {
+    FHZlaczki = Value;
+    TStudnia::DotknijStudnie(this);
+}
+
+void TElement::UstawCenaJednostkowaBezUpustu(double Value) {
+    FCena = Value;
+    TStudnia::DotknijStudnie(this);
+}
+
 void TElement::UstawKinetaNaZamowienie(TElement* Value) {
     if (Value == FKinetaNaZamowienie) return;
+    TStudnia::DotknijStudnie(this);
     TElement* stara = FKinetaNaZamowienie;
     FKinetaNaZamowienie = Value;
     if (Value) {

@@ -44,6 +44,8 @@ struct TParametryNaZamowienie {
 class TElement : public TKamzarComponent {
 public:
     explicit TElement(TComponent* AOwner, bool AZapisywalny = true);
+    // A well losing an element changes, whoever frees it.
+    ~TElement() override;
     // Cut piece of Wzorzec, wysokosc millimetres long, untracked.
     static TElement* CreateVirtual(const TElement* Wzorzec, TComponent* AOwner, double wysokosc);
 
@@ -59,7 +61,7 @@ public:
     const QString& SAP() const { return FSAP; }
     void UstawSAP(const QString& Value) { FSAP = Value; }
     bool Wirtualny() const { return FWirtualny; }
-    void UstawWirtualny(bool Value) { FWirtualny = Value; }
+    void UstawWirtualny(bool Value);
     // Effective heights: a pipe-extended custom order adds its pipe to its base channel.
     double Hmin() const { return DajHMin(); }
     double Hmax() const { return DajHMax(); }
@@ -70,7 +72,7 @@ public:
     double HOrig() const { return FHOrig; }
     void UstawHOrig(double Value) { FHOrig = Value; }
     double HZlaczki() const { return FHZlaczki; }
-    void UstawHZlaczki(double Value) { FHZlaczki = Value; }
+    void UstawHZlaczki(double Value);
     int LSztuk() const { return FLSztuk; }
     // Bounded to 0..20000.
     void UstawLSztuk(int Value);
@@ -122,7 +124,7 @@ public:
     double CenaJednostkowa() const { return GetCenaJednostkowa(); }
     double CenaBezUpustu() const { return GetCenaBezUpustu(); }
     double CenaJednostkowaBezUpustu() const { return GetCenaJednostkowaBezUpustu(); }
-    void UstawCenaJednostkowaBezUpustu(double Value) { FCena = Value; }
+    void UstawCenaJednostkowaBezUpustu(double Value);
     double GetCena() const;
     double GetCenaJednostkowa() const;
     double GetCenaBezUpustu() const;

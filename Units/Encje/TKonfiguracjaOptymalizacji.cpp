@@ -17,6 +17,11 @@ TKonfiguracjaOptymalizacji::TKonfiguracjaOptymalizacji(TComponent* AOwner)
 TKonfiguracjaOptymalizacji::TKonfiguracjaOptymalizacji(TComponent* AOwner, TFunkcjaAlgorytmu AAlgorytm, TProjekt* AProjekt,
                                                        TWybranyAlgorytmObliczeniowy AWybranyAlgorytm)
     : TComponent(AOwner, "TKonfiguracjaOptymalizacji") {
+    PrzywrocDomyslne();
+    UstawAlgorytm(AWybranyAlgorytm, std::move(AAlgorytm), AProjekt);
+}
+
+void TKonfiguracjaOptymalizacji::PrzywrocDomyslne() {
     FTryb = opAutomatyczna;
     FWyzwalanie = owAutomatyczne;
     FManualnaRury = TypyOptymalizowane;
@@ -25,7 +30,6 @@ TKonfiguracjaOptymalizacji::TKonfiguracjaOptymalizacji(TComponent* AOwner, TFunk
     FMaxWysokoscRur = -1;
     UstawDokladnoscWsp(0.95);
     UstawWspOdpadow(0.05);
-    UstawAlgorytm(AWybranyAlgorytm, std::move(AAlgorytm), AProjekt);
 }
 
 void TKonfiguracjaOptymalizacji::Zmieniono() {

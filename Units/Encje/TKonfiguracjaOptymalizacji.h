@@ -61,6 +61,8 @@ public:
                                TWybranyAlgorytmObliczeniowy AWybranyAlgorytm);
 
     void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AWybranyAlgorytm, TFunkcjaAlgorytmu AAlgorytm, TProjekt* AProjekt);
+    // The settings of new settings; the algorithm stays bound as it is.
+    void PrzywrocDomyslne();
 
     const TFunkcjaAlgorytmu& Policz() const { return FAlgorytm; }
     TProjekt* Projekt() const { return FProjekt; }

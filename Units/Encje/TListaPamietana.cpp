@@ -57,6 +57,11 @@ void TListaPamietana::Clear() {
     Zmieniono();
 }
 
+void TListaPamietana::Zastap(const QList<TComponent*>& ANowe) {
+    FList.Zastap(ANowe);
+    Zmieniono();
+}
+
 void TListaPamietana::UstawOwnObjects(bool Value) {
     FList.SetOwnsObjects(Value);
     Zmieniono();
@@ -83,6 +88,7 @@ void TListaPamietana::Assign(const TComponent* Source) {
 }
 
 void TListaPamietana::Zmieniono() {
+    TStudnia::DotknijStudnie(this);
     if (!FZapisywalna) return;
     FZmieniono = true;
     if (auto* s = dynamic_cast<TStudnia*>(Owner()))

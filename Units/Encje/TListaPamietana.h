@@ -19,6 +19,8 @@ public:
     void Delete(int Index);
     TComponent* Extract(TComponent* Item);
     void Clear();
+    // The items become ANowe, with one change notice (see TComponentList::Zastap).
+    void Zastap(const QList<TComponent*>& ANowe);
     int IndexOf(const TComponent* AComponent) const { return FList.IndexOf(AComponent); }
     // Copies of the wells or elements of Source, owned by this list.
     virtual void Assign(const TComponent* Source);

@@ -237,17 +237,41 @@ void TProjekt::Assign(const TProjekt* Source) {
 
 QByteArray TProjekt::DajStrumien() const { return ZapiszKomponent(this); }
 
+QByteArray TProjekt::DajStrumienWlasny() const {
+    FBezStudni = true;
+    try {
+        QByteArray b = ZapiszKomponent(this);
+        FBezStudni = false;
+        return b;
+    } catch (...) {
+        FBezStudni = false;
+        throw;
+    }
+}
+
+void TProjekt::PrzywrocWlasne(const QByteArray& AStrumien) {
+    FNazwa = DomyslneModelu().DefNazwaProjektu;
+    for (QString* t : {&FMiejscowosc, &FOpisProjektu, &FDaneInwestora, &FDaneProjektanta, &FUwagi}) t->clear();
+    FDataProj = QDateTime::currentDateTime();
+    FKonfiguracjaOptymalizacji->PrzywrocDomyslne();
+    CzytajKomponentDo(AStrumien, this);
+}
+
 void TProjekt::UpdateOwners() {
     for (int i = 0; i < FStudList->Count(); ++i) {
         TStudnia* s = FStudList->Items(i);
         FStudList->InsertComponent(s);
-        for (TElemList* l : {s->Elementy(), s->Dodatki()})
-            for (int j = 0; j < l->Count(); ++j) {
-                TElement* e = l->Items(j);
-                l->InsertComponent(e);
-                if (TElement* k = e->KinetaNaZamowienie()) e->InsertComponent(k);
-            }
+        UpdateOwners(s);
     }
+}
+
+void TProjekt::UpdateOwners(TStudnia* s) {
+    for (TElemList* l : {s->Elementy(), s->Dodatki()})
+        for (int j = 0; j < l->Count(); ++j) {
+            TElement* e = l->Items(j);
+            l->InsertComponent(e);
+            if (TElement* k = e->KinetaNaZamowienie()) e->InsertComponent(k);
+        }
 }
 
 void TProjekt::OdseparujDodatkiOdElementow() {
@@ -299,7 +323,8 @@ void TProjekt::PrzeliczZestawienia() {
     for (const TElemList* l : FTabelaZestawien)
         for (int i = 0; i < l->Count(); ++i) DodajOdwolanie(Zestawienie, l->Items(i));
     Log().Add(QStringLiteral("ZESTAWIENIE"));
-    for (int i = 0; i < Zestawienie->Count(); ++i) Log().AddElementInfo(Zestawienie->Items(i), Zestawienie->Items(i)->AsString());
+    if (Log().Active())
+        for (int i = 0; i < Zestawienie->Count(); ++i) Log().AddElementInfo(Zestawienie->Items(i), Zestawienie->Items(i)->AsString());
 
     PrzeliczOZestawienie();
 }
@@ -371,7 +396,8 @@ void TProjekt::PrzeliczOZestawienie() {
         bierz(StatusOptymalizacjiDrab ? optymalizowane : standard, RelacjeDrabin());
     }
     Log().Add(QStringLiteral("OZESTAWIENIE"));
-    for (int i = 0; i < FOZestawienie->Count(); ++i) Log().AddElementInfo(FOZestawienie->Items(i), FOZestawienie->Items(i)->AsString());
+    if (Log().Active())
+        for (int i = 0; i < FOZestawienie->Count(); ++i) Log().AddElementInfo(FOZestawienie->Items(i), FOZestawienie->Items(i)->AsString());
 }
 
 void TProjekt::PrzeliczZestawienieFormularzy() {
@@ -400,6 +426,12 @@ void TProjekt::OPoliczOptymalizacje(bool Wymuszona) {
     Log().Add(QStringLiteral("OZMIENIONO"));
     if (k->Policz()) k->Policz()();
     FOPrzeliczono = true;
+}
+
+void TProjekt::OZapomnij() {
+    OPamiecRur = {};
+    OPamiecDrab = {};
+    OPamiecStudni = {};
 }
 
 TFunkcjaAlgorytmu TProjekt::DajFunkcjeAlgorytmu(TWybranyAlgorytmObliczeniowy Algorytm) {
@@ -472,7 +504,13 @@ void TProjekt::WriteProperties(TWriter& W) const {
         const QString wersja = UstawieniaStale() ? UstawieniaStale()->DajWersjeProgramuStr() : QString();
         P.WriteString(wersja.split(QLatin1Char('.')).mid(0, 3).join(QLatin1Char('.')));
     });
-    W.WriteDefined("SStudList", [this](TWriter& P) { P.WriteComponent(FStudList); });
+    if (FBezStudni)
+        W.WriteDefined("SStudListWlasna", [this](TWriter& P) {
+            P.WriteString(FStudList->Name());
+            P.WriteString(FStudList->OstatnioDodanaNazwaStudzienki());
+        });
+    else
+        W.WriteDefined("SStudList", [this](TWriter& P) { P.WriteComponent(FStudList); });
     W.WriteDefined("SUpusty", [this](TWriter& P) { FUpusty->ZapiszDoStrumienia(P); });
     W.WriteDefined("SKonfiguracjaOptymalizacji", [this](TWriter& P) { P.WriteComponent(FKonfiguracjaOptymalizacji); });
 }
@@ -503,6 +541,11 @@ bool TProjekt::ReadProperty(const QString& APropName, TReader& R) {
             // The stream holds the whole list: wells already here would be duplicated.
             FStudList->Clear();
             P.ReadComponent(FStudList, this);
+        });
+    else if (APropName == QLatin1String("SStudListWlasna"))
+        R.ReadDefined([this](TReader& P) {
+            FStudList->SetName(P.ReadString());
+            FStudList->UstawOstatnioDodanaNazwaStudzienki(P.ReadString());
         });
     else if (APropName == QLatin1String("SUpusty"))
         R.ReadDefined([this](TReader& P) { FUpusty->CzytajZeStrumienia(P); });

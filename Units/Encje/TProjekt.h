@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <array>
 
@@ -36,10 +37,18 @@ public:
     void Assign(const TProjekt* Source);
     // The project in its streamed form (what an undo snapshot keeps).
     QByteArray DajStrumien() const;
+    // The streamed form without the wells: the project's own fields, the discounts, the
+    // optimisation settings and the well list's own data. An undo state keeps it beside one
+    // snapshot per well.
+    QByteArray DajStrumienWlasny() const;
+    // The own fields of such a stream put back, the wells untouched; what the stream leaves out
+    // (empty texts) reads as in a new project.
+    void PrzywrocWlasne(const QByteArray& AStrumien);
 
     // After reading or restoring: wells to the well list, elements to their lists, custom-order
     // base channels to their elements, so that prices reach the project.
     void UpdateOwners();
+    static void UpdateOwners(TStudnia* AStudnia);
     void OdseparujDodatkiOdElementow();
     void SprawdzStudnie();
     // True at the first element or accessory whose list price differs from the catalogue's.
@@ -127,6 +136,18 @@ public:
     TElemList* OListaDrab = nullptr;
     std::array<TPamiecPakowania, LiczbaTypowStudni> OPamiecRur;
     TPamiecPakowania OPamiecDrab;
+    // What the wells' optimised lists were last built from. A run builds again only the wells
+    // that changed and the wells of groups whose pieces changed; the other groups keep their stock
+    // lists and their wells their optimised lists.
+    struct TOPamiecStudni {
+        std::array<QList<TStudniaElem>, LiczbaTypowStudni> Rury;
+        QList<TStudniaElem> Drab;
+        QHash<const TStudnia*, quint64> Rewizje;
+        QString Ustawienia;
+        bool Wazna = false;
+    } OPamiecStudni;
+    // The next run packs every group and builds every well afresh.
+    void OZapomnij();
 
 private:
     // A list owned by the project that never marks it changed.
@@ -138,6 +159,8 @@ private:
     void UstawTekst(QString& APole, const QString& Value);
 
     TKonfiguracjaOptymalizacji* FKonfiguracjaOptymalizacji = nullptr;
+    // Streaming writes the well list's own data in place of the wells.
+    mutable bool FBezStudni = false;
     bool FOprzeliczaj = false;
     bool FOPrzeliczono = false;
     TElemList* FOZestawienie = nullptr;

@@ -38,6 +38,17 @@ bool TStudList::ReadProperty(const QString& APropName, TReader& R) {
     return true;
 }
 
+void TStudList::UstawStudnie(const QList<TStudnia*>& AStudnie) {
+    QList<TComponent*> l;
+    l.reserve(AStudnie.size());
+    for (TStudnia* s : AStudnie) {
+        if (s->Owner() != this) InsertComponent(s);
+        l.append(s);
+    }
+    Zastap(l);
+    OZmieniono();
+}
+
 void TStudList::OZmieniono() {
     if (auto* p = dynamic_cast<TProjektModelu*>(Owner())) p->OZmieniono();
 }

@@ -15,6 +15,9 @@ public:
     // Fills the name record from the name of the well added last; DajNazwe gives the name.
     TAutoNazwa& DajNazweNastepnejStudzienki();
     const QString& OstatnioDodanaNazwaStudzienki() const { return FOstatnioDodanaNazwaStudzienki; }
+    void UstawOstatnioDodanaNazwaStudzienki(const QString& Value) { FOstatnioDodanaNazwaStudzienki = Value; }
+    // The wells become AStudnie, in their order; wells left out are freed, new ones adopted.
+    void UstawStudnie(const QList<TStudnia*>& AStudnie);
 
     void WriteProperties(TWriter& W) const override;
     bool ReadProperty(const QString& APropName, TReader& R) override;

@@ -10,6 +10,7 @@
 #include "Platforma/Strumien.h"
 
 #include <QLocale>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -18,9 +19,25 @@ TRejestracjaKlasy<TStudnia> rejestracja("TStudnia");
 constexpr double HRurNieznane = -10000;
 constexpr double MaksHStudniM = 10;
 constexpr int DlugoscDrabinyPonadTrzon = 386;
+
+std::atomic<quint64> gRewizje{0};
 }  // namespace
 
+void TStudnia::Dotknij() { FRewizja = ++gRewizje; }
+
+void TStudnia::DotknijStudnie(const TComponent* AComponent) {
+    // element -> base channel's element -> element list -> well; the optimised lists are not
+    // streamed, so their changes (every optimisation run) leave the revision as it is.
+    const TComponent* lista = nullptr;
+    for (int i = 0; AComponent && i < 4; ++i, lista = AComponent, AComponent = AComponent->Owner())
+        if (auto* s = dynamic_cast<const TStudnia*>(AComponent)) {
+            if (!lista || lista == s->FElementy || lista == s->FDodatki) const_cast<TStudnia*>(s)->Dotknij();
+            return;
+        }
+}
+
 TStudnia::TStudnia(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TStudnia") {
+    Dotknij();
     FElementy = new TElemList(this, true);
     FDodatki = new TElemList(this, true);
     FOElementy = new TElemList(this, false);
@@ -55,6 +72,7 @@ void TStudnia::SetNazwa(const QString& Value) { NadajNazwe(Value); }
 
 void TStudnia::Zmieniono() {
     FHRur = HRurNieznane;
+    Dotknij();
     if (!FZapisywalny) return;
     FZmieniono = true;
     if (auto* l = dynamic_cast<TStudList*>(Owner())) l->Zmieniono();
@@ -88,6 +106,7 @@ void TStudnia::SetRzDnaM(double x) {
 
 void TStudnia::SetHStudniM(double x) {
     FRzDnaM = FRzTerenuM - std::min(x, MaksHStudniM);
+    Dotknij();
     // No change notice here, but the cached shaft length depends on the height.
     FHRur = HRurNieznane;
 }

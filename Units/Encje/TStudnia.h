@@ -17,18 +17,32 @@ public:
     void SetNazwa(const QString& Value) override;
     void Zmieniono() override;
     void OZmieniono();
+    // A number that differs after any change of what the well streams (its own fields, elements
+    // and accessories), also from every other well's: an unchanged revision means the undo
+    // snapshot taken at it still holds. Notified or not, every change moves it on.
+    quint64 Rewizja() const { return FRewizja; }
+    void Dotknij();
+    // The well AComponent belongs to through its elements or accessories (itself, or an owner up
+    // to an element's base channel), touched.
+    static void DotknijStudnie(const TComponent* AComponent);
     // Copy of another well, then in every case the full check and a change mark.
     void Assign(const TComponent* Source);
     QString AsString() const override;
 
     TTypStudni TypStudni() const { return FTypStudni; }
-    void UstawTypStudni(TTypStudni Value) { FTypStudni = Value; }
+    void UstawTypStudni(TTypStudni Value) {
+        FTypStudni = Value;
+        Dotknij();
+    }
     TKlasaZwienczenia KlasaZwienczenia() const { return FKlasaZwienczenia; }
-    void UstawKlasaZwienczenia(TKlasaZwienczenia Value) { FKlasaZwienczenia = Value; }
+    void UstawKlasaZwienczenia(TKlasaZwienczenia Value) {
+        FKlasaZwienczenia = Value;
+        Dotknij();
+    }
     QString TypStudniStr() const { return DajTypStudniStr(FTypStudni); }
-    void UstawTypStudniStr(const QString& Value) { FTypStudni = DajTypStudniId(Value); }
+    void UstawTypStudniStr(const QString& Value) { UstawTypStudni(DajTypStudniId(Value)); }
     QString KlasaZwienczeniaStr() const { return DajKlaseZwieStr(FKlasaZwienczenia); }
-    void UstawKlasaZwienczeniaStr(const QString& Value) { FKlasaZwienczenia = DajKlaseZwieId(Value); }
+    void UstawKlasaZwienczeniaStr(const QString& Value) { UstawKlasaZwienczenia(DajKlaseZwieId(Value)); }
     int LiczbaSztuk() const { return FLiczbaSztuk; }
     // Bounded to 0..20000.
     void SetLiczbaSztuk(int v);
@@ -59,7 +73,10 @@ public:
     TKomunikaty* Komunikaty() const { return FKomunikaty.get(); }
     // The network structure the well was imported from; none for a well made here.
     const std::optional<TWezelSieci>& WezelSieci() const { return FWezelSieci; }
-    void UstawWezelSieci(const std::optional<TWezelSieci>& Value) { FWezelSieci = Value; }
+    void UstawWezelSieci(const std::optional<TWezelSieci>& Value) {
+        FWezelSieci = Value;
+        Dotknij();
+    }
 
     double Hmin() const;
     double Hmax() const;
@@ -138,8 +155,13 @@ public:
     TRysunekList* Rysunki = nullptr;
     bool StudniaOK = false;
 
+protected:
+    void Loaded() override { Dotknij(); }
+
 private:
     std::unique_ptr<TComponentList> ListaKopii(const TElemList* AZrodlo);
+
+    quint64 FRewizja = 0;
 
     double FRzTerenuM = 0;
     double FRzDnaM = 0;

@@ -1,5 +1,6 @@
 #include "Historia/THistoria.h"
 
+#include "Encje/TProjekt.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
@@ -29,8 +30,28 @@ void THistoria::Restartuj(TComponent* Component) { Aktywuj(Component); }
 
 void THistoria::DodajStan(TComponent* Component) {
     if (!FAktywna || !Wlaczona()) return;
-    FKolejka.emplace_back(Component);
-    FBajty += FKolejka.back().Bin().size();
+    if (const auto* p = dynamic_cast<const TProjekt*>(Component)) {
+        QElapsedTimer t;
+        t.start();
+        Log().Add(QStringLiteral("       FBin := TMemoryStream.Create = 0"));
+        TStanProjektuPtr stan = FMigawki.Zrob(*p);
+        Log().Add(QStringLiteral("       InOut.SaveZadToStream(FBin) = ") + QString::number(t.elapsed()));
+        DodajStan(std::move(stan));
+        return;
+    }
+    Dolacz(TKrok(Component));
+}
+
+void THistoria::DodajStan(TStanProjektuPtr AStan) {
+    if (!FAktywna || !Wlaczona() || !AStan) return;
+    const TStanProjektu* poprzedni = FKolejka.empty() ? nullptr : FKolejka.back().Stan().get();
+    const qint64 bajty = AStan->BajtyNowe(poprzedni);
+    Dolacz(TKrok(std::move(AStan), bajty));
+}
+
+void THistoria::Dolacz(TKrok AKrok) {
+    FKolejka.push_back(std::move(AKrok));
+    FBajty += FKolejka.back().Bajty();
     if (static_cast<int>(FKolejka.size()) > DlugoscKolejki) {
         Log().Add(QStringLiteral("    THistoria.DodajStan > DlugoscKolejki = ") + QString::number(FKolejka.size()));
         while (!FKolejka.empty() && static_cast<int>(FKolejka.size()) > DlugoscKolejki) UsunNajstarszy();
@@ -53,9 +74,23 @@ TOwned<TComponent> THistoria::Cofnij() {
     } catch (const EReadError& E) {
         throw EReadError(QStringLiteral("Nie można odtworzyć poprzedniego stanu: ") + E.Message());
     }
-    FBajty -= FKolejka.back().Bin().size();
-    FKolejka.pop_back();
+    UsunNajnowszy();
     return wynik;
+}
+
+TStanProjektuPtr THistoria::PoprzedniStan() const {
+    if (!Wlaczona() || !FAktywna || FKolejka.size() < 2) return {};
+    return FKolejka[FKolejka.size() - 2].Stan();
+}
+
+TStanProjektuPtr THistoria::CofnijStan() {
+    if (!Wlaczona()) return {};
+    FOstatniaOpearcja = htCofanie;
+    if (!FAktywna || FKolejka.size() < 2) return {};
+    TStanProjektuPtr stan = FKolejka[FKolejka.size() - 2].Stan();
+    if (!stan) return {};
+    UsunNajnowszy();
+    return stan;
 }
 
 void THistoria::Wyczysc() {
@@ -65,9 +100,20 @@ void THistoria::Wyczysc() {
     }
 }
 
+void THistoria::UsunNajnowszy() {
+    FBajty -= FKolejka.back().Bajty();
+    FKolejka.pop_back();
+}
+
 void THistoria::UsunNajstarszy() {
-    FBajty -= FKolejka.front().Bin().size();
+    FBajty -= FKolejka.front().Bajty();
     FKolejka.pop_front();
+    // What the new first state shared with the one dropped is now its own.
+    if (!FKolejka.empty()) {
+        FBajty -= FKolejka.front().Bajty();
+        FKolejka.front().PoczatekKolejki();
+        FBajty += FKolejka.front().Bajty();
+    }
 }
 
 void THistoria::Zatrzymaj() {

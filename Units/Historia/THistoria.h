@@ -5,8 +5,12 @@
 // acts at once; the queue length is taken when the history is made. The queue is also bounded by the
 // bytes its snapshots hold: past the budget the oldest go, but the newest two always stay, so the
 // last change can be undone however large the object.
+//
+// A project's states keep one snapshot per well and share the snapshots of unchanged wells with
+// the state before (TMigawkiProjektu): a state costs what the change changed.
 #include "Encje/TypyProste.h"
 #include "Historia/TKrok.h"
+#include "Historia/TMigawkiProjektu.h"
 #include "Platforma/TComponent.h"
 
 #include <deque>
@@ -22,9 +26,16 @@ public:
     void Aktywuj(TComponent* Component);
     void Restartuj(TComponent* Component);
     void DodajStan(TComponent* Component);
+    // A project's state made by Migawki(), appended as DodajStan would.
+    void DodajStan(TStanProjektuPtr AStan);
     // The previous state as a new owner-less object, or null when there is nothing to undo.
     // A snapshot that cannot be read raises EReadError and leaves the queue as it was.
     TOwned<TComponent> Cofnij();
+    // For a project's history: the state an undo goes back to, to be put back in place
+    // (TMigawkiProjektu::Przywroc) before CofnijStan drops the newest; null when there is none.
+    TStanProjektuPtr PoprzedniStan() const;
+    // Drops the newest state as Cofnij does and returns the one now newest (null: nothing to undo).
+    TStanProjektuPtr CofnijStan();
     void Wyczysc();
     void Zatrzymaj();
     void Wznow();
@@ -35,8 +46,11 @@ public:
     bool Aktywna() const { return FAktywna; }
     int LiczbaKrokow() const { return static_cast<int>(FKolejka.size()); }
     const TKrok& Krok(int AIndex) const { return FKolejka.at(static_cast<std::size_t>(AIndex)); }
-    // Compressed bytes of all snapshots held.
+    // Bytes held by all snapshots (shared ones once).
     long long Bajty() const { return FBajty; }
+    // The per-well snapshots of the project this history records; they serve also while
+    // recording is off (a command's rollback).
+    TMigawkiProjektu& Migawki() { return FMigawki; }
 
     // DodajStan as a change event for OnZmieniono. It outlives the history safely: a model object
     // that still fires it after the history is gone records nothing.
@@ -50,11 +64,14 @@ public:
 private:
     static bool Wlaczona();
 
+    void Dolacz(TKrok AKrok);
     void UsunNajstarszy();
+    void UsunNajnowszy();
 
     std::deque<TKrok> FKolejka;
     long long FBajty = 0;
     bool FAktywna = false;
     THistTypOperacji FOstatniaOpearcja = htStworzenie;
+    TMigawkiProjektu FMigawki;
     std::shared_ptr<THistoria*> FZywa;
 };

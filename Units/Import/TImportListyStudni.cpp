@@ -1,6 +1,7 @@
 #include "Import/TImportListyStudni.h"
 
 #include "Encje/TDomyslneModelu.h"
+#include "Encje/TKatalogModelu.h"
 #include "Encje/TekstyModelu.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TypyProste.h"
@@ -312,6 +313,8 @@ TListaStudni TImportListyStudni::CzytajPlik(const QString& ASciezka) {
 std::vector<TOwned<TStudnia>> TImportListyStudni::Generuj(TListaStudni& ALista) {
     std::vector<TOwned<TStudnia>> studnie;
     QVector<TWierszListyStudni> dobre;
+    // One connection for the whole list: a connection per query re-reads the catalogue's schema.
+    TPartiaKatalogu partia(KatalogModelu());
     for (const TWierszListyStudni& w : ALista.Wiersze) {
         try {
             studnie.push_back(TDokumentProjektu::GenerujStudniePredef(w.Parametry));

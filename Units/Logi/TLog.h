@@ -1,12 +1,29 @@
 #pragma once
-// Diagnostic log: a text file kept open while the log is active and flushed after every record,
-// so it is complete on disk after every line. An inactive log drops every record, so writers
-// never test it.
+// Diagnostic log: a text file kept open while the log is active. Records are gathered in memory
+// and written in blocks: at most a second late, at once for error records, and always before the
+// log stops. One run writes at most a set number of bytes; older runs' files are removed at start.
+// An inactive log drops every record, so writers never test it (a writer whose record is costly
+// to make may ask Active() first).
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <cstdint>
 #include <exception>
 #include <memory>
+
+// What bounds the log; the installation settings give the values.
+struct TLimityLogu {
+    // Bytes one run may write; the rest of the run's records are dropped after one notice.
+    qint64 MaksBajtowPrzebiegu = 50LL * 1024 * 1024;
+    // Whole-project documents written to the log on every save (a debugging aid, large).
+    bool ZrzutyProjektow = false;
+    // Earlier runs' files older than this many days are removed at start...
+    int DniPrzechowywania = 14;
+    // ...and so are the oldest beyond this many bytes in total.
+    qint64 MaksBajtowRazem = 200LL * 1024 * 1024;
+};
 
 class TLog {
 public:
@@ -35,11 +52,24 @@ public:
     void AddDeleteComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa);
     void AddSetNazwaComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa);
     void AddElementInfo(const void* Obiekt, const QString& Opis);
+    // A whole document (a saved project): written only when the limits ask for such dumps.
+    void AddZrzut(const QByteArray& ADokument);
+
+    // Writes what is gathered to the file now.
+    void Oproznij();
 
     // The version text of the header; start-up sets it from the installation settings.
     void UstawWersje(const QString& Wersja) { FWersja = Wersja; }
+    void UstawLimity(const TLimityLogu& ALimity) { FLimity = ALimity; }
+    const TLimityLogu& Limity() const { return FLimity; }
 
     static QString RozwinSciezke(const QString& Path);
+    // Removes earlier runs' files of the name pattern APath ("%data%" standing for the run's
+    // time, as Start resolves it): those older than the limit's days, then the oldest while all
+    // of them together exceed the limit's bytes. Files of other names, folders and AZachowaj are
+    // never touched; a name without the placeholder has no earlier runs. Returns how many went.
+    static int UsunStareLogi(const QString& APath, const TLimityLogu& ALimity, const QString& AZachowaj = {},
+                             const QDateTime& ATeraz = QDateTime::currentDateTime());
 
 private:
     struct TZastepczy {};
@@ -48,12 +78,23 @@ private:
     static QString Tozsamosc(const void* Obiekt);
     // "(identity)>" + text: the records about model objects.
     void RekordObiektu(const void* Obiekt, const char* Tresc, const QString& Reszta);
-    bool Dopisz(const QString& Linia);
+    // AWazny: written to disk at once (errors, the closing line).
+    void Dopisz(const QString& Linia, bool AWazny = false);
+    void ZnacznikCzasu(QByteArray& ADo);
 
     bool FActive = false;
     QString FSciezka;
     std::unique_ptr<QFile> FPlik;
     QString FWersja;
+    TLimityLogu FLimity;
+    QByteArray FBufor;
+    QElapsedTimer FOdOproznienia;
+    qint64 FZapisane = 0;
+    bool FPelny = false;
+    // The local time's offset from UTC, read once and again only when the hour turns.
+    qint64 FPrzesuniecieMs = 0;
+    qint64 FKoniecGodzinyMs = 0;
+    char FSeparatorCzasu = ':';
 };
 
 // The program-wide log; an inactive stand-in when none exists, never null.

@@ -3,6 +3,7 @@
 #include "Platforma/Strumien.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <iterator>
 
@@ -16,6 +17,11 @@ void UsunZ(std::vector<T*>& AWektor, const T* AWartosc) {
 }
 }  // namespace
 
+namespace {
+// Past this many watched components an observer keeps their places.
+constexpr std::size_t ProgMiejsc = 32;
+}  // namespace
+
 TFreeObserver::~TFreeObserver() {
     for (TComponent* c : FWatched) UsunZ(c->FObservers, this);
     FWatched.clear();
@@ -25,13 +31,39 @@ void TFreeObserver::Watch(TComponent* AComponent) {
     // The component's own observers are few, where a list may watch thousands: search those.
     if (!AComponent || std::find(AComponent->FObservers.begin(), AComponent->FObservers.end(), this) != AComponent->FObservers.end())
         return;
+    if (FMiejsca) {
+        FMiejsca->insert(AComponent, FWatched.size());
+    } else if (FWatched.size() >= ProgMiejsc) {
+        FMiejsca = std::make_unique<QHash<TComponent*, std::size_t>>();
+        FMiejsca->reserve(static_cast<qsizetype>(2 * ProgMiejsc));
+        for (std::size_t i = 0; i < FWatched.size(); ++i) FMiejsca->insert(FWatched[i], i);
+        FMiejsca->insert(AComponent, FWatched.size());
+    }
     FWatched.push_back(AComponent);
     AComponent->FObservers.push_back(this);
 }
 
+void TFreeObserver::Zapomnij(TComponent* AComponent) {
+    if (!FMiejsca) {
+        UsunZ(FWatched, AComponent);
+        return;
+    }
+    const auto it = FMiejsca->constFind(AComponent);
+    if (it == FMiejsca->constEnd()) return;
+    // The last one takes the freed place.
+    const std::size_t i = *it;
+    FMiejsca->erase(it);
+    TComponent* ostatni = FWatched.back();
+    FWatched.pop_back();
+    if (i < FWatched.size()) {
+        FWatched[i] = ostatni;
+        (*FMiejsca)[ostatni] = i;
+    }
+}
+
 void TFreeObserver::Unwatch(TComponent* AComponent) {
     if (!AComponent) return;
-    UsunZ(FWatched, AComponent);
+    Zapomnij(AComponent);
     UsunZ(AComponent->FObservers, this);
 }
 
@@ -44,7 +76,7 @@ TComponent::~TComponent() {
     std::vector<TFreeObserver*> obserwatorzy;
     obserwatorzy.swap(FObservers);
     for (TFreeObserver* o : obserwatorzy) {
-        UsunZ(o->FWatched, this);
+        o->Zapomnij(this);
         o->ComponentFreed(this);
     }
     while (!FComponents.empty()) {
@@ -161,6 +193,18 @@ void TComponentList::Clear() {
         Unwatch(c);
         if (FOwnsObjects) c->Free();
     }
+}
+
+void TComponentList::Zastap(const QList<TComponent*>& ANowe) {
+    const QSet<TComponent*> zostaja(ANowe.cbegin(), ANowe.cend());
+    QList<TComponent*> stare = ANowe;
+    stare.swap(FItems);
+    for (TComponent* c : FItems) Watch(c);
+    for (TComponent* c : stare)
+        if (c && !zostaja.contains(c)) {
+            Unwatch(c);
+            if (FOwnsObjects) c->Free();
+        }
 }
 
 int TComponentList::IndexOf(const TComponent* AComponent) const {

@@ -9,6 +9,7 @@
 // - Only this layer calls delete on a component; everything else calls Free() or leaves it to the owner.
 #include "Platforma/Wyjatek.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -33,7 +34,11 @@ protected:
 
 private:
     friend class TComponent;
+    void Zapomnij(TComponent* AComponent);
+    // In no particular order; a list watching many items also keeps each one's place, so that
+    // forgetting one never searches the others.
     std::vector<TComponent*> FWatched;
+    std::unique_ptr<QHash<TComponent*, std::size_t>> FMiejsca;
 };
 
 class TComponent : public TFreeObserver {
@@ -113,6 +118,9 @@ public:
     void Delete(int AIndex);
     TComponent* Extract(TComponent* AComponent);
     void Clear();
+    // The items become ANowe, in its order; items left out are dropped (and freed when owned).
+    // Costs the length of both lists, however many items move.
+    void Zastap(const QList<TComponent*>& ANowe);
     int IndexOf(const TComponent* AComponent) const;
     bool OwnsObjects() const { return FOwnsObjects; }
     void SetOwnsObjects(bool AOwns) { FOwnsObjects = AOwns; }

@@ -118,7 +118,10 @@ void TStartProgramu::StartLogi() {
         FLog = std::make_unique<TLog>();
         if (FUstawienia) {
             FLog->UstawWersje(FUstawienia->DajWersjeProgramuStr());
+            FLog->UstawLimity(FUstawienia->LimityLogu);
             if (FUstawienia->TworzycLogi) FLog->Start(FUstawienia->SciezkaLogu);
+            // Earlier runs' logs go also when this run writes none: the folder never fills up.
+            TLog::UsunStareLogi(FUstawienia->SciezkaLogu, FUstawienia->LimityLogu, FLog->Sciezka());
         }
     } catch (...) {
         // The program runs without a log.

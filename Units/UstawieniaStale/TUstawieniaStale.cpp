@@ -60,6 +60,20 @@ void TUstawieniaStale::CzytajIniParametry() {
     const QString archiwum = ini.ReadString(kSciezki, QStringLiteral("FOLDER_ARCHIWUM"), QStringLiteral("Archiwum"));
     NazwaPlikuLog = ini.ReadString(QStringLiteral("Logi"), QStringLiteral("PLIK_LOGOWANIA"), QStringLiteral("Kamzar.log"));
     TworzycLogi = ini.ReadBool(QStringLiteral("Logi"), QStringLiteral("TWORZ_LOGI"), false);
+    {
+        // Megabytes in the file, bytes in the program; a value below 1 keeps the default.
+        const TLimityLogu d;
+        constexpr qint64 MB = 1024 * 1024;
+        const auto mb = [&](const char* AKlucz, qint64 ADomyslne) {
+            const int v = ini.ReadInteger(QStringLiteral("Logi"), QLatin1String(AKlucz), static_cast<int>(ADomyslne / MB));
+            return v >= 1 ? v * MB : ADomyslne;
+        };
+        LimityLogu.MaksBajtowPrzebiegu = mb("MAKS_MB_LOGU", d.MaksBajtowPrzebiegu);
+        LimityLogu.MaksBajtowRazem = mb("MAKS_MB_LOGOW", d.MaksBajtowRazem);
+        const int dni = ini.ReadInteger(QStringLiteral("Logi"), QStringLiteral("DNI_LOGOW"), d.DniPrzechowywania);
+        LimityLogu.DniPrzechowywania = dni >= 1 ? dni : d.DniPrzechowywania;
+        LimityLogu.ZrzutyProjektow = ini.ReadBool(QStringLiteral("Logi"), QStringLiteral("ZRZUTY_PROJEKTOW"), false);
+    }
     InternetHost = ini.ReadString(QStringLiteral("Internet"), QStringLiteral("Host"));
 
     FolderProgramuObrazki = Foldery::ZSeparatorem(FolderProgramu) + obrazki;

@@ -1,6 +1,7 @@
 #pragma once
 // Installation settings: the read-only Kamzar.Stale.ini beside the executable, every folder and
 // path the program uses, the version string, the remark texts and the well clipboard.
+#include "Logi/TLog.h"
 #include "Platforma/IniFile.h"
 #include "Platforma/TComponent.h"
 
@@ -45,6 +46,7 @@ public:
     QString FolderLogi;
     QString SciezkaLogu;
     bool TworzycLogi = false;
+    TLimityLogu LimityLogu;
     QString InternetHost;
     int OstationOtwieraneMax = 10;
     // Name of the local folder as written in the settings (checked before anything is removed).

@@ -445,7 +445,7 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
 
 void TWeWy::ZapiszProjektDoPliku(const TProjekt* AProjekt, const QString& ASciezkaPliku) {
     const QByteArray dokument = DajDokument(AProjekt);
-    Log().Add(QString::fromUtf8(dokument));
+    Log().AddZrzut(dokument);
     if (dokument.size() > ArchiwumZip::MaksRozmiarWpisu)
         throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: dokument projektu jest większy niż %1 MB.")
                                 .arg(ArchiwumZip::MaksRozmiarWpisu / (1024 * 1024)));

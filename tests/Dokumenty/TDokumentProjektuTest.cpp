@@ -1,4 +1,5 @@
 #include "DokumentNaKatalogu.h"
+#include "ElementUszkodzony.h"
 #include "NazwaTestu.h"
 
 #include "BazaTestowa.h"
@@ -8,6 +9,7 @@
 #include "Encje/TUpustyList.h"
 #include "Encje/TWzorzecUpustow.h"
 #include "Helpers/TInterakcja.h"
+#include "Platforma/Strumien.h"
 #include "WeWy/TWeWy.h"
 
 #include <QDir>
@@ -426,3 +428,223 @@ TEST_F(DokumentNaKatalogu, ThePrecisionOfTheAlgorithmTakesOnlyValuesAbove0UpTo1)
 }
 
 }  // namespace
+
+namespace {
+// One step of a sequence of commands: a command, an undo, or a command that must fail and leave
+// the project as it was.
+struct KrokSekwencji {
+    enum Rodzaj { Komenda, Cofnij, Blad } Typ;
+    std::function<void(TDokumentProjektu&)> Wykonaj;
+};
+struct SekwencjaKomend {
+    const char* Nazwa;
+    std::vector<KrokSekwencji> Kroki;
+};
+
+KrokSekwencji K(std::function<void(TDokumentProjektu&)> F) { return {KrokSekwencji::Komenda, std::move(F)}; }
+const KrokSekwencji Wstecz{KrokSekwencji::Cofnij, {}};
+KrokSekwencji Blad(std::function<void(TDokumentProjektu&)> F) { return {KrokSekwencji::Blad, std::move(F)}; }
+
+TParametryStudni Studnia(const char* ANazwa, TTypStudni ATyp, double AH) {
+    return TParametryStudni{QString::fromUtf8(ANazwa), ATyp, kzB125, 100 + AH, 100, 1};
+}
+
+// The well editor's save: a copy with another ground level and one element fewer written back.
+void ZapisEdytora(TDokumentProjektu& D, int AIndeks) {
+    TOwned<TStudnia> kopia(new TStudnia(nullptr));
+    kopia->Assign(D.Studnia(AIndeks));
+    kopia->SetRzTerenuM(kopia->RzTerenuM() + 0.35);
+    if (kopia->Elementy()->Count() > 1) kopia->Elementy()->Delete(kopia->Elementy()->Count() - 1);
+    D.ZapiszStudnie(AIndeks, *kopia);
+}
+
+std::vector<SekwencjaKomend> Sekwencje() {
+    const auto trzy = [](TDokumentProjektu& D) {
+        D.DodajStudniePredef(QVector<TParametryStudni>{Studnia("S1", stR1000NG, 2.5), Studnia("S2", stR600, 1.8), Studnia("S3", stJ400, 2.2),
+                                                       Studnia("S4", stR425, 3.1), Studnia("S5", stJ315, 1.6)});
+    };
+    return {
+        {"edycje w siatce i listy studni",
+         {K(trzy), K([](auto& D) { D.UstawWysokoscStudni(1, 3.4); }), K([](auto& D) { D.UstawIloscStudni(2, 4); }),
+          K([](auto& D) { D.DuplikujStudnie(0); }), K([](auto& D) { D.UstawNazweStudni(3, QStringLiteral("Ł-3")); }),
+          K([](auto& D) { D.KasujStudnie({1, 4}); }), K([](auto& D) { D.DodajStudniePredef(Studnia("S9", stR600, 4.4)); }),
+          K([](auto& D) {
+              D.KopiujDoSchowka(2);
+              D.WklejZeSchowka(0, false);
+          }),
+          K([](auto& D) { D.UstawWysokoscStudni(0, 2.05); })}},
+        {"projekt upusty optymalizacja i zapis edytora",
+         {K(trzy), K([](auto& D) { D.UstawOpis(TPoleOpisu::Uwagi, QStringLiteral("Uwagi: zasuwa")); }),
+          K([](auto& D) { D.UstawUpustyDzialaja(true); }), K([](auto& D) { D.UstawUpust(QStringLiteral("Rury trzonowe"), 12.5); }),
+          K([](auto& D) { ZapisEdytora(D, 1); }), K([](auto& D) { D.UstawAlgorytm(aoMalejacy); }),
+          K([](auto& D) { D.UstawTrybOptymalizacji(opWymuszona); }), K([](auto& D) { D.UstawOpis(TPoleOpisu::Uwagi, QString()); }),
+          K([](auto& D) { D.UstawTypyLiczonychCen(TTypyElementow{elTrzon}); }), K([](auto& D) { ZapisEdytora(D, 4); })}},
+        {"cofniecia w polowie nowe komendy i bledy",
+         {K(trzy), K([](auto& D) { D.UstawWysokoscStudni(0, 4.0); }), K([](auto& D) { D.DuplikujStudnie(2); }), Wstecz,
+          K([](auto& D) { D.KasujStudnie({3}); }), Blad([](auto& D) { D.DodajStudniePredef(Studnia("N", stR1000NG, 0.3)); }),
+          K([](auto& D) { D.UstawIloscStudni(0, 3); }), Wstecz, Wstecz, K([](auto& D) { ZapisEdytora(D, 0); }),
+          K([](auto& D) { D.KasujWszystkieStudnie(); }), Wstecz, K([](auto& D) { D.AktualizujCeny(); }),
+          K([](auto& D) { D.UstawWysokoscStudni(2, 1.1); })}},
+    };
+}
+
+void PrintTo(const SekwencjaKomend& S, std::ostream* O) { *O << S.Nazwa; }
+
+class SekwencjeCofania : public DokumentNaKatalogu, public ::testing::WithParamInterface<SekwencjaKomend> {};
+
+// Every undo gives back, byte for byte, the project stream taken when that state was reached,
+// whatever the commands, undos and failures before it.
+TEST_P(SekwencjeCofania, UndoRestoresExactlyTheStreamOfEachEarlierState) {
+    TDokumentProjektu d;
+    std::vector<QByteArray> stany{d.Projekt()->DajStrumien()};
+    int n = 0;
+    for (const KrokSekwencji& k : GetParam().Kroki) {
+        SCOPED_TRACE(++n);
+        switch (k.Typ) {
+        case KrokSekwencji::Komenda:
+            k.Wykonaj(d);
+            stany.push_back(d.Projekt()->DajStrumien());
+            ASSERT_EQ(d.Historia().LiczbaKrokow(), static_cast<int>(stany.size()));
+            break;
+        case KrokSekwencji::Cofnij:
+            ASSERT_TRUE(d.Cofnij());
+            stany.pop_back();
+            ASSERT_EQ(d.Projekt()->DajStrumien(), stany.back());
+            break;
+        case KrokSekwencji::Blad:
+            EXPECT_ANY_THROW(k.Wykonaj(d));
+            ASSERT_EQ(d.Projekt()->DajStrumien(), stany.back());
+            break;
+        }
+    }
+    while (stany.size() > 1) {
+        SCOPED_TRACE(stany.size());
+        ASSERT_TRUE(d.Cofnij());
+        stany.pop_back();
+        ASSERT_EQ(d.Projekt()->DajStrumien(), stany.back());
+        EXPECT_TRUE(d.Projekt()->OPrzeliczono());
+    }
+    EXPECT_FALSE(d.Cofnij());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dokument, SekwencjeCofania, ::testing::ValuesIn(Sekwencje()),
+                         [](const auto& I) { return NazwaTestu(I.param.Nazwa); });
+}  // namespace
+
+TEST_F(DokumentNaKatalogu, UndoReplacesOnlyTheWellsThatDifferAndKeepsTheOthersWithTheirResults) {
+    TDokumentProjektu d;
+    d.DodajStudniePredef(QVector<TParametryStudni>{Parametry("S1", stR600, 2.4), Parametry("S2", stR600, 3.3), Parametry("S3", stJ315, 1.7)});
+    const QString przed = OpisProjektu(*d.Projekt());
+    const TStudnia* s1 = d.Studnia(0);
+    const TStudnia* s3 = d.Studnia(2);
+    d.UstawWysokoscStudni(1, 4.1);
+    const TStudnia* zmieniona = d.Studnia(1);
+    ASSERT_TRUE(d.Cofnij());
+    EXPECT_EQ(d.Studnia(0), s1);
+    EXPECT_EQ(d.Studnia(2), s3);
+    EXPECT_NE(d.Studnia(1), zmieniona);
+    EXPECT_EQ(OpisProjektu(*d.Projekt()), przed);
+    // A deleted well comes back in its place; the wells around it stay the same objects.
+    d.KasujStudnie({0});
+    ASSERT_TRUE(d.Cofnij());
+    EXPECT_EQ(d.Studnia(2), s3);
+    EXPECT_EQ(OpisProjektu(*d.Projekt()), przed);
+}
+
+// With undo off a failing command still puts back exactly what was there.
+TEST_F(DokumentNaKatalogu, AFailingCommandIsRolledBackAlsoWithUndoSwitchedOff) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    THistoriaUstawienia::Wlaczona = false;
+    d.UstawWysokoscStudni(0, 3.3);
+    const QByteArray strumien = d.Projekt()->DajStrumien();
+    const QString indeks = d.Studnia(2)->Elementy()->Items(0)->Indeks();
+    TBazaTestowa::Wykonaj(FSciezkaBazy, QStringLiteral("PRAGMA foreign_keys = ON; DELETE FROM Elementy WHERE Indeks = '%1';").arg(indeks));
+    EXPECT_THROW(d.AktualizujCeny(), EBrakElementu);
+    EXPECT_EQ(d.Projekt()->DajStrumien(), strumien);
+}
+
+namespace {
+// The optimised view of every well and the project's stock lists, as a full run gives them.
+QString OpisOptymalizacji(TProjekt& P) {
+    QStringList w;
+    const auto lista = [](const TElemList* L) {
+        QStringList e;
+        for (int j = 0; j < L->Count(); ++j)
+            e << QStringLiteral("%1x%2#%3h%4@%5")
+                     .arg(L->Items(j)->Indeks())
+                     .arg(L->Items(j)->LSztuk())
+                     .arg(L->Items(j)->NumTag())
+                     .arg(L->Items(j)->Hmax())
+                     .arg(TKamzarComponent::FormatujCene(L->Items(j)->CenaBezUpustu()));
+        return e.join(QLatin1Char(','));
+    };
+    for (int i = 0; i < P.StudList()->Count(); ++i) {
+        const TStudnia* s = P.StudList()->Items(i);
+        w << s->Nazwa() + QLatin1Char(':') + lista(s->OElementy()) + QLatin1Char('/') + lista(s->ODodatki());
+    }
+    for (const TElemList* l : P.OListaRur) w << lista(l);
+    w << lista(P.OListaDrab);
+    P.PrzeliczZestawienia();
+    w << P.OCenaStr();
+    return w.join(QLatin1Char('\n'));
+}
+}  // namespace
+
+// A run after a command builds again only what changed: what it leaves is what a run from
+// nothing gives, command after command.
+TEST_F(DokumentNaKatalogu, ARunAfterACommandGivesWhatAFullRunGives) {
+    TDokumentProjektu d;
+    QVector<TParametryStudni> studnie;
+    const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315, stR1000};
+    for (int i = 0; i < 24; ++i) {
+        auto p = Parametry(qPrintable(QStringLiteral("S%1").arg(i + 1)), typy[i % 8], 1.6 + 0.23 * (i % 11));
+        p.LiczbaSztuk = 1 + i % 3;
+        studnie << p;
+    }
+    d.DodajStudniePredef(studnie);
+    const std::vector<std::pair<const char*, std::function<void()>>> kroki{
+        {"wysokosc R600", [&] { d.UstawWysokoscStudni(1, 4.4); }},
+        {"ilosc R1000NG", [&] { d.UstawIloscStudni(0, 3); }},
+        {"wysokosc R1000NG z drabina", [&] { d.UstawWysokoscStudni(8, 3.3); }},
+        {"nazwa", [&] { d.UstawNazweStudni(5, QStringLiteral("Inna")); }},
+        {"duplikat", [&] { d.DuplikujStudnie(3); }},
+        {"kasowanie", [&] { d.KasujStudnie({6, 7}); }},
+        {"szybkie dodanie", [&] { d.DodajStudniePredef(Parametry("N1", stJ400, 5.2)); }},
+        {"cofniecie", [&] { d.Cofnij(); }},
+        {"zapis edytora", [&] { ZapisEdytora(d, 2); }},
+        {"algorytm", [&] { d.UstawAlgorytm(aoDoGranicy); }},
+        {"wysokosc po algorytmie", [&] { d.UstawWysokoscStudni(4, 2.1); }},
+    };
+    for (const auto& [nazwa, krok] : kroki) {
+        SCOPED_TRACE(nazwa);
+        krok();
+        TProjekt& p = *d.Projekt();
+        ASSERT_TRUE(p.OPrzeliczono());
+        const QString poKomendzie = OpisOptymalizacji(p);
+        p.OZapomnij();
+        p.OPoliczOptymalizacje(true);
+        EXPECT_EQ(poKomendzie, OpisOptymalizacji(p));
+    }
+}
+
+TEST_F(DokumentNaKatalogu, AStateThatCannotBeReadLeavesProjectAndUndoQueueAsTheyWere) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    auto* zly = new TElementUszkodzony(nullptr);
+    FDane->CzytajElement(zly, d.Studnia(0)->Elementy()->Items(0)->Indeks());
+    d.Studnia(0)->AddElementAlboDodatek(zly);  // a change outside a command: one state of its own
+    d.UstawNazweStudni(0, QStringLiteral("S1a"));
+    const QByteArray strumien = d.Projekt()->DajStrumien();
+    const int kroki = d.Historia().LiczbaKrokow();
+    try {
+        d.Cofnij();
+        FAIL() << "brak błędu";
+    } catch (const EReadError& E) {
+        EXPECT_TRUE(E.Message().startsWith(QStringLiteral("Nie można odtworzyć poprzedniego stanu: "))) << E.Message().toStdString();
+    }
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki);
+    EXPECT_EQ(d.Projekt()->DajStrumien(), strumien);
+    EXPECT_THROW(d.Cofnij(), EReadError);
+    EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki);
+}

@@ -1,4 +1,5 @@
 #include "../Projekt/ProjektTestowy.h"
+#include "ElementUszkodzony.h"
 
 #include "Encje/TUpustyList.h"
 #include "Historia/THistoria.h"
@@ -190,6 +191,7 @@ TEST_F(HistoriaTest, KolejkaTrzymaNajwyzejDlugoscKolejki) {
     EXPECT_EQ(h.Cofnij(), nullptr);
     EXPECT_EQ(h.LiczbaKrokow(), 1);
 
+    log.Oproznij();
     QFile f(log.Sciezka());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString tekst = QString::fromUtf8(f.readAll());
@@ -203,8 +205,17 @@ TEST_F(HistoriaTest, KolejkaTrzymaNajwyzejBudzetBajtowAleZawszeDwaNajnowszeStany
     DodajStudnie(*p, "S1", stR1000NG, 2, {{"KN", 1}, {"RN", 2}, {"DN", 1}});
     DodajStudnie(*p, "S2", stR600, 1, {{"K6", 1}, {"R6", 1}});
     p->SetNazwa(QStringLiteral("Stan 0"));
-    const long long migawka = TKrok(p.get()).Bin().size();
+    const long long migawka = TKrok(p.get()).Bajty();
     ASSERT_GT(migawka, 0);
+    long long zmiana = 0;
+    {
+        THistoria h;
+        h.Aktywuj(p.get());
+        p->SetNazwa(QStringLiteral("Stan 1"));
+        h.DodajStan(p.get());
+        zmiana = h.Krok(1).Bajty();
+    }
+    ASSERT_GT(zmiana, 0);
 
     struct TPrzypadek {
         const char* Opis;
@@ -213,7 +224,9 @@ TEST_F(HistoriaTest, KolejkaTrzymaNajwyzejBudzetBajtowAleZawszeDwaNajnowszeStany
     };
     const TPrzypadek przypadki[] = {
         {"budzet ponad kolejke", 100 * migawka, 9},
-        {"budzet na trzy i pol", migawka * 7 / 2, 3},
+        // A renamed project shares its wells with the state before: a rename costs only the
+        // project's own fields, and the first state kept holds the wells.
+        {"budzet na pierwszy stan i trzy i pol zmiany", migawka + zmiana * 7 / 2, 4},
         {"budzet mniejszy od migawki", migawka / 2, 2},
         {"budzet zerowy", 0, 2},
     };
@@ -229,7 +242,7 @@ TEST_F(HistoriaTest, KolejkaTrzymaNajwyzejBudzetBajtowAleZawszeDwaNajnowszeStany
             p->SetNazwa(QStringLiteral("Stan %1").arg(i));
             h.DodajStan(p.get());
             long long suma = 0;
-            for (int k = 0; k < h.LiczbaKrokow(); ++k) suma += h.Krok(k).Bin().size();
+            for (int k = 0; k < h.LiczbaKrokow(); ++k) suma += h.Krok(k).Bajty();
             ASSERT_EQ(h.Bajty(), suma) << i;
             if (h.LiczbaKrokow() > 2) {
                 EXPECT_LE(h.Bajty(), c.Budzet) << i;
@@ -242,7 +255,7 @@ TEST_F(HistoriaTest, KolejkaTrzymaNajwyzejBudzetBajtowAleZawszeDwaNajnowszeStany
             EXPECT_EQ(p->Nazwa(), QStringLiteral("Stan %1").arg(i));
         }
         EXPECT_TRUE(h.Pusta());
-        EXPECT_EQ(h.Bajty(), h.Krok(0).Bin().size());
+        EXPECT_EQ(h.Bajty(), h.Krok(0).Bajty());
     }
 }
 
@@ -341,16 +354,6 @@ TEST_F(HistoriaTest, StudniaIElementWracajaInneKomponentyDajaPustaMigawke) {
     EXPECT_TRUE(hu.Krok(0).Pusty());
     EXPECT_EQ(hu.Cofnij(), nullptr);
 }
-
-// An element whose stream carries a property no element can read back.
-class TElementUszkodzony : public TElement {
-public:
-    using TElement::TElement;
-    void WriteProperties(TWriter& W) const override {
-        TElement::WriteProperties(W);
-        W.WriteIntegerProp("SNieznana", 1);
-    }
-};
 
 TEST_F(HistoriaTest, UszkodzonaMigawkaZglaszaBladINicNieGubi) {
     TOwned<TProjekt> p(new TProjekt(nullptr));

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "NazwaTestu.h"
+
 namespace {
 QStringList linie(const QString& sciezka) {
     QFile f(sciezka);
@@ -106,6 +108,7 @@ TEST(Log, RunsInTheSameSecondGetTheirOwnFiles) {
         EXPECT_EQ(QFileInfo(drugi.Sciezka()).fileName(), QStringLiteral("Kamzar.%1_2.log").arg(czas));
         EXPECT_EQ(QFileInfo(trzeci.Sciezka()).fileName(), QStringLiteral("Kamzar.%1_3.log").arg(czas));
         // The first run's records are still there, and each header names its own file.
+        pierwszy.Oproznij();
         EXPECT_EQ(tresc(linie(pierwszy.Sciezka()).last()), QStringLiteral("pierwszy"));
         EXPECT_TRUE(tresc(linie(drugi.Sciezka()).first()).contains(drugi.Sciezka()));
         return;
@@ -148,5 +151,121 @@ TEST(Log, TheStandInNeverTakesThePlaceOfARealLog) {
     log.Start(d.path() + QStringLiteral("/p.log"));
     EXPECT_EQ(&Log(), &log);
     Log().Add(QStringLiteral("przez Log()"));
+    log.Oproznij();
     EXPECT_TRUE(linie(log.Sciezka()).last().endsWith(QStringLiteral("przez Log()")));
+}
+
+TEST(Log, ErrorsReachTheDiskAtOnceOtherRecordsWithTheNextBlock) {
+    QTemporaryDir d;
+    TLog log;
+    log.Start(d.path() + QStringLiteral("/b.log"));
+    log.Add(QStringLiteral("zwykły"));
+    EXPECT_EQ(linie(log.Sciezka()).size(), 3);  // the header only, so far
+    log.AddError(QStringLiteral("błąd"));
+    const QStringList l = linie(log.Sciezka());
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(tresc(l[3]), QStringLiteral("zwykły"));
+    EXPECT_EQ(tresc(l[4]), QStringLiteral("[ERR]:[błąd]"));
+}
+
+TEST(Log, ARunStopsWritingAtItsLimitWithOneNoticeAndStillCloses) {
+    QTemporaryDir d;
+    TLog log;
+    TLimityLogu limity;
+    limity.MaksBajtowPrzebiegu = 64 * 1024;
+    log.UstawLimity(limity);
+    log.Start(d.path() + QStringLiteral("/c.log"));
+    const QString wpis(200, QLatin1Char('x'));
+    for (int i = 0; i < 2000; ++i) log.Add(wpis);
+    log.Stop();
+    const QStringList l = linie(log.Sciezka());
+    EXPECT_LE(QFileInfo(log.Sciezka()).size(), limity.MaksBajtowPrzebiegu + 1024);
+    EXPECT_EQ(l.filter(QStringLiteral("osiągnął limit")).size(), 1);
+    EXPECT_EQ(tresc(l.last()), QStringLiteral("*** Zamykanie logu"));
+    EXPECT_GT(l.size(), 250);
+}
+
+TEST(Log, ProjectDumpsOnlyWithTheirSwitch) {
+    QTemporaryDir d;
+    for (const bool zrzuty : {false, true}) {
+        TLog log;
+        TLimityLogu limity;
+        limity.ZrzutyProjektow = zrzuty;
+        log.UstawLimity(limity);
+        log.Start(d.path() + QStringLiteral("/z%1.log").arg(zrzuty));
+        log.AddZrzut("<Projekt/>");
+        log.Stop();
+        EXPECT_EQ(linie(log.Sciezka()).filter(QStringLiteral("<Projekt/>")).size(), zrzuty ? 1 : 0);
+    }
+}
+
+namespace {
+struct TPlikLogu {
+    const char* Nazwa;
+    int DniTemu;
+    int KiB;
+    bool Zostaje;
+};
+struct TPrzypadekRotacji {
+    const char* Opis;
+    int MaksKiB;
+    std::vector<TPlikLogu> Pliki;
+};
+
+class RotacjaLogow : public ::testing::TestWithParam<TPrzypadekRotacji> {};
+
+TEST_P(RotacjaLogow, RemovesOnlyEarlierRunsOfTheProgramBeyondTheLimits) {
+    const TPrzypadekRotacji& p = GetParam();
+    QTemporaryDir d;
+    const QDateTime teraz = QDateTime::currentDateTime();
+    for (const TPlikLogu& f : p.Pliki) {
+        QFile plik(d.path() + QLatin1Char('/') + QLatin1String(f.Nazwa));
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write(QByteArray(f.KiB * 1024, 'x'));
+        plik.flush();
+        plik.setFileTime(teraz.addDays(-f.DniTemu).addSecs(-60), QFileDevice::FileModificationTime);
+    }
+    ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("Kamzar.20200101000000.log")));  // a folder of that name stays
+    TLimityLogu limity;
+    limity.MaksBajtowRazem = p.MaksKiB * 1024LL;
+    const QString wzor = d.path() + QStringLiteral("/Kamzar.%data%.log");
+    const QString biezacy = d.path() + QStringLiteral("/Kamzar.20991231235959.log");
+    TLog::UsunStareLogi(wzor, limity, biezacy, teraz);
+    for (const TPlikLogu& f : p.Pliki)
+        EXPECT_EQ(QFile::exists(d.path() + QLatin1Char('/') + QLatin1String(f.Nazwa)), f.Zostaje) << f.Nazwa;
+    EXPECT_TRUE(QFileInfo(d.path() + QStringLiteral("/Kamzar.20200101000000.log")).isDir());
+}
+
+const TPrzypadekRotacji PrzypadkiRotacji[] = {
+    {"stare ponad 14 dni",
+     1000,
+     {{"Kamzar.20240101120000.log", 15, 1, false},
+      {"Kamzar.20240102120000_2.log", 20, 1, false},
+      {"Kamzar.20240110120000.log", 13, 1, true},
+      {"Kamzar.20991231235959.log", 30, 1, true}}},  // the current run's file
+    {"cudze pliki zostaja",
+     1,
+     {{"Kamzar.log", 40, 50, true},
+      {"Kamzar.2024.log", 40, 50, true},
+      {"Inny.20240101120000.log", 40, 50, true},
+      {"Kamzar.20240101120000.log.bak", 40, 50, true}}},
+    {"ponad limit najstarsze odchodza",
+     100,
+     {{"Kamzar.20240105120000.log", 1, 40, true},
+      {"Kamzar.20240104120000.log", 2, 40, true},
+      {"Kamzar.20240103120000.log", 3, 40, false},
+      {"Kamzar.20240102120000.log", 4, 10, false}}},
+};
+INSTANTIATE_TEST_SUITE_P(Log, RotacjaLogow, ::testing::ValuesIn(PrzypadkiRotacji),
+                         [](const auto& AInfo) { return NazwaTestu(AInfo.param.Opis); });
+}  // namespace
+
+TEST(Log, ANameWithoutThePlaceholderHasNoEarlierRunsToRemove) {
+    QTemporaryDir d;
+    QFile plik(d.path() + QStringLiteral("/k.log"));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.setFileTime(QDateTime::currentDateTime().addDays(-100), QFileDevice::FileModificationTime);
+    plik.close();
+    EXPECT_EQ(TLog::UsunStareLogi(d.path() + QStringLiteral("/k.log"), TLimityLogu{}), 0);
+    EXPECT_TRUE(plik.exists());
 }

@@ -466,12 +466,15 @@ TEST_F(Optymalizacja, PonownyBiegPakujeTylkoZmienioneGrupy) {
     Studnia(p, "R1", stR600, 2000, 1, {"R66"});
     p.OPoliczOptymalizacje(true);
     ASSERT_EQ(p.OListaRur[stJ400]->Count(), 1);
-    // A packing of one pipe per piece planted as the J400 group's last result shows whether the
-    // next run reuses it.
-    p.OPamiecRur[stJ400].Paski = {{0}, {1}, {2}, {3}};
+    // The J400 group's pieces are those of the last run: its stock list and its wells' optimised
+    // lists stay the very objects they were.
+    const TElement* rura = p.OListaRur[stJ400]->Items(0);
+    const TElement* odcinek = p.StudList()->Items(0)->OElementy()->Items(1);
     Studnia(p, "R2", stR600, 2500, 1, {"R66"});
     p.OPoliczOptymalizacje(true);
-    EXPECT_EQ(p.OListaRur[stJ400]->Count(), 4);
+    ASSERT_EQ(p.OListaRur[stJ400]->Count(), 1);
+    EXPECT_EQ(p.OListaRur[stJ400]->Items(0), rura);
+    EXPECT_EQ(p.StudList()->Items(0)->OElementy()->Items(1), odcinek);
     EXPECT_EQ(Indeksy(p.OListaRur[stR600]), QStringList{QStringLiteral("R66x1")});
     EXPECT_EQ(p.StudList()->Items(5)->OElementy()->Items(1)->Hmax(), 2500);
 

@@ -123,3 +123,31 @@ TEST(TComponent, PositionsOutsideAListRaise) {
     l.Insert(1, new TProbka(nullptr));  // the end itself is a place to insert
     EXPECT_EQ(l.Count(), 2);
 }
+
+// Lists watching many items keep track of each one however the items go: freed in any order,
+// taken out, replaced wholesale, and the list freed last of all or first.
+TEST(TComponent, LongListsForgetItemsFreedInAnyOrder) {
+    zwolnione = 0;
+    std::vector<TProbka*> p;
+    for (int i = 0; i < 200; ++i) p.push_back(new TProbka(nullptr));
+    auto odwolania = std::make_unique<TComponentList>(false);
+    TComponentList wlasna(true);
+    for (TProbka* x : p) {
+        odwolania->Add(x);
+        wlasna.Add(x);
+    }
+    for (int i = 0; i < 200; i += 3) p[static_cast<std::size_t>((i * 7) % 200)]->Free();
+    EXPECT_EQ(odwolania->Count(), wlasna.Count());
+    for (int i = 0; i < odwolania->Count(); ++i) EXPECT_EQ(odwolania->Items(i), wlasna.Items(i));
+    // The first half again, in reverse; the other items leave the owning list only.
+    QList<TComponent*> polowa;
+    for (int i = odwolania->Count() / 2 - 1; i >= 0; --i) polowa.append(odwolania->Items(i));
+    const int przed = zwolnione;
+    wlasna.Zastap(polowa);
+    EXPECT_EQ(wlasna.Count(), polowa.size());
+    EXPECT_EQ(odwolania->Count(), polowa.size());
+    EXPECT_EQ(zwolnione - przed, 200 - 67 - static_cast<int>(polowa.size()));
+    odwolania.reset();  // freed first: the items must not reach it afterwards
+    wlasna.Clear();
+    EXPECT_EQ(zwolnione, 200);
+}
