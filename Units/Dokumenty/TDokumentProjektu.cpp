@@ -594,6 +594,8 @@ void TDokumentProjektu::PrzebudujStudnie(const QList<int>& AIndeksy) {
         p.LiczbaSztuk = s.LiczbaSztuk();
         try {
             nowe.emplace_back(&s, GenerujStudniePredef(p));
+            // A well from a sewer network stays that network's structure.
+            nowe.back().second->UstawWezelSieci(s.WezelSieci());
         } catch (const Exception& E) {
             // With several wells the message says which one the generator refused.
             if (AIndeksy.size() > 1) throw EOdmowaDokumentu(s.Nazwa() + QStringLiteral(": ") + E.Message());

@@ -26,6 +26,7 @@ public:
     TLogTestowy() { gLogTestowy.Start(FTmp.path() + QStringLiteral("/test.log")); }
     ~TLogTestowy() { gLogTestowy.Stop(); }
     QString Tresc() const {
+        gLogTestowy.Oproznij();
         QFile f(gLogTestowy.Sciezka());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }

@@ -52,7 +52,8 @@ protected:
         FSerwer.Ustaw(Sciezka, o);
     }
 
-    QString TrescLogu() const {
+    QString TrescLogu() {
+        FLog.Oproznij();
         QFile f(FLog.Sciezka());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }

@@ -75,6 +75,7 @@ TEST_F(ProjektTest, ZestawienieScalaIndeksyTypuIMnozyPrzezLiczbeSztuk) {
     p.PrzeliczZestawienia();
     EXPECT_EQ(Indeksy(p.Zestawienie).join(QLatin1Char(' ')), QStringLiteral("KNx5 RNx8 WNx2 DNx2 K6x1 K6x1"));
 
+    log.Oproznij();
     QFile f(log.Sciezka());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList linie = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));

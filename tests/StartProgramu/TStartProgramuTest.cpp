@@ -153,6 +153,7 @@ TEST(StartProgramu, FirstStartPreparesTheLocalFolderAndReportsEachStage) {
                                              QStringLiteral("Sprawdzanie plików i katalogów"),
                                              QStringLiteral("Przygotowanie do pierwszego uruchomienia"),
                                              QStringLiteral("Sprawdzanie czy baza była aktualizowana")}));
+    start.LogProgramu()->Oproznij();
     const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(start.LogProgramu()->Sciezka()));
     EXPECT_TRUE(log.contains(QStringLiteral("=== Pierwsze uruchomienie progrmu")));
     EXPECT_TRUE(log.contains(QStringLiteral("=Parametr: SciezkaBazySQL : ") + lok + QStringLiteral("/Bazy/ZAMB_Sarvo.db")));
@@ -213,6 +214,7 @@ TEST(StartProgramu, FailuresEndTheRunWithTheirMessage) {
         EXPECT_EQ(odp.Wpisy[0].Tekst, p.komunikat) << p.nazwa;
         EXPECT_EQ(odp.Wpisy[0].Tytul, QStringLiteral("Błąd"));
         EXPECT_EQ(odp.Wpisy[0].Ikona, TIkona::Blad);
+        start.LogProgramu()->Oproznij();
         const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(start.LogProgramu()->Sciezka()));
         EXPECT_TRUE(log.contains(p.oknaRzucaja ? QStringLiteral("[ERR]:[Nieznany błąd: okno]")
                                                : QStringLiteral("] ERR:") + p.komunikat.chopped(1)))
@@ -229,6 +231,7 @@ TEST(StartProgramu, MissingInstallationFolderIsLoggedByName) {
     start.StartUstawieniaStale();
     start.StartLogi();
     start.UruchomBlokChroniony({});
+    start.LogProgramu()->Oproznij();
     const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(start.LogProgramu()->Sciezka()));
     EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Błąd wyszukiwania folderów]")));
     EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Obrazki : ") + inst.Folder() + QStringLiteral("Obrazki]")));
@@ -374,6 +377,7 @@ TEST(StartProgramuBazy, DamagedCatalogueIsArchivedAndTheShippedOneTakesItsPlace)
                                        ? QStringLiteral(" Wzorce upustów i studnie predefiniowane przeniesiono.")
                                        : QStringLiteral(" Wzorców upustów ani studni predefiniowanych nie dało się odczytać.")))
             << tekst.toStdString();
+        s.start->LogProgramu()->Oproznij();
         const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(s.start->LogProgramu()->Sciezka()));
         EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Katalog lokalny: "))) << p.nazwa;
     }
@@ -424,6 +428,7 @@ TEST(StartProgramuBazy, MissingPicturesAreOnlyLogged) {
     StartZBaza s(kNowsze, QStringLiteral("3.1.22"), {});
     s.start->StartLogi();
     EXPECT_EQ(s.start->UruchomBlokChroniony({}), std::nullopt);
+    s.start->LogProgramu()->Oproznij();
     const QString log = QString::fromUtf8(TInstalacjaTestowa::CzytajPlik(s.start->LogProgramu()->Sciezka()));
     EXPECT_TRUE(log.contains(QStringLiteral("[ERR]:[Brak obrazka : "))) << "the test installation has no pictures";
     EXPECT_TRUE(log.contains(QStringLiteral("=== URUCHOMIENIE PROGRAMU")));
