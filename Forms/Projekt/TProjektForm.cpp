@@ -932,9 +932,12 @@ void TProjektForm::AktualizujDaneProjektu() {
     const TProjekt& p = *FDokument->Projekt();
     QString tytul = (p.CzyZmieniono() ? QStringLiteral("*") : QString()) + p.Nazwa();
     if (!p.FileName().isEmpty()) tytul += QStringLiteral(" (") + p.FileName() + QLatin1Char(')');
-    setWindowTitle(tytul);
+    // Open in another instance too: said where the designer looks, not only when "Zapisz" is refused.
+    const QString tylkoDoOdczytu = FDokument->TylkoDoOdczytu() ? QStringLiteral(" [tylko do odczytu]") : QString();
+    setWindowTitle(tytul + tylkoDoOdczytu);
     QString wstega = QStringLiteral("Projekt : ") + p.Nazwa();
     if (const TStudnia* s = FDokument->Studnia(BiezacaStudnia())) wstega += QStringLiteral(" / studzienka : ") + s->Nazwa();
+    wstega += tylkoDoOdczytu;
     FWstega->setToolTip(wstega);
     FWstega->UstawTytul(wstega);
 

@@ -16,13 +16,12 @@ namespace {
 
 using namespace SiecLandXml;
 
-// The schema beside the checkout (shared/standards), or where KAMZAR_LANDXML_XSD names it.
+// The public LandXML 1.2 schema kept with the tests (a clean clone has nothing beside it), or
+// where KAMZAR_LANDXML_XSD names another copy.
 QString Schemat() {
     if (!qEnvironmentVariableIsEmpty("KAMZAR_LANDXML_XSD")) return qEnvironmentVariable("KAMZAR_LANDXML_XSD");
-    const QString zrodla = qEnvironmentVariable("KAMZAR_SOURCE_DIR");
-    for (const char* w : {"/../shared/standards/LandXML-1.2.xsd", "/../../shared/standards/LandXML-1.2.xsd"})
-        if (QFileInfo::exists(zrodla + QLatin1String(w))) return QDir::cleanPath(zrodla + QLatin1String(w));
-    return {};
+    const QString plik = qEnvironmentVariable("KAMZAR_SOURCE_DIR") + QStringLiteral("/tests/Import/dane/LandXML-1.2.xsd");
+    return QFileInfo::exists(plik) ? plik : QString();
 }
 
 // A junction: MH1 and MH4 flow into MH2, which drains to MH3; MH9 is rectangular and refused.

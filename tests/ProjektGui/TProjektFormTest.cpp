@@ -24,6 +24,10 @@
 #include "Wstega/TWstega.h"
 
 #include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +38,6 @@
 #include <QPlainTextEdit>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -1263,3 +1266,38 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     QTest::keyClick(rabaty, Qt::Key_Return);
     EXPECT_EQ(rabaty->currentRow(), 1);
 }
+
+namespace {
+
+// A project another instance holds, opened read-only: the caption and the ribbon say so until it
+// is saved under a name of its own.
+TEST_F(OknoProjektu, AProjectOpenedReadOnlySaysSoInItsCaption) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    d->ZapiszJako(Plik(QStringLiteral("Osiedle.prjx")));
+    d.reset();
+    QProcess inna;
+    inna.start(QStandardPaths::findExecutable(QStringLiteral("sleep")), {QStringLiteral("60")});
+    ASSERT_TRUE(inna.waitForStarted());
+    {
+        QFile f(Plik(QStringLiteral(".Osiedle.prjx.blokada")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QSysInfo::machineHostName() + QStringLiteral("\n%1\n").arg(inna.processId())).toUtf8());
+    }
+    TDokumentProjektu::UstawBlokowaniePlikow(true);
+    struct TBezBlokad {
+        ~TBezBlokad() { TDokumentProjektu::UstawBlokowaniePlikow(false); }
+    } bezBlokad;
+    TInterakcjaSkryptowa tak(true);
+    TProjektForm& o = Okno(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle.prjx")), tak));
+    EXPECT_TRUE(o.windowTitle().endsWith(QStringLiteral("[tylko do odczytu]"))) << o.windowTitle().toStdString();
+    EXPECT_TRUE(o.findChild<TWstega*>()->toolTip().endsWith(QStringLiteral("[tylko do odczytu]")));
+
+    FPlikZapisu = QStringLiteral("Kopia.prjx");
+    EXPECT_TRUE(o.ZapiszProjektJako());
+    EXPECT_FALSE(o.windowTitle().contains(QStringLiteral("tylko do odczytu"))) << o.windowTitle().toStdString();
+    inna.kill();
+    inna.waitForFinished();
+}
+
+}  // namespace
