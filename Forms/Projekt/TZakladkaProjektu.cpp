@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 
 TZakladkaProjektu::TZakladkaProjektu(TProjektForm& Okno) : QWidget(&Okno), FOkno(Okno) {
@@ -22,4 +23,13 @@ bool TZakladkaProjektu::eventFilter(QObject* Obiekt, QEvent* E) {
         if (auto* h = qobject_cast<QHeaderView*>(Obiekt))
             if (auto* g = qobject_cast<QTableView*>(h->parentWidget())) SiatkiProjektu::TytulyWCalosci(g);
     return QWidget::eventFilter(Obiekt, E);
+}
+
+bool TZakladkaProjektu::KlawiszStudni(const QObject* Grid, QObject* Obiekt, QEvent* E) {
+    if (E->type() != QEvent::KeyPress || Obiekt != Grid) return false;
+    switch (static_cast<QKeyEvent*>(E)->key()) {
+    case Qt::Key_Insert: FOkno.NowaStudnia(); return true;
+    case Qt::Key_Delete: FOkno.KasujStudnie(); return true;
+    default: return false;
+    }
 }

@@ -15,6 +15,8 @@ public:
 protected:
     // A grid header whose font changed measures its titles again.
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
+    // Insert and Delete on a grid of wells add and delete wells, wherever the grid is.
+    bool KlawiszStudni(const QObject* Grid, QObject* Obiekt, QEvent* E);
     virtual void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) = 0;
     TDokumentProjektu& Dokument() const;
     bool Optymalizowany() const;

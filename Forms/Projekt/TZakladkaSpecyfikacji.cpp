@@ -211,17 +211,7 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
 }
 
 bool TZakladkaSpecyfikacji::eventFilter(QObject* Obiekt, QEvent* E) {
-    if (E->type() == QEvent::KeyPress && Obiekt == FGridStudnie) {
-        auto* k = static_cast<QKeyEvent*>(E);
-        if (k->key() == Qt::Key_Insert) {
-            FOkno.NowaStudnia();
-            return true;
-        }
-        if (k->key() == Qt::Key_Delete) {
-            FOkno.KasujStudnie();
-            return true;
-        }
-    }
+    if (KlawiszStudni(FGridStudnie, Obiekt, E)) return true;
     return TZakladkaProjektu::eventFilter(Obiekt, E);
 }
 

@@ -169,17 +169,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
 }
 
 bool TZakladkaStudni::eventFilter(QObject* Obiekt, QEvent* E) {
-    if (E->type() == QEvent::KeyPress && Obiekt == FGrid) {
-        auto* k = static_cast<QKeyEvent*>(E);
-        if (k->key() == Qt::Key_Insert) {
-            FOkno.NowaStudnia();
-            return true;
-        }
-        if (k->key() == Qt::Key_Delete) {
-            FOkno.KasujStudnie();
-            return true;
-        }
-    }
+    if (KlawiszStudni(FGrid, Obiekt, E)) return true;
     return TZakladkaProjektu::eventFilter(Obiekt, E);
 }
 
