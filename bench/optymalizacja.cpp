@@ -301,7 +301,7 @@ void BM_OtworzProjekt(benchmark::State& state) {
 }
 BENCHMARK(BM_OtworzProjekt)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Saving a project as the program does it (document, checks, archive, read-back, safe write)
+// Saving a project as the program does it (document streamed with its checks, archive, safe write)
 // against writing the same file from its parsed document alone (serialise, zip, write), the
 // counterpart of the reading that x_odczyt compares with. Counter x_zapis: the one over the
 // other, in CPU time.

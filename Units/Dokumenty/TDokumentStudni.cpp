@@ -163,14 +163,15 @@ bool TDokumentStudni::EdytujFormularz(int AIndeks, const std::function<bool(TEle
 
 void TDokumentStudni::Przebuduj() {
     Loguj("PrzebudujStudnie");
-    // Generated apart first: a refusal must not touch the copy.
-    TOwned<TStudnia> nowa(new TStudnia(nullptr));
-    nowa->UstawTypStudni(FStudnia->TypStudni());
-    nowa->UstawKlasaZwienczenia(FStudnia->KlasaZwienczenia());
-    nowa->SetRzDnaM(FStudnia->RzDnaM());
-    nowa->SetRzTerenuM(FStudnia->RzTerenuM());
+    // Generated apart first, as the project's quick-add does: a refusal must not touch the copy.
+    TParametryStudni p;
+    p.Typ = FStudnia->TypStudni();
+    p.Klasa = FStudnia->KlasaZwienczenia();
+    p.RzTerenuM = FStudnia->RzTerenuM();
+    p.RzDnaM = FStudnia->RzDnaM();
+    TOwned<TStudnia> nowa;
     try {
-        nowa->GenerujStudniePredef();
+        nowa = TDokumentProjektu::GenerujStudniePredef(p);
     } catch (const EStudzienkaZaNiska& e) {
         throw EOdmowaDokumentu(e.Message());
     } catch (const EZlaDefinicjaPredef& e) {

@@ -1,7 +1,7 @@
 #include "Import/TImportSieci.h"
 
 #include "Platforma/XmlGlebokosc.h"
-#include "WeWy/TWeWy.h"
+#include "WeWy/LimityProjektu.h"
 
 #include <QFile>
 #include <QHash>
@@ -129,8 +129,8 @@ private:
         } else if (nazwa == QLatin1String("Structs") || nazwa == QLatin1String("Pipes")) {
             FJednostkiKolekcji = 0;
         } else if (nazwa == QLatin1String("Struct") && rodzic == QLatin1String("Structs")) {
-            if (static_cast<int>(FStruktury.size()) >= TWeWy::MaksStudni)
-                Odmowa(QStringLiteral("Sieć ma więcej niż %1 studni, tyle ile mieści projekt").arg(TWeWy::MaksStudni));
+            if (static_cast<int>(FStruktury.size()) >= LimityProjektu::MaksStudni)
+                Odmowa(QStringLiteral("Sieć ma więcej niż %1 studni, tyle ile mieści projekt").arg(LimityProjektu::MaksStudni));
             FStruktura.emplace();
             TSurowaStruktura& s = *FStruktura;
             s.S.Nazwa = Atrybut(QStringLiteral("name")).trimmed();
@@ -150,8 +150,8 @@ private:
                 s.Ksztalt = nazwa;
                 if (nazwa == QLatin1String("CircStruct")) s.Srednica = Liczba(QStringLiteral("diameter"), &s.Blad);
             } else if (nazwa == QLatin1String("Invert")) {
-                if (++FLiczbaInwertow > TWeWy::MaksElementow)
-                    Odmowa(QStringLiteral("Sieć ma więcej niż %1 wlotów i wylotów").arg(TWeWy::MaksElementow));
+                if (++FLiczbaInwertow > LimityProjektu::MaksElementow)
+                    Odmowa(QStringLiteral("Sieć ma więcej niż %1 wlotów i wylotów").arg(LimityProjektu::MaksElementow));
                 QString blad;
                 const std::optional<double> z = Liczba(QStringLiteral("elev"), &blad);
                 if (!z && blad.isEmpty()) blad = QStringLiteral("wlot lub wylot bez rzędnej (elev)");
@@ -165,8 +165,8 @@ private:
         } else if (FStruktura && nazwa == QLatin1String("Property")) {
             FStruktura->S.Wlasciwosci.insert(Atrybut(QStringLiteral("label")).trimmed().toLower(), Atrybut(QStringLiteral("value")).trimmed());
         } else if (nazwa == QLatin1String("Pipe") && rodzic == QLatin1String("Pipes")) {
-            if (static_cast<int>(FRury.size()) >= TWeWy::MaksElementow)
-                Odmowa(QStringLiteral("Sieć ma więcej niż %1 rur").arg(TWeWy::MaksElementow));
+            if (static_cast<int>(FRury.size()) >= LimityProjektu::MaksElementow)
+                Odmowa(QStringLiteral("Sieć ma więcej niż %1 rur").arg(LimityProjektu::MaksElementow));
             FRura.emplace();
             FRura->R.Nazwa = Atrybut(QStringLiteral("name")).trimmed();
             FRura->R.Poczatek = Atrybut(QStringLiteral("refStart")).trimmed();

@@ -2,7 +2,6 @@
 // The project file: a zip archive holding one XML document "ProjektZAMB.xml". The file keeps
 // only what the user decided; the rest of every element comes from the catalogue on opening.
 #include "Platforma/TComponent.h"
-#include "WeWy/LimityProjektu.h"
 #include "WeWy/TArchiwumZip.h"
 
 #include <QDate>
@@ -30,9 +29,6 @@ public:
     TProjekt* CzytajDokument(const QByteArray& ADokument);
 
     static const QString NazwaWpisu;
-    // More than any real job holds: such a file would take minutes and gigabytes to open.
-    static constexpr int MaksStudni = LimityProjektu::MaksStudni;
-    static constexpr int MaksElementow = LimityProjektu::MaksElementow;
 
 private:
     void CzytajNaglowek(const QDomElement& AKonfiguracja);
