@@ -204,6 +204,7 @@ void TOptymalizacja::PrzygotujStudnie() {
     for (int i = 0; i < studnie->Count(); ++i) {
         TStudnia* s = studnie->Items(i);
         if (!DoBudowy(s)) continue;
+        ++P.OWersjeGrup[Grupa(s->TypStudni())];
         const bool optymalizowana = TKonfiguracjaOptymalizacji::TypyOptymalizowane.Zawiera(s->TypStudni()) && !BezOptymalizacji(s);
         // A group left out of the run keeps its stock elements, so the well's own view stays whole.
         const auto przygotuj = [](TElemList* AO, const TElemList* AZrodlo, bool ABezOptymalizowanych) {
@@ -679,7 +680,10 @@ TElement* TOptymalizacja::DodajKopie(const TElement* AWzor, TElemList* ALista, i
 void TOptymalizacja::PakujRury() {
     const TTypyStudni grupy = LiczoneGrupy();
     for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g)
-        if (FGrupaZmieniona[g] || !grupy.Zawiera(static_cast<TTypStudni>(g))) P.OListaRur[g]->Clear();
+        if (FGrupaZmieniona[g] || !grupy.Zawiera(static_cast<TTypStudni>(g))) {
+            if (FGrupaZmieniona[g] || P.OListaRur[g]->Count() > 0) ++P.OWersjeGrup[g];
+            P.OListaRur[g]->Clear();
+        }
     for (TTypStudni g : KolejnoscGrup) {
         if (!grupy.Zawiera(g)) continue;
         const double limit = DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]);
@@ -706,7 +710,10 @@ void TOptymalizacja::PakujRury() {
 }
 
 void TOptymalizacja::PakujDrabinki() {
-    if (FDrabinyZmienione || !K.LiczoneDraby()) P.OListaDrab->Clear();
+    if (FDrabinyZmienione || !K.LiczoneDraby()) {
+        if (FDrabinyZmienione || P.OListaDrab->Count() > 0) ++P.OWersjeGrup[stR1000NG];
+        P.OListaDrab->Clear();
+    }
     if (!K.LiczoneDraby()) return;
     const double limit = DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab);
     TElemList* wynik = FDrabinyZmienione ? P.OListaDrab : nullptr;

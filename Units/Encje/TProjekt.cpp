@@ -40,23 +40,30 @@ TTypDoklFormularza DajDokladnyFormularz(TTypFormularza AFormularz, TTypStudni AT
 // A reference to an element owned elsewhere: the list must not adopt it.
 void DodajOdwolanie(TElemList* ALista, TElement* AElement) { ALista->TListaPamietana::Add(AElement); }
 
-TElement* ZnajdzIndeks(const TElemList* ALista, const QString& AIndeks) {
-    for (int i = 0; i < ALista->Count(); ++i)
-        if (ALista->Items(i)->Indeks() == AIndeks) return ALista->Items(i);
-    return nullptr;
-}
-
-// Merges an element into a summary list by catalogue index; a new entry is a copy owned by AWlasciciel.
-void Scal(TComponent* AWlasciciel, TElemList* ALista, const TElement* AElement, int ALSztuk) {
-    if (TElement* wpis = ZnajdzIndeks(ALista, AElement->Indeks())) {
-        wpis->UstawLSztuk(wpis->LSztuk() + ALSztuk);
-        return;
+// Merges elements into a summary list by catalogue index: an existing entry's count grows, a new
+// entry is a copy owned by AWlasciciel. The list holds one entry per index, in order of first appearance.
+class TScalanie {
+public:
+    TScalanie(TComponent* AWlasciciel, TElemList* ALista) : FWlasciciel(AWlasciciel), FLista(ALista) {
+        for (int i = 0; i < ALista->Count(); ++i) FWpisy.insert(ALista->Items(i)->Indeks(), ALista->Items(i));
     }
-    auto* wpis = new TElement(AWlasciciel, false);
-    wpis->Assign(AElement);
-    wpis->UstawLSztuk(ALSztuk);
-    ALista->Add(wpis);
-}
+    void Dodaj(const TElement* AElement, int ALSztuk) {
+        TElement*& wpis = FWpisy[AElement->Indeks()];
+        if (wpis) {
+            wpis->UstawLSztuk(wpis->LSztuk() + ALSztuk);
+            return;
+        }
+        wpis = new TElement(FWlasciciel, false);
+        wpis->Assign(AElement);
+        wpis->UstawLSztuk(ALSztuk);
+        FLista->Add(wpis);
+    }
+
+private:
+    TComponent* FWlasciciel;
+    TElemList* FLista;
+    QHash<QString, TElement*> FWpisy;
+};
 
 void DodajOdwolania(TElemList* ALista, const TElemList* AZrodlo, TRelTypy ARelTypy) {
     for (int i = 0; i < AZrodlo->Count(); ++i)
@@ -80,13 +87,6 @@ QList<const TElemList*> ListyGrupy(const TProjekt::TTabelaZestawien& ATabela, TT
     return l;
 }
 
-template <typename F>
-void DlaElementowStudni(const TStudList* AStudnie, F AAkcja) {
-    for (int i = 0; i < AStudnie->Count(); ++i) {
-        TStudnia* s = AStudnie->Items(i);
-        for (int j = 0; j < s->CountElementyIDodatki(); ++j) AAkcja(s, s->DajElementAlboDodatek(j));
-    }
-}
 }  // namespace
 
 TProjekt::TProjekt(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TProjekt") {
@@ -311,13 +311,46 @@ int TProjekt::LiczbaStudniWysokich(TTypStudni Typ, double H) const {
     return n;
 }
 
-void TProjekt::PrzeliczZestawienia() {
-    for (TElemList* l : FTabelaZestawien) l->Clear();
-    DlaElementowStudni(FStudList, [this](TStudnia* s, TElement* e) {
-        Scal(this, FTabelaZestawien[s->TypStudni()], e, s->LiczbaSztuk() * e->LSztuk());
-    });
+void TProjekt::ZapomnijZestawienia() {
+    FPamiecZestawien = {};
+    FPamiecFormularzy.clear();
+    FStanFormularzy.clear();
+    FFormularzeWazne = false;
+}
 
-    PrzeliczOZestawieniaTypow();
+void TProjekt::PrzeliczZestawienia() {
+    // The wells of each type and of each optimisation group, as they are now.
+    TStanyGrup standard, optymalizowane;
+    for (int i = 0; i < FStudList->Count(); ++i) {
+        const TStudnia* s = FStudList->Items(i);
+        const TStanStudni stan{s, s->Rewizja(), TOptymalizacja::BezOptymalizacji(s)};
+        standard[s->TypStudni()].append({s, stan.Rewizja, false});
+        optymalizowane[TOptymalizacja::Grupa(s->TypStudni())].append(stan);
+    }
+    TPamiecZestawien& m = FPamiecZestawien;
+    const bool wazna = m.Wazna;
+    // Half built is not built: an interrupted call starts afresh next time.
+    m.Wazna = false;
+    for (int t = 0; t < LiczbaTypowStudni; ++t) {
+        if (wazna && m.Standard[t] == standard[t]) continue;
+        TElemList* l = FTabelaZestawien[t];
+        l->Clear();
+        TScalanie scal(this, l);
+        for (const TStanStudni& st : standard[t]) {
+            const TStudnia* s = st.Studnia;
+            for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
+                const TElement* e = s->DajElementAlboDodatek(j);
+                scal.Dodaj(e, s->LiczbaSztuk() * e->LSztuk());
+            }
+        }
+    }
+    for (int g = 0; g < LiczbaTypowStudni; ++g)
+        if (!wazna || m.Optymalizowane[g] != optymalizowane[g] || m.OWersje[g] != OWersjeGrup[g])
+            PrzeliczOZestawienieGrupy(g, optymalizowane[g]);
+    m.Standard = std::move(standard);
+    m.Optymalizowane = std::move(optymalizowane);
+    m.OWersje = OWersjeGrup;
+    m.Wazna = true;
 
     Zestawienie->Clear();
     for (const TElemList* l : FTabelaZestawien)
@@ -329,26 +362,25 @@ void TProjekt::PrzeliczZestawienia() {
     PrzeliczOZestawienie();
 }
 
-void TProjekt::PrzeliczOZestawieniaTypow() {
-    for (TElemList* l : FTabelaOZestawien) l->Clear();
-    for (int i = 0; i < FStudList->Count(); ++i) {
-        const TStudnia* s = FStudList->Items(i);
-        const bool bezOptymalizacji = TOptymalizacja::BezOptymalizacji(s);
-        TElemList* l = FTabelaOZestawien[TOptymalizacja::Grupa(s->TypStudni())];
+void TProjekt::PrzeliczOZestawienieGrupy(int AGrupa, const QVector<TStanStudni>& AStudnie) {
+    TElemList* l = FTabelaOZestawien[AGrupa];
+    l->Clear();
+    TScalanie scal(this, l);
+    for (const TStanStudni& st : AStudnie) {
+        const TStudnia* s = st.Studnia;
         for (int j = 0; j < s->CountOElementyIODodatki(); ++j) {
             const TElement* e = s->DajOElementAlboDodatek(j);
             // Cut pieces and stock elements (tagged per copy) come in once, through the stock lists
             // below; an element the run left as it was (a ladder with no piece to cut) counts as
             // any other element of the well.
-            if (e->Optymalizowany() && e->NumTag() >= 0 && !bezOptymalizacji) continue;
-            Scal(this, l, e, s->LiczbaSztuk() * e->LSztuk());
+            if (e->Optymalizowany() && e->NumTag() >= 0 && !st.BezOptymalizacji) continue;
+            scal.Dodaj(e, s->LiczbaSztuk() * e->LSztuk());
         }
     }
-    for (int t = 0; t < LiczbaTypowStudni; ++t) {
-        if (t == stJ600 || t == stJ425) continue;
-        for (int i = 0; i < OListaRur[t]->Count(); ++i) Scal(this, FTabelaOZestawien[t], OListaRur[t]->Items(i), OListaRur[t]->Items(i)->LSztuk());
-    }
-    for (int i = 0; i < OListaDrab->Count(); ++i) Scal(this, FTabelaOZestawien[stR1000NG], OListaDrab->Items(i), OListaDrab->Items(i)->LSztuk());
+    if (AGrupa != stJ600 && AGrupa != stJ425)
+        for (int i = 0; i < OListaRur[AGrupa]->Count(); ++i) scal.Dodaj(OListaRur[AGrupa]->Items(i), OListaRur[AGrupa]->Items(i)->LSztuk());
+    if (AGrupa == stR1000NG)
+        for (int i = 0; i < OListaDrab->Count(); ++i) scal.Dodaj(OListaDrab->Items(i), OListaDrab->Items(i)->LSztuk());
 }
 
 void TProjekt::PrzeliczOZestawienie() {
@@ -401,16 +433,39 @@ void TProjekt::PrzeliczOZestawienie() {
 }
 
 void TProjekt::PrzeliczZestawienieFormularzy() {
+    QVector<QPair<const TStudnia*, quint64>> stan;
+    stan.reserve(FStudList->Count());
+    for (int i = 0; i < FStudList->Count(); ++i) stan.append({FStudList->Items(i), FStudList->Items(i)->Rewizja()});
+    if (FFormularzeWazne && stan == FStanFormularzy) return;
+    FFormularzeWazne = false;
     for (TElemList* l : FTabelaZestawienFormularzy)
         if (l) l->Clear();
     for (TElemList* l : FTabelaDoklZestawienFormularzy)
         if (l) l->Clear();
-    DlaElementowStudni(FStudList, [this](TStudnia* s, TElement* e) {
-        if (!e->CzyFormularz()) return;
-        DodajOdwolanie(FTabelaZestawienFormularzy[e->TypFormularza()], e);
-        const TTypDoklFormularza d = DajDokladnyFormularz(e->TypFormularza(), s->TypStudni());
-        if (d != tdfBrak) DodajOdwolanie(FTabelaDoklZestawienFormularzy[d], e);
-    });
+    // Only the wells changed since the last call are searched for custom orders again.
+    QHash<const TStudnia*, TFormularzeStudni> pamiec;
+    pamiec.reserve(FStudList->Count());
+    for (int i = 0; i < FStudList->Count(); ++i) {
+        TStudnia* s = FStudList->Items(i);
+        auto it = FPamiecFormularzy.find(s);
+        TFormularzeStudni f;
+        if (it != FPamiecFormularzy.end() && it->Rewizja == s->Rewizja()) {
+            f = std::move(*it);
+        } else {
+            f.Rewizja = s->Rewizja();
+            for (int j = 0; j < s->CountElementyIDodatki(); ++j)
+                if (TElement* e = s->DajElementAlboDodatek(j); e->CzyFormularz()) f.Elementy.append(e);
+        }
+        for (TElement* e : f.Elementy) {
+            DodajOdwolanie(FTabelaZestawienFormularzy[e->TypFormularza()], e);
+            const TTypDoklFormularza d = DajDokladnyFormularz(e->TypFormularza(), s->TypStudni());
+            if (d != tdfBrak) DodajOdwolanie(FTabelaDoklZestawienFormularzy[d], e);
+        }
+        pamiec.insert(s, std::move(f));
+    }
+    FPamiecFormularzy.swap(pamiec);
+    FStanFormularzy.swap(stan);
+    FFormularzeWazne = true;
 }
 
 void TProjekt::OZmieniono() {

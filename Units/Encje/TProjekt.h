@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QVector>
 #include <array>
 
 class TUpustyList;
@@ -57,8 +58,13 @@ public:
     // Only wells higher than H metres.
     int LiczbaStudniWysokich(TTypStudni Typ, double H) const;
 
+    // The summaries of the well types (standard) and groups (optimised) whose wells changed since
+    // the last call are built again, the others kept: what a full build would give, at the cost
+    // of the change.
     void PrzeliczZestawienia();
     void PrzeliczZestawienieFormularzy();
+    // The next call of either builds every summary afresh.
+    void ZapomnijZestawienia();
 
     // TProjektModelu
     TTypyElementow TypyLiczonychCen() const override { return FTypyLiczonychCen; }
@@ -148,13 +154,40 @@ public:
     } OPamiecStudni;
     // The next run packs every group and builds every well afresh.
     void OZapomnij();
+    // Per group: moved on by every run that changes the group's stock list or its wells'
+    // optimised lists, which the wells' revisions do not follow.
+    std::array<quint64, LiczbaTypowStudni> OWersjeGrup{};
 
 private:
+    // A well as a summary was built from it.
+    struct TStanStudni {
+        const TStudnia* Studnia = nullptr;
+        quint64 Rewizja = 0;
+        bool BezOptymalizacji = false;
+        bool operator==(const TStanStudni&) const = default;
+    };
+    using TStanyGrup = std::array<QVector<TStanStudni>, LiczbaTypowStudni>;
+    struct TPamiecZestawien {
+        TStanyGrup Standard;
+        TStanyGrup Optymalizowane;
+        std::array<quint64, LiczbaTypowStudni> OWersje{};
+        bool Wazna = false;
+    } FPamiecZestawien;
+    // The custom-order elements of each well at the revision they were found at.
+    struct TFormularzeStudni {
+        quint64 Rewizja = 0;
+        QVector<TElement*> Elementy;
+    };
+    QHash<const TStudnia*, TFormularzeStudni> FPamiecFormularzy;
+    QVector<QPair<const TStudnia*, quint64>> FStanFormularzy;
+    bool FFormularzeWazne = false;
+
     // A list owned by the project that never marks it changed.
     TElemList* NowaLista(bool AWlasna);
     void CzytajDaneOptymalizacji();
-    // The optimised per-group summaries and the optimised project summary with its statuses.
-    void PrzeliczOZestawieniaTypow();
+    // The optimised per-group summary of group AGrupa from its wells, in list order.
+    void PrzeliczOZestawienieGrupy(int AGrupa, const QVector<TStanStudni>& AStudnie);
+    // The optimised project summary with its statuses.
     void PrzeliczOZestawienie();
     void UstawTekst(QString& APole, const QString& Value);
 
