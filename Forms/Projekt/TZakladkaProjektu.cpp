@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -37,7 +38,9 @@ void TZakladkaProjektu::OdswiezStudnie(SiatkiProjektu::TModelFunkcyjny* Model, Q
         const int biezaca = FOkno.BiezacaStudnia();
         if (biezaca >= 0) {
             const QModelIndex i = sort->mapFromSource(Model->index(biezaca, 2));
-            if (i.isValid()) Grid->setCurrentIndex(i);
+            // The current row alone selected, whatever keys are held (Ctrl of Ctrl+B would toggle).
+            if (i.isValid())
+                Grid->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         } else {
             Grid->clearSelection();
         }
