@@ -12,6 +12,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 TRejestracjaKlasy<TProjekt> rejestracja("TProjekt");
 
@@ -40,29 +43,42 @@ TTypDoklFormularza DajDokladnyFormularz(TTypFormularza AFormularz, TTypStudni AT
 // A reference to an element owned elsewhere: the list must not adopt it.
 void DodajOdwolanie(TElemList* ALista, TElement* AElement) { ALista->TListaPamietana::Add(AElement); }
 
-// Merges elements into a summary list by catalogue index: an existing entry's count grows, a new
-// entry is a copy owned by AWlasciciel. The list holds one entry per index, in order of first appearance.
+// Merges elements into an empty summary list by catalogue index: one entry per index, in order of
+// first appearance, a copy of the first element of that index owned by AWlasciciel, with the counts
+// of all of them. The entries are made once all counts are known: an entry's count set once, not
+// once per element (every count set tells the owners of a change).
 class TScalanie {
 public:
-    TScalanie(TComponent* AWlasciciel, TElemList* ALista) : FWlasciciel(AWlasciciel), FLista(ALista) {
-        for (int i = 0; i < ALista->Count(); ++i) FWpisy.insert(ALista->Items(i)->Indeks(), ALista->Items(i));
+    TScalanie(TComponent* AWlasciciel, TElemList* ALista) : FWlasciciel(AWlasciciel), FLista(ALista) {}
+    void Zakoncz() {
+        for (const TWpis& w : FWpisy) {
+            auto* wpis = new TElement(FWlasciciel, false);
+            wpis->Assign(w.Wzor);
+            wpis->UstawLSztuk(static_cast<int>(std::min<qint64>(w.Suma, std::numeric_limits<int>::max())));
+            FLista->Add(wpis);
+        }
+        FWpisy.clear();
+        FIndeksy.clear();
     }
     void Dodaj(const TElement* AElement, int ALSztuk) {
-        TElement*& wpis = FWpisy[AElement->Indeks()];
-        if (wpis) {
-            wpis->UstawLSztuk(wpis->LSztuk() + ALSztuk);
+        const auto it = FIndeksy.constFind(AElement->Indeks());
+        if (it != FIndeksy.constEnd()) {
+            FWpisy[*it].Suma += ALSztuk;
             return;
         }
-        wpis = new TElement(FWlasciciel, false);
-        wpis->Assign(AElement);
-        wpis->UstawLSztuk(ALSztuk);
-        FLista->Add(wpis);
+        FIndeksy.insert(AElement->Indeks(), static_cast<int>(FWpisy.size()));
+        FWpisy.append({AElement, ALSztuk});
     }
 
 private:
+    struct TWpis {
+        const TElement* Wzor;
+        qint64 Suma;
+    };
     TComponent* FWlasciciel;
     TElemList* FLista;
-    QHash<QString, TElement*> FWpisy;
+    QHash<QString, int> FIndeksy;
+    QVector<TWpis> FWpisy;
 };
 
 void DodajOdwolania(TElemList* ALista, const TElemList* AZrodlo, TRelTypy ARelTypy) {
@@ -343,6 +359,7 @@ void TProjekt::PrzeliczZestawienia() {
                 scal.Dodaj(e, s->LiczbaSztuk() * e->LSztuk());
             }
         }
+        scal.Zakoncz();
     }
     for (int g = 0; g < LiczbaTypowStudni; ++g)
         if (!wazna || m.Optymalizowane[g] != optymalizowane[g] || m.OWersje[g] != OWersjeGrup[g])
@@ -381,6 +398,7 @@ void TProjekt::PrzeliczOZestawienieGrupy(int AGrupa, const QVector<TStanStudni>&
         for (int i = 0; i < OListaRur[AGrupa]->Count(); ++i) scal.Dodaj(OListaRur[AGrupa]->Items(i), OListaRur[AGrupa]->Items(i)->LSztuk());
     if (AGrupa == stR1000NG)
         for (int i = 0; i < OListaDrab->Count(); ++i) scal.Dodaj(OListaDrab->Items(i), OListaDrab->Items(i)->LSztuk());
+    scal.Zakoncz();
 }
 
 void TProjekt::PrzeliczOZestawienie() {

@@ -142,13 +142,24 @@ public:
     TElemList* OListaDrab = nullptr;
     std::array<TPamiecPakowania, LiczbaTypowStudni> OPamiecRur;
     TPamiecPakowania OPamiecDrab;
+    // A cut piece of a well as its optimised list was built with it: the stock element (of the
+    // reference lists) it is cut from, its length and copy, and the extra clamps a ladder piece takes.
+    struct TOKawalek {
+        const TElement* Magazyn = nullptr;
+        double HElem = 0;
+        int NumTag = 0;
+        bool Wysoka = false;
+        int Obejmy = 0;
+        bool operator==(const TOKawalek&) const = default;
+    };
     // What the wells' optimised lists were last built from. A run builds again only the wells
-    // that changed and the wells of groups whose pieces changed; the other groups keep their stock
-    // lists and their wells their optimised lists.
+    // that changed and the wells whose cut pieces changed (a group packed again moves few of
+    // them); the other groups keep their stock lists and their wells their optimised lists.
     struct TOPamiecStudni {
         std::array<QList<TStudniaElem>, LiczbaTypowStudni> Rury;
         QList<TStudniaElem> Drab;
         QHash<const TStudnia*, quint64> Rewizje;
+        QHash<const TStudnia*, QVector<TOKawalek>> Kawalki;
         QString Ustawienia;
         bool Wazna = false;
     } OPamiecStudni;
