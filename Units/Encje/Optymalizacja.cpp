@@ -189,6 +189,13 @@ void TOptymalizacja::UstalZmiany() {
         const auto it = m.Rewizje.constFind(s);
         if (it == m.Rewizje.constEnd() || *it != s->Rewizja()) FDoBudowy.insert(s);
     }
+    // Wells no longer in the project leave the memory of builds.
+    if (m.Budowy.size() > 2 * studnie->Count() + 64) {
+        QHash<const TStudnia*, quint64> budowy;
+        for (int i = 0; i < studnie->Count(); ++i)
+            if (const auto it = m.Budowy.constFind(studnie->Items(i)); it != m.Budowy.constEnd()) budowy.insert(it.key(), *it);
+        m.Budowy.swap(budowy);
+    }
     m.Rury = P.OSortStudRurList;
     m.Drab = P.OSortStudDrabList;
     m.Rewizje.swap(rewizje);
@@ -263,7 +270,7 @@ void TOptymalizacja::PrzygotujStudnie() {
     for (int i = 0; i < studnie->Count(); ++i) {
         TStudnia* s = studnie->Items(i);
         if (!DoBudowy(s)) continue;
-        ++P.OWersjeGrup[Grupa(s->TypStudni())];
+        P.OPamiecStudni.Budowy[s] = ++P.OWersjeGrup[Grupa(s->TypStudni())];
         const bool optymalizowana = TKonfiguracjaOptymalizacji::TypyOptymalizowane.Zawiera(s->TypStudni()) && !BezOptymalizacji(s);
         // A group left out of the run keeps its stock elements, so the well's own view stays whole.
         const auto przygotuj = [](TElemList* AO, const TElemList* AZrodlo, bool ABezOptymalizowanych) {

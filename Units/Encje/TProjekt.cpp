@@ -43,44 +43,6 @@ TTypDoklFormularza DajDokladnyFormularz(TTypFormularza AFormularz, TTypStudni AT
 // A reference to an element owned elsewhere: the list must not adopt it.
 void DodajOdwolanie(TElemList* ALista, TElement* AElement) { ALista->TListaPamietana::Add(AElement); }
 
-// Merges elements into an empty summary list by catalogue index: one entry per index, in order of
-// first appearance, a copy of the first element of that index owned by AWlasciciel, with the counts
-// of all of them. The entries are made once all counts are known: an entry's count set once, not
-// once per element (every count set tells the owners of a change).
-class TScalanie {
-public:
-    TScalanie(TComponent* AWlasciciel, TElemList* ALista) : FWlasciciel(AWlasciciel), FLista(ALista) {}
-    void Zakoncz() {
-        for (const TWpis& w : FWpisy) {
-            auto* wpis = new TElement(FWlasciciel, false);
-            wpis->Assign(w.Wzor);
-            wpis->UstawLSztuk(static_cast<int>(std::min<qint64>(w.Suma, std::numeric_limits<int>::max())));
-            FLista->Add(wpis);
-        }
-        FWpisy.clear();
-        FIndeksy.clear();
-    }
-    void Dodaj(const TElement* AElement, int ALSztuk) {
-        const auto it = FIndeksy.constFind(AElement->Indeks());
-        if (it != FIndeksy.constEnd()) {
-            FWpisy[*it].Suma += ALSztuk;
-            return;
-        }
-        FIndeksy.insert(AElement->Indeks(), static_cast<int>(FWpisy.size()));
-        FWpisy.append({AElement, ALSztuk});
-    }
-
-private:
-    struct TWpis {
-        const TElement* Wzor;
-        qint64 Suma;
-    };
-    TComponent* FWlasciciel;
-    TElemList* FLista;
-    QHash<QString, int> FIndeksy;
-    QVector<TWpis> FWpisy;
-};
-
 void DodajOdwolania(TElemList* ALista, const TElemList* AZrodlo, TRelTypy ARelTypy) {
     for (int i = 0; i < AZrodlo->Count(); ++i)
         if (ARelTypy.Zawiera(AZrodlo->Items(i)->RelTyp())) DodajOdwolanie(ALista, AZrodlo->Items(i));
@@ -329,12 +291,96 @@ int TProjekt::LiczbaStudniWysokich(TTypStudni Typ, double H) const {
 
 void TProjekt::ZapomnijZestawienia() {
     FPamiecZestawien = {};
+    FWklady.clear();
     FPamiecFormularzy.clear();
     FStanFormularzy.clear();
     FFormularzeWazne = false;
 }
 
+void TProjekt::Dolicz(QVector<TWklad>& AWklad, int AId, qint64 ASztuk, const TElement* AElement) {
+    for (TWklad& w : AWklad)
+        if (w.Id == AId) {
+            w.Sztuk += ASztuk;
+            return;
+        }
+    AWklad.append({AId, ASztuk, AElement});
+}
+
+int TProjekt::IdIndeksu(const QString& AIndeks) {
+    const auto it = FIdIndeksow.constFind(AIndeks);
+    if (it != FIdIndeksow.constEnd()) return *it;
+    const int id = static_cast<int>(FIdIndeksow.size());
+    FIdIndeksow.insert(AIndeks, id);
+    return id;
+}
+
+const QVector<TProjekt::TWklad>& TProjekt::WkladStandardowy(const TStudnia* s) {
+    TWkladStudni& w = FWklady[s];
+    if (!w.Standardowy || w.Rewizja != s->Rewizja()) {
+        w.Standard.clear();
+        for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
+            const TElement* e = s->DajElementAlboDodatek(j);
+            Dolicz(w.Standard, IdIndeksu(e->Indeks()), qint64{s->LiczbaSztuk()} * e->LSztuk(), e);
+        }
+        w.Rewizja = s->Rewizja();
+        w.Standardowy = true;
+    }
+    return w.Standard;
+}
+
+const QVector<TProjekt::TWklad>& TProjekt::WkladOptymalizowany(const TStanStudni& AStan) {
+    const TStudnia* s = AStan.Studnia;
+    TWkladStudni& w = FWklady[s];
+    const quint64 budowa = OPamiecStudni.Budowy.value(s);
+    if (!w.Optymalizowany || w.ORewizja != s->Rewizja() || w.OBudowa != budowa || w.OBez != AStan.BezOptymalizacji) {
+        w.Optymalizowane.clear();
+        for (int j = 0; j < s->CountOElementyIODodatki(); ++j) {
+            const TElement* e = s->DajOElementAlboDodatek(j);
+            // Cut pieces and stock elements (tagged per copy) come in once, through the stock lists;
+            // an element the run left as it was (a ladder with no piece to cut) counts as any
+            // other element of the well.
+            if (e->Optymalizowany() && e->NumTag() >= 0 && !AStan.BezOptymalizacji) continue;
+            Dolicz(w.Optymalizowane, IdIndeksu(e->Indeks()), qint64{s->LiczbaSztuk()} * e->LSztuk(), e);
+        }
+        w.ORewizja = s->Rewizja();
+        w.OBudowa = budowa;
+        w.OBez = AStan.BezOptymalizacji;
+        w.Optymalizowany = true;
+    }
+    return w.Optymalizowane;
+}
+
+void TProjekt::ZbudujListe(TElemList* ALista, const std::function<void(const std::function<void(const TWklad&)>&)>& AWklady) {
+    ALista->Clear();
+    QVector<TWklad> wpisy;
+    AWklady([&](const TWklad& w) {
+        if (w.Id >= static_cast<int>(FSloty.size())) FSloty.resize(static_cast<size_t>(w.Id) + 1, -1);
+        int& k = FSloty[static_cast<size_t>(w.Id)];
+        if (k < 0) {
+            k = static_cast<int>(wpisy.size());
+            wpisy.append(w);
+        } else {
+            wpisy[k].Sztuk += w.Sztuk;
+        }
+    });
+    for (const TWklad& w : wpisy) FSloty[static_cast<size_t>(w.Id)] = -1;
+    // Each entry made once its count is known: a count set tells the owners of a change.
+    for (const TWklad& w : wpisy) {
+        auto* wpis = new TElement(this, false);
+        wpis->Assign(w.Wzor);
+        wpis->UstawLSztuk(static_cast<int>(std::min<qint64>(w.Sztuk, std::numeric_limits<int>::max())));
+        ALista->Add(wpis);
+    }
+}
+
 void TProjekt::PrzeliczZestawienia() {
+    // Contributions of wells no longer in the project are dropped now and then.
+    if (FWklady.size() > 2 * FStudList->Count() + 64) {
+        QHash<const TStudnia*, TWkladStudni> zywe;
+        for (int i = 0; i < FStudList->Count(); ++i)
+            if (const auto it = FWklady.constFind(FStudList->Items(i)); it != FWklady.constEnd()) zywe.insert(it.key(), *it);
+        FWklady.swap(zywe);
+    }
     // The wells of each type and of each optimisation group, as they are now.
     TStanyGrup standard, optymalizowane;
     for (int i = 0; i < FStudList->Count(); ++i) {
@@ -349,17 +395,10 @@ void TProjekt::PrzeliczZestawienia() {
     m.Wazna = false;
     for (int t = 0; t < LiczbaTypowStudni; ++t) {
         if (wazna && m.Standard[t] == standard[t]) continue;
-        TElemList* l = FTabelaZestawien[t];
-        l->Clear();
-        TScalanie scal(this, l);
-        for (const TStanStudni& st : standard[t]) {
-            const TStudnia* s = st.Studnia;
-            for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
-                const TElement* e = s->DajElementAlboDodatek(j);
-                scal.Dodaj(e, s->LiczbaSztuk() * e->LSztuk());
-            }
-        }
-        scal.Zakoncz();
+        ZbudujListe(FTabelaZestawien[t], [&](const std::function<void(const TWklad&)>& ADodaj) {
+            for (const TStanStudni& st : standard[t])
+                for (const TWklad& w : WkladStandardowy(st.Studnia)) ADodaj(w);
+        });
     }
     for (int g = 0; g < LiczbaTypowStudni; ++g)
         if (!wazna || m.Optymalizowane[g] != optymalizowane[g] || m.OWersje[g] != OWersjeGrup[g])
@@ -380,25 +419,15 @@ void TProjekt::PrzeliczZestawienia() {
 }
 
 void TProjekt::PrzeliczOZestawienieGrupy(int AGrupa, const QVector<TStanStudni>& AStudnie) {
-    TElemList* l = FTabelaOZestawien[AGrupa];
-    l->Clear();
-    TScalanie scal(this, l);
-    for (const TStanStudni& st : AStudnie) {
-        const TStudnia* s = st.Studnia;
-        for (int j = 0; j < s->CountOElementyIODodatki(); ++j) {
-            const TElement* e = s->DajOElementAlboDodatek(j);
-            // Cut pieces and stock elements (tagged per copy) come in once, through the stock lists
-            // below; an element the run left as it was (a ladder with no piece to cut) counts as
-            // any other element of the well.
-            if (e->Optymalizowany() && e->NumTag() >= 0 && !st.BezOptymalizacji) continue;
-            scal.Dodaj(e, s->LiczbaSztuk() * e->LSztuk());
-        }
-    }
-    if (AGrupa != stJ600 && AGrupa != stJ425)
-        for (int i = 0; i < OListaRur[AGrupa]->Count(); ++i) scal.Dodaj(OListaRur[AGrupa]->Items(i), OListaRur[AGrupa]->Items(i)->LSztuk());
-    if (AGrupa == stR1000NG)
-        for (int i = 0; i < OListaDrab->Count(); ++i) scal.Dodaj(OListaDrab->Items(i), OListaDrab->Items(i)->LSztuk());
-    scal.Zakoncz();
+    ZbudujListe(FTabelaOZestawien[AGrupa], [&](const std::function<void(const TWklad&)>& ADodaj) {
+        for (const TStanStudni& st : AStudnie)
+            for (const TWklad& w : WkladOptymalizowany(st)) ADodaj(w);
+        const auto magazyn = [&](const TElemList* L) {
+            for (int i = 0; i < L->Count(); ++i) ADodaj({IdIndeksu(L->Items(i)->Indeks()), L->Items(i)->LSztuk(), L->Items(i)});
+        };
+        if (AGrupa != stJ600 && AGrupa != stJ425) magazyn(OListaRur[AGrupa]);
+        if (AGrupa == stR1000NG) magazyn(OListaDrab);
+    });
 }
 
 void TProjekt::PrzeliczOZestawienie() {

@@ -17,6 +17,8 @@
 #include <QList>
 #include <QVector>
 #include <array>
+#include <functional>
+#include <vector>
 
 class TUpustyList;
 
@@ -160,6 +162,8 @@ public:
         QList<TStudniaElem> Drab;
         QHash<const TStudnia*, quint64> Rewizje;
         QHash<const TStudnia*, QVector<TOKawalek>> Kawalki;
+        // Per well: moved on whenever a run builds its optimised lists again.
+        QHash<const TStudnia*, quint64> Budowy;
         QString Ustawienia;
         bool Wazna = false;
     } OPamiecStudni;
@@ -184,6 +188,35 @@ private:
         std::array<quint64, LiczbaTypowStudni> OWersje{};
         bool Wazna = false;
     } FPamiecZestawien;
+    // One catalogue index as a summary counts it: its number among the indexes met, the pieces,
+    // the first element of it (what the summary's entry copies).
+    struct TWklad {
+        int Id;
+        qint64 Sztuk;
+        const TElement* Wzor;
+    };
+    // What a well adds to the standard and to the optimised summary, kept while the well (its
+    // revision) and its optimised lists (their build) stay as they were.
+    struct TWkladStudni {
+        quint64 Rewizja = 0;
+        bool Standardowy = false;
+        QVector<TWklad> Standard;
+        quint64 ORewizja = 0;
+        quint64 OBudowa = 0;
+        bool OBez = false;
+        bool Optymalizowany = false;
+        QVector<TWklad> Optymalizowane;
+    };
+    QHash<const TStudnia*, TWkladStudni> FWklady;
+    QHash<QString, int> FIdIndeksow;
+    std::vector<int> FSloty;
+    int IdIndeksu(const QString& AIndeks);
+    // Adds pieces of an index to a well's own contribution (a few entries: a search is enough).
+    static void Dolicz(QVector<TWklad>& AWklad, int AId, qint64 ASztuk, const TElement* AElement);
+    const QVector<TWklad>& WkladStandardowy(const TStudnia* AStudnia);
+    const QVector<TWklad>& WkladOptymalizowany(const TStanStudni& AStan);
+    // Builds an emptied summary list from the contributions given in order: one entry per index.
+    void ZbudujListe(TElemList* ALista, const std::function<void(const std::function<void(const TWklad&)>&)>& AWklady);
     // The custom-order elements of each well at the revision they were found at.
     struct TFormularzeStudni {
         quint64 Rewizja = 0;
