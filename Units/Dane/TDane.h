@@ -187,8 +187,9 @@ private:
     // read in one query; an index the catalogue does not hold stays absent.
     void WczytajWiersze(const QStringList& Indeksy);
     // The row of the index (read now when the batch does not hold it yet); EBrakElementu when the
-    // catalogue does not hold it. Only inside a batch.
-    const TWierszElementu& WierszElementu(const QString& Indeks);
+    // catalogue does not hold it. Only inside a batch. Shared, so that it outlives whatever the
+    // filled element's change notices may read or change in the batch meanwhile.
+    std::shared_ptr<const TWierszElementu> WierszElementu(const QString& Indeks);
     bool WPartii() const { return FGlebokoscTransakcji > 0; }
     // Every element and accessory of the well (and each custom order's base channel) from the rows
     // of the batch, in list order.
@@ -210,7 +211,7 @@ private:
     // The element rows read in the batch running now, by index: a project is completed with one
     // query instead of one per element. Emptied when the batch ends, so that a catalogue update
     // made between batches is seen.
-    QHash<QString, TWierszElementu> FWierszePartii;
+    QHash<QString, std::shared_ptr<const TWierszElementu>> FWierszePartii;
 };
 
 // The program-wide database object; null until start-up (or a test) installs one. Installing it

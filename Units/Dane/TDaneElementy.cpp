@@ -103,11 +103,11 @@ void TDane::WczytajWiersze(const QStringList& Indeksy) {
     // a query for the index alone gives.
     while (q.Nastepny()) {
         const QString indeks = q.Tekst(QStringLiteral("Indeks"));
-        if (!FWierszePartii.contains(indeks)) FWierszePartii.insert(indeks, TWierszElementu(q));
+        if (!FWierszePartii.contains(indeks)) FWierszePartii.insert(indeks, std::make_shared<const TWierszElementu>(q));
     }
 }
 
-const TDane::TWierszElementu& TDane::WierszElementu(const QString& Indeks) {
+std::shared_ptr<const TDane::TWierszElementu> TDane::WierszElementu(const QString& Indeks) {
     auto it = FWierszePartii.constFind(Indeks);
     if (it == FWierszePartii.constEnd()) {
         WczytajWiersze({Indeks});
@@ -134,7 +134,7 @@ TElement* TDane::CzytajElement(TElement* Element, const QString& Indeks, bool El
         Element = nowy.get();
     }
     if (WPartii()) {
-        WypelnijElement(Element, WierszElementu(Indeks), ElementWirtualny, CzytajCeny);
+        WypelnijElement(Element, *WierszElementu(Indeks), ElementWirtualny, CzytajCeny);
     } else {
         TZapytanie q(Polaczenie(), kElementWgIndeksu);
         CzytajElement(q, Element, Indeks, ElementWirtualny, CzytajCeny);
@@ -160,9 +160,9 @@ void TDane::WypelnijStudnie(const TStudnia* Studnia, bool CzytajCeny) {
     for (int i = 0; i < Studnia->CountElementyIDodatki(); ++i) {
         TElement* e = Studnia->DajElementAlboDodatek(i);
         if (e->Indeks().isEmpty()) continue;
-        WypelnijElement(e, WierszElementu(e->Indeks()), e->Wirtualny(), CzytajCeny);
+        WypelnijElement(e, *WierszElementu(e->Indeks()), e->Wirtualny(), CzytajCeny);
         TElement* kineta = e->KinetaNaZamowienie();
-        if (kineta && !kineta->Indeks().isEmpty()) WypelnijElement(kineta, WierszElementu(kineta->Indeks()), false, true);
+        if (kineta && !kineta->Indeks().isEmpty()) WypelnijElement(kineta, *WierszElementu(kineta->Indeks()), false, true);
     }
 }
 
@@ -185,7 +185,7 @@ void TDane::CzytajElementyProjektu(const TStudList* Studnie, bool CzytajCeny) {
 
 double TDane::DajCeneElementu(const QString& Indeks) {
     TOtwarcie o(*this);
-    if (WPartii()) return CzytajLiczbe(WierszElementu(Indeks).Cena);
+    if (WPartii()) return CzytajLiczbe(WierszElementu(Indeks)->Cena);
     if (!FZapytanieCeny) FZapytanieCeny = std::make_shared<TZapytanie>(Polaczenie(), QStringLiteral("SELECT Cena FROM V_Elementy WHERE Indeks = :Indeks"));
     TZapytanie& q = *FZapytanieCeny;
     q.Reset();
