@@ -436,6 +436,13 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
                                                                QByteArray("</a>").repeated(5000) + "</ProjektZAMBSarvo>");
          },
          "elementy XML są zagnieżdżone za głęboko"},
+        // A prefix no namespace declares does not take the rest of the file past the guards.
+        {"głęboko za obcym prefiksem",
+         [](const QByteArray&) {
+             return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><p:x/>" + QByteArray("<a>").repeated(5000) +
+                                                               QByteArray("</a>").repeated(5000) + "</ProjektZAMBSarvo>");
+         },
+         "elementy XML są zagnieżdżone za głęboko"},
         // More wells than any real job: refused before one is built.
         {"za dużo studni", [](const QByteArray&) { return Spakowany(Naglowek + QStringLiteral("<Studnie>") + QStringLiteral("<Studnia/>").repeated(20001) + QStringLiteral("</Studnie>")); },
          "projekt ma więcej niż 20000 studni"},
