@@ -225,45 +225,69 @@ QList<int> TOptymalizacja::ObejmyDrabin(const TPakowanieElem& APakowanie, const 
 }
 
 void TOptymalizacja::Rozmiesc() {
-    QHash<const TStudnia*, QVector<TProjekt::TOKawalek>> kawalki;
     const TTypyStudni grupy = LiczoneGrupy();
     for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) FPakowaniaRur[g].clear();
+    for (TTypStudni g : KolejnoscGrup)
+        if (grupy.Zawiera(g))
+            FPakowaniaRur[g] = PakujGrupe(P.OSortStudRurList[g], DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]), P.ODefElemListaRur[g],
+                                          P.OPamiecRur[g]);
+    FPakowanieDrab.clear();
+    if (K.LiczoneDraby())
+        FPakowanieDrab = PakujGrupe(P.OSortStudDrabList, DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab), P.ODefElemListaDrab, P.OPamiecDrab);
+
+    // Only a group packed again can move pieces between its wells.
+    std::array<bool, TProjekt::LiczbaTypowStudni> rury{};
+    bool jakakolwiek = false;
+    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) jakakolwiek |= rury[g] = FWszystkie || FGrupaZmieniona[g];
+    const bool draby = FWszystkie || FDrabinyZmienione;
+    if (!jakakolwiek && !draby) return;
+    QHash<const TStudnia*, QVector<TProjekt::TOKawalek>> noweRury, noweDraby;
     for (TTypStudni g : KolejnoscGrup) {
-        if (!grupy.Zawiera(g)) continue;
-        const double limit = DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]);
-        FPakowaniaRur[g] = PakujGrupe(P.OSortStudRurList[g], limit, P.ODefElemListaRur[g], P.OPamiecRur[g]);
+        if (!rury[g]) continue;
         for (const TPakowanieElem& best : FPakowaniaRur[g]) {
             const TElement* rura = DajMagazynowy(P.ODefElemListaRur[g], best.HElem, nullptr);
             if (!rura) continue;
-            for (const TStudniaElem& e : best.ListaStudni) kawalki[e.Studnia].append({rura, e.HElem, e.NumTag, e.Wysoka, 0});
+            for (const TStudniaElem& e : best.ListaStudni) noweRury[e.Studnia].append({rura, e.HElem, e.NumTag, e.Wysoka, 0});
         }
     }
-    FPakowanieDrab.clear();
-    if (K.LiczoneDraby()) {
-        const double limit = DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab);
-        FPakowanieDrab = PakujGrupe(P.OSortStudDrabList, limit, P.ODefElemListaDrab, P.OPamiecDrab);
+    if (draby)
         for (const TPakowanieElem& best : FPakowanieDrab) {
             const TElement* drabina = DajMagazynowy(P.ODefElemListaDrab, best.HElem, nullptr);
             if (!drabina) continue;
             const QList<int> obejmy = ObejmyDrabin(best, drabina);
             for (int i = 0; i < best.ListaStudni.size(); ++i) {
                 const TStudniaElem& e = best.ListaStudni[i];
-                kawalki[e.Studnia].append({drabina, e.HElem, e.NumTag, false, obejmy[i]});
+                noweDraby[e.Studnia].append({drabina, e.HElem, e.NumTag, false, obejmy[i]});
             }
         }
-    }
     TProjekt::TOPamiecStudni& m = P.OPamiecStudni;
-    if (!FWszystkie) {
-        const TStudList* studnie = P.StudList();
-        for (int i = 0; i < studnie->Count(); ++i) {
-            const TStudnia* s = studnie->Items(i);
-            const auto teraz = kawalki.constFind(s);
-            const auto przedtem = m.Kawalki.constFind(s);
-            const bool sa = teraz != kawalki.constEnd(), byly = przedtem != m.Kawalki.constEnd();
-            if (sa != byly || (sa && *teraz != *przedtem)) FDoBudowy.insert(s);
-        }
+    // A well whose pieces differ from those its lists were built with is built again.
+    const auto porownaj = [this](const TStudnia* s, const QHash<const TStudnia*, QVector<TProjekt::TOKawalek>>& ANowe,
+                                 QHash<const TStudnia*, QVector<TProjekt::TOKawalek>>& APamiec) {
+        const auto teraz = ANowe.constFind(s);
+        const auto przedtem = APamiec.find(s);
+        const bool sa = teraz != ANowe.constEnd(), byly = przedtem != APamiec.end();
+        if (sa == byly && (!sa || *teraz == *przedtem)) return;
+        FDoBudowy.insert(s);
+        if (sa)
+            APamiec.insert(s, *teraz);
+        else
+            APamiec.erase(przedtem);
+    };
+    const TStudList* studnie = P.StudList();
+    for (int i = 0; i < studnie->Count(); ++i) {
+        const TStudnia* s = studnie->Items(i);
+        if (rury[Grupa(s->TypStudni())]) porownaj(s, noweRury, m.Kawalki);
+        if (draby && s->TypStudni() == stR1000NG) porownaj(s, noweDraby, m.KawalkiDrab);
     }
-    m.Kawalki.swap(kawalki);
+    // Wells no longer in the project leave the memory.
+    for (auto* pamiec : {&m.Kawalki, &m.KawalkiDrab})
+        if (pamiec->size() > 2 * studnie->Count() + 64) {
+            QHash<const TStudnia*, QVector<TProjekt::TOKawalek>> zywe;
+            for (int i = 0; i < studnie->Count(); ++i)
+                if (const auto it = pamiec->constFind(studnie->Items(i)); it != pamiec->constEnd()) zywe.insert(it.key(), *it);
+            pamiec->swap(zywe);
+        }
 }
 
 void TOptymalizacja::PrzygotujStudnie() {

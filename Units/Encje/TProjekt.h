@@ -161,7 +161,7 @@ public:
         std::array<QList<TStudniaElem>, LiczbaTypowStudni> Rury;
         QList<TStudniaElem> Drab;
         QHash<const TStudnia*, quint64> Rewizje;
-        QHash<const TStudnia*, QVector<TOKawalek>> Kawalki;
+        QHash<const TStudnia*, QVector<TOKawalek>> Kawalki, KawalkiDrab;
         // Per well: moved on whenever a run builds its optimised lists again.
         QHash<const TStudnia*, quint64> Budowy;
         QString Ustawienia;
