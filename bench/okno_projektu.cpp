@@ -1,6 +1,6 @@
 // The project window's share of a command on a large project (1000, 2000 and 5000 wells): a height
-// typed into the wells grid, a quick-added well, a duplicated and a deleted well, an undo and an
-// editor's save, each through the window (grid edit, ribbon command or the document call the window
+// typed into the wells grid, a quick-added well, a duplicated and a deleted well, an undo, the edit
+// typed again after its undo (redo by edit) and an editor's save, each through the window (grid edit, ribbon command or the document call the window
 // makes, with the refresh that follows) against the same document operation alone.
 // Counters: ms_okno and ms_dokument - the median over the iterations (7) of the window's and the
 // document's CPU time; x_dokument - window over document (1 means the window adds nothing);
@@ -88,7 +88,7 @@ TSrodowisko& Srodowisko() {
 // APrzed runs untimed before each step on both (what the timed step then undoes, for instance).
 void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjektu&, int)>& ADokument,
               const std::function<void(TProjektForm&, int)>& AOkno,
-              const std::function<void(TDokumentProjektu&, int)>& APrzed = {}) {
+              const std::function<void(TDokumentProjektu&, int)>& APrzed = {}, bool APrzedToEdycja = true) {
     TSrodowisko& s = Srodowisko();
     if (!s.Gotowe) {
         State.SkipWithError("no catalogue");
@@ -126,7 +126,7 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
     State.counters["x_dokument"] = d > 0 ? o / d : 0;
     State.counters["ms_dokument"] = 1000 * d;
     State.counters["ms_okno"] = 1000 * o;
-    if (APrzed) {
+    if (APrzed && APrzedToEdycja) {
         const double e = Mediana(tPrzed);
         State.counters["ms_edycja"] = 1000 * e;
         State.counters["x_edycja"] = e > 0 ? d / e : 0;
@@ -157,6 +157,25 @@ void Cofniecie(benchmark::State& State) {
     Porownaj(
         State, [](TDokumentProjektu& D, int) { D.Cofnij(); }, [](TProjektForm& O, int) { O.actCofnij->trigger(); },
         [](TDokumentProjektu& D, int K) { D.UstawIloscStudni(K % 50, 2 + K % 5); });
+}
+
+// The height typed again after its undo (what a user does for redo); the edit and its undo untimed before it.
+void PonownaEdycja(benchmark::State& State) {
+    const auto wysokosc = [](int K) { return 2.0 + 0.01 * (K % 90); };
+    Porownaj(
+        State, [&](TDokumentProjektu& D, int K) { D.UstawWysokoscStudni(K % 50, wysokosc(K)); },
+        [&](TProjektForm& O, int K) {
+            QAbstractItemModel* m = O.GridStudnie()->model();
+            const int wiersz = O.SortStudni()->mapFromSource(O.SortStudni()->sourceModel()->index(K % 50, 3)).row();
+            m->setData(m->index(wiersz, 3), QLocale().toString(wysokosc(K), 'f', 2), Qt::EditRole);
+        },
+        [&](TDokumentProjektu& D, int K) {
+            // A height the well has already is no command, and then nothing to undo.
+            const int kroki = D.Historia().LiczbaKrokow();
+            D.UstawWysokoscStudni(K % 50, wysokosc(K));
+            if (D.Historia().LiczbaKrokow() != kroki) D.Cofnij();
+        },
+        false);
 }
 
 void Duplikowanie(benchmark::State& State) {
@@ -190,4 +209,5 @@ BENCHMARK(DodanieStudni) KAMZAR_ROZMIARY;
 BENCHMARK(Duplikowanie) KAMZAR_ROZMIARY;
 BENCHMARK(Kasowanie) KAMZAR_ROZMIARY;
 BENCHMARK(Cofniecie) KAMZAR_ROZMIARY;
+BENCHMARK(PonownaEdycja) KAMZAR_ROZMIARY;
 BENCHMARK(ZapisEdytora) KAMZAR_ROZMIARY;

@@ -35,7 +35,7 @@ public:
     bool setData(const QModelIndex& Indeks, const QVariant& Wartosc, int Rola) override;
 
     // The list was replaced or changed as a whole.
-    void Przeladuj();
+    virtual void Przeladuj();
     // The values of one row changed.
     void OdswiezWiersz(int Wiersz);
     // An edit runs the window's command for the cell; false refuses it.

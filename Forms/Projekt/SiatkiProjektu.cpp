@@ -26,7 +26,8 @@
 namespace SiatkiProjektu {
 
 QVariant TModelFunkcyjny::data(const QModelIndex& I, int Rola) const {
-    if (!I.isValid() || I.row() >= rowCount()) return {};
+    // A row the list no longer has, before the views have been told.
+    if (!I.isValid() || I.row() >= rowCount() || I.row() >= FLiczba()) return {};
     if (Rola == RolaSygnalow) return Sygnaly ? Sygnaly(I.row()) : QVariant();
     if (Rola == Qt::ForegroundRole && Kolor) return Kolor(I.row());
     // The cells the user may type into are told apart by their dark blue.
@@ -37,6 +38,72 @@ QVariant TModelFunkcyjny::data(const QModelIndex& I, int Rola) const {
     if (Rola == Qt::EditRole && Kolumna(I.column()).Format == TFormat::Calkowita)
         return QString::number(Wartosc(I.row(), I.column()).toLongLong());
     return TModelTabeli::data(I, Rola);
+}
+
+void TModelFunkcyjny::Przeladuj() {
+    beginResetModel();
+    FZgodny = false;
+    FWiersze.clear();
+    if (Tozsamosc) {
+        const int n = FLiczba();
+        FWiersze.reserve(n);
+        for (int i = 0; i < n; ++i) FWiersze.append(Tozsamosc(i));
+        FZgodny = true;
+    }
+    endResetModel();
+}
+
+bool TModelFunkcyjny::Synchronizuj(bool AWartosci) {
+    if (!Tozsamosc || !FZgodny) {
+        Przeladuj();
+        return true;
+    }
+    const int n = FLiczba();
+    QVector<TTozsamosc> nowe;
+    nowe.reserve(n);
+    for (int i = 0; i < n; ++i) nowe.append(Tozsamosc(i));
+    // What lies between the rows that stayed at the start and at the end was removed and inserted.
+    const int stare = static_cast<int>(FWiersze.size());
+    const int wspolne = std::min(stare, n);
+    int p = 0;
+    while (p < wspolne && FWiersze[p].first == nowe[p].first) ++p;
+    int k = 0;
+    while (k < wspolne - p && FWiersze[stare - 1 - k].first == nowe[n - 1 - k].first) ++k;
+    const int usuniete = stare - p - k, wstawione = n - p - k;
+    // Most rows new: one reset costs less than telling each.
+    if (usuniete + wstawione > std::max(64, n / 2)) {
+        Przeladuj();
+        return true;
+    }
+    if (usuniete > 0) {
+        beginRemoveRows({}, p, p + usuniete - 1);
+        FWiersze.remove(p, usuniete);
+        endRemoveRows();
+    }
+    if (wstawione > 0) {
+        beginInsertRows({}, p, p + wstawione - 1);
+        FWiersze.insert(p, wstawione, TTozsamosc{});
+        for (int i = p; i < p + wstawione; ++i) FWiersze[i] = nowe[i];
+        endInsertRows();
+    }
+    const int kolumny = LiczbaKolumn();
+    if (AWartosci) {
+        FWiersze = nowe;
+        if (n > 0 && kolumny > 0) Q_EMIT dataChanged(index(0, 0), index(n - 1, kolumny - 1));
+    } else {
+        // Runs of rows whose values changed, each told once.
+        for (int i = 0; i < n;) {
+            if (FWiersze[i].second == nowe[i].second) {
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (j < n && FWiersze[j].second != nowe[j].second) FWiersze[j] = nowe[j], ++j;
+            if (kolumny > 0) Q_EMIT dataChanged(index(i, 0), index(j - 1, kolumny - 1));
+            i = j;
+        }
+    }
+    return usuniete > 0 || wstawione > 0;
 }
 
 QVariant TSortZLp::data(const QModelIndex& I, int Rola) const {

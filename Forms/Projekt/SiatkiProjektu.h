@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QVector>
 #include <QStyledItemDelegate>
 #include <QVariant>
 #include <functional>
@@ -39,10 +40,22 @@ public:
     TModelFunkcyjny(std::vector<TKol> Kolumny, std::function<int()> Liczba, QObject* Rodzic)
         : TModelTabeli(Rodzic), FKolumny(std::move(Kolumny)), FLiczba(std::move(Liczba)) {}
 
-    int rowCount(const QModelIndex& Rodzic = {}) const override { return Rodzic.isValid() ? 0 : FLiczba(); }
+    int rowCount(const QModelIndex& Rodzic = {}) const override {
+        return Rodzic.isValid() ? 0 : FZgodny ? static_cast<int>(FWiersze.size()) : FLiczba();
+    }
     QVariant data(const QModelIndex& I, int Rola) const override;
     std::function<QVariant(int)> Sygnaly;
     std::function<QVariant(int)> Kolor;
+
+    // A row's object and the version of its values: with it, Synchronizuj tells the views only
+    // the rows inserted, removed and changed since the last refresh, not a reset (which makes a
+    // sorted grid sort every row again and drops the selection).
+    using TTozsamosc = QPair<const void*, quint64>;
+    std::function<TTozsamosc(int)> Tozsamosc;
+    // AWartosci: the values of every row may have changed (prices of another view, discounts).
+    // True when rows were inserted or removed or the model reset.
+    bool Synchronizuj(bool AWartosci);
+    void Przeladuj() override;
 
 protected:
     const TOpisKolumny& Kolumna(int K) const override { return FKolumny[static_cast<size_t>(K)].Opis; }
@@ -56,6 +69,10 @@ protected:
 private:
     std::vector<TKol> FKolumny;
     std::function<int()> FLiczba;
+    // The rows as the views last learnt them; while FZgodny the row count is theirs, so the views
+    // never see a row they were not told of.
+    QVector<TTozsamosc> FWiersze;
+    bool FZgodny = false;
 };
 
 // "Lp" is the display position: the proxy knows it, the list does not.

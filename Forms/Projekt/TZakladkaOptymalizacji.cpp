@@ -113,9 +113,7 @@ TZakladkaOptymalizacji::TZakladkaOptymalizacji(TProjektForm& Okno) : TZakladkaPr
     });
 }
 
-void TZakladkaOptymalizacji::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    (void)Studnia;
-    if (!(Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty))) return;
+void TZakladkaOptymalizacji::OdswiezZalegle() {
     const TProjekt& p = *Dokument().Projekt();
     const bool brak = Dokument().BrakWynikuOptymalizacji();
     const TTablicaWartosciOptymalizacji t = p.DajTabliceWartosciOptymalizacji();
@@ -151,6 +149,17 @@ void TZakladkaOptymalizacji::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
             FTabela->setItem(r, 6 + c, it);
         }
     }
+}
+
+void TZakladkaOptymalizacji::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
+    (void)Studnia;
+    if (!(Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty))) return;
+    // The table counts every cut piece of the project: worth it only where it is seen.
+    if (Zasloniety())
+        FZalegle = true;
+    else
+        OdswiezZalegle();
+    const TProjekt& p = *Dokument().Projekt();
     lblCenaPrzedOpt->setText(p.CenaStr() + QStringLiteral(" zł"));
     lblCenaPoOpt->setText(p.OCenaStr() + QStringLiteral(" zł"));
     lblOszczednosc->setText((p.Cena() > 0 ? QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) : QLocale().toString(0.0, 'f', 1)) +

@@ -13,7 +13,10 @@ class TZakladkaOptymalizacji : public TZakladkaProjektu {
 public:
     explicit TZakladkaOptymalizacji(TProjektForm& Okno);
 
-    QTableWidget* Tabela() const { return FTabela; }
+    QTableWidget* Tabela() const {
+        Dogon();
+        return FTabela;
+    }
     QLabel *lblCenaPrzedOpt, *lblCenaPoOpt, *lblOszczednosc;
     QComboBox *cbTrybOpt, *cbObliczanieOpt, *cbAlgorytm;
     QListWidget* listaManualna;
@@ -21,6 +24,8 @@ public:
 
 protected:
     void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    // The table of prices and stock lengths per group.
+    void OdswiezZalegle() override;
 
 private:
     QTableWidget* FTabela = nullptr;

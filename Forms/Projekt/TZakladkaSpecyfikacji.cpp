@@ -41,6 +41,7 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     };
     auto* ms = new TModelFunkcyjny(std::move(kolS), [this] { return Dokument().LiczbaStudni(); }, this);
     ms->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
+    ms->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
     FModelStudni = ms;
     FSortStudni = new TSortZLp(this);
     FSortStudni->setSourceModel(ms);
@@ -216,16 +217,8 @@ bool TZakladkaSpecyfikacji::eventFilter(QObject* Obiekt, QEvent* E) {
 }
 
 void TZakladkaSpecyfikacji::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    if (Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Studnie)) {
-        FWypelnianie = true;
-        FModelStudni->Przeladuj();
-        FWypelnianie = false;
-        PokazStudnie(FOkno.BiezacaStudnia());
-    } else if (Zmiany.testFlag(TZmianaDokumentu::Studnia)) {
-        FModelStudni->OdswiezWiersz(Studnia);
-    } else if (Optymalizowany() && Zmiany & (TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty)) {
-        FModelStudni->Przeladuj();
-    }
+    (void)Studnia;
+    OdswiezStudnie(FModelStudni, FGridStudnie, Zmiany, FWidokStudni);
     AktualizujWykaz();
 }
 

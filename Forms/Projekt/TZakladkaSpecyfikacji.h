@@ -46,4 +46,5 @@ private:
     // when FWykazOptymalizowany), in the order the relations give them.
     std::vector<int> FWykaz;
     bool FWykazOptymalizowany = false;
+    bool FWidokStudni = false;
 };

@@ -50,6 +50,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     };
     auto* model = new TModelFunkcyjny(std::move(kol), [this] { return Dokument().LiczbaStudni(); }, this);
     model->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
+    model->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
     // A grid edit is one document command; the corrections are the document's.
     model->UstawEdycje([this](int Wiersz, int Kolumna, const QVariant& V) {
         if (FWypelnianie || (Kolumna != 2 && Kolumna != 3 && Kolumna != 8)) return false;
@@ -174,20 +175,9 @@ bool TZakladkaStudni::eventFilter(QObject* Obiekt, QEvent* E) {
 }
 
 void TZakladkaStudni::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    if (Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Studnie))
-        Wypelnij();
-    else if (Zmiany.testFlag(TZmianaDokumentu::Studnia))
-        FModel->OdswiezWiersz(Studnia);
-    else if (Optymalizowany() && Zmiany & (TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty))
-        FModel->Przeladuj();
+    (void)Studnia;
+    OdswiezStudnie(FModel, FGrid, Zmiany, FWidok);
     AktualizujSumy();
-}
-
-void TZakladkaStudni::Wypelnij() {
-    FWypelnianie = true;
-    FModel->Przeladuj();
-    FWypelnianie = false;
-    PokazStudnie(FOkno.BiezacaStudnia());
 }
 
 void TZakladkaStudni::PokazStudnie(int Indeks) {

@@ -31,11 +31,11 @@ protected:
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
-    void Wypelnij();
     void AktualizujSumy();
 
     QTableView* FGrid = nullptr;
     SiatkiProjektu::TModelFunkcyjny* FModel = nullptr;
     TModelSortowany* FSort = nullptr;
     QMenu* FMenu = nullptr;
+    bool FWidok = false;
 };

@@ -93,7 +93,10 @@ TZakladkaZestawienia::TZakladkaZestawienia(TProjektForm& Okno) : TZakladkaProjek
 void TZakladkaZestawienia::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     (void)Studnia;
     if (Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty)) {
-        FModel->Przeladuj();
+        if (Zasloniety())
+            FZalegle = true;
+        else
+            OdswiezZalegle();
     }
     const TProjekt& p = *Dokument().Projekt();
     const bool opt = Optymalizowany();
@@ -106,7 +109,10 @@ void TZakladkaZestawienia::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     lblCenaKatZest->setText(brak ? QStringLiteral("0 zł") : (opt ? p.OCenaBezUpustuStr() : p.CenaBezUpustuStr()) + QStringLiteral(" zł"));
 }
 
+void TZakladkaZestawienia::OdswiezZalegle() { FModel->Przeladuj(); }
+
 QList<int> TZakladkaZestawienia::Kolejnosc() const {
+    Dogon();
     QList<int> w;
     for (int r = 0; r < FSort->rowCount(); ++r) w << FSort->mapToSource(FSort->index(r, 0)).row();
     return w;

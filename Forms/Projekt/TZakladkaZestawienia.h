@@ -11,7 +11,10 @@ class TZakladkaZestawienia : public TZakladkaProjektu {
 public:
     explicit TZakladkaZestawienia(TProjektForm& Okno);
 
-    QTableView* Grid() const { return FGrid; }
+    QTableView* Grid() const {
+        Dogon();
+        return FGrid;
+    }
     // The summary's rows in the grid's display order.
     QList<int> Kolejnosc() const;
 
@@ -20,6 +23,7 @@ public:
 
 protected:
     void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    void OdswiezZalegle() override;
 
 private:
     QTableView* FGrid = nullptr;

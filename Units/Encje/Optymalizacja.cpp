@@ -38,6 +38,7 @@ TOptymalizacja::TOptymalizacja(TProjekt& AProjekt, TWybranyAlgorytmObliczeniowy 
 void TOptymalizacja::Policz() {
     ZbierzElementy();
     UstalZmiany();
+    Rozmiesc();
     PrzygotujStudnie();
     PakujRury();
     PakujDrabinki();
@@ -179,7 +180,6 @@ void TOptymalizacja::UstalZmiany() {
     for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) FGrupaZmieniona[g] = FWszystkie || m.Rury[g] != P.OSortStudRurList[g];
     FDrabinyZmienione = FWszystkie || m.Drab != P.OSortStudDrabList;
     FDoBudowy.clear();
-    const TTypyStudni grupy = LiczoneGrupy();
     QHash<const TStudnia*, quint64> rewizje;
     const TStudList* studnie = P.StudList();
     rewizje.reserve(studnie->Count());
@@ -187,11 +187,16 @@ void TOptymalizacja::UstalZmiany() {
         const TStudnia* s = studnie->Items(i);
         rewizje.insert(s, s->Rewizja());
         if (FWszystkie) continue;
-        const TTypStudni g = Grupa(s->TypStudni());
+        // The wells of a group packed again are built again only when their pieces moved (Rozmiesc).
         const auto it = m.Rewizje.constFind(s);
-        if (it == m.Rewizje.constEnd() || *it != s->Rewizja() || (grupy.Zawiera(g) && FGrupaZmieniona[g]) ||
-            (FDrabinyZmienione && s->TypStudni() == stR1000NG))
-            FDoBudowy.insert(s);
+        if (it == m.Rewizje.constEnd() || *it != s->Rewizja()) FDoBudowy.insert(s);
+    }
+    // Wells no longer in the project leave the memory of builds.
+    if (m.Budowy.size() > 2 * studnie->Count() + 64) {
+        QHash<const TStudnia*, quint64> budowy;
+        for (int i = 0; i < studnie->Count(); ++i)
+            if (const auto it = m.Budowy.constFind(studnie->Items(i)); it != m.Budowy.constEnd()) budowy.insert(it.key(), *it);
+        m.Budowy.swap(budowy);
     }
     m.Rury = P.OSortStudRurList;
     m.Drab = P.OSortStudDrabList;
@@ -200,12 +205,98 @@ void TOptymalizacja::UstalZmiany() {
     m.Wazna = true;
 }
 
+QList<int> TOptymalizacja::ObejmyDrabin(const TPakowanieElem& APakowanie, const TElement* ADrabina) {
+    QList<int> w;
+    int wolne = ADrabina->Hmax() >= DlugaDrabina ? 2 : 1;
+    for (const TStudniaElem& e : APakowanie.ListaStudni) {
+        int dodatkowe = e.HElem >= DlugaDrabina ? 2 : 1;
+        if (wolne > 0) {
+            if (dodatkowe == 2) {
+                dodatkowe = 2 - wolne;
+                wolne = 0;
+            } else {
+                dodatkowe = 0;
+                --wolne;
+            }
+        }
+        w.append(dodatkowe);
+    }
+    return w;
+}
+
+void TOptymalizacja::Rozmiesc() {
+    const TTypyStudni grupy = LiczoneGrupy();
+    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) FPakowaniaRur[g].clear();
+    for (TTypStudni g : KolejnoscGrup)
+        if (grupy.Zawiera(g))
+            FPakowaniaRur[g] = PakujGrupe(P.OSortStudRurList[g], DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]), P.ODefElemListaRur[g],
+                                          P.OPamiecRur[g]);
+    FPakowanieDrab.clear();
+    if (K.LiczoneDraby())
+        FPakowanieDrab = PakujGrupe(P.OSortStudDrabList, DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab), P.ODefElemListaDrab, P.OPamiecDrab);
+
+    // Only a group packed again can move pieces between its wells.
+    std::array<bool, TProjekt::LiczbaTypowStudni> rury{};
+    bool jakakolwiek = false;
+    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) jakakolwiek |= rury[g] = FWszystkie || FGrupaZmieniona[g];
+    const bool draby = FWszystkie || FDrabinyZmienione;
+    if (!jakakolwiek && !draby) return;
+    QHash<const TStudnia*, QVector<TProjekt::TOKawalek>> noweRury, noweDraby;
+    for (TTypStudni g : KolejnoscGrup) {
+        if (!rury[g]) continue;
+        for (const TPakowanieElem& best : FPakowaniaRur[g]) {
+            const TElement* rura = DajMagazynowy(P.ODefElemListaRur[g], best.HElem, nullptr);
+            if (!rura) continue;
+            for (const TStudniaElem& e : best.ListaStudni) noweRury[e.Studnia].append({rura, e.HElem, e.NumTag, e.Wysoka, 0});
+        }
+    }
+    if (draby)
+        for (const TPakowanieElem& best : FPakowanieDrab) {
+            const TElement* drabina = DajMagazynowy(P.ODefElemListaDrab, best.HElem, nullptr);
+            if (!drabina) continue;
+            const QList<int> obejmy = ObejmyDrabin(best, drabina);
+            for (int i = 0; i < best.ListaStudni.size(); ++i) {
+                const TStudniaElem& e = best.ListaStudni[i];
+                noweDraby[e.Studnia].append({drabina, e.HElem, e.NumTag, false, obejmy[i]});
+            }
+        }
+    TProjekt::TOPamiecStudni& m = P.OPamiecStudni;
+    // A well whose pieces differ from those its lists were built with is built again.
+    const auto porownaj = [this](const TStudnia* s, const QHash<const TStudnia*, QVector<TProjekt::TOKawalek>>& ANowe,
+                                 QHash<const TStudnia*, QVector<TProjekt::TOKawalek>>& APamiec) {
+        const auto teraz = ANowe.constFind(s);
+        const auto przedtem = APamiec.find(s);
+        const bool sa = teraz != ANowe.constEnd(), byly = przedtem != APamiec.end();
+        if (sa == byly && (!sa || *teraz == *przedtem)) return;
+        FDoBudowy.insert(s);
+        if (sa)
+            APamiec.insert(s, *teraz);
+        else
+            APamiec.erase(przedtem);
+    };
+    const TStudList* studnie = P.StudList();
+    for (int i = 0; i < studnie->Count(); ++i) {
+        const TStudnia* s = studnie->Items(i);
+        if (rury[Grupa(s->TypStudni())]) porownaj(s, noweRury, m.Kawalki);
+        if (draby && s->TypStudni() == stR1000NG) porownaj(s, noweDraby, m.KawalkiDrab);
+    }
+    // Wells no longer in the project leave the memory.
+    for (auto* pamiec : {&m.Kawalki, &m.KawalkiDrab})
+        if (pamiec->size() > 2 * studnie->Count() + 64) {
+            QHash<const TStudnia*, QVector<TProjekt::TOKawalek>> zywe;
+            for (int i = 0; i < studnie->Count(); ++i)
+                if (const auto it = pamiec->constFind(studnie->Items(i)); it != pamiec->constEnd()) zywe.insert(it.key(), *it);
+            pamiec->swap(zywe);
+        }
+}
+
 void TOptymalizacja::PrzygotujStudnie() {
     const TTypyStudni grupy = LiczoneGrupy();
     TStudList* studnie = P.StudList();
     for (int i = 0; i < studnie->Count(); ++i) {
         TStudnia* s = studnie->Items(i);
         if (!DoBudowy(s)) continue;
+        P.OPamiecStudni.Budowy[s] = ++P.OWersjeGrup[Grupa(s->TypStudni())];
         const bool optymalizowana = TKonfiguracjaOptymalizacji::TypyOptymalizowane.Zawiera(s->TypStudni()) && !BezOptymalizacji(s);
         // A group left out of the run keeps its stock elements, so the well's own view stays whole.
         const auto przygotuj = [](TElemList* AO, const TElemList* AZrodlo, bool ABezOptymalizowanych) {
@@ -666,14 +757,18 @@ const TElement* TOptymalizacja::DajMagazynowy(const TElemList* AMagazyn, double 
 }
 
 TElement* TOptymalizacja::DodajKopie(const TElement* AWzor, TElemList* ALista, int ANumTag, TElemList* AWynik) {
-    auto* e = new TElement(ALista, false);
-    e->Assign(AWzor);
-    e->UstawNumTag(ANumTag);
-    ALista->Add(e);
+    TElement* e = nullptr;
+    if (ALista) {
+        e = new TElement(ALista, false);
+        e->Assign(AWzor);
+        e->UstawNumTag(ANumTag);
+        ALista->Add(e);
+    }
     if (!AWynik) return e;
     // The project's list keeps its own copy: the well's lists are rebuilt by the runs.
     auto* w = new TElement(&P, false);
-    w->Assign(e);
+    w->Assign(e ? e : AWzor);
+    w->UstawNumTag(ANumTag);
     AWynik->Add(w);
     return e;
 }
@@ -681,63 +776,62 @@ TElement* TOptymalizacja::DodajKopie(const TElement* AWzor, TElemList* ALista, i
 void TOptymalizacja::PakujRury() {
     const TTypyStudni grupy = LiczoneGrupy();
     for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g)
-        if (FGrupaZmieniona[g] || !grupy.Zawiera(static_cast<TTypStudni>(g))) P.OListaRur[g]->Clear();
+        if (FGrupaZmieniona[g] || !grupy.Zawiera(static_cast<TTypStudni>(g))) {
+            if (FGrupaZmieniona[g] || P.OListaRur[g]->Count() > 0) ++P.OWersjeGrup[g];
+            P.OListaRur[g]->Clear();
+        }
     for (TTypStudni g : KolejnoscGrup) {
         if (!grupy.Zawiera(g)) continue;
-        const double limit = DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]);
         // A group whose pieces are those of the last run keeps its stock list; only its wells
         // built again get their pieces.
         TElemList* wynik = FGrupaZmieniona[g] ? P.OListaRur[g] : nullptr;
-        for (const TPakowanieElem& best : PakujGrupe(P.OSortStudRurList[g], limit, P.ODefElemListaRur[g], P.OPamiecRur[g])) {
+        for (const TPakowanieElem& best : FPakowaniaRur[g]) {
             const TElement* rura = DajMagazynowy(P.ODefElemListaRur[g], best.HElem, wynik);
             if (!rura) continue;
             if (Log().Active()) Log().Add(QStringLiteral("LISTA pak : ") + Liczba(best.HElem));
             for (const TStudniaElem& e : best.ListaStudni) {
                 TStudnia* s = e.Studnia;
-                if (!DoBudowy(s)) continue;
-                if (Log().Active()) Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
-                TElement* odcinek = TElement::CreateVirtual(rura, s->OElementy(), e.HElem);
-                odcinek->UstawNumTag(e.NumTag);
-                s->OElementy()->Add(odcinek);
+                // A well kept as it is still has its seals and connectors in a stock list made again.
+                TElemList* lista = DoBudowy(s) ? s->OElementy() : nullptr;
+                if (!lista && !wynik) continue;
+                if (lista) {
+                    if (Log().Active()) Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
+                    TElement* odcinek = TElement::CreateVirtual(rura, lista, e.HElem);
+                    odcinek->UstawNumTag(e.NumTag);
+                    lista->Add(odcinek);
+                }
                 if (g == stR1000NG)
-                    for (int u = 0; u < 2; ++u) DodajKopie(P.ODefElemUszcz, s->OElementy(), e.NumTag, wynik);
-                if (e.Wysoka && s->TypStudni() != stJ400) DodajKopie(P.ODefElemZlacz[g], s->OElementy(), e.NumTag, wynik);
+                    for (int u = 0; u < 2; ++u) DodajKopie(P.ODefElemUszcz, lista, e.NumTag, wynik);
+                if (e.Wysoka && s->TypStudni() != stJ400) DodajKopie(P.ODefElemZlacz[g], lista, e.NumTag, wynik);
             }
         }
     }
 }
 
 void TOptymalizacja::PakujDrabinki() {
-    if (FDrabinyZmienione || !K.LiczoneDraby()) P.OListaDrab->Clear();
+    if (FDrabinyZmienione || !K.LiczoneDraby()) {
+        if (FDrabinyZmienione || P.OListaDrab->Count() > 0) ++P.OWersjeGrup[stR1000NG];
+        P.OListaDrab->Clear();
+    }
     if (!K.LiczoneDraby()) return;
-    const double limit = DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab);
     TElemList* wynik = FDrabinyZmienione ? P.OListaDrab : nullptr;
-    for (const TPakowanieElem& best : PakujGrupe(P.OSortStudDrabList, limit, P.ODefElemListaDrab, P.OPamiecDrab)) {
+    for (const TPakowanieElem& best : FPakowanieDrab) {
         const TElement* drabina = DajMagazynowy(P.ODefElemListaDrab, best.HElem, wynik);
         if (!drabina) continue;
-        int wolne = drabina->Hmax() >= DlugaDrabina ? 2 : 1;
+        const QList<int> obejmy = ObejmyDrabin(best, drabina);
         if (Log().Active()) Log().Add(QStringLiteral("LISTA Drab pak : ") + Liczba(best.HElem));
-        for (const TStudniaElem& e : best.ListaStudni) {
+        for (int i = 0; i < best.ListaStudni.size(); ++i) {
+            const TStudniaElem& e = best.ListaStudni[i];
             TStudnia* s = e.Studnia;
-            const bool buduj = DoBudowy(s);
-            if (buduj) {
-                TElement* odcinek = TElement::CreateVirtual(drabina, s->ODodatki(), e.HElem);
+            // A well kept as it is still has its clamps in a stock list made again.
+            TElemList* lista = DoBudowy(s) ? s->ODodatki() : nullptr;
+            if (lista) {
+                TElement* odcinek = TElement::CreateVirtual(drabina, lista, e.HElem);
                 odcinek->UstawNumTag(e.NumTag);
-                s->ODodatki()->Add(odcinek);
+                lista->Add(odcinek);
             }
-            int dodatkowe = e.HElem >= DlugaDrabina ? 2 : 1;
-            if (wolne > 0) {
-                if (dodatkowe == 2) {
-                    dodatkowe = 2 - wolne;
-                    wolne = 0;
-                } else {
-                    dodatkowe = 0;
-                    --wolne;
-                }
-            }
-            // A changed ladder group builds every R1000NG well again: a well left as it is keeps its clamps.
-            if (buduj)
-                for (int o = 0; o < dodatkowe; ++o) DodajKopie(P.ODefElemObejma, s->ODodatki(), e.NumTag, wynik);
+            if (lista || wynik)
+                for (int o = 0; o < obejmy[i]; ++o) DodajKopie(P.ODefElemObejma, lista, e.NumTag, wynik);
             if (Log().Active()) Log().Add(QStringLiteral(" ") + s->Nazwa() + QStringLiteral(" : ") + Liczba(e.HElem));
         }
     }

@@ -25,6 +25,9 @@ public:
     void Policz();
 
     void ZbierzElementy();
+    // Packs every counted group and the ladders; a well whose cut pieces differ from those its
+    // optimised lists were built with is built again.
+    void Rozmiesc();
     // The optimised lists of the wells to be built (of every well before the first run).
     void PrzygotujStudnie();
     void PakujRury();
@@ -63,8 +66,12 @@ private:
     void Wyklucz(TStudnia* AStudnia, const QString& AKlucz);
     // Stock element for a packed total; a copy owned by the project joins AWynik (none without it).
     const TElement* DajMagazynowy(const TElemList* AMagazyn, double AHElem, TElemList* AWynik);
-    // A copy for a well's optimised list and, with AWynik, one for the project's stock list.
+    // A copy for a well's optimised list (none without ALista) and, with AWynik, one for the
+    // project's stock list.
     TElement* DodajKopie(const TElement* AWzor, TElemList* ALista, int ANumTag, TElemList* AWynik);
+    // The extra clamps of each ladder piece of a packing, in its order: the stock ladder's free
+    // clamps are used first.
+    static QList<int> ObejmyDrabin(const TPakowanieElem& APakowanie, const TElement* ADrabina);
     // Compares this run's pieces and settings with the last run's: which groups pack again and
     // which wells are built again; then remembers this run's.
     void UstalZmiany();
@@ -88,5 +95,8 @@ private:
     bool FWszystkie = true;
     QSet<const TStudnia*> FDoBudowy;
     std::array<bool, TOpisTypu<TTypStudni>::Liczba> FGrupaZmieniona{};
+    // This run's packings, made before the wells are built.
+    std::array<QList<TPakowanieElem>, TOpisTypu<TTypStudni>::Liczba> FPakowaniaRur;
+    QList<TPakowanieElem> FPakowanieDrab;
     bool FDrabinyZmienione = true;
 };

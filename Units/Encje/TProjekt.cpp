@@ -12,6 +12,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 TRejestracjaKlasy<TProjekt> rejestracja("TProjekt");
 
@@ -40,24 +43,6 @@ TTypDoklFormularza DajDokladnyFormularz(TTypFormularza AFormularz, TTypStudni AT
 // A reference to an element owned elsewhere: the list must not adopt it.
 void DodajOdwolanie(TElemList* ALista, TElement* AElement) { ALista->TListaPamietana::Add(AElement); }
 
-TElement* ZnajdzIndeks(const TElemList* ALista, const QString& AIndeks) {
-    for (int i = 0; i < ALista->Count(); ++i)
-        if (ALista->Items(i)->Indeks() == AIndeks) return ALista->Items(i);
-    return nullptr;
-}
-
-// Merges an element into a summary list by catalogue index; a new entry is a copy owned by AWlasciciel.
-void Scal(TComponent* AWlasciciel, TElemList* ALista, const TElement* AElement, int ALSztuk) {
-    if (TElement* wpis = ZnajdzIndeks(ALista, AElement->Indeks())) {
-        wpis->UstawLSztuk(wpis->LSztuk() + ALSztuk);
-        return;
-    }
-    auto* wpis = new TElement(AWlasciciel, false);
-    wpis->Assign(AElement);
-    wpis->UstawLSztuk(ALSztuk);
-    ALista->Add(wpis);
-}
-
 void DodajOdwolania(TElemList* ALista, const TElemList* AZrodlo, TRelTypy ARelTypy) {
     for (int i = 0; i < AZrodlo->Count(); ++i)
         if (ARelTypy.Zawiera(AZrodlo->Items(i)->RelTyp())) DodajOdwolanie(ALista, AZrodlo->Items(i));
@@ -80,13 +65,6 @@ QList<const TElemList*> ListyGrupy(const TProjekt::TTabelaZestawien& ATabela, TT
     return l;
 }
 
-template <typename F>
-void DlaElementowStudni(const TStudList* AStudnie, F AAkcja) {
-    for (int i = 0; i < AStudnie->Count(); ++i) {
-        TStudnia* s = AStudnie->Items(i);
-        for (int j = 0; j < s->CountElementyIDodatki(); ++j) AAkcja(s, s->DajElementAlboDodatek(j));
-    }
-}
 }  // namespace
 
 TProjekt::TProjekt(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TProjekt") {
@@ -311,13 +289,124 @@ int TProjekt::LiczbaStudniWysokich(TTypStudni Typ, double H) const {
     return n;
 }
 
-void TProjekt::PrzeliczZestawienia() {
-    for (TElemList* l : FTabelaZestawien) l->Clear();
-    DlaElementowStudni(FStudList, [this](TStudnia* s, TElement* e) {
-        Scal(this, FTabelaZestawien[s->TypStudni()], e, s->LiczbaSztuk() * e->LSztuk());
-    });
+void TProjekt::ZapomnijZestawienia() {
+    FPamiecZestawien = {};
+    FWklady.clear();
+    FPamiecFormularzy.clear();
+    FStanFormularzy.clear();
+    FFormularzeWazne = false;
+}
 
-    PrzeliczOZestawieniaTypow();
+void TProjekt::Dolicz(QVector<TWklad>& AWklad, int AId, qint64 ASztuk, const TElement* AElement) {
+    for (TWklad& w : AWklad)
+        if (w.Id == AId) {
+            w.Sztuk += ASztuk;
+            return;
+        }
+    AWklad.append({AId, ASztuk, AElement});
+}
+
+int TProjekt::IdIndeksu(const QString& AIndeks) {
+    const auto it = FIdIndeksow.constFind(AIndeks);
+    if (it != FIdIndeksow.constEnd()) return *it;
+    const int id = static_cast<int>(FIdIndeksow.size());
+    FIdIndeksow.insert(AIndeks, id);
+    return id;
+}
+
+const QVector<TProjekt::TWklad>& TProjekt::WkladStandardowy(const TStudnia* s) {
+    TWkladStudni& w = FWklady[s];
+    if (!w.Standardowy || w.Rewizja != s->Rewizja()) {
+        w.Standard.clear();
+        for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
+            const TElement* e = s->DajElementAlboDodatek(j);
+            Dolicz(w.Standard, IdIndeksu(e->Indeks()), qint64{s->LiczbaSztuk()} * e->LSztuk(), e);
+        }
+        w.Rewizja = s->Rewizja();
+        w.Standardowy = true;
+    }
+    return w.Standard;
+}
+
+const QVector<TProjekt::TWklad>& TProjekt::WkladOptymalizowany(const TStanStudni& AStan) {
+    const TStudnia* s = AStan.Studnia;
+    TWkladStudni& w = FWklady[s];
+    const quint64 budowa = OPamiecStudni.Budowy.value(s);
+    if (!w.Optymalizowany || w.ORewizja != s->Rewizja() || w.OBudowa != budowa || w.OBez != AStan.BezOptymalizacji) {
+        w.Optymalizowane.clear();
+        for (int j = 0; j < s->CountOElementyIODodatki(); ++j) {
+            const TElement* e = s->DajOElementAlboDodatek(j);
+            // Cut pieces and stock elements (tagged per copy) come in once, through the stock lists;
+            // an element the run left as it was (a ladder with no piece to cut) counts as any
+            // other element of the well.
+            if (e->Optymalizowany() && e->NumTag() >= 0 && !AStan.BezOptymalizacji) continue;
+            Dolicz(w.Optymalizowane, IdIndeksu(e->Indeks()), qint64{s->LiczbaSztuk()} * e->LSztuk(), e);
+        }
+        w.ORewizja = s->Rewizja();
+        w.OBudowa = budowa;
+        w.OBez = AStan.BezOptymalizacji;
+        w.Optymalizowany = true;
+    }
+    return w.Optymalizowane;
+}
+
+void TProjekt::ZbudujListe(TElemList* ALista, const std::function<void(const std::function<void(const TWklad&)>&)>& AWklady) {
+    ALista->Clear();
+    QVector<TWklad> wpisy;
+    AWklady([&](const TWklad& w) {
+        if (w.Id >= static_cast<int>(FSloty.size())) FSloty.resize(static_cast<size_t>(w.Id) + 1, -1);
+        int& k = FSloty[static_cast<size_t>(w.Id)];
+        if (k < 0) {
+            k = static_cast<int>(wpisy.size());
+            wpisy.append(w);
+        } else {
+            wpisy[k].Sztuk += w.Sztuk;
+        }
+    });
+    for (const TWklad& w : wpisy) FSloty[static_cast<size_t>(w.Id)] = -1;
+    // Each entry made once its count is known: a count set tells the owners of a change.
+    for (const TWklad& w : wpisy) {
+        auto* wpis = new TElement(this, false);
+        wpis->Assign(w.Wzor);
+        wpis->UstawLSztuk(static_cast<int>(std::min<qint64>(w.Sztuk, std::numeric_limits<int>::max())));
+        ALista->Add(wpis);
+    }
+}
+
+void TProjekt::PrzeliczZestawienia() {
+    // Contributions of wells no longer in the project are dropped now and then.
+    if (FWklady.size() > 2 * FStudList->Count() + 64) {
+        QHash<const TStudnia*, TWkladStudni> zywe;
+        for (int i = 0; i < FStudList->Count(); ++i)
+            if (const auto it = FWklady.constFind(FStudList->Items(i)); it != FWklady.constEnd()) zywe.insert(it.key(), *it);
+        FWklady.swap(zywe);
+    }
+    // The wells of each type and of each optimisation group, as they are now.
+    TStanyGrup standard, optymalizowane;
+    for (int i = 0; i < FStudList->Count(); ++i) {
+        const TStudnia* s = FStudList->Items(i);
+        const TStanStudni stan{s, s->Rewizja(), TOptymalizacja::BezOptymalizacji(s)};
+        standard[s->TypStudni()].append({s, stan.Rewizja, false});
+        optymalizowane[TOptymalizacja::Grupa(s->TypStudni())].append(stan);
+    }
+    TPamiecZestawien& m = FPamiecZestawien;
+    const bool wazna = m.Wazna;
+    // Half built is not built: an interrupted call starts afresh next time.
+    m.Wazna = false;
+    for (int t = 0; t < LiczbaTypowStudni; ++t) {
+        if (wazna && m.Standard[t] == standard[t]) continue;
+        ZbudujListe(FTabelaZestawien[t], [&](const std::function<void(const TWklad&)>& ADodaj) {
+            for (const TStanStudni& st : standard[t])
+                for (const TWklad& w : WkladStandardowy(st.Studnia)) ADodaj(w);
+        });
+    }
+    for (int g = 0; g < LiczbaTypowStudni; ++g)
+        if (!wazna || m.Optymalizowane[g] != optymalizowane[g] || m.OWersje[g] != OWersjeGrup[g])
+            PrzeliczOZestawienieGrupy(g, optymalizowane[g]);
+    m.Standard = std::move(standard);
+    m.Optymalizowane = std::move(optymalizowane);
+    m.OWersje = OWersjeGrup;
+    m.Wazna = true;
 
     Zestawienie->Clear();
     for (const TElemList* l : FTabelaZestawien)
@@ -329,26 +418,16 @@ void TProjekt::PrzeliczZestawienia() {
     PrzeliczOZestawienie();
 }
 
-void TProjekt::PrzeliczOZestawieniaTypow() {
-    for (TElemList* l : FTabelaOZestawien) l->Clear();
-    for (int i = 0; i < FStudList->Count(); ++i) {
-        const TStudnia* s = FStudList->Items(i);
-        const bool bezOptymalizacji = TOptymalizacja::BezOptymalizacji(s);
-        TElemList* l = FTabelaOZestawien[TOptymalizacja::Grupa(s->TypStudni())];
-        for (int j = 0; j < s->CountOElementyIODodatki(); ++j) {
-            const TElement* e = s->DajOElementAlboDodatek(j);
-            // Cut pieces and stock elements (tagged per copy) come in once, through the stock lists
-            // below; an element the run left as it was (a ladder with no piece to cut) counts as
-            // any other element of the well.
-            if (e->Optymalizowany() && e->NumTag() >= 0 && !bezOptymalizacji) continue;
-            Scal(this, l, e, s->LiczbaSztuk() * e->LSztuk());
-        }
-    }
-    for (int t = 0; t < LiczbaTypowStudni; ++t) {
-        if (t == stJ600 || t == stJ425) continue;
-        for (int i = 0; i < OListaRur[t]->Count(); ++i) Scal(this, FTabelaOZestawien[t], OListaRur[t]->Items(i), OListaRur[t]->Items(i)->LSztuk());
-    }
-    for (int i = 0; i < OListaDrab->Count(); ++i) Scal(this, FTabelaOZestawien[stR1000NG], OListaDrab->Items(i), OListaDrab->Items(i)->LSztuk());
+void TProjekt::PrzeliczOZestawienieGrupy(int AGrupa, const QVector<TStanStudni>& AStudnie) {
+    ZbudujListe(FTabelaOZestawien[AGrupa], [&](const std::function<void(const TWklad&)>& ADodaj) {
+        for (const TStanStudni& st : AStudnie)
+            for (const TWklad& w : WkladOptymalizowany(st)) ADodaj(w);
+        const auto magazyn = [&](const TElemList* L) {
+            for (int i = 0; i < L->Count(); ++i) ADodaj({IdIndeksu(L->Items(i)->Indeks()), L->Items(i)->LSztuk(), L->Items(i)});
+        };
+        if (AGrupa != stJ600 && AGrupa != stJ425) magazyn(OListaRur[AGrupa]);
+        if (AGrupa == stR1000NG) magazyn(OListaDrab);
+    });
 }
 
 void TProjekt::PrzeliczOZestawienie() {
@@ -401,16 +480,39 @@ void TProjekt::PrzeliczOZestawienie() {
 }
 
 void TProjekt::PrzeliczZestawienieFormularzy() {
+    QVector<QPair<const TStudnia*, quint64>> stan;
+    stan.reserve(FStudList->Count());
+    for (int i = 0; i < FStudList->Count(); ++i) stan.append({FStudList->Items(i), FStudList->Items(i)->Rewizja()});
+    if (FFormularzeWazne && stan == FStanFormularzy) return;
+    FFormularzeWazne = false;
     for (TElemList* l : FTabelaZestawienFormularzy)
         if (l) l->Clear();
     for (TElemList* l : FTabelaDoklZestawienFormularzy)
         if (l) l->Clear();
-    DlaElementowStudni(FStudList, [this](TStudnia* s, TElement* e) {
-        if (!e->CzyFormularz()) return;
-        DodajOdwolanie(FTabelaZestawienFormularzy[e->TypFormularza()], e);
-        const TTypDoklFormularza d = DajDokladnyFormularz(e->TypFormularza(), s->TypStudni());
-        if (d != tdfBrak) DodajOdwolanie(FTabelaDoklZestawienFormularzy[d], e);
-    });
+    // Only the wells changed since the last call are searched for custom orders again.
+    QHash<const TStudnia*, TFormularzeStudni> pamiec;
+    pamiec.reserve(FStudList->Count());
+    for (int i = 0; i < FStudList->Count(); ++i) {
+        TStudnia* s = FStudList->Items(i);
+        auto it = FPamiecFormularzy.find(s);
+        TFormularzeStudni f;
+        if (it != FPamiecFormularzy.end() && it->Rewizja == s->Rewizja()) {
+            f = std::move(*it);
+        } else {
+            f.Rewizja = s->Rewizja();
+            for (int j = 0; j < s->CountElementyIDodatki(); ++j)
+                if (TElement* e = s->DajElementAlboDodatek(j); e->CzyFormularz()) f.Elementy.append(e);
+        }
+        for (TElement* e : f.Elementy) {
+            DodajOdwolanie(FTabelaZestawienFormularzy[e->TypFormularza()], e);
+            const TTypDoklFormularza d = DajDokladnyFormularz(e->TypFormularza(), s->TypStudni());
+            if (d != tdfBrak) DodajOdwolanie(FTabelaDoklZestawienFormularzy[d], e);
+        }
+        pamiec.insert(s, std::move(f));
+    }
+    FPamiecFormularzy.swap(pamiec);
+    FStanFormularzy.swap(stan);
+    FFormularzeWazne = true;
 }
 
 void TProjekt::OZmieniono() {

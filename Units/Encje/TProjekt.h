@@ -15,7 +15,10 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QVector>
 #include <array>
+#include <functional>
+#include <vector>
 
 class TUpustyList;
 
@@ -57,8 +60,13 @@ public:
     // Only wells higher than H metres.
     int LiczbaStudniWysokich(TTypStudni Typ, double H) const;
 
+    // The summaries of the well types (standard) and groups (optimised) whose wells changed since
+    // the last call are built again, the others kept: what a full build would give, at the cost
+    // of the change.
     void PrzeliczZestawienia();
     void PrzeliczZestawienieFormularzy();
+    // The next call of either builds every summary afresh.
+    void ZapomnijZestawienia();
 
     // TProjektModelu
     TTypyElementow TypyLiczonychCen() const override { return FTypyLiczonychCen; }
@@ -136,25 +144,94 @@ public:
     TElemList* OListaDrab = nullptr;
     std::array<TPamiecPakowania, LiczbaTypowStudni> OPamiecRur;
     TPamiecPakowania OPamiecDrab;
+    // A cut piece of a well as its optimised list was built with it: the stock element (of the
+    // reference lists) it is cut from, its length and copy, and the extra clamps a ladder piece takes.
+    struct TOKawalek {
+        const TElement* Magazyn = nullptr;
+        double HElem = 0;
+        int NumTag = 0;
+        bool Wysoka = false;
+        int Obejmy = 0;
+        bool operator==(const TOKawalek&) const = default;
+    };
     // What the wells' optimised lists were last built from. A run builds again only the wells
-    // that changed and the wells of groups whose pieces changed; the other groups keep their stock
-    // lists and their wells their optimised lists.
+    // that changed and the wells whose cut pieces changed (a group packed again moves few of
+    // them); the other groups keep their stock lists and their wells their optimised lists.
     struct TOPamiecStudni {
         std::array<QList<TStudniaElem>, LiczbaTypowStudni> Rury;
         QList<TStudniaElem> Drab;
         QHash<const TStudnia*, quint64> Rewizje;
+        QHash<const TStudnia*, QVector<TOKawalek>> Kawalki, KawalkiDrab;
+        // Per well: moved on whenever a run builds its optimised lists again.
+        QHash<const TStudnia*, quint64> Budowy;
         QString Ustawienia;
         bool Wazna = false;
     } OPamiecStudni;
     // The next run packs every group and builds every well afresh.
     void OZapomnij();
+    // Per group: moved on by every run that changes the group's stock list or its wells'
+    // optimised lists, which the wells' revisions do not follow.
+    std::array<quint64, LiczbaTypowStudni> OWersjeGrup{};
 
 private:
+    // A well as a summary was built from it.
+    struct TStanStudni {
+        const TStudnia* Studnia = nullptr;
+        quint64 Rewizja = 0;
+        bool BezOptymalizacji = false;
+        bool operator==(const TStanStudni&) const = default;
+    };
+    using TStanyGrup = std::array<QVector<TStanStudni>, LiczbaTypowStudni>;
+    struct TPamiecZestawien {
+        TStanyGrup Standard;
+        TStanyGrup Optymalizowane;
+        std::array<quint64, LiczbaTypowStudni> OWersje{};
+        bool Wazna = false;
+    } FPamiecZestawien;
+    // One catalogue index as a summary counts it: its number among the indexes met, the pieces,
+    // the first element of it (what the summary's entry copies).
+    struct TWklad {
+        int Id;
+        qint64 Sztuk;
+        const TElement* Wzor;
+    };
+    // What a well adds to the standard and to the optimised summary, kept while the well (its
+    // revision) and its optimised lists (their build) stay as they were.
+    struct TWkladStudni {
+        quint64 Rewizja = 0;
+        bool Standardowy = false;
+        QVector<TWklad> Standard;
+        quint64 ORewizja = 0;
+        quint64 OBudowa = 0;
+        bool OBez = false;
+        bool Optymalizowany = false;
+        QVector<TWklad> Optymalizowane;
+    };
+    QHash<const TStudnia*, TWkladStudni> FWklady;
+    QHash<QString, int> FIdIndeksow;
+    std::vector<int> FSloty;
+    int IdIndeksu(const QString& AIndeks);
+    // Adds pieces of an index to a well's own contribution (a few entries: a search is enough).
+    static void Dolicz(QVector<TWklad>& AWklad, int AId, qint64 ASztuk, const TElement* AElement);
+    const QVector<TWklad>& WkladStandardowy(const TStudnia* AStudnia);
+    const QVector<TWklad>& WkladOptymalizowany(const TStanStudni& AStan);
+    // Builds an emptied summary list from the contributions given in order: one entry per index.
+    void ZbudujListe(TElemList* ALista, const std::function<void(const std::function<void(const TWklad&)>&)>& AWklady);
+    // The custom-order elements of each well at the revision they were found at.
+    struct TFormularzeStudni {
+        quint64 Rewizja = 0;
+        QVector<TElement*> Elementy;
+    };
+    QHash<const TStudnia*, TFormularzeStudni> FPamiecFormularzy;
+    QVector<QPair<const TStudnia*, quint64>> FStanFormularzy;
+    bool FFormularzeWazne = false;
+
     // A list owned by the project that never marks it changed.
     TElemList* NowaLista(bool AWlasna);
     void CzytajDaneOptymalizacji();
-    // The optimised per-group summaries and the optimised project summary with its statuses.
-    void PrzeliczOZestawieniaTypow();
+    // The optimised per-group summary of group AGrupa from its wells, in list order.
+    void PrzeliczOZestawienieGrupy(int AGrupa, const QVector<TStanStudni>& AStudnie);
+    // The optimised project summary with its statuses.
     void PrzeliczOZestawienie();
     void UstawTekst(QString& APole, const QString& Value);
 

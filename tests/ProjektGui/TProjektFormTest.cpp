@@ -1301,3 +1301,78 @@ TEST_F(OknoProjektu, AProjectOpenedReadOnlySaysSoInItsCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wells grid follows each command row by row: no reset (which sorts every row again and
+// drops the selection), the order that of a fresh sort, the current well its one selected row.
+TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    for (const char* n : {"B7", "A2", "C5"}) d->DodajStudniePredef(Parametry(n, stR600, 2.1));
+    TProjektForm& o = Okno(std::move(d));
+    QTableView* g = o.GridStudnie();
+    // "Nazwa" descending: two clicks on its title.
+    Q_EMIT g->horizontalHeader()->sectionClicked(2);
+    Q_EMIT g->horizontalHeader()->sectionClicked(2);
+    ASSERT_EQ(o.SortStudni()->NazwaIndeksu(), QStringLiteral("NazwaDESC"));
+    QAbstractItemModel* zrodlo = o.SortStudni()->sourceModel();
+    int resety = 0;
+    QObject::connect(zrodlo, &QAbstractItemModel::modelReset, [&] { ++resety; });
+    QObject::connect(o.SortStudni(), &QAbstractItemModel::modelReset, [&] { ++resety; });
+
+    struct TKrok {
+        const char* Nazwa;
+        std::function<void()> Polecenie;
+    };
+    const auto zaznacz = [&](int Studnia) {
+        g->selectionModel()->select(o.SortStudni()->mapFromSource(zrodlo->index(Studnia, 2)),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    const std::vector<TKrok> kroki{
+        {"grid height edit", [&] { Wpisz(o, 1, 3, QStringLiteral("3,3")); }},
+        {"name edit that moves the row", [&] { Wpisz(o, 0, 2, QStringLiteral("A0")); }},
+        {"duplicate", [&] {
+             o.UstawBiezacaStudnie(2);
+             o.actDuplikuj->trigger();
+         }},
+        {"quick-add", [&] {
+             o.PredefStudnia = TParametryStudni{QStringLiteral("D9"), stR425, kzB125, 102.2, 100, 1};
+             o.actDodajPredef->trigger();
+         }},
+        {"paste", [&] {
+             o.UstawBiezacaStudnie(4);
+             o.actKopiuj->trigger();
+             o.actWklej->trigger();
+         }},
+        {"delete one", [&] {
+             zaznacz(3);
+             o.KasujStudnie();
+         }},
+        {"undo", [&] { o.actCofnij->trigger(); }},
+    };
+    for (const TKrok& k : kroki) {
+        SCOPED_TRACE(k.Nazwa);
+        k.Polecenie();
+        EXPECT_EQ(resety, 0);
+        ASSERT_EQ(zrodlo->rowCount(), o.Dokument().LiczbaStudni());
+        TModelSortowany swiezy;
+        swiezy.setSourceModel(zrodlo);
+        swiezy.UstawNazweIndeksu(QStringLiteral("NazwaDESC"));
+        QStringList widok, oczekiwany;
+        for (int r = 0; r < swiezy.rowCount(); ++r) {
+            widok << g->model()->index(r, 2).data().toString();
+            oczekiwany << swiezy.index(r, 2).data().toString();
+            EXPECT_EQ(o.SortStudni()->mapToSource(o.SortStudni()->index(r, 0)).row(), swiezy.mapToSource(swiezy.index(r, 0)).row()) << r;
+        }
+        EXPECT_EQ(widok, oczekiwany);
+        const QModelIndexList zaznaczone = g->selectionModel()->selectedRows();
+        ASSERT_EQ(zaznaczone.size(), 1);
+        EXPECT_EQ(o.SortStudni()->mapToSource(zaznaczone[0]).row(), o.BiezacaStudnia());
+        EXPECT_EQ(o.SortStudni()->mapToSource(g->currentIndex()).row(), o.BiezacaStudnia());
+        for (int r = 0; r < zrodlo->rowCount(); ++r)
+            EXPECT_EQ(zrodlo->index(r, 2).data().toString(), o.Dokument().Studnia(r)->Nazwa()) << r;
+    }
+}
+
+}  // namespace
