@@ -125,6 +125,11 @@ void TElement::UstawLSztuk(int Value) {
     Zmieniono();
 }
 
+void TElement::UstawLSztukZestawienia(int Value) {
+    FLSztuk = std::max(Value, 0);
+    Zmieniono();
+}
+
 double TElement::DajHMin() const {
     if (FTypFormularza == tfRury && FKinetaNaZamowienie) return FKinetaNaZamowienie->DajHMin() + ParamNaZamowienie.H;
     return FHmin;
@@ -190,7 +195,9 @@ void TElement::Assign(const TComponent* Source) {
     FPicId = z->FPicId;
     FRysunekFormularza = z->FRysunekFormularza;
     FKategoriaUpustu = z->FKategoriaUpustu;
-    UstawLSztuk(z->FLSztuk);
+    // A copy keeps the count as it stands: a summary entry's may exceed one well's bound.
+    FLSztuk = z->FLSztuk;
+    Zmieniono();
     FWirtualny = z->FWirtualny;
     FTrzonPredef = z->FTrzonPredef;
     FRelTyp = z->FRelTyp;

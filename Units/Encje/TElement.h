@@ -76,6 +76,8 @@ public:
     int LSztuk() const { return FLSztuk; }
     // Bounded to 0..20000.
     void UstawLSztuk(int Value);
+    // A summary entry counts the element across the whole project: one well's bound does not apply.
+    void UstawLSztukZestawienia(int Value);
     const QString& RysunekFormularza() const { return FRysunekFormularza; }
     void UstawRysunekFormularza(const QString& Value) { FRysunekFormularza = Value; }
     const QString& PicId() const { return FPicId; }

@@ -368,7 +368,7 @@ void TProjekt::ZbudujListe(TElemList* ALista, const std::function<void(const std
     for (const TWklad& w : wpisy) {
         auto* wpis = new TElement(this, false);
         wpis->Assign(w.Wzor);
-        wpis->UstawLSztuk(static_cast<int>(std::min<qint64>(w.Sztuk, std::numeric_limits<int>::max())));
+        wpis->UstawLSztukZestawienia(static_cast<int>(std::min<qint64>(w.Sztuk, std::numeric_limits<int>::max())));
         ALista->Add(wpis);
     }
 }

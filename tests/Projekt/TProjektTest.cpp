@@ -87,6 +87,17 @@ TEST_F(ProjektTest, ZestawienieScalaIndeksyTypuIMnozyPrzezLiczbeSztuk) {
     EXPECT_TRUE(linie.value(start + 6).contains(QStringLiteral("FIndeks: K6")));
 }
 
+// One well's element count is bounded, a summary entry's is not: 15000 copies of a well with two
+// pipes are 30000 pipes, priced as such.
+TEST_F(ProjektTest, ZestawienieLiczyPonadGraniceJednejStudni) {
+    TProjekt p(nullptr);
+    DodajStudnie(p, "S1", stR1000NG, 15000, {{"KN", 1}, {"RN", 2}});
+    p.PrzeliczZestawienia();
+    EXPECT_EQ(Indeksy(p.TabelaZestawien()[stR1000NG]).join(QLatin1Char(' ')), QStringLiteral("KNx15000 RNx30000"));
+    const TElement* rury = p.TabelaZestawien()[stR1000NG]->Items(1);
+    EXPECT_DOUBLE_EQ(rury->CenaBezUpustu(), 30000 * rury->CenaJednostkowaBezUpustu());
+}
+
 // Wells of the summary test above; percentages: Kinety 10, Rury 20, Dodatki 50 (Właz has no
 // active category).
 struct TPrzypadekCen {
