@@ -5,6 +5,7 @@
 // throws, the project is put back as it was before the command (no undo state, the error goes on
 // to the caller). Views read the model through Projekt() after every signal and never keep
 // pointers into it across a signal that carries Projekt (the object was replaced).
+#include "Dokumenty/TPracaWTle.h"
 #include "Encje/TypyProste.h"
 #include "Historia/THistoria.h"
 #include "Platforma/TComponent.h"
@@ -44,6 +45,12 @@ public:
     using Exception::Exception;
 };
 
+// A command refused while long work runs on the project (it would interleave with it).
+class EDokumentZajety : public EOdmowaDokumentu {
+public:
+    using EOdmowaDokumentu::EOdmowaDokumentu;
+};
+
 // The user chose not to open a project (another instance has it); nothing to report.
 class EOtwarcieAnulowane : public Exception {
 public:
@@ -75,8 +82,10 @@ public:
     // Reads a project file: asks through AInterakcja whether outdated prices are to be refreshed,
     // completes the project from the catalogue, checks every well and optimises. A refreshed
     // project starts changed, any other saved. Raises with the file's own message on failure.
+    // AWykonawca runs the reading and the completion (in a worker); the question is asked in the
+    // caller's thread between them. Stopped by the user: EOtwarcieAnulowane, nothing is kept.
     static std::unique_ptr<TDokumentProjektu> Otworz(const QString& ASciezka, TInterakcja& AInterakcja,
-                                                     QObject* AParent = nullptr);
+                                                     QObject* AParent = nullptr, const TWykonawcaPracy& AWykonawca = {});
     // The question asked when a project's prices differ from the catalogue's.
     static const QString PytanieONieaktualneCeny;
     // Projects opened afterwards are locked against other instances of the program, which are
@@ -143,8 +152,26 @@ public:
     void UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki);
     // The algorithm's precision; refuses values outside (0, 1].
     void UstawDokladnoscAlgorytmu(double AWartosc);
-    // A forced run; results only, no undo state.
-    void PrzeliczOptymalizacje();
+    // A forced run; results only, no undo state. With AWykonawca the run goes on a copy of the
+    // project in a worker, the document refusing commands meanwhile, and the copy with its
+    // result then takes the project's place (Zmieniono names Projekt); stopped by the user, the
+    // project stays as it was and EPracaPrzerwana goes on to the caller.
+    void PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca = {});
+    static const QString TekstOptymalizacji;
+
+    // Long work on the project: while a guard lives, every command is refused with
+    // EDokumentZajety saying "Trwa <AOpis>, poczekaj na koniec albo anuluj.".
+    class TZajety {
+    public:
+        TZajety(TDokumentProjektu& ADokument, const QString& AOpis);
+        ~TZajety();
+        TZajety(const TZajety&) = delete;
+        TZajety& operator=(const TZajety&) = delete;
+
+    private:
+        TDokumentProjektu& FDokument;
+    };
+    bool Zajety() const { return !FPraca.isEmpty(); }
 
     // A custom-order element of a well edited in place (AElement counts elements, then
     // accessories). AEdycja returns false when the user cancelled, having changed nothing (the
@@ -178,9 +205,12 @@ private:
     // Runs one command; AKroki returns false when it found nothing to change.
     void Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
                   const std::function<bool()>& AKroki);
-    // Takes a project read from a stream or a file: owners, catalogue data, accessories, the
-    // optimisation routine, the change event, the checks and a forced optimisation.
-    void Uzupelnij(TOwned<TProjekt> AProjekt, bool ACzytajCeny);
+    // Completes a project read from a stream or a file: owners, catalogue data, accessories, the
+    // optimisation routine, the checks and a forced optimisation. Touches nothing else: runs in
+    // a worker on a project no window sees yet.
+    static void Uzupelnij(TProjekt& AProjekt, bool ACzytajCeny, TPostepPracy* APostep);
+    // EDokumentZajety while long work runs.
+    void WymagajWolnego() const;
     // The project made a recorded state again, in place.
     void Przywroc(const TStanProjektu& AStan);
     void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);
@@ -194,4 +224,6 @@ private:
     std::unique_ptr<THistoria> FHistoria;
     std::unique_ptr<TBlokadaProjektu> FBlokada;
     bool FTylkoDoOdczytu = false;
+    // What long work runs on the project; empty when none.
+    QString FPraca;
 };

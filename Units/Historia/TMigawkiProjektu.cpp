@@ -60,6 +60,16 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt) {
     return stan;
 }
 
+void TMigawkiProjektu::Przejmij(const TProjekt& AProjekt, const TStanProjektu& AStan) {
+    QHash<const TStudnia*, TZnana> znane;
+    const TStudList* l = AProjekt.StudList();
+    if (static_cast<std::size_t>(l->Count()) == AStan.Studnie.size()) {
+        znane.reserve(l->Count());
+        for (int i = 0; i < l->Count(); ++i) znane.insert(l->Items(i), TZnana{AStan.Studnie[static_cast<std::size_t>(i)], l->Items(i)->Rewizja()});
+    }
+    FZnane.swap(znane);
+}
+
 TStudnia* TMigawkiProjektu::CzytajStudnie(const TMigawkaStudni& AMigawka) {
     TOwned<TComponent> c(CzytajKomponent(Rozpakuj(AMigawka.Bin), nullptr));
     auto* s = dynamic_cast<TStudnia*>(c.get());

@@ -93,6 +93,7 @@ void TLog::Start(const QString& Path) {
 }
 
 void TLog::Stop() {
+    const std::lock_guard<std::recursive_mutex> z(FZamek);
     if (!FActive) return;
     Dopisz(QStringLiteral("*** Zamykanie logu"), true);
     FActive = false;
@@ -128,6 +129,7 @@ void TLog::ZnacznikCzasu(QByteArray& ADo) {
 }
 
 void TLog::Dopisz(const QString& Linia, bool AWazny) {
+    const std::lock_guard<std::recursive_mutex> z(FZamek);
     if (!FPlik) return;
     const qsizetype przed = FBufor.size();
     FBufor.append('[');
@@ -151,6 +153,7 @@ void TLog::Dopisz(const QString& Linia, bool AWazny) {
 }
 
 void TLog::Oproznij() {
+    const std::lock_guard<std::recursive_mutex> z(FZamek);
     FOdOproznienia.restart();
     if (!FPlik || FBufor.isEmpty()) return;
     // A block that cannot be written is dropped: the log never stops the user's work.

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <atomic>
+#include <mutex>
 
 // What bounds the log; the installation settings give the values.
 struct TLimityLogu {
@@ -82,7 +84,9 @@ private:
     void Dopisz(const QString& Linia, bool AWazny = false);
     void ZnacznikCzasu(QByteArray& ADo);
 
-    bool FActive = false;
+    // Workers (opening, optimisation, import) write records too.
+    std::recursive_mutex FZamek;
+    std::atomic_bool FActive{false};
     QString FSciezka;
     std::unique_ptr<QFile> FPlik;
     QString FWersja;

@@ -1,4 +1,6 @@
 #include "DokumentNaKatalogu.h"
+#include "NazwaTestu.h"
+#include "WstrzymaniePracy.h"
 
 #include "Dokumenty/TKopieRatunkowe.h"
 #include "Encje/TElemList.h"
@@ -8,6 +10,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Main/TKomendyProgramu.h"
+#include "Main/TPasekPracy.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
 #include "Projekt/TZakladkaDanych.h"
@@ -36,6 +39,8 @@
 #include <QTableWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
@@ -731,11 +736,25 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     o.resize(1366, 768);
     o.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
-    o.actPrzelicz->trigger();
-    ASSERT_EQ(stany.size(), 1u);
-    EXPECT_TRUE(stany[0].Czeka);
-    EXPECT_EQ(stany[0].Tekst, QStringLiteral("Przeliczanie optymalizacji…"));
+    // A forced run goes to a worker: the window answers (no wait cursor) and its status bar
+    // names the stage, wide enough to read, with the progress bar and "Anuluj".
+    {
+        const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
+            stany.push_back({QApplication::overrideCursor() != nullptr, o.PasekPracy()->Opis()->text(),
+                             o.PasekPracy()->Opis()->contentsRect().width() >= o.PasekPracy()->Opis()->fontMetrics().horizontalAdvance(o.PasekPracy()->Opis()->text())});
+            EXPECT_TRUE(o.PasekPracy()->isVisible());
+            EXPECT_TRUE(o.PasekPracy()->PrzyciskAnuluj()->isVisible());
+            EXPECT_TRUE(o.PasekPracy()->PrzyciskAnuluj()->isEnabled());
+        });
+        o.actPrzelicz->trigger();
+        ASSERT_TRUE(w.Wykonane());
+    }
+    ASSERT_EQ(stany.size(), 2u);
+    EXPECT_FALSE(stany[0].Czeka);
+    EXPECT_EQ(stany[0].Tekst, QStringLiteral("Optymalizacja: Przeliczanie optymalizacji…"));
     EXPECT_TRUE(stany[0].CalyTekst);
+    EXPECT_FALSE(o.PasekPracy()->isVisible());
+    EXPECT_TRUE(o.Dokument().Projekt()->OPrzeliczono());
 
     FOkno.reset();
     stany.clear();
@@ -1298,6 +1317,118 @@ TEST_F(OknoProjektu, AProjectOpenedReadOnlySaysSoInItsCaption) {
     EXPECT_FALSE(o.windowTitle().contains(QStringLiteral("tylko do odczytu"))) << o.windowTitle().toStdString();
     inna.kill();
     inna.waitForFinished();
+}
+
+}  // namespace
+
+namespace {
+
+// Long work of the project window in its worker: what starts it, the stage it is held at and the
+// work's name in the refusal of other commands meanwhile.
+struct TDlugaPraca {
+    const char* Nazwa;
+    QString Etap;
+    QString Trwa;
+    std::function<void(TProjektForm&)> Uruchom;
+};
+
+class PracaOkna : public OknoProjektu, public ::testing::WithParamInterface<TDlugaPraca> {};
+
+// While the worker runs, commands are refused with the reason in the status bar and never reach
+// the project; "Anuluj" then leaves the project byte for byte as it was, its undo steps and its
+// view included, and the window takes commands again.
+TEST_P(PracaOkna, CommandsMeanwhileAreRefusedAndCancellingLeavesTheProjectAsItWas) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    d->UstawWyzwalanieOptymalizacji(owReczne);
+    TProjektForm& o = Okno(std::move(d));
+    FLista = Plik(QStringLiteral("lista.csv"));
+    QFile f(FLista);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Nazwa;Typ;Klasa;Wysokosc\r\nK1;R600;B125;1,8\r\nK2;J400;A15;2.2\r\n");
+    f.close();
+    o.show();
+    const TProjekt* projekt = o.Dokument().Projekt();
+    const QByteArray przed = projekt->DajStrumien();
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    const bool wynik = projekt->OPrzeliczono();
+    const bool widok = o.WidokOptymalizowany();
+    const std::size_t pytania = FPytania.Wpisy.size();
+    const QString odmowa = QStringLiteral("Trwa ") + GetParam().Trwa + QStringLiteral(", poczekaj na koniec albo anuluj.");
+    const TWstrzymaniePracy w(GetParam().Etap, [&] {
+        EXPECT_TRUE(o.PasekPracy()->isVisible());
+        o.UstawBiezacaStudnie(0);
+        o.actDuplikuj->trigger();
+        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        o.actCofnij->setEnabled(true);
+        o.actCofnij->trigger();
+        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        // A second long work does not start beside the first.
+        o.actPrzelicz->trigger();
+        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        EXPECT_THROW(o.Dokument().UstawOpis(TPoleOpisu::Uwagi, QStringLiteral("w trakcie")), EDokumentZajety);
+        EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
+        EXPECT_EQ(FPytania.Wpisy.size(), pytania);
+        QTest::mouseClick(o.PasekPracy()->PrzyciskAnuluj(), Qt::LeftButton);
+    });
+    GetParam().Uruchom(o);
+    ASSERT_TRUE(w.Wykonane());
+    EXPECT_FALSE(o.PasekPracy()->isVisible());
+    EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki);
+    EXPECT_EQ(o.Dokument().Projekt()->OPrzeliczono(), wynik);
+    EXPECT_EQ(o.WidokOptymalizowany(), widok);
+    EXPECT_TRUE(FDodane.isEmpty());
+    EXPECT_EQ(o.StatusPracy()->text(), QStringLiteral("Przerwano, projekt bez zmian"));
+    o.UstawBiezacaStudnie(0);
+    o.actDuplikuj->trigger();
+    EXPECT_EQ(o.Dokument().LiczbaStudni(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OknoProjektu, PracaOkna,
+    ::testing::Values(TDlugaPraca{"Przelicz optymalizacje", QStringLiteral("Sprawdzanie studzienek…"), QStringLiteral("przeliczanie optymalizacji"),
+                                  [](TProjektForm& O) { O.actPrzelicz->trigger(); }},
+                      TDlugaPraca{"Widok optymalizowany", TDokumentProjektu::TekstOptymalizacji, QStringLiteral("przeliczanie optymalizacji"),
+                                  [](TProjektForm& O) { O.actWidokOpt->trigger(); }},
+                      TDlugaPraca{"Import listy studni", QStringLiteral("Generowanie studzienek…"), QStringLiteral("import listy studni"),
+                                  [](TProjektForm& O) { O.actImportuj->trigger(); }}),
+    [](const ::testing::TestParamInfo<TDlugaPraca>& I) { return NazwaTestu(I.param.Nazwa); });
+
+// The run in the worker works on a copy that then takes the project's place: the project's data
+// stay byte for byte, the result is the one a run in place gives, and the history goes on.
+TEST_F(OknoProjektu, AForcedRunInTheWorkerGivesTheResultOfARunInPlaceAndUndoGoesOn) {
+    const auto zbuduj = [this](TDokumentProjektu& D) {
+        TrzyStudnie(D);
+        D.DodajStudniePredef(Parametry("S4", stR600, 3.1, kzB125));
+        D.DodajStudniePredef(Parametry("S5", stR1000NG, 4.4));
+        D.UstawWyzwalanieOptymalizacji(owReczne);
+    };
+    TDokumentProjektu wzor;
+    zbuduj(wzor);
+    wzor.PrzeliczOptymalizacje();
+    auto d = std::make_unique<TDokumentProjektu>();
+    zbuduj(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const QByteArray przed = o.Dokument().Projekt()->DajStrumien();
+    const bool zmieniony = o.Dokument().CzyZmieniono();
+    ASSERT_FALSE(o.Dokument().Projekt()->OPrzeliczono());
+    o.actPrzelicz->trigger();
+    TProjekt& p = *o.Dokument().Projekt();
+    EXPECT_TRUE(p.OPrzeliczono());
+    EXPECT_EQ(p.DajStrumien(), przed);
+    p.PrzeliczZestawienia();
+    wzor.Projekt()->PrzeliczZestawienia();
+    EXPECT_DOUBLE_EQ(p.OCena(), wzor.Projekt()->OCena());
+    EXPECT_LT(p.OCena(), p.Cena());
+    for (int i = 0; i < o.Dokument().LiczbaStudni(); ++i) EXPECT_DOUBLE_EQ(o.Dokument().Studnia(i)->DajOCene(), wzor.Studnia(i)->DajOCene()) << i;
+    EXPECT_EQ(TOptymalizacja::DajPaskiIGranice(p), TOptymalizacja::DajPaskiIGranice(*wzor.Projekt()));
+    EXPECT_EQ(o.SciezkaPliku(), QString());
+    EXPECT_EQ(o.Dokument().CzyZmieniono(), zmieniony);
+    o.Dokument().UstawWysokoscStudni(1, 2.75);
+    EXPECT_NE(o.Dokument().Projekt()->DajStrumien(), przed);
+    o.actCofnij->trigger();
+    EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
 }
 
 }  // namespace
