@@ -796,7 +796,8 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     d->DodajStudniePredef(p2);
     d->DodajStudniePredef(Parametry("S3", stR600, 2.2));
     TProjektForm& o = Okno(std::move(d));
-    const TProjekt& p = *o.Dokument().Projekt();
+    // The forced run of the optimised view puts a new project object in place: read it afresh.
+    const auto p = [&o]() -> const TProjekt& { return *o.Dokument().Projekt(); };
     o.Zakladki()->setCurrentIndex(2);
     const auto wybierz = [&o](int Studnia) { o.GridStudniMalych()->setCurrentIndex(o.GridStudniMalych()->model()->index(Studnia, 2)); };
     QAbstractItemModel* el = o.GridElementow()->model();
@@ -812,7 +813,7 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     EXPECT_EQ(el->rowCount(), s1->CountElementyIDodatki());
     EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QStringLiteral("S1"));
     EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p().CenaStr() + QStringLiteral(" zł"));
     EXPECT_TRUE(o.Specyfikacja()->pnlNumerStudni->isHidden());
     EXPECT_TRUE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
     EXPECT_TRUE(o.Specyfikacja()->lblRecznieSpec->isHidden());
@@ -821,12 +822,13 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     // Optimised view: each copy shows its own pieces and the accessories of that copy.
     o.actWidokOpt->trigger();
     ASSERT_TRUE(o.WidokOptymalizowany());
+    s1 = o.Dokument().Studnia(0);
     EXPECT_FALSE(o.Specyfikacja()->pnlNumerStudni->isHidden());
     EXPECT_EQ(o.Specyfikacja()->spNumerStudni->maximum(), 3);
     EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
     EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->toolTip().isEmpty());
     EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajOCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p().OCenaStr() + QStringLiteral(" zł"));
     const auto elementy = s1->DajListeElementowStudniOptymalizowanych();
     const auto dodatki = s1->DajListeDodatkowStudniOptymalizowanych();
     bool wirtualny = false;
@@ -883,24 +885,25 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    const TProjekt& p = *o.Dokument().Projekt();
+    // The forced run of the optimised view puts a new project object in place: read it afresh.
+    const auto p = [&o]() -> const TProjekt& { return *o.Dokument().Projekt(); };
     QAbstractItemModel* m = o.GridZestawienia()->model();
     QStringList tytuly;
     for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
     // The type column names the per-type summary a row comes from.
     EXPECT_EQ(tytuly.mid(0, 5), (QStringList{"Lp", "Info", "Typ studzienki", "SAP", "Nazwa"}));
-    ASSERT_EQ(m->rowCount(), p.Zestawienie->Count());
-    EXPECT_EQ(m->index(0, 4).data().toString(), p.Zestawienie->Items(0)->Nazwa());
+    ASSERT_EQ(m->rowCount(), p().Zestawienie->Count());
+    EXPECT_EQ(m->index(0, 4).data().toString(), p().Zestawienie->Items(0)->Nazwa());
     EXPECT_EQ(m->index(0, 2).data().toString(), o.Dokument().Studnia(0)->TypStudniStr());
     EXPECT_TRUE(o.Zestawienie()->lblRecznieZest->isHidden());
-    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p().CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p().CenaBezUpustuStr() + QStringLiteral(" zł"));
     PrzyciskiCzynne(o, 1, true);
 
     o.actWidokOpt->trigger();
-    EXPECT_EQ(m->rowCount(), p.OZestawienie()->Count());
-    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p.OCenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p.OCenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(m->rowCount(), p().OZestawienie()->Count());
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p().OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p().OCenaBezUpustuStr() + QStringLiteral(" zł"));
 
     Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     Wpisz(o, 0, 3, QStringLiteral("3"));
@@ -911,9 +914,9 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     PrzyciskiCzynne(o, 1, false);
     // The status bar has nothing optimised to set against the prices.
     EXPECT_EQ(o.StatusCeny(false)->text(),
-              QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p.CenaStr() + QStringLiteral(" zł - 0 zł = ") + p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.StatusCeny(true)->text(), QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p.CenaBezUpustuStr() +
-                                              QStringLiteral(" zł - 0 zł = ") + p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+              QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p().CenaStr() + QStringLiteral(" zł - 0 zł = ") + p().CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.StatusCeny(true)->text(), QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p().CenaBezUpustuStr() +
+                                              QStringLiteral(" zł - 0 zł = ") + p().CenaBezUpustuStr() + QStringLiteral(" zł"));
 
     // Back in the normal view everything is there again.
     o.actWidokOpt->trigger();
