@@ -38,8 +38,12 @@ const QString TDokumentProjektu::PytanieONieaktualneCeny = QStringLiteral(
 TDokumentProjektu::TDokumentProjektu(QObject* AParent) : TDokumentProjektu(TOwned<TProjekt>(new TProjekt(nullptr)), AParent) {}
 
 TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, QObject* AParent)
+    : TDokumentProjektu(std::move(AProjekt), TMigawkiProjektu(), AParent) {}
+
+TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, TMigawkiProjektu AMigawki, QObject* AParent)
     : QObject(AParent), FProjekt(std::move(AProjekt)), FHistoria(std::make_unique<THistoria>()) {
     if (!FProjekt) FProjekt.reset(new TProjekt(nullptr));
+    FHistoria->Migawki() = std::move(AMigawki);
     // Unforced re-optimisation after every change: what a user of the automatic trigger expects.
     FProjekt->OStart();
     FProjekt->Zapisano();
@@ -76,6 +80,7 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
     const TWykonawcaPracy wykonaj = AWykonawca ? AWykonawca : TWykonawcaPracy(WykonajNaMiejscu);
     const QString tytul = QStringLiteral("Otwieranie projektu ") + QFileInfo(ASciezka).fileName();
     TOwned<TProjekt> p;
+    TMigawkiProjektu migawki;
     bool odswiezone = false;
     try {
         bool nieaktualne = false;
@@ -88,12 +93,18 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
         // The question belongs to the caller's thread: the worker has ended before it is asked.
         p->AktualneCeny = nieaktualne && AInterakcja.PytanieTakNie(PytanieONieaktualneCeny, QStringLiteral("Uwaga"));
         odswiezone = p->AktualneCeny;
-        wykonaj(tytul, [&](TPostepPracy& P) { Uzupelnij(*p, odswiezone, &P); });
+        wykonaj(tytul, [&](TPostepPracy& P) {
+            Uzupelnij(*p, odswiezone, &P);
+            // The wells' snapshots, which the first undo state or the first command's rollback
+            // would otherwise take in the window's thread.
+            P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
+            migawki.Zrob(*p);
+        });
     } catch (const EPracaPrzerwana&) {
         Loguj("Otworz przerwane");
         throw EOtwarcieAnulowane(QStringLiteral("Otwieranie projektu przerwane"));
     }
-    std::unique_ptr<TDokumentProjektu> d(new TDokumentProjektu(std::move(p), AParent));
+    std::unique_ptr<TDokumentProjektu> d(new TDokumentProjektu(std::move(p), std::move(migawki), AParent));
     // Refreshed prices are a change the user has not saved yet.
     d->FProjekt->UstawCzyZmieniono(odswiezone);
     d->FBlokada = std::move(blokada);

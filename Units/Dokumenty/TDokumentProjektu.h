@@ -201,6 +201,8 @@ Q_SIGNALS:
     void Zmieniono(TZmianyDokumentu AZmiany, int AStudnia);
 
 private:
+    // AMigawki: snapshots of the project's wells already taken (in the worker that opened it).
+    TDokumentProjektu(TOwned<TProjekt> AProjekt, TMigawkiProjektu AMigawki, QObject* AParent);
     enum class TPo { Nic, Nieforsowana, Wymuszona };
     // Runs one command; AKroki returns false when it found nothing to change.
     void Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
