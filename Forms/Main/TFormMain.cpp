@@ -235,7 +235,9 @@ bool TFormMain::OtworzProjekt(const QString& Sciezka) {
     TInterakcja& i = *FSrodowisko.Interakcja;
     if (FPasekPracy->Trwa()) {
         // One opening at a time: the worker reads one project.
-        statusBar()->showMessage(QStringLiteral("Trwa otwieranie projektu, poczekaj na koniec albo anuluj."), 5000);
+        const QString tekst = QStringLiteral("Trwa otwieranie projektu, poczekaj na koniec albo anuluj.");
+        statusBar()->showMessage(tekst, 5000);
+        FPasekPracy->Powiadom(tekst);
         return false;
     }
     TOknoProjektu* otwarte = nullptr;

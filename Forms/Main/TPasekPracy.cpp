@@ -2,6 +2,7 @@
 
 #include "Logi/TLog.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@ TPasekPracy::TPasekPracy(QWidget* ARodzic) : QWidget(ARodzic) {
     FAnuluj->setObjectName(QStringLiteral("AnulujPrace"));
     FAnuluj->setToolTip(QStringLiteral("Przerwij tę pracę (Esc)"));
     FAnuluj->setShortcut(QKeySequence(Qt::Key_Escape));
-    poziom->addWidget(FOpis);
+    poziom->addWidget(FOpis, 1);
     poziom->addWidget(FPasek);
     poziom->addWidget(FAnuluj);
     connect(FAnuluj, &QPushButton::clicked, this, &TPasekPracy::Anuluj);
@@ -61,8 +62,15 @@ void TPasekPracy::UstawOpis(const QString& ATekst) {
     FOpis->setToolTip(ATekst);
 }
 
+void TPasekPracy::Powiadom(const QString& ATekst) {
+    if (!FWatek) return;
+    UstawOpis(ATekst);
+    FPowiadomienieDo = QDateTime::currentMSecsSinceEpoch() + 4000;
+}
+
 void TPasekPracy::Pokaz() {
     if (!FPostep || FPostep->Przerwana()) return;
+    if (QDateTime::currentMSecsSinceEpoch() < FPowiadomienieDo) return;
     const QString etap = FPostep->Tekst();
     UstawOpis(etap.isEmpty() ? FTytul : FTytul + QStringLiteral(": ") + etap);
     const int kroki = FPostep->Kroki();
@@ -79,6 +87,7 @@ void TPasekPracy::Wykonaj(const QString& ATytul, const std::function<void(TPoste
     postep->NowyEtap = [this] { QMetaObject::invokeMethod(this, &TPasekPracy::Pokaz, Qt::QueuedConnection); };
     FPostep = postep;
     FTytul = ATytul;
+    FPowiadomienieDo = 0;
     QThread* watek = QThread::create([APraca, postep, blad] {
         try {
             TKatalogWatku katalog;

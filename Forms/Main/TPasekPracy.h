@@ -31,6 +31,8 @@ public:
     bool Trwa() const { return FWatek != nullptr; }
     // Asks the worker to stop at its next step ("Anuluj").
     void Anuluj();
+    // A word to the user (a command refused meanwhile) in place of the stage for a few seconds.
+    void Powiadom(const QString& ATekst);
 
     QProgressBar* Pasek() const { return FPasek; }
     QPushButton* PrzyciskAnuluj() const { return FAnuluj; }
@@ -50,4 +52,5 @@ private:
     QThread* FWatek = nullptr;
     std::shared_ptr<TPostepPracy> FPostep;
     QString FTytul;
+    qint64 FPowiadomienieDo = 0;
 };

@@ -173,7 +173,9 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     FPasekPracy = new TPasekPracy(status);
     status->addPermanentWidget(FPasekPracy);
     connect(FPasekPracy, &TPasekPracy::Zmieniona, this, [this](bool Trwa) {
+        // The work's panel stands in the notices' place meanwhile and takes their words.
         if (Trwa) FStatusPrawy->clear();
+        FStatusPrawy->setVisible(!Trwa);
         if (!Trwa && FZamknijPoPracy) QTimer::singleShot(0, this, &QWidget::close);
     });
     // Wide enough for the work and notice texts before the layout could widen it.
@@ -448,6 +450,7 @@ bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
 void TProjektForm::Powiadom(const QString& Tekst) {
     Log().Add(objectName() + QStringLiteral(": ") + Tekst);
     FStatusPrawy->setText(Tekst);
+    FPasekPracy->Powiadom(Tekst);
 }
 
 void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Krok, const QString& Praca) {
@@ -460,8 +463,7 @@ void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Kro
         Krok();
     } catch (const EDokumentZajety& e) {
         // Said where the user looks while the work runs, not in a box over it.
-        Log().Add(QLatin1String(Nazwa) + QStringLiteral(": ") + e.Message());
-        FStatusPrawy->setText(e.Message());
+        Powiadom(e.Message());
         AktualizujWstege();
     } catch (const EPracaPrzerwana&) {
         Log().Add(QLatin1String(Nazwa) + QStringLiteral(": przerwane"));
@@ -490,6 +492,16 @@ void TProjektForm::UstawBiezacaStudnie(int Indeks) {
     FBiezaca = Indeks;
     Q_EMIT BiezacaZmieniona(Indeks);
     if (inna) AktualizujDaneProjektu();
+}
+
+bool TProjektForm::Wolny() {
+    try {
+        FDokument->WymagajWolnego();
+        return true;
+    } catch (const EDokumentZajety& e) {
+        Powiadom(e.Message());
+        return false;
+    }
 }
 
 QList<int> TProjektForm::ZaznaczoneStudnie() const {
@@ -563,7 +575,7 @@ void TProjektForm::KasujStudnie() {
     const int z = FZakladki->currentIndex();
     if ((z != 0 && z != 2) || FDokument->LiczbaStudni() == 0) return;
     const QList<int> studnie = ZaznaczoneStudnie();
-    if (studnie.isEmpty()) return;
+    if (studnie.isEmpty() || !Wolny()) return;
     if ((!FSrodowisko.Zmienne || FSrodowisko.Zmienne->Komunikaty.PytKasStud) &&
         !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Skasowac zaznaczone studzienki"), QStringLiteral("Pytanie")))
         return;
@@ -571,7 +583,7 @@ void TProjektForm::KasujStudnie() {
 }
 
 void TProjektForm::KasujWszystkieStudnie() {
-    if (FDokument->LiczbaStudni() == 0) return;
+    if (FDokument->LiczbaStudni() == 0 || !Wolny()) return;
     if (!FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Skasowac wszystkie studzienki?"), QStringLiteral("Pytanie"))) return;
     Polecenie("KasujWszystkieStudnie", [&] { FDokument->KasujWszystkieStudnie(); });
 }
@@ -720,6 +732,7 @@ bool TProjektForm::ZapiszProjekt() {
 }
 
 bool TProjektForm::ZapiszProjektJako() {
+    if (!Wolny()) return false;
     const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
     QString plik = FSrodowisko.WybierzPlikZapisu
                        ? FSrodowisko.WybierzPlikZapisu(folder, FDokument->Projekt()->Nazwa())
@@ -786,6 +799,7 @@ void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
 
 void TProjektForm::ImportujListeStudni() {
     Log().Add(QStringLiteral("ImportujListeStudni"));
+    if (!Wolny()) return;
     const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
     const QString plik = FSrodowisko.WybierzListeStudni
                              ? FSrodowisko.WybierzListeStudni(folder)

@@ -211,6 +211,9 @@ private:
     // The quick-add well takes the next proposed name again.
     void PredefRobNazweStudni();
     QList<int> ZaznaczoneStudnie() const;
+    // False, with the reason in the status bar, while long work runs on the project: commands
+    // that ask the user something first are refused before they ask.
+    bool Wolny();
     bool Zapisz(const QString& Sciezka);
     // Before a report or an export: wells failing their checks are named in one question; false
     // when the user does not go on.

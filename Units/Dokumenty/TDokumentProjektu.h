@@ -172,6 +172,8 @@ public:
         TDokumentProjektu& FDokument;
     };
     bool Zajety() const { return !FPraca.isEmpty(); }
+    // EDokumentZajety while long work runs.
+    void WymagajWolnego() const;
 
     // A custom-order element of a well edited in place (AElement counts elements, then
     // accessories). AEdycja returns false when the user cancelled, having changed nothing (the
@@ -211,8 +213,6 @@ private:
     // optimisation routine, the checks and a forced optimisation. Touches nothing else: runs in
     // a worker on a project no window sees yet.
     static void Uzupelnij(TProjekt& AProjekt, bool ACzytajCeny, TPostepPracy* APostep);
-    // EDokumentZajety while long work runs.
-    void WymagajWolnego() const;
     // The project made a recorded state again, in place.
     void Przywroc(const TStanProjektu& AStan);
     void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);

@@ -1366,6 +1366,10 @@ TEST_P(PracaOkna, CommandsMeanwhileAreRefusedAndCancellingLeavesTheProjectAsItWa
         o.actCofnij->setEnabled(true);
         o.actCofnij->trigger();
         EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        // Refused before its question is asked.
+        o.GridStudnie()->selectRow(0);
+        o.actKasuj->trigger();
+        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
         // A second long work does not start beside the first.
         o.actPrzelicz->trigger();
         EXPECT_EQ(o.StatusPracy()->text(), odmowa);
