@@ -173,8 +173,9 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     FPasekPracy = new TPasekPracy(status);
     status->addPermanentWidget(FPasekPracy);
     connect(FPasekPracy, &TPasekPracy::Zmieniona, this, [this](bool Trwa) {
-        // The work's panel stands in the notices' place meanwhile and takes their words.
-        if (Trwa) FStatusPrawy->clear();
+        // The work's panel stands in the notices' place meanwhile and takes their words; a
+        // refusal said meanwhile is over with the work.
+        FStatusPrawy->clear();
         FStatusPrawy->setVisible(!Trwa);
         if (!Trwa && FZamknijPoPracy) QTimer::singleShot(0, this, &QWidget::close);
     });
