@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 namespace {
 
 void BM_WczytajGlobalne(benchmark::State& state) {
@@ -37,4 +39,21 @@ void BM_WczytajGlobalne(benchmark::State& state) {
     state.counters["elementy"] = elementy;
 }
 BENCHMARK(BM_WczytajGlobalne)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One record about a model object, the bulk of a busy log (written to a file, without the
+// run's limit); ns per record.
+void BM_WpisObiektu(benchmark::State& state) {
+    QTemporaryDir tmp;
+    TLog log;
+    TLimityLogu bezLimitu;
+    bezLimitu.MaksBajtowPrzebiegu = std::numeric_limits<qint64>::max() / 2;
+    log.UstawLimity(bezLimitu);
+    log.Start(tmp.path() + QStringLiteral("/bench.log"));
+    const QString klasa = QStringLiteral("TElement");
+    const QString nazwa = QStringLiteral("Odcinek 2.84 m - Rura trzonowa karbowana R1000NG 6,0 m");
+    int obiekt = 0;
+    for (auto _ : state) log.AddSetNazwaComponent(&obiekt, klasa, nazwa);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WpisObiektu);
 }  // namespace

@@ -26,8 +26,7 @@ TPasekPracy::TPasekPracy(QWidget* ARodzic) : QWidget(ARodzic) {
     FPasek->setTextVisible(false);
     FAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
     FAnuluj->setObjectName(QStringLiteral("AnulujPrace"));
-    FAnuluj->setToolTip(QStringLiteral("Przerwij tę pracę (Esc)"));
-    FAnuluj->setShortcut(QKeySequence(Qt::Key_Escape));
+    FAnuluj->setToolTip(QStringLiteral("Przerwij tę pracę"));
     poziom->addWidget(FOpis, 1);
     poziom->addWidget(FPasek);
     poziom->addWidget(FAnuluj);

@@ -20,6 +20,8 @@ constexpr double DodatekDrabiny = 386;
 constexpr double DlugaDrabina = 3600;
 
 QString Liczba(double AValue) {
+    // Lengths are whole millimetres as a rule: those need no locale (written per piece in the log).
+    if (std::abs(AValue) < 1e15 && AValue == std::trunc(AValue)) return QString::number(static_cast<qint64>(AValue));
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(AValue, 'g', 15);

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 TLog* gLog = nullptr;
@@ -26,6 +27,24 @@ void Cyfry(QByteArray& ADo, qint64 AWartosc, int ACyfr) {
     }
     ADo.append(b, ACyfr);
 }
+
+char* Liczba(char* ADo, qint64 AWartosc) {
+    char b[24];
+    int i = sizeof b;
+    const bool ujemna = AWartosc < 0;
+    quint64 v = ujemna ? 0 - static_cast<quint64>(AWartosc) : static_cast<quint64>(AWartosc);
+    do {
+        b[--i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (ujemna) b[--i] = '-';
+    const size_t n = sizeof b - static_cast<size_t>(i);
+    std::memcpy(ADo, b + i, n);
+    return ADo + n;
+}
+
+// At most three bytes of UTF-8 per UTF-16 unit.
+constexpr qsizetype MaksUtf8(qsizetype ADlugosc) { return 3 * ADlugosc; }
 
 qint64 FloorDiv(qint64 A, qint64 B) { return A / B - ((A % B != 0) && ((A < 0) != (B < 0)) ? 1 : 0); }
 }  // namespace
@@ -60,12 +79,13 @@ void TLog::Start(const QString& Path) {
             const QFileInfo wzor(FSciezka);
             const QString rdzen = wzor.path() + QLatin1Char('/') + wzor.completeBaseName();
             const QString rozszerzenie = wzor.suffix().isEmpty() ? QString() : QLatin1Char('.') + wzor.suffix();
-            for (int n = 2; !f->open(QIODevice::WriteOnly | QIODevice::NewOnly); ++n) {
+            // Unbuffered: the log gathers its own blocks.
+            for (int n = 2; !f->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered); ++n) {
                 if (!f->exists() || n > 1000) return;
                 FSciezka = rdzen + QLatin1Char('_') + QString::number(n) + rozszerzenie;
                 f = std::make_unique<QFile>(FSciezka);
             }
-        } else if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        } else if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
             return;
         }
         FPlik = std::move(f);
@@ -76,7 +96,8 @@ void TLog::Start(const QString& Path) {
         FKoniecGodzinyMs = 0;
         // The locale's time separator between hour and minute, as the user's clock shows it.
         FSeparatorCzasu = QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('.')) ? '.' : ':';
-        FOdOproznienia.start();
+        FOproznionoMs = QDateTime::currentMSecsSinceEpoch();
+        FMinuta = -1;
         FActive = true;
         const QDateTime teraz = QDateTime::currentDateTime();
         const QLocale loc;
@@ -100,43 +121,64 @@ void TLog::Stop() {
     FPlik.reset();
 }
 
-void TLog::ZnacznikCzasu(QByteArray& ADo) {
+char* TLog::ZnacznikCzasu(char* ADo) {
     const qint64 utc = QDateTime::currentMSecsSinceEpoch();
+    FTeraz = utc;
     if (utc >= FKoniecGodzinyMs) {
         // Reading the time zone costs more than the rest of a record: once an hour is enough to
         // follow a change of summer time.
         FPrzesuniecieMs = static_cast<qint64>(QDateTime::fromMSecsSinceEpoch(utc).offsetFromUtc()) * 1000;
         FKoniecGodzinyMs = (FloorDiv(utc, MsNaGodzine) + 1) * MsNaGodzine;
+        FMinuta = -1;
     }
     const qint64 lokalny = utc + FPrzesuniecieMs;
-    const qint64 dzien = FloorDiv(lokalny, MsNaDobe);
-    qint64 ms = lokalny - dzien * MsNaDobe;
-    const QDate d = QDate::fromJulianDay(dzien + JulianskiDzienEpoki);
-    // "yyyymmdd hh:nn ss.zzz"
-    Cyfry(ADo, d.year(), 4);
-    Cyfry(ADo, d.month(), 2);
-    Cyfry(ADo, d.day(), 2);
-    ADo.append(' ');
-    Cyfry(ADo, ms / MsNaGodzine, 2);
-    ms %= MsNaGodzine;
-    ADo.append(FSeparatorCzasu);
-    Cyfry(ADo, ms / 60000, 2);
-    ms %= 60000;
-    ADo.append(' ');
-    Cyfry(ADo, ms / 1000, 2);
-    ADo.append('.');
-    Cyfry(ADo, ms % 1000, 3);
+    const qint64 minuta = FloorDiv(lokalny, 60000);
+    if (minuta != FMinuta) {
+        // "yyyymmdd hh:nn " changes once a minute.
+        const qint64 dzien = FloorDiv(lokalny, MsNaDobe);
+        const qint64 ms = lokalny - dzien * MsNaDobe;
+        const QDate d = QDate::fromJulianDay(dzien + JulianskiDzienEpoki);
+        FPoczatekZnacznika.clear();
+        Cyfry(FPoczatekZnacznika, d.year(), 4);
+        Cyfry(FPoczatekZnacznika, d.month(), 2);
+        Cyfry(FPoczatekZnacznika, d.day(), 2);
+        FPoczatekZnacznika.append(' ');
+        Cyfry(FPoczatekZnacznika, ms / MsNaGodzine, 2);
+        FPoczatekZnacznika.append(FSeparatorCzasu);
+        Cyfry(FPoczatekZnacznika, (ms % MsNaGodzine) / 60000, 2);
+        FPoczatekZnacznika.append(' ');
+        FMinuta = minuta;
+    }
+    const auto ms = static_cast<int>(lokalny - minuta * 60000);
+    std::memcpy(ADo, FPoczatekZnacznika.constData(), static_cast<size_t>(FPoczatekZnacznika.size()));
+    ADo += FPoczatekZnacznika.size();
+    // "ss.zzz"
+    *ADo++ = static_cast<char>('0' + ms / 10000);
+    *ADo++ = static_cast<char>('0' + ms / 1000 % 10);
+    *ADo++ = '.';
+    *ADo++ = static_cast<char>('0' + ms / 100 % 10);
+    *ADo++ = static_cast<char>('0' + ms / 10 % 10);
+    *ADo++ = static_cast<char>('0' + ms % 10);
+    return ADo;
 }
 
-void TLog::Dopisz(const QString& Linia, bool AWazny) {
-    const std::lock_guard<std::recursive_mutex> z(FZamek);
-    if (!FPlik) return;
-    const qsizetype przed = FBufor.size();
-    FBufor.append('[');
-    ZnacznikCzasu(FBufor);
-    FBufor.append("] ", 2);
-    FBufor.append(Linia.toUtf8());
-    FBufor.append("\r\n", 2);
+char* TLog::ZacznijWpis(qsizetype AMaksTresci) {
+    FPoczatekWpisu = FBufor.size();
+    // Room for "[time] ", the text and the line end, written in place.
+    FBufor.resize(FPoczatekWpisu + 48 + AMaksTresci);
+    char* p = FBufor.data() + FPoczatekWpisu;
+    *p++ = '[';
+    p = ZnacznikCzasu(p);
+    *p++ = ']';
+    *p++ = ' ';
+    return p;
+}
+
+void TLog::ZakonczWpis(char* AKoniec, bool AWazny) {
+    *AKoniec++ = '\r';
+    *AKoniec++ = '\n';
+    const qsizetype przed = FPoczatekWpisu;
+    FBufor.resize(AKoniec - FBufor.constData());
     const qint64 dlugosc = FBufor.size() - przed;
     // The closing line always gets in; anything else stops at the run's limit with one notice.
     if (!AWazny && FZapisane + dlugosc > FLimity.MaksBajtowPrzebiegu) {
@@ -149,17 +191,23 @@ void TLog::Dopisz(const QString& Linia, bool AWazny) {
         return;
     }
     FZapisane += dlugosc;
-    if (AWazny || FBufor.size() >= BlokBajtow || FOdOproznienia.elapsed() >= BlokMs) Oproznij();
+    if (AWazny || FBufor.size() >= BlokBajtow || FTeraz - FOproznionoMs >= BlokMs || FTeraz < FOproznionoMs) Oproznij();
+}
+
+void TLog::Dopisz(const QString& Linia, bool AWazny) {
+    const std::lock_guard<std::recursive_mutex> z(FZamek);
+    if (!FPlik || (FPelny && !AWazny)) return;
+    ZakonczWpis(FKoder.appendToBuffer(ZacznijWpis(MaksUtf8(Linia.size())), Linia), AWazny);
 }
 
 void TLog::Oproznij() {
     const std::lock_guard<std::recursive_mutex> z(FZamek);
-    FOdOproznienia.restart();
+    FOproznionoMs = QDateTime::currentMSecsSinceEpoch();
     if (!FPlik || FBufor.isEmpty()) return;
     // A block that cannot be written is dropped: the log never stops the user's work.
     FPlik->write(FBufor);
     FPlik->flush();
-    FBufor.clear();
+    FBufor.resize(0);  // keeps its room for the next block
 }
 
 void TLog::Add(const QString& AMessage) {
@@ -203,33 +251,41 @@ void TLog::AddZrzut(const QByteArray& ADokument) {
     if (FActive && FLimity.ZrzutyProjektow) Add(QString::fromUtf8(ADokument));
 }
 
-QString TLog::Tozsamosc(const void* Obiekt) {
-    return QString::number(static_cast<qint64>(reinterpret_cast<intptr_t>(Obiekt)));
-}
-
-void TLog::RekordObiektu(const void* Obiekt, const char* Tresc, const QString& Reszta) {
+// Every model object made, renamed or freed passes here: the record goes straight into the
+// buffer, without texts made on the way.
+void TLog::RekordObiektu(const void* Obiekt, QLatin1StringView Tresc, const QString* AKlasa, const QString& Reszta) {
     if (!FActive) return;
-    Add(QLatin1Char('(') + Tozsamosc(Obiekt) + QStringLiteral(")>") + QString::fromUtf8(Tresc) + Reszta);
+    const std::lock_guard<std::recursive_mutex> z(FZamek);
+    if (!FPlik || FPelny) return;
+    const qsizetype klasa = AKlasa ? AKlasa->size() + 1 : 0;
+    char* p = ZacznijWpis(24 + Tresc.size() + MaksUtf8(klasa + Reszta.size()));
+    *p++ = '(';
+    p = Liczba(p, static_cast<qint64>(reinterpret_cast<intptr_t>(Obiekt)));
+    *p++ = ')';
+    *p++ = '>';
+    std::memcpy(p, Tresc.data(), static_cast<size_t>(Tresc.size()));
+    p += Tresc.size();
+    if (AKlasa) {
+        p = FKoder.appendToBuffer(p, *AKlasa);
+        *p++ = ':';
+    }
+    ZakonczWpis(FKoder.appendToBuffer(p, Reszta), false);
 }
 
 void TLog::AddCreateComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
-    if (!FActive) return;  // every model object passes here; an idle log costs nothing
-    RekordObiektu(Obiekt, "Tworzenie komponentu: ", NazwaKlasy + QLatin1Char(':') + Nazwa);
+    RekordObiektu(Obiekt, QLatin1StringView("Tworzenie komponentu: "), &NazwaKlasy, Nazwa);
 }
 
 void TLog::AddDeleteComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
-    if (!FActive) return;
-    RekordObiektu(Obiekt, "Niszczenie komponentu: ", NazwaKlasy + QLatin1Char(':') + Nazwa);
+    RekordObiektu(Obiekt, QLatin1StringView("Niszczenie komponentu: "), &NazwaKlasy, Nazwa);
 }
 
 void TLog::AddSetNazwaComponent(const void* Obiekt, const QString& NazwaKlasy, const QString& Nazwa) {
-    if (!FActive) return;
-    RekordObiektu(Obiekt, "Nadanie nazwy dla komponentu: ", NazwaKlasy + QLatin1Char(':') + Nazwa);
+    RekordObiektu(Obiekt, QLatin1StringView("Nadanie nazwy dla komponentu: "), &NazwaKlasy, Nazwa);
 }
 
 void TLog::AddElementInfo(const void* Obiekt, const QString& Opis) {
-    if (!FActive) return;
-    RekordObiektu(Obiekt, "Informacja o elemencie: ", Opis);
+    RekordObiektu(Obiekt, QLatin1StringView("Informacja o elemencie: "), nullptr, Opis);
 }
 
 int TLog::UsunStareLogi(const QString& APath, const TLimityLogu& ALimity, const QString& AZachowaj, const QDateTime& ATeraz) {

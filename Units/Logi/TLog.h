@@ -6,9 +6,9 @@
 // to make may ask Active() first).
 #include <QByteArray>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QStringEncoder>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -77,12 +77,17 @@ private:
     struct TZastepczy {};
     explicit TLog(TZastepczy) {}  // the inactive stand-in of Log(), never registered
     friend TLog& Log();
-    static QString Tozsamosc(const void* Obiekt);
-    // "(identity)>" + text: the records about model objects.
-    void RekordObiektu(const void* Obiekt, const char* Tresc, const QString& Reszta);
+    // "(identity)>" + text + class name and ":" when given + the rest.
+    void RekordObiektu(const void* Obiekt, QLatin1StringView Tresc, const QString* AKlasa, const QString& Reszta);
     // AWazny: written to disk at once (errors, the closing line).
     void Dopisz(const QString& Linia, bool AWazny = false);
-    void ZnacznikCzasu(QByteArray& ADo);
+    // Writes the record's time at ADo (21 bytes) and returns the end; FTeraz takes the time.
+    char* ZnacznikCzasu(char* ADo);
+    // A record is written in place: ZacznijWpis makes room for "[time] " and at most AMaksTresci
+    // bytes and returns where the text goes; ZakonczWpis takes the text's end, adds the line
+    // end and applies the run's limit.
+    char* ZacznijWpis(qsizetype AMaksTresci);
+    void ZakonczWpis(char* AKoniec, bool AWazny);
 
     // Workers (opening, optimisation, import) write records too.
     std::recursive_mutex FZamek;
@@ -92,12 +97,19 @@ private:
     QString FWersja;
     TLimityLogu FLimity;
     QByteArray FBufor;
-    QElapsedTimer FOdOproznienia;
+    qint64 FOproznionoMs = 0;
+    qint64 FTeraz = 0;
+    qsizetype FPoczatekWpisu = 0;
+    // Stateless: a text ending in half a surrogate pair must not spill into the next record.
+    QStringEncoder FKoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
     qint64 FZapisane = 0;
     bool FPelny = false;
     // The local time's offset from UTC, read once and again only when the hour turns.
     qint64 FPrzesuniecieMs = 0;
     qint64 FKoniecGodzinyMs = 0;
+    // The record time's date, hour and minute, made again only when the minute turns.
+    qint64 FMinuta = -1;
+    QByteArray FPoczatekZnacznika;
     char FSeparatorCzasu = ':';
 };
 

@@ -3,11 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "Dane/TDane.h"
+#include "Logi/TLog.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -63,6 +65,16 @@ int main(int argc, char** argv) {
     // serves them all.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // KAMZAR_BENCH_LOG=1: the log on, to compare a benchmark's figures with it off. Without the
+    // run's size limit, which would drop the later records and flatter the figures.
+    QTemporaryDir logi;
+    TLog log;
+    if (qEnvironmentVariableIntValue("KAMZAR_BENCH_LOG") == 1) {
+        TLimityLogu bezLimitu;
+        bezLimitu.MaksBajtowPrzebiegu = std::numeric_limits<qint64>::max() / 2;
+        log.UstawLimity(bezLimitu);
+        log.Start(logi.path() + QStringLiteral("/Kamzar.bench.log"));
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -43,39 +43,47 @@ TEST(Log, InactiveLogWritesNothing) {
 TEST(Log, HeaderRecordsAndOneClosingLine) {
     QTemporaryDir d;
     const QString sciezka = d.path() + QStringLiteral("/k.log");
+    int obiekt = 0;
     {
         TLog log;
         log.UstawWersje(QStringLiteral("3.1.22.248"));
         log.Start(sciezka);
         ASSERT_TRUE(log.Active());
-        log.Add(QStringLiteral("=== Sprawdzanie programu"));
+        log.Add(QStringLiteral("=== Sprawdzanie programu: Łódź \U0001F600"));
         log.AddInt(QStringLiteral("a"));
         log.AddError(QStringLiteral("b"));
         log.AddIntError(QStringLiteral("c"));
         log.AddDBError(QStringLiteral("d"));
         log.AddDBError(Exception(QStringLiteral("zła kolumna")));
         log.AddOperation(QStringLiteral("FormProjekt"), QStringLiteral("NowaStudnia"));
-        int obiekt = 0;
         log.AddCreateComponent(&obiekt, QStringLiteral("TStudnia"), QString());
         log.AddSetNazwaComponent(&obiekt, QStringLiteral("TStudnia"), QStringLiteral("S1"));
+        log.AddElementInfo(&obiekt, QStringLiteral("Właz żeliwny DN600 D400"));
+        log.AddDeleteComponent(&obiekt, QStringLiteral("TStudnia"), QStringLiteral("Łąkowa 2"));
         log.Stop();
     }  // destruction after Stop adds no second closing line
     const QStringList l = linie(sciezka);
-    ASSERT_EQ(l.size(), 13);
+    ASSERT_EQ(l.size(), 15);
+    const QString tozsamosc = QLatin1Char('(') + QString::number(static_cast<qint64>(reinterpret_cast<intptr_t>(&obiekt))) +
+                              QStringLiteral(")>");
     EXPECT_TRUE(tresc(l[0]).startsWith(QStringLiteral("*** Log: Sarvo - Kamzar, ")));
     EXPECT_TRUE(tresc(l[0]).endsWith(QStringLiteral(", ") + sciezka + QStringLiteral(" ***")));
     EXPECT_EQ(tresc(l[1]), QStringLiteral("***"));
     EXPECT_EQ(tresc(l[2]), QStringLiteral("Wersja programu: 3.1.22.248"));
-    EXPECT_EQ(tresc(l[3]), QStringLiteral("=== Sprawdzanie programu"));
+    EXPECT_EQ(tresc(l[3]), QStringLiteral("=== Sprawdzanie programu: Łódź \U0001F600"));
     EXPECT_EQ(tresc(l[4]), QStringLiteral("[Int]a"));
     EXPECT_EQ(tresc(l[5]), QStringLiteral("[ERR]:[b]"));
     EXPECT_EQ(tresc(l[6]), QStringLiteral("[ERRInt]:[c]"));
     EXPECT_EQ(tresc(l[7]), QStringLiteral("[ERRBD]:[d]"));
     EXPECT_EQ(tresc(l[8]), QStringLiteral("[ERRBD]:[Błąd bazy : zła kolumna | ]"));
     EXPECT_EQ(tresc(l[9]), QStringLiteral("[OPER]:FormProjekt : NowaStudnia"));
-    EXPECT_TRUE(tresc(l[10]).contains(QRegularExpression(QStringLiteral("^\\(-?\\d+\\)>Tworzenie komponentu: TStudnia:$"))));
-    EXPECT_TRUE(tresc(l[11]).endsWith(QStringLiteral(")>Nadanie nazwy dla komponentu: TStudnia:S1")));
-    EXPECT_EQ(tresc(l[12]), QStringLiteral("*** Zamykanie logu"));
+    EXPECT_EQ(tresc(l[10]), tozsamosc + QStringLiteral("Tworzenie komponentu: TStudnia:"));
+    EXPECT_EQ(tresc(l[11]), tozsamosc + QStringLiteral("Nadanie nazwy dla komponentu: TStudnia:S1"));
+    EXPECT_EQ(tresc(l[12]), tozsamosc + QStringLiteral("Informacja o elemencie: Właz żeliwny DN600 D400"));
+    EXPECT_EQ(tresc(l[13]), tozsamosc + QStringLiteral("Niszczenie komponentu: TStudnia:Łąkowa 2"));
+    EXPECT_EQ(tresc(l[14]), QStringLiteral("*** Zamykanie logu"));
+    // The record's time is the local time (the date part; the run does not cross midnight).
+    EXPECT_EQ(l[14].mid(1, 8), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd")));
 }
 
 TEST(Log, DatePlaceholderGivesOneFilePerRun) {
