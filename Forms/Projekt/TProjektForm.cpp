@@ -845,7 +845,7 @@ void TProjektForm::ImportujListeStudni() {
         if (!tak) return;
         QList<const TStudnia*> kopie;
         for (const auto& s : studnie) kopie << s.get();
-        UstawBiezacaStudnie(FDokument->DodajStudnie(kopie));
+        UstawBiezacaStudnie(FDokument->DodajStudnie(kopie, FPasekPracy->Wykonawca()));
     });
 }
 

@@ -112,7 +112,7 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
     return d;
 }
 
-void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep) {
+void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona) {
     if (APostep) APostep->Etap(QStringLiteral("Uzupełnianie elementów z bazy danych…"));
     p.UpdateOwners();
     if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyProjektu(p.StudList(), ACzytajCeny);
@@ -126,9 +126,45 @@ void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* A
         if (APostep && i % 64 == 63) APostep->Krok(i + 1);
     }
     if (APostep) APostep->Etap(TekstOptymalizacji);
-    p.OStart();
-    p.OPoliczOptymalizacje(true);
+    if (AWymuszona) p.OStart();
+    p.OPoliczOptymalizacje(AWymuszona);
     if (APostep) APostep->Sprawdz();
+}
+
+TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, const QString& ATytul,
+                                              const QString& AOpis, bool AWymuszona,
+                                              const std::function<void(TProjekt&, TPostepPracy&)>& AZmien, TStanProjektuPtr* AStanPo) {
+    TOwned<TProjekt> kopia;
+    // Unforced runs follow the project's own switch.
+    const bool przeliczaj = FProjekt->OPrzeliczanie();
+    TMigawkiProjektu migawki;
+    TZajety zajety(*this, AOpis);
+    AWykonawca(ATytul, [&](TPostepPracy& P) {
+        P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
+        kopia.reset(TMigawkiProjektu::Czytaj(*AStan));
+        if (przeliczaj) kopia->OStart();
+        if (AZmien) AZmien(*kopia, P);
+        // The snapshot's prices are the project's own: they stay.
+        Uzupelnij(*kopia, false, &P, AWymuszona);
+        if (AStanPo) {
+            P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
+            migawki.Przejmij(*kopia, *AStan);
+            *AStanPo = migawki.Zrob(*kopia);
+        }
+    });
+    if (AStanPo) FHistoria->Migawki() = std::move(migawki);
+    return kopia;
+}
+
+void TDokumentProjektu::Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony) {
+    TProjekt& p = *FProjekt;
+    AKopia->UstawFileName(p.FileName());
+    AKopia->AktualneCeny = p.AktualneCeny;
+    if (!p.OPrzeliczanie()) AKopia->OStop();
+    AKopia->UstawCzyZmieniono(AZmieniony);
+    if (AStan) FHistoria->Migawki().Przejmij(*AKopia, *AStan);
+    AKopia->UstawOnZmieniono(FHistoria->Zdarzenie());
+    FProjekt = std::move(AKopia);
 }
 
 void TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
@@ -255,6 +291,41 @@ int TDokumentProjektu::DodajStudnie(const TStudnia& AKopia) {
 }
 
 int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie) { return DodajStudnie(AKopie, "DodajStudnie"); }
+
+int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const TWykonawcaPracy& AWykonawca) {
+    if (!AWykonawca) return DodajStudnie(AKopie);
+    WymagajWolnego();
+    if (AKopie.isEmpty()) return -1;
+    if (LiczbaStudni() + AKopie.size() > LimityProjektu::MaksStudni)
+        throw EOdmowaDokumentu(LimityProjektu::Zdanie(LimityProjektu::ZaDuzoStudni()));
+    Loguj("DodajStudnie");
+    const int pierwsza = LiczbaStudni();
+    const QString plikPrzed = FProjekt->FileName();
+    const bool zmienionyPrzed = CzyZmieniono();
+    const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
+    TStanProjektuPtr po;
+    TOwned<TProjekt> kopia = KopiaWTle(
+        stan, AWykonawca, QStringLiteral("Dodawanie studzienek"), QStringLiteral("dodawanie studzienek"), false,
+        [&](TProjekt& K, TPostepPracy& P) {
+            P.Etap(QStringLiteral("Dodawanie studzienek…"), static_cast<int>(AKopie.size()));
+            TStudList* lista = K.StudList();
+            for (int i = 0; i < AKopie.size(); ++i) {
+                auto* s = new TStudnia(lista);
+                {
+                    TWstrzymanieOptymalizacjiListy o(*s->Elementy());
+                    s->Assign(AKopie[i]);
+                }
+                lista->Add(s);
+                if (i % 64 == 63) P.Krok(i + 1);
+            }
+            if (const QString b = LimityProjektu::Przekroczenie(K); !b.isEmpty()) throw EOdmowaDokumentu(LimityProjektu::Zdanie(b));
+        },
+        &po);
+    Podmien(std::move(kopia), nullptr, true);
+    FHistoria->DodajStan(std::move(po));
+    Powiadom(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni, -1, zmienionyPrzed, plikPrzed);
+    return pierwsza;
+}
 
 void TDokumentProjektu::SprawdzLimity() const {
     if (const QString b = LimityProjektu::Przekroczenie(*FProjekt); !b.isEmpty()) throw EOdmowaDokumentu(LimityProjektu::Zdanie(b));
@@ -556,24 +627,8 @@ void TDokumentProjektu::PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca)
     // The worker never touches the project the window shows: it reads a copy made from the
     // project's snapshots (those of unchanged wells are kept, so taking them costs little).
     const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
-    TOwned<TProjekt> kopia;
-    {
-        TZajety zajety(*this, QStringLiteral("przeliczanie optymalizacji"));
-        AWykonawca(QStringLiteral("Optymalizacja"), [&](TPostepPracy& P) {
-            P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
-            kopia.reset(TMigawkiProjektu::Czytaj(*stan));
-            // The snapshot's prices are the project's own: they stay.
-            Uzupelnij(*kopia, false, &P);
-        });
-    }
-    TProjekt& p = *FProjekt;
-    kopia->UstawFileName(p.FileName());
-    kopia->AktualneCeny = p.AktualneCeny;
-    if (!p.OPrzeliczanie()) kopia->OStop();
-    kopia->UstawCzyZmieniono(p.CzyZmieniono());
-    FHistoria->Migawki().Przejmij(*kopia, *stan);
-    kopia->UstawOnZmieniono(FHistoria->Zdarzenie());
-    FProjekt = std::move(kopia);
+    TOwned<TProjekt> kopia = KopiaWTle(stan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), true, {}, nullptr);
+    Podmien(std::move(kopia), stan.get(), CzyZmieniono());
     Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji, -1);
 }
 

@@ -111,6 +111,10 @@ public:
     int DodajStudnie(const TStudnia& AKopia);
     // Copies of several wells appended as one undo step; the position of the first, -1 for none.
     int DodajStudnie(const QList<const TStudnia*>& AKopie);
+    // With AWykonawca the project with the wells added is made in a worker (copies, checks,
+    // optimisation, undo snapshot) and takes the project's place (Zmieniono names Projekt);
+    // stopped by the user, nothing is added and EPracaPrzerwana goes on.
+    int DodajStudnie(const QList<const TStudnia*>& AKopie, const TWykonawcaPracy& AWykonawca);
     void ZapiszStudnie(int AIndeks, const TStudnia& AKopia);
     void KasujStudnie(const QList<int>& AIndeksy);
     void KasujWszystkieStudnie();
@@ -212,7 +216,17 @@ private:
     // Completes a project read from a stream or a file: owners, catalogue data, accessories, the
     // optimisation routine, the checks and a forced optimisation. Touches nothing else: runs in
     // a worker on a project no window sees yet.
-    static void Uzupelnij(TProjekt& AProjekt, bool ACzytajCeny, TPostepPracy* APostep);
+    // AWymuszona false: the optimisation runs only as an unforced run after a change would.
+    static void Uzupelnij(TProjekt& AProjekt, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona = true);
+    // A copy of the project made from AStan (its snapshots) in a worker, completed with the prices
+    // it holds; AZmien changes it before the checks and the optimisation. The copy then takes the
+    // project's place as one command of the history.
+    TOwned<TProjekt> KopiaWTle(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, const QString& ATytul,
+                               const QString& AOpis, bool AWymuszona, const std::function<void(TProjekt&, TPostepPracy&)>& AZmien,
+                               TStanProjektuPtr* AStanPo);
+    // The copy takes the project's place: file, prices flag and saved state; its wells keep the
+    // snapshots of AStan it was read from (none: the history has the copy's snapshots already).
+    void Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony);
     // The project made a recorded state again, in place.
     void Przywroc(const TStanProjektu& AStan);
     void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);

@@ -63,9 +63,12 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt) {
 void TMigawkiProjektu::Przejmij(const TProjekt& AProjekt, const TStanProjektu& AStan) {
     QHash<const TStudnia*, TZnana> znane;
     const TStudList* l = AProjekt.StudList();
-    if (static_cast<std::size_t>(l->Count()) == AStan.Studnie.size()) {
+    if (static_cast<std::size_t>(l->Count()) >= AStan.Studnie.size()) {
         znane.reserve(l->Count());
-        for (int i = 0; i < l->Count(); ++i) znane.insert(l->Items(i), TZnana{AStan.Studnie[static_cast<std::size_t>(i)], l->Items(i)->Rewizja()});
+        for (std::size_t i = 0; i < AStan.Studnie.size(); ++i) {
+            const TStudnia* s = l->Items(static_cast<int>(i));
+            znane.insert(s, TZnana{AStan.Studnie[i], s->Rewizja()});
+        }
     }
     FZnane.swap(znane);
 }

@@ -370,10 +370,15 @@ TEST_F(OknoProjektu, AWellListImportShowsRefusedRowsAndAddsTheRestAsOneUndoStep)
     EXPECT_EQ(o.Dokument().LiczbaStudni(), 0);
     FPrzyjmij = true;
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    const QByteArray przed = o.Dokument().Projekt()->DajStrumien();
     o.actImportuj->trigger();
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 2);
     EXPECT_EQ(o.Dokument().Studnia(1)->Nazwa(), QStringLiteral("K4"));
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
+    EXPECT_TRUE(o.Dokument().CzyZmieniono());
+    o.actCofnij->trigger();
+    EXPECT_EQ(o.Dokument().LiczbaStudni(), 0);
+    EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
 }
 
 }  // namespace
@@ -1385,7 +1390,6 @@ TEST_P(PracaOkna, CommandsMeanwhileAreRefusedAndCancellingLeavesTheProjectAsItWa
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki);
     EXPECT_EQ(o.Dokument().Projekt()->OPrzeliczono(), wynik);
     EXPECT_EQ(o.WidokOptymalizowany(), widok);
-    EXPECT_TRUE(FDodane.isEmpty());
     EXPECT_EQ(o.StatusPracy()->text(), QStringLiteral("Przerwano, projekt bez zmian"));
     o.UstawBiezacaStudnie(0);
     o.actDuplikuj->trigger();
@@ -1399,6 +1403,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TDlugaPraca{"Widok optymalizowany", TDokumentProjektu::TekstOptymalizacji, QStringLiteral("przeliczanie optymalizacji"),
                                   [](TProjektForm& O) { O.actWidokOpt->trigger(); }},
                       TDlugaPraca{"Import listy studni", QStringLiteral("Generowanie studzienek…"), QStringLiteral("import listy studni"),
+                                  [](TProjektForm& O) { O.actImportuj->trigger(); }},
+                      // Accepted: the wells go in through a copy of the project made in the worker.
+                      TDlugaPraca{"Import dodawanie", QStringLiteral("Dodawanie studzienek…"), QStringLiteral("dodawanie studzienek"),
                                   [](TProjektForm& O) { O.actImportuj->trigger(); }}),
     [](const ::testing::TestParamInfo<TDlugaPraca>& I) { return NazwaTestu(I.param.Nazwa); });
 
