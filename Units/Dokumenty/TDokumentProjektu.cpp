@@ -112,7 +112,7 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
     return d;
 }
 
-void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona) {
+void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona, bool APrzeliczaj) {
     if (APostep) APostep->Etap(QStringLiteral("Uzupełnianie elementów z bazy danych…"));
     p.UpdateOwners();
     if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyProjektu(p.StudList(), ACzytajCeny);
@@ -126,7 +126,7 @@ void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* A
         if (APostep && i % 64 == 63) APostep->Krok(i + 1);
     }
     if (APostep) APostep->Etap(TekstOptymalizacji);
-    if (AWymuszona) p.OStart();
+    if (AWymuszona || APrzeliczaj) p.OStart();
     p.OPoliczOptymalizacje(AWymuszona);
     if (APostep) APostep->Sprawdz();
 }
@@ -141,11 +141,11 @@ TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, con
     TZajety zajety(*this, AOpis);
     AWykonawca(ATytul, [&](TPostepPracy& P) {
         P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
+        // Read with unforced runs off: they come back at the end of the completion.
         kopia.reset(TMigawkiProjektu::Czytaj(*AStan));
-        if (przeliczaj) kopia->OStart();
         if (AZmien) AZmien(*kopia, P);
         // The snapshot's prices are the project's own: they stay.
-        Uzupelnij(*kopia, false, &P, AWymuszona);
+        Uzupelnij(*kopia, false, &P, AWymuszona, przeliczaj);
         if (AStanPo) {
             P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
             migawki.Przejmij(*kopia, *AStan);

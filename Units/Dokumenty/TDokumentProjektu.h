@@ -216,8 +216,9 @@ private:
     // Completes a project read from a stream or a file: owners, catalogue data, accessories, the
     // optimisation routine, the checks and a forced optimisation. Touches nothing else: runs in
     // a worker on a project no window sees yet.
-    // AWymuszona false: the optimisation runs only as an unforced run after a change would.
-    static void Uzupelnij(TProjekt& AProjekt, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona = true);
+    // AWymuszona false: the optimisation runs only as an unforced run after a change would, with
+    // unforced runs allowed when APrzeliczaj (they are off until the end: the checks would start them).
+    static void Uzupelnij(TProjekt& AProjekt, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona = true, bool APrzeliczaj = true);
     // A copy of the project made from AStan (its snapshots) in a worker, completed with the prices
     // it holds; AZmien changes it before the checks and the optimisation. The copy then takes the
     // project's place as one command of the history.
