@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include "Bench.h"
 
 #include <benchmark/benchmark.h>
@@ -269,8 +270,9 @@ void BM_NieaktualneCeny(benchmark::State& state) {
 BENCHMARK(BM_NieaktualneCeny)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Opening a saved project as the program does it (read, outdated prices, completion from the
-// catalogue, accessories apart, checks, forced optimisation) against unzipping and parsing the
-// same file alone. Counter x_odczyt: the one over the other, in CPU time.
+// catalogue, accessories apart, checks, forced optimisation) against the raw read of the same
+// file: unzipping its entry and one bare stream pass over the XML. Counter x_odczyt: the one over
+// the other, in CPU time; ms_surowy the raw read alone.
 void BM_OtworzProjekt(benchmark::State& state) {
     TKatalog k;
     if (!k.Otworz(state)) return;
@@ -281,9 +283,13 @@ void BM_OtworzProjekt(benchmark::State& state) {
         ZapiszDoPliku(p, plik);
     }
     const double odczyt = SredniCzasCpu([&] {
-        QDomDocument d;
-        d.setContent(ArchiwumZip::CzytajWpis(ArchiwumZip::CzytajPlik(plik), TWeWy::NazwaWpisu));
-        benchmark::DoNotOptimize(d.documentElement());
+        QXmlStreamReader r(ArchiwumZip::CzytajWpis(ArchiwumZip::CzytajPlik(plik), TWeWy::NazwaWpisu));
+        long long tokeny = 0;
+        while (!r.atEnd()) {
+            r.readNext();
+            ++tokeny;
+        }
+        benchmark::DoNotOptimize(tokeny);
     });
 
     double czas = 0;
@@ -298,8 +304,9 @@ void BM_OtworzProjekt(benchmark::State& state) {
         czas += CzasCpu() - s;
     }
     state.counters["x_odczyt"] = czas / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["ms_surowy"] = odczyt * 1000;
 }
-BENCHMARK(BM_OtworzProjekt)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtworzProjekt)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Saving a project as the program does it (document streamed with its checks, archive, safe write)
 // against writing the same file from its parsed document alone (serialise, zip, write), the

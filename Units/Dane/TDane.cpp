@@ -210,6 +210,7 @@ void TDane::Disconnect() {
     if (!FDb) return;
     // A statement outliving its connection would keep the file open.
     FZapytanieCeny.reset();
+    FWierszePartii.clear();
     // Closing with an open transaction rolls it back.
     sqlite3_close_v2(FDb);
     FDb = nullptr;
@@ -232,6 +233,7 @@ void TDane::BeginTransaction() {
 
 void TDane::EndTransaction() {
     if (FGlebokoscTransakcji == 0 || --FGlebokoscTransakcji > 0) return;
+    FWierszePartii.clear();
     const bool zamknij = FTransakcjaOtworzyla;
     FTransakcjaOtworzyla = false;
     QString blad;
@@ -571,6 +573,8 @@ void TDane::ZapiszAktualizacjeElementow(const QList<TAktualizacjaElementu>& ALis
         }
         zapytania.clear();
         t.Commit();
+        // Rows a batch running now has read are old.
+        FWierszePartii.clear();
     } catch (const std::exception& e) {
         Log().AddDBError(e);
         throw;

@@ -11,6 +11,7 @@
 #include "Platforma/TComponent.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -138,8 +139,18 @@ public:
     // Element prices: "," or "." as the decimal separator; anything else raises EConvertError.
     static double CzytajLiczbe(const QString& Tekst);
 
-    // Fills an element from the current row of an element query.
+    // One row of an element view, as text; columns a view lacks are empty.
+    struct TWierszElementu {
+        TWierszElementu() = default;
+        explicit TWierszElementu(const TZapytanie& Q);
+        QString Indeks, SAP, Cena, HMin, HMax, Nazwa, HZlacz, NaglowekKolumny, NaglowekWiersza, Predef, Optymalizowany,
+            KategoriaUpustu, Rysunek, RysunekFormularza, TypElementu, RelTyp, TypZwienczenia, RodzajKroccaKinety,
+            SrednicaKinety, TypKinety, TypFormularza;
+    };
+    // Fills an element from the current row of an element query, or from a row read before.
     static void WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny,
+                                bool LogujIndeks = true);
+    static void WypelnijElement(TElement* Element, const TWierszElementu& W, bool ElementWirtualny, bool CzytajCeny,
                                 bool LogujIndeks = true);
 
     // A batch of reads: connection and transaction around them, ended also on failure.
@@ -172,7 +183,17 @@ private:
     void KasujWzorceBezOtwarcia();
     // Reads one element by index with a statement prepared by the caller.
     void CzytajElement(TZapytanie& Q, TElement* Element, const QString& Indeks, bool ElementWirtualny, bool CzytajCeny);
-    void CzytajElementyStudni(TZapytanie& Q, const TStudnia* Studnia, bool CzytajCeny);
+    // The catalogue rows of a batch (see FWierszePartii): those of the indexes not held yet are
+    // read in one query; an index the catalogue does not hold stays absent.
+    void WczytajWiersze(const QStringList& Indeksy);
+    // The row of the index (read now when the batch does not hold it yet); EBrakElementu when the
+    // catalogue does not hold it. Only inside a batch. Shared, so that it outlives whatever the
+    // filled element's change notices may read or change in the batch meanwhile.
+    std::shared_ptr<const TWierszElementu> WierszElementu(const QString& Indeks);
+    bool WPartii() const { return FGlebokoscTransakcji > 0; }
+    // Every element and accessory of the well (and each custom order's base channel) from the rows
+    // of the batch, in list order.
+    void WypelnijStudnie(const TStudnia* Studnia, bool CzytajCeny);
     // A new element per row of the query, appended to the list.
     void DodajElementy(TZapytanie& Q, TElemList* Lista);
     // A new list without owner, one element per row of the statement.
@@ -187,6 +208,10 @@ private:
     // The price lookup prepared once per connection: the outdated-price check of a project asks
     // for every element in one batch.
     std::shared_ptr<TZapytanie> FZapytanieCeny;
+    // The element rows read in the batch running now, by index: a project is completed with one
+    // query instead of one per element. Emptied when the batch ends, so that a catalogue update
+    // made between batches is seen.
+    QHash<QString, std::shared_ptr<const TWierszElementu>> FWierszePartii;
 };
 
 // The program-wide database object; null until start-up (or a test) installs one. Installing it

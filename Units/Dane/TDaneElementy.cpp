@@ -9,6 +9,9 @@
 #include "Encje/TStudnia.h"
 #include "Logi/TLog.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 
 const QString kElementWgIndeksu = QStringLiteral("SELECT * FROM V_Elementy WHERE Indeks = :Indeks");
@@ -30,45 +33,88 @@ QString BrakElementu(const QString& Indeks) { return QStringLiteral("Element nie
 
 }  // namespace
 
-void TDane::WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny, bool LogujIndeks) {
-    const QString indeks = Q.Tekst(QStringLiteral("Indeks"));
-    Element->UstawIndeks(indeks);
-    if (LogujIndeks) Log().Add(QStringLiteral("DEBUG Indeks: ") + indeks);
+TDane::TWierszElementu::TWierszElementu(const TZapytanie& Q)
+    : Indeks(Q.Tekst(QStringLiteral("Indeks"))),
+      SAP(Opcjonalna(Q, QStringLiteral("SAP"))),
+      Cena(Q.Tekst(QStringLiteral("Cena"))),
+      HMin(Q.Tekst(QStringLiteral("HMin"))),
+      HMax(Q.Tekst(QStringLiteral("HMax"))),
+      Nazwa(Q.Tekst(QStringLiteral("Nazwa"))),
+      HZlacz(Opcjonalna(Q, QStringLiteral("HZlacz"))),
+      NaglowekKolumny(Opcjonalna(Q, QStringLiteral("NaglowekKolumny"))),
+      NaglowekWiersza(Opcjonalna(Q, QStringLiteral("NaglowekWiersza"))),
+      Predef(Opcjonalna(Q, QStringLiteral("Predef"))),
+      Optymalizowany(Opcjonalna(Q, QStringLiteral("Optymalizowany"))),
+      KategoriaUpustu(Q.Tekst(QStringLiteral("KategoriaUpustu"))),
+      Rysunek(Q.Tekst(QStringLiteral("Rysunek"))),
+      RysunekFormularza(Q.Tekst(QStringLiteral("RysunekFormularza"))),
+      TypElementu(Q.Tekst(QStringLiteral("TypElementu"))),
+      RelTyp(Opcjonalna(Q, QStringLiteral("RelTyp"))),
+      TypZwienczenia(Opcjonalna(Q, QStringLiteral("TypZwienczenia"))),
+      RodzajKroccaKinety(Opcjonalna(Q, QStringLiteral("RodzajKroccaKinety"))),
+      SrednicaKinety(Opcjonalna(Q, QStringLiteral("SrednicaKinety"))),
+      TypKinety(Opcjonalna(Q, QStringLiteral("TypKinety"))),
+      TypFormularza(Q.Tekst(QStringLiteral("TypFormularza"))) {}
 
-    const QString sap = Opcjonalna(Q, QStringLiteral("SAP"));
-    if (!sap.isEmpty()) Element->UstawSAP(sap);
-    if (CzytajCeny) Element->UstawCenaJednostkowaBezUpustu(CzytajLiczbe(Q.Tekst(QStringLiteral("Cena"))));
-    const double hMax = Liczba(Q.Tekst(QStringLiteral("HMax")));
+void TDane::WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny, bool LogujIndeks) {
+    WypelnijElement(Element, TWierszElementu(Q), ElementWirtualny, CzytajCeny, LogujIndeks);
+}
+
+void TDane::WypelnijElement(TElement* Element, const TWierszElementu& W, bool ElementWirtualny, bool CzytajCeny, bool LogujIndeks) {
+    Element->UstawIndeks(W.Indeks);
+    if (LogujIndeks) Log().Add(QStringLiteral("DEBUG Indeks: ") + W.Indeks);
+
+    if (!W.SAP.isEmpty()) Element->UstawSAP(W.SAP);
+    if (CzytajCeny) Element->UstawCenaJednostkowaBezUpustu(CzytajLiczbe(W.Cena));
+    const double hMax = Liczba(W.HMax);
     Element->UstawHOrig(hMax);
     if (!ElementWirtualny) {
         Element->UstawHmax(hMax);
-        Element->UstawHmin(Liczba(Q.Tekst(QStringLiteral("HMin"))));
-        Element->SetNazwa(Q.Tekst(QStringLiteral("Nazwa")));
+        Element->UstawHmin(Liczba(W.HMin));
+        Element->SetNazwa(W.Nazwa);
         Element->UstawWirtualny(false);
     }
-    const QString hZlacz = Opcjonalna(Q, QStringLiteral("HZlacz"));
-    if (!hZlacz.isEmpty()) Element->UstawHZlaczki(Liczba(hZlacz));
-    const QString kolumna = Opcjonalna(Q, QStringLiteral("NaglowekKolumny"));
-    if (!kolumna.isEmpty()) Element->UstawNaglowekKolumny(kolumna);
-    const QString wiersz = Opcjonalna(Q, QStringLiteral("NaglowekWiersza"));
-    if (!wiersz.isEmpty()) Element->UstawNaglowekWiersza(wiersz);
-    Element->UstawPredefiniowany(Opcjonalna(Q, QStringLiteral("Predef")) == QLatin1String("1"));
-    Element->UstawOptymalizowany(Opcjonalna(Q, QStringLiteral("Optymalizowany")) == QLatin1String("1"));
-    Element->UstawKategoriaUpustu(Q.Tekst(QStringLiteral("KategoriaUpustu")));
-    Element->UstawPicId(Q.Tekst(QStringLiteral("Rysunek")));
-    Element->UstawRysunekFormularza(Q.Tekst(QStringLiteral("RysunekFormularza")));
-    Element->UstawTypElementu(TElement::DajTypElementuId(Q.Tekst(QStringLiteral("TypElementu"))));
-    const QString relTyp = Opcjonalna(Q, QStringLiteral("RelTyp"));
-    if (!relTyp.isEmpty()) Element->UstawRelTyp(TElement::DajRelTypId(relTyp));
-    const QString zwienczenie = Opcjonalna(Q, QStringLiteral("TypZwienczenia"));
-    if (!zwienczenie.isEmpty()) Element->UstawTypZwienczenia(TElement::DajTypZwienczeniaId(zwienczenie));
-    const QString krociec = Opcjonalna(Q, QStringLiteral("RodzajKroccaKinety"));
-    if (!krociec.isEmpty()) Element->UstawRodzajKroccaKinety(krociec);
-    const QString srednica = Opcjonalna(Q, QStringLiteral("SrednicaKinety"));
-    if (!srednica.isEmpty()) Element->UstawSrednicaKinety(srednica);
-    const QString typKinety = Opcjonalna(Q, QStringLiteral("TypKinety"));
-    if (!typKinety.isEmpty()) Element->UstawTypKinety(typKinety);
-    Element->UstawTypFormularza(TElement::DajTypFormularzaId(Q.Tekst(QStringLiteral("TypFormularza"))));
+    if (!W.HZlacz.isEmpty()) Element->UstawHZlaczki(Liczba(W.HZlacz));
+    if (!W.NaglowekKolumny.isEmpty()) Element->UstawNaglowekKolumny(W.NaglowekKolumny);
+    if (!W.NaglowekWiersza.isEmpty()) Element->UstawNaglowekWiersza(W.NaglowekWiersza);
+    Element->UstawPredefiniowany(W.Predef == QLatin1String("1"));
+    Element->UstawOptymalizowany(W.Optymalizowany == QLatin1String("1"));
+    Element->UstawKategoriaUpustu(W.KategoriaUpustu);
+    Element->UstawPicId(W.Rysunek);
+    Element->UstawRysunekFormularza(W.RysunekFormularza);
+    Element->UstawTypElementu(TElement::DajTypElementuId(W.TypElementu));
+    if (!W.RelTyp.isEmpty()) Element->UstawRelTyp(TElement::DajRelTypId(W.RelTyp));
+    if (!W.TypZwienczenia.isEmpty()) Element->UstawTypZwienczenia(TElement::DajTypZwienczeniaId(W.TypZwienczenia));
+    if (!W.RodzajKroccaKinety.isEmpty()) Element->UstawRodzajKroccaKinety(W.RodzajKroccaKinety);
+    if (!W.SrednicaKinety.isEmpty()) Element->UstawSrednicaKinety(W.SrednicaKinety);
+    if (!W.TypKinety.isEmpty()) Element->UstawTypKinety(W.TypKinety);
+    Element->UstawTypFormularza(TElement::DajTypFormularzaId(W.TypFormularza));
+}
+
+void TDane::WczytajWiersze(const QStringList& Indeksy) {
+    QJsonArray brakujace;
+    for (const QString& i : Indeksy)
+        if (!FWierszePartii.contains(i)) brakujace.append(i);
+    if (brakujace.isEmpty()) return;
+    // The indexes travel as one bound JSON array, whatever their number and text.
+    TZapytanie q(Polaczenie(), QStringLiteral("SELECT * FROM V_Elementy WHERE Indeks IN (SELECT value FROM json_each(:Indeksy))"));
+    q.Bind(":Indeksy", QString::fromUtf8(QJsonDocument(brakujace).toJson(QJsonDocument::Compact)));
+    // The view has a row per well type an element fits; the first, in the view's order, is the one
+    // a query for the index alone gives.
+    while (q.Nastepny()) {
+        const QString indeks = q.Tekst(QStringLiteral("Indeks"));
+        if (!FWierszePartii.contains(indeks)) FWierszePartii.insert(indeks, std::make_shared<const TWierszElementu>(q));
+    }
+}
+
+std::shared_ptr<const TDane::TWierszElementu> TDane::WierszElementu(const QString& Indeks) {
+    auto it = FWierszePartii.constFind(Indeks);
+    if (it == FWierszePartii.constEnd()) {
+        WczytajWiersze({Indeks});
+        it = FWierszePartii.constFind(Indeks);
+        if (it == FWierszePartii.constEnd()) throw EBrakElementu(BrakElementu(Indeks));
+    }
+    return *it;
 }
 
 void TDane::CzytajElement(TZapytanie& Q, TElement* Element, const QString& Indeks, bool ElementWirtualny,
@@ -82,41 +128,64 @@ void TDane::CzytajElement(TZapytanie& Q, TElement* Element, const QString& Indek
 
 TElement* TDane::CzytajElement(TElement* Element, const QString& Indeks, bool ElementWirtualny, bool CzytajCeny) {
     TOtwarcie o(*this);
-    TZapytanie q(Polaczenie(), kElementWgIndeksu);
     TOwned<TElement> nowy;
     if (!Element) {
         nowy.reset(new TElement(nullptr));
         Element = nowy.get();
     }
-    CzytajElement(q, Element, Indeks, ElementWirtualny, CzytajCeny);
+    if (WPartii()) {
+        WypelnijElement(Element, *WierszElementu(Indeks), ElementWirtualny, CzytajCeny);
+    } else {
+        TZapytanie q(Polaczenie(), kElementWgIndeksu);
+        CzytajElement(q, Element, Indeks, ElementWirtualny, CzytajCeny);
+    }
     if (nowy) InsertComponent(nowy.release());
     return Element;
 }
 
-void TDane::CzytajElementyStudni(TZapytanie& Q, const TStudnia* Studnia, bool CzytajCeny) {
+namespace {
+// Every index the well's elements, accessories and custom orders' base channels name.
+void DodajIndeksy(const TStudnia* Studnia, QStringList& Indeksy) {
+    for (int i = 0; i < Studnia->CountElementyIDodatki(); ++i) {
+        const TElement* e = Studnia->DajElementAlboDodatek(i);
+        if (e->Indeks().isEmpty()) continue;
+        Indeksy.append(e->Indeks());
+        const TElement* kineta = e->KinetaNaZamowienie();
+        if (kineta && !kineta->Indeks().isEmpty()) Indeksy.append(kineta->Indeks());
+    }
+}
+}  // namespace
+
+void TDane::WypelnijStudnie(const TStudnia* Studnia, bool CzytajCeny) {
     for (int i = 0; i < Studnia->CountElementyIDodatki(); ++i) {
         TElement* e = Studnia->DajElementAlboDodatek(i);
         if (e->Indeks().isEmpty()) continue;
-        CzytajElement(Q, e, e->Indeks(), e->Wirtualny(), CzytajCeny);
+        WypelnijElement(e, *WierszElementu(e->Indeks()), e->Wirtualny(), CzytajCeny);
         TElement* kineta = e->KinetaNaZamowienie();
-        if (kineta && !kineta->Indeks().isEmpty()) CzytajElement(Q, kineta, kineta->Indeks(), false, true);
+        if (kineta && !kineta->Indeks().isEmpty()) WypelnijElement(kineta, *WierszElementu(kineta->Indeks()), false, true);
     }
 }
 
 void TDane::CzytajElementyStudni(TStudnia* Studnia, bool CzytajCeny) {
     TPartia p(*this);
-    TZapytanie q(Polaczenie(), kElementWgIndeksu);
-    CzytajElementyStudni(q, Studnia, CzytajCeny);
+    QStringList indeksy;
+    DodajIndeksy(Studnia, indeksy);
+    WczytajWiersze(indeksy);
+    WypelnijStudnie(Studnia, CzytajCeny);
 }
 
 void TDane::CzytajElementyProjektu(const TStudList* Studnie, bool CzytajCeny) {
     TPartia p(*this);
-    TZapytanie q(Polaczenie(), kElementWgIndeksu);
-    for (int i = 0; i < Studnie->Count(); ++i) CzytajElementyStudni(q, Studnie->Items(i), CzytajCeny);
+    QStringList indeksy;
+    for (int i = 0; i < Studnie->Count(); ++i) DodajIndeksy(Studnie->Items(i), indeksy);
+    indeksy.removeDuplicates();
+    WczytajWiersze(indeksy);
+    for (int i = 0; i < Studnie->Count(); ++i) WypelnijStudnie(Studnie->Items(i), CzytajCeny);
 }
 
 double TDane::DajCeneElementu(const QString& Indeks) {
     TOtwarcie o(*this);
+    if (WPartii()) return CzytajLiczbe(WierszElementu(Indeks)->Cena);
     if (!FZapytanieCeny) FZapytanieCeny = std::make_shared<TZapytanie>(Polaczenie(), QStringLiteral("SELECT Cena FROM V_Elementy WHERE Indeks = :Indeks"));
     TZapytanie& q = *FZapytanieCeny;
     q.Reset();

@@ -6,6 +6,8 @@ namespace XmlGlebokosc {
 
 bool ZaGleboki(const QByteArray& ADokument, int AMaks) {
     QXmlStreamReader r(ADokument);
+    // As the DOM reads it: a prefix no namespace declares must not end the scan early.
+    r.setNamespaceProcessing(false);
     int glebokosc = 0;
     while (!r.atEnd()) {
         switch (r.readNext()) {

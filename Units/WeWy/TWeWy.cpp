@@ -13,12 +13,16 @@
 #include "Platforma/ZapisBezpieczny.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
-#include <QDomDocument>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <vector>
 
 const QString TWeWy::NazwaWpisu = QStringLiteral("ProjektZAMB.xml");
 
@@ -165,178 +169,658 @@ void ZapiszWezelSieci(TPisarz& W, TWezel AWezel, const TWezelSieci& S) {
 
 [[noreturn]] void Blad(const QString& AOpis) { throw EPlikProjektu(QStringLiteral("Plik projektu jest uszkodzony: ") + AOpis); }
 
-// One linear pass before the DOM is built: a file nested too deep or holding more wells or
-// elements than a project may have is refused by its counts, without the gigabytes and minutes
-// its tree would take.
-void SprawdzLiczby(const QByteArray& ADokument) {
-    using namespace LimityProjektu;
-    // Everything a file of these counts holds, with room for what later versions may add.
-    constexpr long long StalaCzesc = 1000;
-    constexpr long long NaStudnie = 32;
-    constexpr long long NaElement = 32;
-    QXmlStreamReader r(ADokument);
-    QStringList sciezka;  // names of the open elements, down to an element of a well
-    long long wezly = 0;
-    long long studnie = 0;
-    long long elementy = 0;
-    int elementyStudni = 0;
-    QString nazwaStudni;
-    while (!r.atEnd()) {
-        switch (r.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            if (sciezka.size() >= XmlGlebokosc::Maks) Blad(QStringLiteral("elementy XML są zagnieżdżone za głęboko."));
-            const int poziom = static_cast<int>(sciezka.size());
-            sciezka << r.name().toString();
-            if (poziom == 3 && sciezka[2] == QLatin1String("Studnie") && sciezka[1] == QLatin1String("Projekt")) {
-                if (++studnie > MaksStudni) Blad(ZaDuzoStudni() + QLatin1Char('.'));
-                elementyStudni = 0;
-                nazwaStudni.clear();
-            } else if (poziom == 5 && sciezka[4] == QLatin1String("Elementy") && sciezka[2] == QLatin1String("Studnie")) {
-                if (++elementyStudni > MaksElementowStudni) Blad(ZaDuzoElementowStudni(nazwaStudni) + QLatin1Char('.'));
-                if (++elementy > MaksElementow) Blad(ZaDuzoElementow() + QLatin1Char('.'));
+// The document as a stream of XML elements, read once from its start to its end. Every token
+// passes the guards, whatever part of the project is being read: a document nested too deep, or
+// holding more wells or elements than a project may have (or more XML elements than its wells
+// explain), is refused as soon as it goes beyond them, without the rest being read; a document
+// that is not well-formed XML is refused with the line and column of the fault.
+class TCzytnikXml {
+public:
+    explicit TCzytnikXml(const QByteArray& ADokument) : FR(ADokument) { FR.setNamespaceProcessing(false); }
+
+    // Stands on the root element; false when the document has none.
+    bool Korzen() {
+        for (;;) {
+            const QXmlStreamReader::TokenType t = Nastepny();
+            if (t == QXmlStreamReader::StartElement) return true;
+            if (t == QXmlStreamReader::EndDocument) return false;
+        }
+    }
+    // Stands on the next child element of the element being read; false, past its end, when it
+    // has no more. Whoever gets true reads the child to its end (Tekst, Pomin or its children).
+    bool Dziecko() {
+        for (;;) {
+            switch (Nastepny()) {
+            case QXmlStreamReader::StartElement: return true;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::EndDocument: return false;
+            default: break;
             }
-            if (++wezly > StalaCzesc + NaStudnie * studnie + NaElement * elementy)
-                Blad(QStringLiteral("plik zawiera więcej elementów XML, niż mają jego studnie."));
+        }
+    }
+    bool Jest(QLatin1String ANazwa) const { return FR.qualifiedName() == ANazwa; }
+    QString Nazwa() const { return FR.qualifiedName().toString(); }
+    // Line of the element the reader stands on.
+    qint64 Wiersz() const { return FR.lineNumber(); }
+    QString Atrybut(QLatin1String ANazwa) const { return FR.attributes().value(ANazwa).toString(); }
+
+    // The text of the element and everything in it, as a DOM gives it: runs of white space alone
+    // are no text. Leaves the reader past the element's end.
+    QString Tekst() {
+        QString t(QLatin1String(""));
+        for (int glebokosc = 1; glebokosc > 0;) {
+            switch (Nastepny()) {
+            case QXmlStreamReader::StartElement: ++glebokosc; break;
+            case QXmlStreamReader::EndElement: --glebokosc; break;
+            case QXmlStreamReader::Characters:
+                if (!FR.isWhitespace() && !FR.text().trimmed().isEmpty()) t += FR.text();
+                break;
+            default: break;
+            }
+        }
+        return t;
+    }
+    // Passes the element by, through the guards.
+    void Pomin() {
+        for (int glebokosc = 1; glebokosc > 0;) {
+            switch (Nastepny()) {
+            case QXmlStreamReader::StartElement: ++glebokosc; break;
+            case QXmlStreamReader::EndElement: --glebokosc; break;
+            default: break;
+            }
+        }
+    }
+    // The rest of the document, through the guards.
+    void DoKonca() {
+        while (!FR.atEnd()) Nastepny();
+    }
+    // A guard refused the document (the reader cannot go on).
+    bool Przerwany() const { return FPrzerwany; }
+    // Elements open around the reader; Wyjdz reads on until no more than APoziom are.
+    int Poziom() const { return FGlebokosc; }
+    void Wyjdz(int APoziom) {
+        while (FGlebokosc > APoziom) Nastepny();
+    }
+
+private:
+    // What the guards need to know of an open element: the names that place wells and elements.
+    enum TRodzaj : unsigned char { rInny, rProjekt, rStudnie, rElementy, rNazwa };
+
+    static TRodzaj Rodzaj(QStringView ANazwa) {
+        if (ANazwa == QLatin1String("Projekt")) return rProjekt;
+        if (ANazwa == QLatin1String("Studnie")) return rStudnie;
+        if (ANazwa == QLatin1String("Elementy")) return rElementy;
+        if (ANazwa == QLatin1String("Nazwa")) return rNazwa;
+        return rInny;
+    }
+
+    [[noreturn]] void Przerwij(const QString& AOpis) {
+        FPrzerwany = true;
+        Blad(AOpis);
+    }
+
+    QXmlStreamReader::TokenType Nastepny() {
+        using namespace LimityProjektu;
+        // Everything a file of these counts holds, with room for what later versions may add.
+        constexpr long long StalaCzesc = 1000;
+        constexpr long long NaStudnie = 32;
+        constexpr long long NaElement = 32;
+        const QXmlStreamReader::TokenType t = FR.readNext();
+        switch (t) {
+        case QXmlStreamReader::StartElement: {
+            if (FGlebokosc >= XmlGlebokosc::Maks) Przerwij(QStringLiteral("elementy XML są zagnieżdżone za głęboko."));
+            const int poziom = FGlebokosc++;
+            FSciezka[poziom] = Rodzaj(FR.qualifiedName());
+            if (poziom == 3 && FSciezka[2] == rStudnie && FSciezka[1] == rProjekt) {
+                if (++FStudnie > MaksStudni) Przerwij(ZaDuzoStudni() + QLatin1Char('.'));
+                FElementyStudni = 0;
+                FNazwaStudni.clear();
+            } else if (poziom == 5 && FSciezka[4] == rElementy && FSciezka[2] == rStudnie) {
+                if (++FElementyStudni > MaksElementowStudni) Przerwij(ZaDuzoElementowStudni(FNazwaStudni) + QLatin1Char('.'));
+                if (++FElementy > MaksElementow) Przerwij(ZaDuzoElementow() + QLatin1Char('.'));
+            }
+            if (++FWezly > StalaCzesc + NaStudnie * FStudnie + NaElement * FElementy)
+                Przerwij(QStringLiteral("plik zawiera więcej elementów XML, niż mają jego studnie."));
             break;
         }
-        case QXmlStreamReader::EndElement:
-            if (!sciezka.isEmpty()) sciezka.removeLast();
-            break;
+        case QXmlStreamReader::EndElement: --FGlebokosc; break;
         case QXmlStreamReader::Characters:
             // The well's name, for the message.
-            if (sciezka.size() == 5 && sciezka[4] == QLatin1String("Nazwa") && sciezka[2] == QLatin1String("Studnie") &&
-                nazwaStudni.size() < 100)
-                nazwaStudni += r.text();
+            if (FGlebokosc == 5 && FSciezka[4] == rNazwa && FSciezka[2] == rStudnie && FNazwaStudni.size() < 100)
+                FNazwaStudni += FR.text();
             break;
+        case QXmlStreamReader::Invalid:
+            Przerwij(QStringLiteral("błędny dokument XML (wiersz %1, kolumna %2): %3").arg(FR.lineNumber()).arg(FR.columnNumber()).arg(FR.errorString()));
         default: break;
         }
+        return t;
     }
-    // A document that is not well-formed is left for the DOM to report with its line.
-}
 
-QDomElement Wymagany(const QDomElement& ARodzic, const QString& ANazwa) {
-    QDomElement e = ARodzic.firstChildElement(ANazwa);
-    if (e.isNull()) Blad(QStringLiteral("brak elementu <%1> w <%2>.").arg(ANazwa, ARodzic.tagName()));
-    return e;
-}
+    QXmlStreamReader FR;
+    std::array<TRodzaj, XmlGlebokosc::Maks> FSciezka{};
+    int FGlebokosc = 0;
+    long long FWezly = 0;
+    long long FStudnie = 0;
+    long long FElementy = 0;
+    int FElementyStudni = 0;
+    QString FNazwaStudni;
+    bool FPrzerwany = false;
+};
 
-QString Tekst(const QDomElement& ARodzic, const QString& ANazwa) { return ARodzic.firstChildElement(ANazwa).text(); }
+// The text of one child element; Wiersz < 0 when there is no such child.
+struct TPole {
+    QString Tekst;
+    qint64 Wiersz = -1;
+    bool Jest() const { return Wiersz >= 0; }
+};
 
-[[noreturn]] void ZlaWartosc(const QString& ARodzaj, const QDomElement& AElement, const QString& ATekst) {
-    Blad(QStringLiteral("%1 \"%2\" w elemencie <%3> (wiersz %4).").arg(ARodzaj, ATekst, AElement.tagName()).arg(AElement.lineNumber()));
-}
-
-double LiczbaZElementu(const QDomElement& AElement) {
-    const QString t = AElement.text().trimmed();
-    QLocale l;
-    l.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = l.toDouble(t, &ok);
-    // A level or price of NaN or infinity would spoil every sum that touches it.
-    if (!ok || !std::isfinite(v)) ZlaWartosc(QStringLiteral("niepoprawna liczba"), AElement, t);
-    return v;
-}
-
-int CalkowitaZElementu(const QDomElement& AElement) {
-    const QString t = AElement.text().trimmed();
-    bool ok = false;
-    const int v = t.toInt(&ok, 10);
-    if (!ok) ZlaWartosc(QStringLiteral("niepoprawna liczba całkowita"), AElement, t);
-    return v;
-}
-
-bool LogicznaZElementu(const QDomElement& AElement) {
-    const QString t = AElement.text().trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok, 10);
-    if (!ok) ZlaWartosc(QStringLiteral("niepoprawna wartość logiczna"), AElement, t);
-    return v != 0;
-}
-
-// Empty text is no date: a file saved without a database date must still open.
-QDate DataZElementu(const QDomElement& AElement) {
-    const QString t = AElement.text().trimmed();
-    if (t.isEmpty()) return {};
-    try {
-        return TSystemHelpers::StrToDate(t);
-    } catch (const EConvertError&) {
-        ZlaWartosc(QStringLiteral("niepoprawna data"), AElement, t);
+// The children of an element that carry one value each, found by name as a DOM lookup finds them:
+// in any order, the first child of a name counts and the later ones are passed by.
+template <std::size_t N>
+class TPola {
+public:
+    explicit TPola(const std::array<QLatin1String, N>& ANazwy) : FNazwy(ANazwy) {}
+    // Takes the child the reader stands on when it has one of the names; false for any other.
+    bool Czytaj(TCzytnikXml& C) {
+        for (std::size_t i = 0; i < N; ++i)
+            if (C.Jest(FNazwy[i])) {
+                if (FPola[i].Jest()) {
+                    C.Pomin();
+                } else {
+                    FPola[i].Wiersz = C.Wiersz();
+                    FPola[i].Tekst = C.Tekst();
+                }
+                return true;
+            }
+        return false;
     }
+    const TPole& operator[](std::size_t i) const { return FPola[i]; }
+    QLatin1String Nazwa(std::size_t i) const { return FNazwy[i]; }
+
+private:
+    const std::array<QLatin1String, N>& FNazwy;
+    std::array<TPole, N> FPola;
+};
+
+[[noreturn]] void ZlaWartosc(const QString& ARodzaj, const QString& AElement, qint64 AWiersz, const QString& ATekst) {
+    Blad(QStringLiteral("%1 \"%2\" w elemencie <%3> (wiersz %4).").arg(ARodzaj, ATekst, AElement).arg(AWiersz));
 }
 
-template <typename E>
-E WyliczenieZElementu(const QDomElement& AElement) {
-    const QString t = AElement.text().trimmed();
-    for (int i = 0; i < TOpisTypu<E>::Liczba; ++i)
-        if (t.compare(QLatin1String(TOpisTypu<E>::Id[i]), Qt::CaseInsensitive) == 0) return static_cast<E>(i);
-    ZlaWartosc(QStringLiteral("nieznana wartość"), AElement, t);
-}
+// Header, project, optimisation settings, well, element, custom order: the value children of each,
+// in the order the format lists them.
+constexpr std::array<QLatin1String, 7> PolaNaglowka = {
+    QLatin1String("Program"),     QLatin1String("DataStworzenia"), QLatin1String("WersjaStruktury"), QLatin1String("WersjaProgramu"),
+    QLatin1String("DataProgramu"), QLatin1String("DataBazy"),      QLatin1String("DataCennika")};
+enum { pnProgram, pnDataStworzenia, pnWersjaStruktury, pnWersjaProgramu, pnDataProgramu, pnDataBazy, pnDataCennika };
 
-double LiczbaZAtrybutu(const QDomElement& AElement, const QString& ANazwa) {
-    const QString t = AElement.attribute(ANazwa).trimmed();
-    QLocale l;
-    l.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = l.toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) ZlaWartosc(QStringLiteral("niepoprawna liczba w atrybucie %1").arg(ANazwa), AElement, t);
-    return v;
-}
+constexpr std::array<QLatin1String, 8> PolaProjektu = {
+    QLatin1String("Nazwa"),         QLatin1String("Miejscowosc"),     QLatin1String("DataProj"), QLatin1String("OpisProjektu"),
+    QLatin1String("DaneInwestora"), QLatin1String("DaneProjektanta"), QLatin1String("Uwagi"),    QLatin1String("UpustyDzialaja")};
+enum { ppNazwa, ppMiejscowosc, ppDataProj, ppOpisProjektu, ppDaneInwestora, ppDaneProjektanta, ppUwagi, ppUpustyDzialaja };
 
-TWezelSieci CzytajWezelSieci(const QDomElement& R) {
-    TWezelSieci s;
-    s.Siec = R.attribute(QStringLiteral("Nazwa"));
-    s.Struktura = R.attribute(QStringLiteral("Struktura"));
-    s.PolnocM = LiczbaZAtrybutu(R, QStringLiteral("Polnoc"));
-    s.WschodM = LiczbaZAtrybutu(R, QStringLiteral("Wschod"));
-    s.MaCentrum = R.attribute(QStringLiteral("BezPolozenia")).compare(QLatin1String("True"), Qt::CaseInsensitive) != 0;
-    s.SrednicaM = LiczbaZAtrybutu(R, QStringLiteral("Srednica"));
-    for (QDomElement c = R.firstChildElement(QStringLiteral("Inwert")); !c.isNull(); c = c.nextSiblingElement(QStringLiteral("Inwert")))
-        s.Inwerty.append({LiczbaZAtrybutu(c, QStringLiteral("Rzedna")), c.attribute(QStringLiteral("Kierunek")) == QLatin1String("out"),
-                          c.attribute(QStringLiteral("Rura"))});
-    for (QDomElement c = R.firstChildElement(QStringLiteral("Rura")); !c.isNull(); c = c.nextSiblingElement(QStringLiteral("Rura")))
-        s.Rury.append({c.attribute(QStringLiteral("Nazwa")), c.attribute(QStringLiteral("Poczatek")), c.attribute(QStringLiteral("Koniec")),
-                       LiczbaZAtrybutu(c, QStringLiteral("Srednica")), c.attribute(QStringLiteral("Material"))});
-    return s;
-}
+constexpr std::array<QLatin1String, 5> PolaOptymalizacji = {QLatin1String("Algorytm"), QLatin1String("Tryb"), QLatin1String("Wyzwalanie"),
+                                                        QLatin1String("DokladnoscWsp"), QLatin1String("WspOdpadow")};
+enum { poAlgorytm, poTryb, poWyzwalanie, poDokladnoscWsp, poWspOdpadow };
 
-// Missing elements read as empty text, which none of these accept.
-double Liczba(const QDomElement& R, const QString& N) { return LiczbaZElementu(Wymagany(R, N)); }
-int Calkowita(const QDomElement& R, const QString& N) { return CalkowitaZElementu(Wymagany(R, N)); }
-bool Logiczna(const QDomElement& R, const QString& N) { return LogicznaZElementu(Wymagany(R, N)); }
-QDate Data(const QDomElement& R, const QString& N) { return DataZElementu(R.firstChildElement(N)); }
-template <typename E>
-E Wyliczenie(const QDomElement& R, const QString& N) {
-    return WyliczenieZElementu<E>(Wymagany(R, N));
-}
+constexpr std::array<QLatin1String, 1> PolaTrybuRecznego = {QLatin1String("DrabinkiR1000NG")};
 
-// A count outside the range the model keeps is a fault of the file, not a value to bound.
-int LiczbaSztuk(const QDomElement& R) {
-    const int n = Calkowita(R, QStringLiteral("LiczbaSztuk"));
-    if (n < 0 || n > LimityProjektu::MaksSztuk) Blad(LimityProjektu::ZlaLiczbaSztuk(n) + QLatin1Char('.'));
-    return n;
-}
+constexpr std::array<QLatin1String, 6> PolaStudni = {QLatin1String("Nazwa"),       QLatin1String("TypStudni"), QLatin1String("KlasaZwienczenia"),
+                                                 QLatin1String("LiczbaSztuk"), QLatin1String("RzTerenuM"), QLatin1String("RzDnaM")};
+enum { psNazwa, psTypStudni, psKlasaZwienczenia, psLiczbaSztuk, psRzTerenuM, psRzDnaM };
 
-void CzytajWartosciElementu(const QDomElement& R, TElement* E) {
-    E->UstawIndeks(Tekst(R, QStringLiteral("Indeks")));
-    E->UstawCenaJednostkowaBezUpustu(Liczba(R, QStringLiteral("Cena")));
-    E->UstawWirtualny(Logiczna(R, QStringLiteral("Wirtualny")));
-    E->UstawHmin(Liczba(R, QStringLiteral("HMin")));
-    E->UstawHmax(Liczba(R, QStringLiteral("HMax")));
-    E->UstawHZlaczki(Liczba(R, QStringLiteral("HZlaczki")));
-    E->UstawLSztuk(LiczbaSztuk(R));
-}
+constexpr std::array<QLatin1String, 7> PolaElementu = {QLatin1String("Indeks"), QLatin1String("Cena"),     QLatin1String("Wirtualny"),
+                                                   QLatin1String("HMin"),   QLatin1String("HMax"),     QLatin1String("HZlaczki"),
+                                                   QLatin1String("LiczbaSztuk")};
+enum { peIndeks, peCena, peWirtualny, peHMin, peHMax, peHZlaczki, peLiczbaSztuk };
 
-// Children whose boolean is false take the value named by the child out of the set; names that
-// are not values of the group are ignored.
-template <typename E>
-TZbior<E> CzytajZbior(const QDomElement& AGrupa, TZbior<E> AZbior) {
-    for (QDomElement c = AGrupa.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        for (int i = 0; i < TOpisTypu<E>::Liczba; ++i)
-            if (c.tagName() == QLatin1String(TOpisTypu<E>::Id[i]) && !LogicznaZElementu(c)) AZbior.Usun(static_cast<E>(i));
-    return AZbior;
-}
+constexpr std::array<QLatin1String, 10> PolaZamowienia = {
+    QLatin1String("H"),                       QLatin1String("RozpSrednicaKinetyTlocz"), QLatin1String("RozpSrednicaKinetyGraw"),
+    QLatin1String("RozpMaterialKinetyTlocz"), QLatin1String("RozpMaterialKinetyGraw"),  QLatin1String("RozpKatKinetyTlocz"),
+    QLatin1String("RozpKatKinetyGraw"),       QLatin1String("SredniceKroccow0"),        QLatin1String("SredniceKroccow1"),
+    QLatin1String("Info")};
+enum { pzH, pzSrednicaTlocz, pzSrednicaGraw, pzMaterialTlocz, pzMaterialGraw, pzKatTlocz, pzKatGraw, pzKrociec0, pzKrociec1, pzInfo };
+
+// What the header holds; nothing reads it after the read.
+struct TNaglowek {
+    QString NazwaProgramu;
+    QDate DataStworzenia;
+    int WersjaStruktury = 0;
+    QString WersjaProgramu;
+    QDate DataProgramu;
+    QDate DataBazy;
+    QDate DataCennika;
+};
+
+// Faults of the file in the order the format's readers have always met them: in each element its
+// own values, then its parts in the order the format lists them. The parts stream by in document
+// order, so a fault found in a part waits until what comes before it has been checked.
+class TKolejnoscBledow {
+public:
+    explicit TKolejnoscBledow(TCzytnikXml& AXml) : C(AXml) {}
+    // Reads the part the reader stands on as the ARanga-th; after a fault of the file the reader
+    // is moved past the part's end and the fault kept when it comes first.
+    template <typename F>
+    void Czesc(int ARanga, F&& ACzytaj) {
+        const int poziom = C.Poziom();
+        try {
+            ACzytaj();
+        } catch (const EPlikProjektu&) {
+            if (C.Przerwany()) throw;
+            if (!FBlad || ARanga < FRanga) {
+                FBlad = std::current_exception();
+                FRanga = ARanga;
+            }
+            C.Wyjdz(poziom - 1);
+        }
+    }
+    // Before a value of the ARanga-th part is checked: a fault kept from an earlier part comes first.
+    void Przed(int ARanga) const {
+        if (FBlad && FRanga < ARanga) std::rethrow_exception(FBlad);
+    }
+    void Koniec() const {
+        if (FBlad) std::rethrow_exception(FBlad);
+    }
+
+private:
+    TCzytnikXml& C;
+    std::exception_ptr FBlad;
+    int FRanga = 0;
+};
+
+// Builds the project while the document streams by. Each element's values are set when the
+// element ends, in the order the format lists them (a well's levels bound each other), so a file
+// whose children come in another order, repeat or hold names the format does not know reads as it
+// always has. A missing required child or a value that does not parse is a fault of the file.
+class TCzytanieProjektu {
+public:
+    explicit TCzytanieProjektu(TCzytnikXml& AXml) : C(AXml) { FLokalizacja.setNumberOptions(QLocale::RejectGroupSeparator); }
+
+    TOwned<TProjekt> Czytaj(TNaglowek& ANaglowek) {
+        if (!C.Korzen() || !C.Jest(QLatin1String("ProjektZAMBSarvo"))) Blad(QStringLiteral("brak elementu <ProjektZAMBSarvo>."));
+        TOwned<TProjekt> p(new TProjekt(nullptr));
+        TKolejnoscBledow b(C);
+        bool naglowek = false;
+        bool projekt = false;
+        while (C.Dziecko()) {
+            if (!naglowek && C.Jest(QLatin1String("Konfiguracja"))) {
+                naglowek = true;
+                b.Czesc(0, [&] { Naglowek(ANaglowek); });
+            } else if (!projekt && C.Jest(QLatin1String("Projekt"))) {
+                projekt = true;
+                b.Czesc(1, [&] { Projekt(p.get()); });
+            } else {
+                C.Pomin();
+            }
+        }
+        const QString korzen = QStringLiteral("ProjektZAMBSarvo");
+        if (!naglowek) Brak(QLatin1String("Konfiguracja"), korzen);
+        b.Przed(1);
+        if (!projekt) Brak(QLatin1String("Projekt"), korzen);
+        b.Koniec();
+        return p;
+    }
+
+private:
+    [[noreturn]] static void Brak(QLatin1String ANazwa, const QString& ARodzic) {
+        Blad(QStringLiteral("brak elementu <%1> w <%2>.").arg(ANazwa, ARodzic));
+    }
+
+    // Children the reader does not know (or has taken already) are passed by.
+    template <std::size_t N>
+    void CzytajPola(TPola<N>& APola) {
+        while (C.Dziecko())
+            if (!APola.Czytaj(C)) C.Pomin();
+    }
+
+    // --- values ---
+
+    template <std::size_t N>
+    static QString Tekst(const TPola<N>& P, std::size_t i) {
+        return P[i].Jest() ? P[i].Tekst : QString();
+    }
+    template <std::size_t N>
+    static const TPole& Wymagany(const TPola<N>& P, std::size_t i, const QString& ARodzic) {
+        if (!P[i].Jest()) Brak(P.Nazwa(i), ARodzic);
+        return P[i];
+    }
+
+    double Liczba(const QString& ATekst, const QString& AElement, qint64 AWiersz) const {
+        const QString t = ATekst.trimmed();
+        bool ok = false;
+        const double v = FLokalizacja.toDouble(t, &ok);
+        // A level or price of NaN or infinity would spoil every sum that touches it.
+        if (!ok || !std::isfinite(v)) ZlaWartosc(QStringLiteral("niepoprawna liczba"), AElement, AWiersz, t);
+        return v;
+    }
+    template <std::size_t N>
+    double Liczba(const TPola<N>& P, std::size_t i, const QString& ARodzic) const {
+        return Liczba(Wymagany(P, i, ARodzic).Tekst, P.Nazwa(i), P[i].Wiersz);
+    }
+
+    template <std::size_t N>
+    static int Calkowita(const TPola<N>& P, std::size_t i, const QString& ARodzic) {
+        const QString t = Wymagany(P, i, ARodzic).Tekst.trimmed();
+        bool ok = false;
+        const int v = t.toInt(&ok, 10);
+        if (!ok) ZlaWartosc(QStringLiteral("niepoprawna liczba całkowita"), P.Nazwa(i), P[i].Wiersz, t);
+        return v;
+    }
+
+    // A count outside the range the model keeps is a fault of the file, not a value to bound.
+    template <std::size_t N>
+    static int LiczbaSztuk(const TPola<N>& P, std::size_t i, const QString& ARodzic) {
+        const int n = Calkowita(P, i, ARodzic);
+        if (n < 0 || n > LimityProjektu::MaksSztuk) Blad(LimityProjektu::ZlaLiczbaSztuk(n) + QLatin1Char('.'));
+        return n;
+    }
+
+    static bool Logiczna(const QString& ATekst, const QString& AElement, qint64 AWiersz) {
+        const QString t = ATekst.trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+        bool ok = false;
+        const qlonglong v = t.toLongLong(&ok, 10);
+        if (!ok) ZlaWartosc(QStringLiteral("niepoprawna wartość logiczna"), AElement, AWiersz, t);
+        return v != 0;
+    }
+    template <std::size_t N>
+    static bool Logiczna(const TPola<N>& P, std::size_t i, const QString& ARodzic) {
+        return Logiczna(Wymagany(P, i, ARodzic).Tekst, P.Nazwa(i), P[i].Wiersz);
+    }
+
+    // Empty text or no element is no date: a file saved without a database date must still open.
+    template <std::size_t N>
+    static QDate Data(const TPola<N>& P, std::size_t i) {
+        const QString t = P[i].Tekst.trimmed();
+        if (t.isEmpty()) return {};
+        try {
+            return TSystemHelpers::StrToDate(t);
+        } catch (const EConvertError&) {
+            ZlaWartosc(QStringLiteral("niepoprawna data"), P.Nazwa(i), P[i].Wiersz, t);
+        }
+    }
+
+    template <typename E, std::size_t N>
+    static E Wyliczenie(const TPola<N>& P, std::size_t i, const QString& ARodzic) {
+        const QString t = Wymagany(P, i, ARodzic).Tekst.trimmed();
+        for (int j = 0; j < TOpisTypu<E>::Liczba; ++j)
+            if (t.compare(QLatin1String(TOpisTypu<E>::Id[j]), Qt::CaseInsensitive) == 0) return static_cast<E>(j);
+        ZlaWartosc(QStringLiteral("nieznana wartość"), P.Nazwa(i), P[i].Wiersz, t);
+    }
+
+    double LiczbaZAtrybutu(QLatin1String ANazwa, const QString& AElement, qint64 AWiersz) const {
+        const QString t = C.Atrybut(ANazwa).trimmed();
+        bool ok = false;
+        const double v = FLokalizacja.toDouble(t, &ok);
+        if (!ok || !std::isfinite(v)) ZlaWartosc(QStringLiteral("niepoprawna liczba w atrybucie %1").arg(ANazwa), AElement, AWiersz, t);
+        return v;
+    }
+
+    // The values a group leaves in its set: a child whose boolean is false takes out the value it
+    // names; names that are not values of the group are passed by.
+    template <typename E>
+    TZbior<E> Zbior() {
+        TZbior<E> zostaja = TZbior<E>::Wszystkie();
+        while (C.Dziecko()) {
+            int wartosc = -1;
+            for (int i = 0; i < TOpisTypu<E>::Liczba && wartosc < 0; ++i)
+                if (C.Jest(QLatin1String(TOpisTypu<E>::Id[i]))) wartosc = i;
+            if (wartosc < 0) {
+                C.Pomin();
+                continue;
+            }
+            const QString nazwa = C.Nazwa();
+            const qint64 wiersz = C.Wiersz();
+            if (!Logiczna(C.Tekst(), nazwa, wiersz)) zostaja.Usun(static_cast<E>(wartosc));
+        }
+        return zostaja;
+    }
+
+    // --- parts of the document ---
+
+    void Naglowek(TNaglowek& N) {
+        TPola<PolaNaglowka.size()> p(PolaNaglowka);
+        CzytajPola(p);
+        const QString rodzic = QStringLiteral("Konfiguracja");
+        N.NazwaProgramu = Tekst(p, pnProgram);
+        N.DataStworzenia = Data(p, pnDataStworzenia);
+        N.WersjaStruktury = Calkowita(p, pnWersjaStruktury, rodzic);
+        N.WersjaProgramu = Tekst(p, pnWersjaProgramu);
+        N.DataProgramu = Data(p, pnDataProgramu);
+        N.DataBazy = Data(p, pnDataBazy);
+        N.DataCennika = Data(p, pnDataCennika);
+    }
+
+    // <KonfiguracjaOptymalizacji> as read, set on the project with the project's other values.
+    struct TOptymalizacja {
+        explicit TOptymalizacja(TCzytnikXml& AXml) : Bledy(AXml) {}
+        TPola<PolaOptymalizacji.size()> Pola{PolaOptymalizacji};
+        bool TrybReczny = false;
+        TPola<PolaTrybuRecznego.size()> PolaReczne{PolaTrybuRecznego};
+        std::optional<TTypyStudni> TypyStudni;
+        // Rank 1: the manual set of types; rank 2: what follows it.
+        TKolejnoscBledow Bledy;
+    };
+
+    void Projekt(TProjekt* P) {
+        TKolejnoscBledow b(C);
+        TPola<PolaProjektu.size()> p(PolaProjektu);
+        std::optional<TTypyElementow> typy;
+        std::optional<TTypOpcjeDruku> opcje;
+        std::optional<TOptymalizacja> optymalizacja;
+        bool upusty = false;
+        std::vector<std::pair<TUpust*, double>> procenty;
+        bool studnie = false;
+        QList<TStudnia*> wczytane;
+        while (C.Dziecko()) {
+            if (p.Czytaj(C)) continue;
+            if (!typy && C.Jest(QLatin1String("TypyLiczonychCen"))) {
+                typy = TTypyElementow::Wszystkie();
+                b.Czesc(1, [&] { typy = Zbior<TTypElementu>(); });
+            } else if (!opcje && C.Jest(QLatin1String("TypOpcjeDruku"))) {
+                opcje = TTypOpcjeDruku::Wszystkie();
+                b.Czesc(2, [&] { opcje = Zbior<TTypOpcjaDruku>(); });
+            } else if (!optymalizacja && C.Jest(QLatin1String("KonfiguracjaOptymalizacji"))) {
+                Optymalizacja(optymalizacja.emplace(C));
+            } else if (!upusty && C.Jest(QLatin1String("Upusty"))) {
+                upusty = true;
+                b.Czesc(5, [&] {
+                    while (C.Dziecko()) {
+                        // Categories no longer active are skipped; the others keep 0.
+                        const QString nazwa = C.Nazwa();
+                        TUpust* u = P->Upusty()->Znajdz(TUpustyList::DajNazweUpustu(nazwa));
+                        if (!u) {
+                            C.Pomin();
+                            continue;
+                        }
+                        const qint64 wiersz = C.Wiersz();
+                        procenty.emplace_back(u, Liczba(C.Tekst(), nazwa, wiersz));
+                    }
+                });
+            } else if (!studnie && C.Jest(QLatin1String("Studnie"))) {
+                studnie = true;
+                // Owned from the start, so a failure part-way frees them with the project.
+                b.Czesc(6, [&] {
+                    while (C.Dziecko()) wczytane.append(Studnia(P));
+                });
+            } else {
+                C.Pomin();
+            }
+        }
+
+        const QString rodzic = QStringLiteral("Projekt");
+        P->SetNazwa(Tekst(p, ppNazwa));
+        P->UstawMiejscowosc(Tekst(p, ppMiejscowosc));
+        P->UstawDataProj(QDateTime(Data(p, ppDataProj), QTime(0, 0)));
+        P->UstawOpisProjektu(Tekst(p, ppOpisProjektu));
+        P->UstawDaneInwestora(Tekst(p, ppDaneInwestora));
+        P->UstawDaneProjektanta(Tekst(p, ppDaneProjektanta));
+        P->UstawUwagi(Tekst(p, ppUwagi));
+        if (typy) P->UstawTypyLiczonychCen(P->TypyLiczonychCen() & *typy);
+        if (opcje) P->UstawOpcjeDruku(P->OpcjeDruku() & *opcje);
+        b.Przed(3);
+        P->UstawUpustyDzialaja(Logiczna(p, ppUpustyDzialaja, rodzic));
+        if (optymalizacja) UstawOptymalizacje(P, *optymalizacja);
+        for (const auto& [u, procent] : procenty) u->UstawUpust(procent);
+        b.Przed(6);
+        if (!studnie) Brak(QLatin1String("Studnie"), rodzic);
+        b.Koniec();
+        for (TStudnia* s : wczytane) P->StudList()->Add(s);
+    }
+
+    void Optymalizacja(TOptymalizacja& O) {
+        while (C.Dziecko()) {
+            if (O.Pola.Czytaj(C)) continue;
+            if (!O.TrybReczny && C.Jest(QLatin1String("TrybReczny"))) {
+                O.TrybReczny = true;
+                while (C.Dziecko()) {
+                    if (O.PolaReczne.Czytaj(C)) continue;
+                    if (!O.TypyStudni && C.Jest(QLatin1String("TypyStudni"))) {
+                        O.TypyStudni = TTypyStudni::Wszystkie();
+                        O.Bledy.Czesc(1, [&] { O.TypyStudni = Zbior<TTypStudni>(); });
+                    } else {
+                        C.Pomin();
+                    }
+                }
+            } else {
+                C.Pomin();
+            }
+        }
+    }
+
+    void UstawOptymalizacje(TProjekt* P, const TOptymalizacja& O) const {
+        const QString rodzic = QStringLiteral("KonfiguracjaOptymalizacji");
+        TKonfiguracjaOptymalizacji* k = P->KonfiguracjaOptymalizacji();
+        // The routine itself is bound by the project once the read is complete.
+        k->UstawAlgorytm(Wyliczenie<TWybranyAlgorytmObliczeniowy>(O.Pola, poAlgorytm, rodzic), k->Policz(), P);
+        k->UstawTryb(Wyliczenie<TTrybOptymalizacji>(O.Pola, poTryb, rodzic));
+        k->UstawWyzwalanie(Wyliczenie<TWyzwalanieOptymalizacji>(O.Pola, poWyzwalanie, rodzic));
+        if (!O.TrybReczny) Brak(QLatin1String("TrybReczny"), rodzic);
+        O.Bledy.Przed(2);
+        if (O.TypyStudni) k->UstawManualnaRury(k->ManualnaRury() & *O.TypyStudni);
+        k->UstawManualnaDrabinki(Logiczna(O.PolaReczne, 0, QStringLiteral("TrybReczny")));
+        k->UstawDokladnoscWsp(Liczba(O.Pola, poDokladnoscWsp, rodzic));
+        k->UstawWspOdpadow(Liczba(O.Pola, poWspOdpadow, rodzic));
+    }
+
+    // A child of <Studnie>, whatever its name.
+    TStudnia* Studnia(TProjekt* P) {
+        auto* s = new TStudnia(P->StudList());
+        const QString nazwa = C.Nazwa();
+        TKolejnoscBledow b(C);
+        TPola<PolaStudni.size()> p(PolaStudni);
+        std::optional<TWezelSieci> siec;
+        bool elementy = false;
+        QVarLengthArray<TElement*, 16> wczytane;
+        while (C.Dziecko()) {
+            if (p.Czytaj(C)) continue;
+            if (!elementy && C.Jest(QLatin1String("Elementy"))) {
+                elementy = true;
+                b.Czesc(2, [&] {
+                    while (C.Dziecko()) wczytane.append(Element(s));
+                });
+            } else if (!siec && C.Jest(QLatin1String("Siec"))) {
+                siec.emplace();
+                b.Czesc(1, [&] { siec = WezelSieci(); });
+            } else {
+                C.Pomin();
+            }
+        }
+        s->SetNazwa(Tekst(p, psNazwa));
+        s->UstawTypStudni(Wyliczenie<TTypStudni>(p, psTypStudni, nazwa));
+        s->UstawKlasaZwienczenia(Wyliczenie<TKlasaZwienczenia>(p, psKlasaZwienczenia, nazwa));
+        s->SetLiczbaSztuk(LiczbaSztuk(p, psLiczbaSztuk, nazwa));
+        s->SetRzTerenuM(Liczba(p, psRzTerenuM, nazwa));
+        s->SetRzDnaM(Liczba(p, psRzDnaM, nazwa));
+        if (siec) s->UstawWezelSieci(*siec);
+        b.Przed(2);
+        if (!elementy) Brak(QLatin1String("Elementy"), nazwa);
+        b.Koniec();
+        // All stored elements land in the element list: their kind comes with the catalogue.
+        for (TElement* e : wczytane) s->Elementy()->Add(e);
+        return s;
+    }
+
+    // A child of <Elementy>, whatever its name.
+    TElement* Element(TStudnia* S) {
+        auto* e = new TElement(S->Elementy());
+        const QString nazwa = C.Nazwa();
+        TPola<PolaElementu.size()> p(PolaElementu);
+        std::optional<TPola<PolaZamowienia.size()>> zamowienie;
+        std::optional<TPola<PolaElementu.size()>> kineta;
+        while (C.Dziecko()) {
+            if (p.Czytaj(C)) continue;
+            if (!zamowienie && C.Jest(QLatin1String("ParametryNaZamowienie")))
+                CzytajPola(zamowienie.emplace(PolaZamowienia));
+            else if (!kineta && C.Jest(QLatin1String("KinetaNaZamowienie")))
+                CzytajPola(kineta.emplace(PolaElementu));
+            else
+                C.Pomin();
+        }
+        UstawWartosci(e, p, nazwa);
+        if (zamowienie) {
+            const TPola<PolaZamowienia.size()>& z = *zamowienie;
+            const QString rodzic = QStringLiteral("ParametryNaZamowienie");
+            TParametryNaZamowienie& pz = e->ParamNaZamowienie;
+            pz.H = Liczba(z, pzH, rodzic);
+            pz.RozpSrednicaKinetyTlocz = Calkowita(z, pzSrednicaTlocz, rodzic);
+            pz.RozpSrednicaKinetyGraw = Calkowita(z, pzSrednicaGraw, rodzic);
+            pz.RozpMaterialKinetyTlocz = Tekst(z, pzMaterialTlocz);
+            pz.RozpMaterialKinetyGraw = Tekst(z, pzMaterialGraw);
+            pz.RozpKatKinetyTlocz = Calkowita(z, pzKatTlocz, rodzic);
+            pz.RozpKatKinetyGraw = Calkowita(z, pzKatGraw, rodzic);
+            pz.SredniceKroccow[0] = Calkowita(z, pzKrociec0, rodzic);
+            pz.SredniceKroccow[1] = Calkowita(z, pzKrociec1, rodzic);
+            pz.Info = Tekst(z, pzInfo);
+        }
+        if (kineta) {
+            // Only the seven values: a base channel has no custom order of its own.
+            auto* k = new TElement(e);
+            e->UstawKinetaNaZamowienie(k);
+            UstawWartosci(k, *kineta, QStringLiteral("KinetaNaZamowienie"));
+        }
+        return e;
+    }
+
+    void UstawWartosci(TElement* E, const TPola<PolaElementu.size()>& p, const QString& ARodzic) const {
+        E->UstawIndeks(Tekst(p, peIndeks));
+        E->UstawCenaJednostkowaBezUpustu(Liczba(p, peCena, ARodzic));
+        E->UstawWirtualny(Logiczna(p, peWirtualny, ARodzic));
+        E->UstawHmin(Liczba(p, peHMin, ARodzic));
+        E->UstawHmax(Liczba(p, peHMax, ARodzic));
+        E->UstawHZlaczki(Liczba(p, peHZlaczki, ARodzic));
+        E->UstawLSztuk(LiczbaSztuk(p, peLiczbaSztuk, ARodzic));
+    }
+
+    // A well's place in a sewer network, in the attributes of <Siec> and of its <Inwert> and <Rura>.
+    TWezelSieci WezelSieci() {
+        const QString siec = QStringLiteral("Siec");
+        const qint64 wiersz = C.Wiersz();
+        TWezelSieci s;
+        s.Siec = C.Atrybut(QLatin1String("Nazwa"));
+        s.Struktura = C.Atrybut(QLatin1String("Struktura"));
+        s.PolnocM = LiczbaZAtrybutu(QLatin1String("Polnoc"), siec, wiersz);
+        s.WschodM = LiczbaZAtrybutu(QLatin1String("Wschod"), siec, wiersz);
+        s.MaCentrum = C.Atrybut(QLatin1String("BezPolozenia")).compare(QLatin1String("True"), Qt::CaseInsensitive) != 0;
+        s.SrednicaM = LiczbaZAtrybutu(QLatin1String("Srednica"), siec, wiersz);
+        while (C.Dziecko()) {
+            if (C.Jest(QLatin1String("Inwert"))) {
+                s.Inwerty.append({LiczbaZAtrybutu(QLatin1String("Rzedna"), QStringLiteral("Inwert"), C.Wiersz()),
+                                  C.Atrybut(QLatin1String("Kierunek")) == QLatin1String("out"), C.Atrybut(QLatin1String("Rura"))});
+            } else if (C.Jest(QLatin1String("Rura"))) {
+                s.Rury.append({C.Atrybut(QLatin1String("Nazwa")), C.Atrybut(QLatin1String("Poczatek")), C.Atrybut(QLatin1String("Koniec")),
+                               LiczbaZAtrybutu(QLatin1String("Srednica"), QStringLiteral("Rura"), C.Wiersz()),
+                               C.Atrybut(QLatin1String("Material"))});
+            }
+            C.Pomin();
+        }
+        return s;
+    }
+
+    TCzytnikXml& C;
+    // The user's decimal separator, as the file was written with it.
+    QLocale FLokalizacja;
+};
 
 template <typename E>
 void ZapiszZbior(TPisarz& W, TWezel AGrupa, TZbior<E> AZbior, std::initializer_list<E> AWartosci) {
@@ -471,120 +955,27 @@ TProjekt* TWeWy::CzytajProjektZPliku(const QString& ASciezkaPliku) {
 }
 
 TProjekt* TWeWy::CzytajDokument(const QByteArray& ADokument) {
-    SprawdzLiczby(ADokument);
-    QDomDocument dok;
-    QString komunikat;
-    int wiersz = 0;
-    int kolumna = 0;
-    if (!dok.setContent(ADokument, false, &komunikat, &wiersz, &kolumna))
-        Blad(QStringLiteral("błędny dokument XML (wiersz %1, kolumna %2): %3").arg(wiersz).arg(kolumna).arg(komunikat));
-    const QDomElement korzen = dok.documentElement();
-    if (korzen.tagName() != QLatin1String("ProjektZAMBSarvo")) Blad(QStringLiteral("brak elementu <ProjektZAMBSarvo>."));
-    CzytajNaglowek(Wymagany(korzen, QStringLiteral("Konfiguracja")));
-    const QDomElement projekt = Wymagany(korzen, QStringLiteral("Projekt"));
-
-    TOwned<TProjekt> p(new TProjekt(nullptr));
-    CzytajProjekt(projekt, p.get());
+    TCzytnikXml xml(ADokument);
+    TNaglowek n;
+    TOwned<TProjekt> p;
+    try {
+        p = TCzytanieProjektu(xml).Czytaj(n);
+    } catch (const EPlikProjektu&) {
+        // A file beyond the limits, nested too deep or not well-formed further on is refused for
+        // that, before any wrong value it holds: the rest passes the guards first.
+        if (!xml.Przerwany()) xml.DoKonca();
+        throw;
+    }
+    xml.DoKonca();
     if (const QString b = LimityProjektu::Przekroczenie(*p); !b.isEmpty()) Blad(b + QLatin1Char('.'));
+    FNazwaProgramu = n.NazwaProgramu;
+    FDataStworzenia = n.DataStworzenia;
+    FWersjaStruktury = n.WersjaStruktury;
+    FWersjaProgramu = n.WersjaProgramu;
+    FDataProgramu = n.DataProgramu;
+    FDataBazy = n.DataBazy;
+    FDataCennika = n.DataCennika;
     return p.release();
-}
-
-void TWeWy::CzytajNaglowek(const QDomElement& K) {
-    FNazwaProgramu = Tekst(K, QStringLiteral("Program"));
-    FDataStworzenia = Data(K, QStringLiteral("DataStworzenia"));
-    FWersjaStruktury = Calkowita(K, QStringLiteral("WersjaStruktury"));
-    FWersjaProgramu = Tekst(K, QStringLiteral("WersjaProgramu"));
-    FDataProgramu = Data(K, QStringLiteral("DataProgramu"));
-    FDataBazy = Data(K, QStringLiteral("DataBazy"));
-    FDataCennika = Data(K, QStringLiteral("DataCennika"));
-}
-
-void TWeWy::CzytajProjekt(const QDomElement& R, TProjekt* P) const {
-    P->SetNazwa(Tekst(R, QStringLiteral("Nazwa")));
-    P->UstawMiejscowosc(Tekst(R, QStringLiteral("Miejscowosc")));
-    P->UstawDataProj(QDateTime(Data(R, QStringLiteral("DataProj")), QTime(0, 0)));
-    P->UstawOpisProjektu(Tekst(R, QStringLiteral("OpisProjektu")));
-    P->UstawDaneInwestora(Tekst(R, QStringLiteral("DaneInwestora")));
-    P->UstawDaneProjektanta(Tekst(R, QStringLiteral("DaneProjektanta")));
-    P->UstawUwagi(Tekst(R, QStringLiteral("Uwagi")));
-
-    const QDomElement typy = R.firstChildElement(QStringLiteral("TypyLiczonychCen"));
-    if (!typy.isNull()) P->UstawTypyLiczonychCen(CzytajZbior(typy, P->TypyLiczonychCen()));
-    const QDomElement opcje = R.firstChildElement(QStringLiteral("TypOpcjeDruku"));
-    if (!opcje.isNull()) P->UstawOpcjeDruku(CzytajZbior(opcje, P->OpcjeDruku()));
-    P->UstawUpustyDzialaja(Logiczna(R, QStringLiteral("UpustyDzialaja")));
-
-    const QDomElement o = R.firstChildElement(QStringLiteral("KonfiguracjaOptymalizacji"));
-    if (!o.isNull()) {
-        TKonfiguracjaOptymalizacji* k = P->KonfiguracjaOptymalizacji();
-        // The routine itself is bound by the project once the read is complete.
-        k->UstawAlgorytm(Wyliczenie<TWybranyAlgorytmObliczeniowy>(o, QStringLiteral("Algorytm")), k->Policz(), P);
-        k->UstawTryb(Wyliczenie<TTrybOptymalizacji>(o, QStringLiteral("Tryb")));
-        k->UstawWyzwalanie(Wyliczenie<TWyzwalanieOptymalizacji>(o, QStringLiteral("Wyzwalanie")));
-        const QDomElement tr = Wymagany(o, QStringLiteral("TrybReczny"));
-        const QDomElement typyStudni = tr.firstChildElement(QStringLiteral("TypyStudni"));
-        if (!typyStudni.isNull()) k->UstawManualnaRury(CzytajZbior(typyStudni, k->ManualnaRury()));
-        k->UstawManualnaDrabinki(Logiczna(tr, QStringLiteral("DrabinkiR1000NG")));
-        k->UstawDokladnoscWsp(Liczba(o, QStringLiteral("DokladnoscWsp")));
-        k->UstawWspOdpadow(Liczba(o, QStringLiteral("WspOdpadow")));
-    }
-
-    const QDomElement upusty = R.firstChildElement(QStringLiteral("Upusty"));
-    for (QDomElement c = upusty.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        // Categories no longer active are skipped; the others keep 0.
-        TUpust* u = P->Upusty()->Znajdz(TUpustyList::DajNazweUpustu(c.tagName()));
-        if (u) u->UstawUpust(LiczbaZElementu(c));
-    }
-
-    // The counts were checked before the tree was built.
-    const QDomElement studnie = Wymagany(R, QStringLiteral("Studnie"));
-    for (QDomElement c = studnie.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        // Owned from the start, so a failure part-way frees it with the project.
-        auto* s = new TStudnia(P->StudList());
-        CzytajStudnie(c, s);
-        P->StudList()->Add(s);
-    }
-}
-
-void TWeWy::CzytajStudnie(const QDomElement& R, TStudnia* S) const {
-    S->SetNazwa(Tekst(R, QStringLiteral("Nazwa")));
-    S->UstawTypStudni(Wyliczenie<TTypStudni>(R, QStringLiteral("TypStudni")));
-    S->UstawKlasaZwienczenia(Wyliczenie<TKlasaZwienczenia>(R, QStringLiteral("KlasaZwienczenia")));
-    S->SetLiczbaSztuk(LiczbaSztuk(R));
-    S->SetRzTerenuM(Liczba(R, QStringLiteral("RzTerenuM")));
-    S->SetRzDnaM(Liczba(R, QStringLiteral("RzDnaM")));
-    if (const QDomElement siec = R.firstChildElement(QStringLiteral("Siec")); !siec.isNull()) S->UstawWezelSieci(CzytajWezelSieci(siec));
-    const QDomElement elementy = Wymagany(R, QStringLiteral("Elementy"));
-    for (QDomElement c = elementy.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        auto* e = new TElement(S->Elementy());
-        CzytajElement(c, e);
-        S->Elementy()->Add(e);
-    }
-}
-
-void TWeWy::CzytajElement(const QDomElement& R, TElement* E) const {
-    CzytajWartosciElementu(R, E);
-    const QDomElement pe = R.firstChildElement(QStringLiteral("ParametryNaZamowienie"));
-    if (!pe.isNull()) {
-        TParametryNaZamowienie& pz = E->ParamNaZamowienie;
-        pz.H = Liczba(pe, QStringLiteral("H"));
-        pz.RozpSrednicaKinetyTlocz = Calkowita(pe, QStringLiteral("RozpSrednicaKinetyTlocz"));
-        pz.RozpSrednicaKinetyGraw = Calkowita(pe, QStringLiteral("RozpSrednicaKinetyGraw"));
-        pz.RozpMaterialKinetyTlocz = Tekst(pe, QStringLiteral("RozpMaterialKinetyTlocz"));
-        pz.RozpMaterialKinetyGraw = Tekst(pe, QStringLiteral("RozpMaterialKinetyGraw"));
-        pz.RozpKatKinetyTlocz = Calkowita(pe, QStringLiteral("RozpKatKinetyTlocz"));
-        pz.RozpKatKinetyGraw = Calkowita(pe, QStringLiteral("RozpKatKinetyGraw"));
-        pz.SredniceKroccow[0] = Calkowita(pe, QStringLiteral("SredniceKroccow0"));
-        pz.SredniceKroccow[1] = Calkowita(pe, QStringLiteral("SredniceKroccow1"));
-        pz.Info = Tekst(pe, QStringLiteral("Info"));
-    }
-    const QDomElement ke = R.firstChildElement(QStringLiteral("KinetaNaZamowienie"));
-    if (!ke.isNull()) {
-        // Only the seven values: a base channel has no custom order of its own.
-        auto* kineta = new TElement(E);
-        E->UstawKinetaNaZamowienie(kineta);
-        CzytajWartosciElementu(ke, kineta);
-    }
 }
 
 void ZapiszDoPliku(TProjekt& AProjekt, const QString& FN) {

@@ -8,11 +8,7 @@
 #include <QLocale>
 #include <QString>
 
-class QDomDocument;
-class QDomElement;
-class TElement;
 class TProjekt;
-class TStudnia;
 
 class TWeWy : public TComponent {
 public:
@@ -31,11 +27,6 @@ public:
     static const QString NazwaWpisu;
 
 private:
-    void CzytajNaglowek(const QDomElement& AKonfiguracja);
-    void CzytajProjekt(const QDomElement& AProjekt, TProjekt* P) const;
-    void CzytajStudnie(const QDomElement& AStudnia, TStudnia* S) const;
-    void CzytajElement(const QDomElement& AElement, TElement* E) const;
-
     // Header of the last file read; nothing uses it after the read.
     QString FNazwaProgramu;
     QDate FDataStworzenia;

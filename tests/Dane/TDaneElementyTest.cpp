@@ -187,6 +187,32 @@ TEST_F(DaneElementy, ProjectElementsReadAgainInOneBatch) {
     EXPECT_FALSE(FDane.Connected());
 }
 
+// The rows a batch reads serve the whole batch and end with it: a catalogue change made by the
+// batch itself, or by anyone between two batches, is seen by the next read.
+TEST_F(DaneElementy, BatchRowsLastOnlyAsLongAsTheBatch) {
+    TStudList studnie(nullptr);
+    auto* s = new TStudnia(&studnie);
+    studnie.Add(s);
+    auto* d = new TElement(nullptr);
+    d->UstawIndeks(S("D1"));
+    s->Elementy()->Add(d);
+    {
+        TDane::TPartia partia(FDane);
+        FDane.CzytajElementyStudni(s, true);
+        EXPECT_DOUBLE_EQ(d->CenaJednostkowaBezUpustu(), 900);
+        FDane.ZapiszAktualizacjeElementow({{S("D1"), {}, S("Cena"), S("950")}});
+        FDane.CzytajElementyStudni(s, true);
+        EXPECT_DOUBLE_EQ(d->CenaJednostkowaBezUpustu(), 950);
+    }
+    TDane inna(FBaza.Sciezka());
+    inna.ZapiszAktualizacjeElementow({{S("D1"), {}, S("Cena"), S("975")}});
+    FDane.CzytajElementyProjektu(&studnie, true);
+    EXPECT_DOUBLE_EQ(d->CenaJednostkowaBezUpustu(), 975);
+    TDane::TPartia partia(FDane);
+    EXPECT_DOUBLE_EQ(FDane.DajCeneElementu(S("D1")), 975);
+    EXPECT_THROW(FDane.DajCeneElementu(S("NIEMA")), EBrakElementu);
+}
+
 TEST_F(DaneElementy, ListsInTheViewsOrder) {
     TElemList lista(nullptr);
     lista.Add(new TElement(nullptr));

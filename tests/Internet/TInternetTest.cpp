@@ -335,6 +335,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A document the DOM would read for minutes at start-up.
         TPrzypadekZmian{"DeeplyNested", Odp(200, "<D>" + QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000) + "</D>"),
                         "za głęboko zagnieżdżone"},
+        TPrzypadekZmian{"DeeplyNestedBehindAnUndeclaredPrefix",
+                        Odp(200, "<D><p:x/>" + QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000) + "</D>"),
+                        "za głęboko zagnieżdżone"},
         // Values no catalogue holds are refused with every other change of the update.
         TPrzypadekZmian{"InfinitePrice", Odp(200, "<D><Aktualizacje>" + kDobraZmiana + "<Z Indeks=\"R1\"><Cena>inf</Cena></Z></Aktualizacje></D>"),
                         "nie jest poprawną wartością pola Cena"},

@@ -341,6 +341,59 @@ QByteArray Spakowany(const QString& AProjekt) { return ArchiwumZip::Spakuj(TWeWy
 
 const QString Naglowek = QStringLiteral("<UpustyDzialaja>False</UpustyDzialaja>");
 
+// Elements are found by name: children in another order, repeated (the first counts), names the
+// format does not know, text broken by comments or in CDATA read as the plain document does.
+TEST_F(PlikProjektu, DzieciWInnejKolejnosciPowtorzoneIObceCzytaSieJakZwykle) {
+    const TOwned<TProjekt> zwykly(TWeWy().CzytajDokument(Dokument(QStringLiteral("<Nazwa>N</Nazwa>") + Naglowek + StudniaTestowa)));
+    const TOwned<TProjekt> p(TWeWy().CzytajDokument(QStringLiteral(
+        "<?xml version=\"1.0\"?><!-- uwaga --><ProjektZAMBSarvo><Obcy><Studnie><Studnia/></Studnie></Obcy><Projekt><Studnie>"
+        "<Studnia><Elementy><Element><LiczbaSztuk>1</LiczbaSztuk><HZlaczki>0</HZlaczki><HMax>2</HMax><HMin>1</HMin>"
+        "<Wirtualny>0</Wirtualny><Cena>1,<!-- x -->5</Cena><Indeks><![CDATA[KN]]></Indeks><Cena>zła</Cena></Element></Elementy>"
+        "<RzDnaM>8</RzDnaM><RzTerenuM> 10,5 </RzTerenuM><LiczbaSztuk>2</LiczbaSztuk><KlasaZwienczenia>kzB125</KlasaZwienczenia>"
+        "<TypStudni>STJ400</TypStudni><Nazwa>S1</Nazwa><Nazwa>S2</Nazwa><Elementy/></Studnia></Studnie>"
+        "<UpustyDzialaja>False</UpustyDzialaja><UpustyDzialaja>tak</UpustyDzialaja><Nazwa><![CDATA[N]]></Nazwa></Projekt>"
+        "<Konfiguracja><DataBazy>2014-01-02</DataBazy><WersjaStruktury>1</WersjaStruktury><Program>ZAMBSarvo</Program>"
+        "</Konfiguracja><Projekt/></ProjektZAMBSarvo>").toUtf8()));
+    EXPECT_EQ(p->StudList()->Items(0)->Nazwa(), QStringLiteral("S1"));
+    EXPECT_EQ(p->DajStrumien(), zwykly->DajStrumien());
+}
+
+// Completion reads each catalogue index once for the whole project; every element (custom orders
+// and their base channels, cut pieces, accessories) gets what reading it alone gives.
+TEST_F(PlikProjektu, UzupelnienieProjektuJakElementPoElemencie) {
+    TProjekt zrodlo(nullptr);
+    Wypelnij(zrodlo);
+    ZapiszDoPliku(zrodlo, Sciezka());
+    for (const bool ceny : {false, true}) {
+        SCOPED_TRACE(ceny);
+        const TOwned<TProjekt> razem(CzytajZPliku(Sciezka()));
+        Dane()->CzytajElementyProjektu(razem->StudList(), ceny);
+        const TOwned<TProjekt> pojedynczo(CzytajZPliku(Sciezka()));
+        for (int i = 0; i < pojedynczo->StudList()->Count(); ++i) {
+            const TStudnia* s = pojedynczo->StudList()->Items(i);
+            for (int j = 0; j < s->CountElementyIDodatki(); ++j) {
+                TElement* e = s->DajElementAlboDodatek(j);
+                Dane()->CzytajElement(e, e->Indeks(), e->Wirtualny(), ceny);
+                if (TElement* k = e->KinetaNaZamowienie()) Dane()->CzytajElement(k, k->Indeks(), false, true);
+            }
+        }
+        EXPECT_EQ(razem->DajStrumien(), pojedynczo->DajStrumien());
+        EXPECT_EQ(razem->StudList()->Items(0)->Elementy()->Items(4)->Hmax(), 1234.5);  // the cut piece
+    }
+
+    // An index the catalogue no longer holds stops the opening with its name.
+    QByteArray xml = ArchiwumZip::CzytajWpis(Czytaj(Sciezka()), TWeWy::NazwaWpisu);
+    ASSERT_TRUE(xml.contains("<Indeks>WN</Indeks>"));
+    Zapisz(Sciezka(), ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, xml.replace("<Indeks>WN</Indeks>", "<Indeks>WYCOFANY</Indeks>")));
+    const TOwned<TProjekt> p(CzytajZPliku(Sciezka()));
+    try {
+        Dane()->CzytajElementyProjektu(p->StudList(), false);
+        ADD_FAILURE() << "completed an element the catalogue does not hold";
+    } catch (const EBrakElementu& E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("Element nie istnieje w bazie: WYCOFANY"));
+    }
+}
+
 TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
     TProjekt dobry(nullptr);
     Wypelnij(dobry);
@@ -380,6 +433,13 @@ TEST_F(PlikProjektu, UszkodzonyPlikDajeKomunikatIZostajeNietkniety) {
         {"głęboko zagnieżdżony",
          [](const QByteArray&) {
              return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo>" + QByteArray("<a>").repeated(5000) +
+                                                               QByteArray("</a>").repeated(5000) + "</ProjektZAMBSarvo>");
+         },
+         "elementy XML są zagnieżdżone za głęboko"},
+        // A prefix no namespace declares does not take the rest of the file past the guards.
+        {"głęboko za obcym prefiksem",
+         [](const QByteArray&) {
+             return ArchiwumZip::Spakuj(TWeWy::NazwaWpisu, "<ProjektZAMBSarvo><p:x/>" + QByteArray("<a>").repeated(5000) +
                                                                QByteArray("</a>").repeated(5000) + "</ProjektZAMBSarvo>");
          },
          "elementy XML są zagnieżdżone za głęboko"},
