@@ -7,6 +7,7 @@
 #include "Helpers/TListyIkon.h"
 #include "Main/TKomendyProgramu.h"
 #include "Main/TOknoProjektu.h"
+#include "Main/TPasekPracy.h"
 #include "Main/TProsteOknoProjektu.h"
 #include "Obr/TObrForm.h"
 #include "OknoKoncowe/TOknoKoncowe.h"
@@ -21,11 +22,13 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -81,6 +84,12 @@ TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabryk
     FWersja->setStyleSheet(QStringLiteral("color: #6B747C; font-weight: bold; background: transparent;"));
     FWersja->setAttribute(Qt::WA_TransparentForMouseEvents);
     FMdi->viewport()->installEventFilter(this);
+    // The opening of a project shows its progress and "Anuluj" here; the bar is there only meanwhile.
+    FPasekPracy = new TPasekPracy(statusBar());
+    statusBar()->addPermanentWidget(FPasekPracy, 1);
+    statusBar()->setVisible(false);
+    connect(FPasekPracy, &TPasekPracy::Zmieniona, statusBar(), &QWidget::setVisible);
+    FFabryka->PracaWTle = FPasekPracy->Wykonawca();
 
     connect(FKomendy->actNowyProjekt, &QAction::triggered, this, [this] {
         NowyProjekt();
@@ -224,6 +233,13 @@ void TFormMain::OtworzProjekt() {
 
 bool TFormMain::OtworzProjekt(const QString& Sciezka) {
     TInterakcja& i = *FSrodowisko.Interakcja;
+    if (FPasekPracy->Trwa()) {
+        // One opening at a time: the worker reads one project.
+        const QString tekst = QStringLiteral("Trwa otwieranie projektu, poczekaj na koniec albo anuluj.");
+        statusBar()->showMessage(tekst, 5000);
+        FPasekPracy->Powiadom(tekst);
+        return false;
+    }
     TOknoProjektu* otwarte = nullptr;
     for (TOknoProjektu* o : FProjekty)
         if (o->SciezkaPliku() == Sciezka) otwarte = o;
@@ -239,9 +255,14 @@ bool TFormMain::OtworzProjekt(const QString& Sciezka) {
         return false;
     }
     TOknoProjektu* okno = nullptr;
+    const auto poPracy = qScopeGuard([this] {
+        if (FZamknijPoPracy) QTimer::singleShot(0, this, &QWidget::close);
+    });
     try {
         okno = FFabryka->OtworzProjekt(Sciezka, *FKomendy);
     } catch (const EOtwarcieAnulowane&) {
+        return false;
+    } catch (const EPracaPrzerwana&) {
         return false;
     } catch (const std::exception& e) {
         const auto* w = dynamic_cast<const Exception*>(&e);
@@ -301,6 +322,14 @@ void TFormMain::AktualizujOstatnioUzywane() {
 }
 
 void TFormMain::closeEvent(QCloseEvent* E) {
+    if (FPasekPracy->Trwa()) {
+        // The opening stops first; the frame closes when it has.
+        FZamknijPoPracy = true;
+        FPasekPracy->Anuluj();
+        E->ignore();
+        return;
+    }
+    FZamknijPoPracy = false;
     for (TOknoProjektu* o : FProjekty) {
         if (!o->MoznaZamknac()) {
             E->ignore();

@@ -23,6 +23,7 @@ class TObrForm;
 class TUstawieniaStale;
 class TUstawieniaZmienne;
 class TPasekMenu;
+class TPasekPracy;
 class TWstega;
 
 // What start-up hands to the main window instead of the window reaching for program-wide objects.
@@ -84,6 +85,8 @@ public:
     TOknoProjektu* ProjektAktywny() const { return FProjektAktywny; }
     TKomendyProgramu& Komendy() const { return *FKomendy; }
     TWstega* Wstega() const { return FWstega; }
+    // The opening of a project in progress, in the status bar (shown only meanwhile).
+    TPasekPracy* PasekPracy() const { return FPasekPracy; }
     // The frame's own menu bar: empty and hidden until an active child brings its menu.
     TPasekMenu* PasekMenu() const { return FPasekMenu; }
     QMdiArea* ObszarRoboczy() const { return FMdi; }
@@ -121,6 +124,9 @@ private:
     TKomendyProgramu* FKomendy;
     TWstega* FWstega;
     TPasekMenu* FPasekMenu;
+    TPasekPracy* FPasekPracy;
+    // The frame was asked to close while a project was being opened: it closes once that stopped.
+    bool FZamknijPoPracy = false;
     TObszarRoboczy* FMdi;
     QLabel* FWersja;
     TObrForm* FOknoRysunku = nullptr;

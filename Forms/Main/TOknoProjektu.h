@@ -2,6 +2,7 @@
 // A project's child window as the main window sees it, and the factory that makes such windows.
 // The project window derives from TOknoProjektu; the main window keeps the list of them, asks
 // them before closing and never looks inside.
+#include "Dokumenty/TPracaWTle.h"
 #include "Main/TPasekMenu.h"
 
 #include <QMdiSubWindow>
@@ -50,8 +51,11 @@ public:
     // A window with a new project. The commands are the program's, for the window's own ribbon.
     virtual TOknoProjektu* NowyProjekt(TKomendyProgramu& Komendy) = 0;
     // A window with the project of an existing file, read, completed and checked. A file that
-    // can not be read raises Exception with the reason; nothing is left open then.
+    // can not be read raises Exception with the reason; nothing is left open then. The long part
+    // goes through PracaWTle when the frame has set it.
     virtual TOknoProjektu* OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) = 0;
+    // The frame's worker with its progress in the status bar (empty: the work runs in place).
+    TWykonawcaPracy PracaWTle;
     // After start-up: projects left unsaved by a run that ended abnormally are offered through
     // AInterakcja; each one taken back is handed to Dodaj as a window.
     virtual void PrzywrocPozostawione(TInterakcja& AInterakcja, TKomendyProgramu& Komendy,

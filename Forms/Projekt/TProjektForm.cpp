@@ -23,6 +23,7 @@
 #include "Import/TImportListyStudni.h"
 #include "Logi/TLog.h"
 #include "Main/TKomendyProgramu.h"
+#include "Main/TPasekPracy.h"
 #include "Modele/TModelSortowany.h"
 #include "Modele/TModelTabeli.h"
 #include "Platforma/Wyjatek.h"
@@ -119,7 +120,7 @@ private:
 
 }  // namespace
 
-const QString TProjektForm::TekstOptymalizacji = QStringLiteral("Przeliczanie optymalizacji…");
+const QString TProjektForm::TekstOptymalizacji = TDokumentProjektu::TekstOptymalizacji;
 
 TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowiskoProjektu Srodowisko, TKomendyProgramu& Komendy)
     : FDokument(Dokument ? std::move(Dokument) : std::make_unique<TDokumentProjektu>()), FSrodowisko(std::move(Srodowisko)), FKomendy(&Komendy) {
@@ -169,6 +170,15 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     status->addWidget(FStatusLewy, 1);
     status->addWidget(FStatusSrodek, 1);
     status->addPermanentWidget(FStatusPrawy);
+    FPasekPracy = new TPasekPracy(status);
+    status->addPermanentWidget(FPasekPracy);
+    connect(FPasekPracy, &TPasekPracy::Zmieniona, this, [this](bool Trwa) {
+        // The work's panel stands in the notices' place meanwhile and takes their words; a
+        // refusal said meanwhile is over with the work.
+        FStatusPrawy->clear();
+        FStatusPrawy->setVisible(!Trwa);
+        if (!Trwa && FZamknijPoPracy) QTimer::singleShot(0, this, &QWidget::close);
+    });
     // Wide enough for the work and notice texts before the layout could widen it.
     FStatusPrawy->setMinimumWidth(FStatusPrawy->fontMetrics().horizontalAdvance(QStringLiteral("Wysokość ograniczona do 10 m")) + 24);
     pion->addWidget(status);
@@ -235,11 +245,18 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     actDodajPredef = akcja(QStringLiteral("Dodaj studzienkę predefiniowaną"), NumeryIkon::DodajPredef, {}, [this] { DodajStudniePredefiniowana(); });
     actPrzelicz = akcja(QStringLiteral("Przelicz optymalizację"), NumeryIkon::Przelicz, QKeySequence(Qt::CTRL | Qt::Key_K), [this] { PrzeliczOptymalizacje(); });
     actWidokOpt = akcja(QStringLiteral("Widok optymalizowany (wyłączony)"), NumeryIkon::WidokOptymalizowany, QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
-        FWidokOptymalizowany = !FWidokOptymalizowany;
         Log().Add(QStringLiteral("ZmianaWidokuOptymalizowanego"));
         // The view shows a current result: it is recalculated (forced) unless optimisation is off.
-        if (FDokument->Projekt()->KonfiguracjaOptymalizacji()->Tryb() != opWylaczona)
-            Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(); }, TekstOptymalizacji);
+        // A run refused or stopped leaves the view as it was.
+        bool policzona = true;
+        if (FDokument->Projekt()->KonfiguracjaOptymalizacji()->Tryb() != opWylaczona) {
+            policzona = false;
+            Polecenie("PrzeliczOptymalizacje", [&] {
+                FDokument->PrzeliczOptymalizacje(FPasekPracy->Wykonawca());
+                policzona = true;
+            });
+        }
+        if (policzona) FWidokOptymalizowany = !FWidokOptymalizowany;
         Q_EMIT OdswiezWidok(TZmianyDokumentu(TZmianaDokumentu::Studnie) | TZmianaDokumentu::Zestawienia, -1);
     });
     actWidokOpt->setCheckable(true);
@@ -434,6 +451,7 @@ bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
 void TProjektForm::Powiadom(const QString& Tekst) {
     Log().Add(objectName() + QStringLiteral(": ") + Tekst);
     FStatusPrawy->setText(Tekst);
+    FPasekPracy->Powiadom(Tekst);
 }
 
 void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Krok, const QString& Praca) {
@@ -444,6 +462,14 @@ void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Kro
         std::optional<TPracaWToku> praca;
         if (!Praca.isEmpty()) praca.emplace(FStatusPrawy, Praca);
         Krok();
+    } catch (const EDokumentZajety& e) {
+        // Said where the user looks while the work runs, not in a box over it.
+        Powiadom(e.Message());
+        AktualizujWstege();
+    } catch (const EPracaPrzerwana&) {
+        Log().Add(QLatin1String(Nazwa) + QStringLiteral(": przerwane"));
+        FStatusPrawy->setText(QStringLiteral("Przerwano, projekt bez zmian"));
+        AktualizujWstege();
     } catch (const Exception& e) {
         Log().AddError(QLatin1String(Nazwa) + QStringLiteral(": ") + e.Message());
         FSrodowisko.Interakcja->Komunikat(e.Message(), QStringLiteral("Błąd"), TIkona::Blad);
@@ -467,6 +493,16 @@ void TProjektForm::UstawBiezacaStudnie(int Indeks) {
     FBiezaca = Indeks;
     Q_EMIT BiezacaZmieniona(Indeks);
     if (inna) AktualizujDaneProjektu();
+}
+
+bool TProjektForm::Wolny() {
+    try {
+        FDokument->WymagajWolnego();
+        return true;
+    } catch (const EDokumentZajety& e) {
+        Powiadom(e.Message());
+        return false;
+    }
 }
 
 QList<int> TProjektForm::ZaznaczoneStudnie() const {
@@ -540,7 +576,7 @@ void TProjektForm::KasujStudnie() {
     const int z = FZakladki->currentIndex();
     if ((z != 0 && z != 2) || FDokument->LiczbaStudni() == 0) return;
     const QList<int> studnie = ZaznaczoneStudnie();
-    if (studnie.isEmpty()) return;
+    if (studnie.isEmpty() || !Wolny()) return;
     if ((!FSrodowisko.Zmienne || FSrodowisko.Zmienne->Komunikaty.PytKasStud) &&
         !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Skasowac zaznaczone studzienki"), QStringLiteral("Pytanie")))
         return;
@@ -548,7 +584,7 @@ void TProjektForm::KasujStudnie() {
 }
 
 void TProjektForm::KasujWszystkieStudnie() {
-    if (FDokument->LiczbaStudni() == 0) return;
+    if (FDokument->LiczbaStudni() == 0 || !Wolny()) return;
     if (!FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Skasowac wszystkie studzienki?"), QStringLiteral("Pytanie"))) return;
     Polecenie("KasujWszystkieStudnie", [&] { FDokument->KasujWszystkieStudnie(); });
 }
@@ -697,6 +733,7 @@ bool TProjektForm::ZapiszProjekt() {
 }
 
 bool TProjektForm::ZapiszProjektJako() {
+    if (!Wolny()) return false;
     const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
     QString plik = FSrodowisko.WybierzPlikZapisu
                        ? FSrodowisko.WybierzPlikZapisu(folder, FDokument->Projekt()->Nazwa())
@@ -732,7 +769,7 @@ void TProjektForm::AktualizujCeny() {
 }
 
 void TProjektForm::PrzeliczOptymalizacje() {
-    Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(); }, TekstOptymalizacji);
+    Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(FPasekPracy->Wykonawca()); });
 }
 
 void TProjektForm::UstawTrybOptymalizacji(int Tryb) {
@@ -763,6 +800,7 @@ void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
 
 void TProjektForm::ImportujListeStudni() {
     Log().Add(QStringLiteral("ImportujListeStudni"));
+    if (!Wolny()) return;
     const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
     const QString plik = FSrodowisko.WybierzListeStudni
                              ? FSrodowisko.WybierzListeStudni(folder)
@@ -770,8 +808,21 @@ void TProjektForm::ImportujListeStudni() {
                                                             QStringLiteral("Listy studni (*.csv *.txt);;Wszystkie (*.*)"));
     if (plik.isEmpty()) return;
     Polecenie("ImportujListeStudni", [&] {
-        TListaStudni lista = TImportListyStudni::CzytajPlik(plik);
-        std::vector<TOwned<TStudnia>> studnie = TImportListyStudni::Generuj(lista);
+        // The list is read and its wells generated in a worker, apart from the project; only the
+        // accepted wells go in, as one command.
+        TListaStudni lista;
+        std::vector<TOwned<TStudnia>> studnie;
+        {
+            TDokumentProjektu::TZajety zajety(*FDokument, QStringLiteral("import listy studni"));
+            FPasekPracy->Wykonaj(QStringLiteral("Import listy studni"), [&](TPostepPracy& P) {
+                P.Etap(QStringLiteral("Czytanie listy…"));
+                lista = TImportListyStudni::CzytajPlik(plik);
+                P.Etap(QStringLiteral("Generowanie studzienek…"), static_cast<int>(lista.Wiersze.size()));
+                studnie = TImportListyStudni::Generuj(lista, [&](int N) {
+                    if (N % 16 == 0) P.Krok(N);
+                });
+            });
+        }
         QStringList dodane, odrzucone;
         for (int i = 0; i < lista.Wiersze.size(); ++i) {
             const TStudnia& s = *studnie[static_cast<size_t>(i)];
@@ -794,11 +845,18 @@ void TProjektForm::ImportujListeStudni() {
         if (!tak) return;
         QList<const TStudnia*> kopie;
         for (const auto& s : studnie) kopie << s.get();
-        UstawBiezacaStudnie(FDokument->DodajStudnie(kopie));
+        UstawBiezacaStudnie(FDokument->DodajStudnie(kopie, FPasekPracy->Wykonawca()));
     });
 }
 
 bool TProjektForm::MoznaZamknac() {
+    if (FPasekPracy->Trwa()) {
+        // The work stops first; the window closes (with its question) once it has.
+        FZamknijPoPracy = true;
+        FPasekPracy->Anuluj();
+        return false;
+    }
+    FZamknijPoPracy = false;
     const bool pytaj = !FSrodowisko.Zmienne || FSrodowisko.Zmienne->Komunikaty.PytZapisPrzyZamk;
     if (!FDokument->CzyZmieniono() || !pytaj) return true;
     const QString plik = QFileInfo(SciezkaPliku()).fileName();
@@ -997,7 +1055,7 @@ void TProjektForm::AktualizujWstege() {
 TOknoProjektu* TFabrykaProjektow::NowyProjekt(TKomendyProgramu& Komendy) { return new TProjektForm(nullptr, FSrodowisko, Komendy); }
 
 TOknoProjektu* TFabrykaProjektow::OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) {
-    return new TProjektForm(TDokumentProjektu::Otworz(Sciezka, *FSrodowisko.Interakcja), FSrodowisko, Komendy);
+    return new TProjektForm(TDokumentProjektu::Otworz(Sciezka, *FSrodowisko.Interakcja, nullptr, PracaWTle), FSrodowisko, Komendy);
 }
 
 void TFabrykaProjektow::PrzywrocPozostawione(TInterakcja& AInterakcja, TKomendyProgramu& Komendy,

@@ -38,6 +38,7 @@ class TKomendyProgramu;
 class TKopieRatunkowe;
 class TListyIkon;
 class TModelSortowany;
+class TPasekPracy;
 class TModelTabeli;
 class TUstawieniaStale;
 class TUstawieniaZmienne;
@@ -154,6 +155,8 @@ public:
     QLabel* StatusCeny(bool BezRabatu) const { return BezRabatu ? FStatusSrodek : FStatusLewy; }
     // The status panel that names long work while it runs.
     QLabel* StatusPracy() const { return FStatusPrawy; }
+    // Work in a worker (a forced optimisation, an import) with its progress and "Anuluj".
+    TPasekPracy* PasekPracy() const { return FPasekPracy; }
     // A custom-order element of a well in the custom-order window, edit mode, as one document step.
     void EdytujFormularz(int Studnia, int Element);
     void EdytujFormularz(const TElement* Element);
@@ -208,6 +211,9 @@ private:
     // The quick-add well takes the next proposed name again.
     void PredefRobNazweStudni();
     QList<int> ZaznaczoneStudnie() const;
+    // False, with the reason in the status bar, while long work runs on the project: commands
+    // that ask the user something first are refused before they ask.
+    bool Wolny();
     bool Zapisz(const QString& Sciezka);
     // Before a report or an export: wells failing their checks are named in one question; false
     // when the user does not go on.
@@ -235,6 +241,9 @@ private:
     QMenu* FMenuEdycja = nullptr;
     QList<QAction*> FMenuStudni;
     QLabel *FStatusLewy = nullptr, *FStatusSrodek = nullptr, *FStatusPrawy = nullptr;
+    TPasekPracy* FPasekPracy = nullptr;
+    // Asked to close while a worker ran: it closes once the worker has stopped.
+    bool FZamknijPoPracy = false;
     bool FWidokOptymalizowany = false;
     int FBiezaca = -1;
     // The quick-add name was typed by the user (it is not the list's proposal).

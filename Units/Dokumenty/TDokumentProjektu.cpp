@@ -29,6 +29,8 @@ constexpr int MaksLiczbaSztuk = 20000;
 void Loguj(const char* ANazwa) { Log().Add(QStringLiteral("TDokumentProjektu: ") + QLatin1String(ANazwa)); }
 }  // namespace
 
+const QString TDokumentProjektu::TekstOptymalizacji = QStringLiteral("Przeliczanie optymalizacji…");
+
 const QString TDokumentProjektu::PytanieONieaktualneCeny = QStringLiteral(
     "Ceny danych w projekcie nie zgadzają się z cenami w bazie danych. Prawdopodobnie otwierasz stary projekt. "
     "Czy chcesz aktualizować ceny?");
@@ -36,8 +38,12 @@ const QString TDokumentProjektu::PytanieONieaktualneCeny = QStringLiteral(
 TDokumentProjektu::TDokumentProjektu(QObject* AParent) : TDokumentProjektu(TOwned<TProjekt>(new TProjekt(nullptr)), AParent) {}
 
 TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, QObject* AParent)
+    : TDokumentProjektu(std::move(AProjekt), TMigawkiProjektu(), AParent) {}
+
+TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, TMigawkiProjektu AMigawki, QObject* AParent)
     : QObject(AParent), FProjekt(std::move(AProjekt)), FHistoria(std::make_unique<THistoria>()) {
     if (!FProjekt) FProjekt.reset(new TProjekt(nullptr));
+    FHistoria->Migawki() = std::move(AMigawki);
     // Unforced re-optimisation after every change: what a user of the automatic trigger expects.
     FProjekt->OStart();
     FProjekt->Zapisano();
@@ -47,45 +53,118 @@ TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, QObject* AParent
 
 TDokumentProjektu::~TDokumentProjektu() = default;
 
+TDokumentProjektu::TZajety::TZajety(TDokumentProjektu& ADokument, const QString& AOpis) : FDokument(ADokument) {
+    FDokument.WymagajWolnego();
+    FDokument.FPraca = AOpis;
+}
+
+TDokumentProjektu::TZajety::~TZajety() { FDokument.FPraca.clear(); }
+
+void TDokumentProjektu::WymagajWolnego() const {
+    if (Zajety()) throw EDokumentZajety(QStringLiteral("Trwa %1, poczekaj na koniec albo anuluj.").arg(FPraca));
+}
+
 namespace {
 bool BlokowaniePlikow = false;
 }
 
 void TDokumentProjektu::UstawBlokowaniePlikow(bool AWlaczone) { BlokowaniePlikow = AWlaczone; }
 
-std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASciezka, TInterakcja& AInterakcja, QObject* AParent) {
+std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASciezka, TInterakcja& AInterakcja, QObject* AParent,
+                                                            const TWykonawcaPracy& AWykonawca) {
     Loguj("Otworz");
     std::unique_ptr<TBlokadaProjektu> blokada;
     bool tylkoDoOdczytu = false;
     if (BlokowaniePlikow && !TBlokadaProjektu::Otworz(ASciezka, AInterakcja, blokada, tylkoDoOdczytu))
         throw EOtwarcieAnulowane(QStringLiteral("Projekt jest otwarty w innym oknie programu"));
-    TOwned<TProjekt> p = CzytajZPliku(ASciezka);
-    const bool nieaktualne = p->SprawdzNieaktualneCeny();
-    p->AktualneCeny = nieaktualne && AInterakcja.PytanieTakNie(PytanieONieaktualneCeny, QStringLiteral("Uwaga"));
-    const bool odswiezone = p->AktualneCeny;
-    std::unique_ptr<TDokumentProjektu> d(new TDokumentProjektu(TOwned<TProjekt>(new TProjekt(nullptr)), AParent));
-    d->Uzupelnij(std::move(p), odswiezone);
+    const TWykonawcaPracy wykonaj = AWykonawca ? AWykonawca : TWykonawcaPracy(WykonajNaMiejscu);
+    const QString tytul = QStringLiteral("Otwieranie projektu ") + QFileInfo(ASciezka).fileName();
+    TOwned<TProjekt> p;
+    TMigawkiProjektu migawki;
+    bool odswiezone = false;
+    try {
+        bool nieaktualne = false;
+        wykonaj(tytul, [&](TPostepPracy& P) {
+            P.Etap(QStringLiteral("Czytanie pliku projektu…"));
+            p = CzytajZPliku(ASciezka);
+            P.Etap(QStringLiteral("Porównywanie cen z bazą danych…"));
+            nieaktualne = p->SprawdzNieaktualneCeny();
+        });
+        // The question belongs to the caller's thread: the worker has ended before it is asked.
+        p->AktualneCeny = nieaktualne && AInterakcja.PytanieTakNie(PytanieONieaktualneCeny, QStringLiteral("Uwaga"));
+        odswiezone = p->AktualneCeny;
+        wykonaj(tytul, [&](TPostepPracy& P) {
+            Uzupelnij(*p, odswiezone, &P);
+            // The wells' snapshots, which the first undo state or the first command's rollback
+            // would otherwise take in the window's thread.
+            P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
+            migawki.Zrob(*p);
+        });
+    } catch (const EPracaPrzerwana&) {
+        Loguj("Otworz przerwane");
+        throw EOtwarcieAnulowane(QStringLiteral("Otwieranie projektu przerwane"));
+    }
+    std::unique_ptr<TDokumentProjektu> d(new TDokumentProjektu(std::move(p), std::move(migawki), AParent));
     // Refreshed prices are a change the user has not saved yet.
     d->FProjekt->UstawCzyZmieniono(odswiezone);
-    d->FHistoria->Aktywuj(d->FProjekt.get());
     d->FBlokada = std::move(blokada);
     d->FTylkoDoOdczytu = tylkoDoOdczytu;
     return d;
 }
 
-void TDokumentProjektu::Uzupelnij(TOwned<TProjekt> AProjekt, bool ACzytajCeny) {
-    TProjekt& p = *AProjekt;
+void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona, bool APrzeliczaj) {
+    if (APostep) APostep->Etap(QStringLiteral("Uzupełnianie elementów z bazy danych…"));
     p.UpdateOwners();
     if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyProjektu(p.StudList(), ACzytajCeny);
     p.OdseparujDodatkiOdElementow();
     TKonfiguracjaOptymalizacji* ko = p.KonfiguracjaOptymalizacji();
     ko->UstawAlgorytm(ko->WybranyAlgorytm(), p.DajFunkcjeAlgorytmu(ko->WybranyAlgorytm()), &p);
-    p.SprawdzStudnie();
-    p.OStart();
-    p.OPoliczOptymalizacje(true);
-    // Only a complete project replaces the current one.
-    FProjekt = std::move(AProjekt);
-    FProjekt->UstawOnZmieniono(FHistoria->Zdarzenie());
+    const int n = p.StudList()->Count();
+    if (APostep) APostep->Etap(QStringLiteral("Sprawdzanie studzienek…"), n);
+    for (int i = 0; i < n; ++i) {
+        WykonajSprawdzenia(p.StudList()->Items(i), false);
+        if (APostep && i % 64 == 63) APostep->Krok(i + 1);
+    }
+    if (APostep) APostep->Etap(TekstOptymalizacji);
+    if (AWymuszona || APrzeliczaj) p.OStart();
+    p.OPoliczOptymalizacje(AWymuszona);
+    if (APostep) APostep->Sprawdz();
+}
+
+TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, const QString& ATytul,
+                                              const QString& AOpis, bool AWymuszona,
+                                              const std::function<void(TProjekt&, TPostepPracy&)>& AZmien, TStanProjektuPtr* AStanPo) {
+    TOwned<TProjekt> kopia;
+    // Unforced runs follow the project's own switch.
+    const bool przeliczaj = FProjekt->OPrzeliczanie();
+    TMigawkiProjektu migawki;
+    TZajety zajety(*this, AOpis);
+    AWykonawca(ATytul, [&](TPostepPracy& P) {
+        P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
+        // Read with unforced runs off: they come back at the end of the completion.
+        kopia.reset(TMigawkiProjektu::Czytaj(*AStan));
+        if (AZmien) AZmien(*kopia, P);
+        // The snapshot's prices are the project's own: they stay.
+        Uzupelnij(*kopia, false, &P, AWymuszona, przeliczaj);
+        if (AStanPo) {
+            P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
+            migawki.Przejmij(*kopia, *AStan);
+            *AStanPo = migawki.Zrob(*kopia);
+        }
+    });
+    if (AStanPo) FHistoria->Migawki() = std::move(migawki);
+    return kopia;
+}
+
+void TDokumentProjektu::Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony) {
+    TProjekt& p = *FProjekt;
+    AKopia->UstawFileName(p.FileName());
+    AKopia->AktualneCeny = p.AktualneCeny;
+    if (!p.OPrzeliczanie()) AKopia->OStop();
+    AKopia->UstawCzyZmieniono(AZmieniony);
+    if (AStan) FHistoria->Migawki().Przejmij(*AKopia, *AStan);
+    AKopia->UstawOnZmieniono(FHistoria->Zdarzenie());
+    FProjekt = std::move(AKopia);
 }
 
 void TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
@@ -142,6 +221,7 @@ void TDokumentProjektu::Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZ
 
 void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
                                  const std::function<bool()>& AKroki) {
+    WymagajWolnego();
     Loguj(ANazwa);
     // The state before, for a rollback: wells unchanged since the last command share their snapshots.
     const TStanProjektuPtr przed = FHistoria->Migawki().Zrob(*FProjekt);
@@ -211,6 +291,41 @@ int TDokumentProjektu::DodajStudnie(const TStudnia& AKopia) {
 }
 
 int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie) { return DodajStudnie(AKopie, "DodajStudnie"); }
+
+int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const TWykonawcaPracy& AWykonawca) {
+    if (!AWykonawca) return DodajStudnie(AKopie);
+    WymagajWolnego();
+    if (AKopie.isEmpty()) return -1;
+    if (LiczbaStudni() + AKopie.size() > LimityProjektu::MaksStudni)
+        throw EOdmowaDokumentu(LimityProjektu::Zdanie(LimityProjektu::ZaDuzoStudni()));
+    Loguj("DodajStudnie");
+    const int pierwsza = LiczbaStudni();
+    const QString plikPrzed = FProjekt->FileName();
+    const bool zmienionyPrzed = CzyZmieniono();
+    const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
+    TStanProjektuPtr po;
+    TOwned<TProjekt> kopia = KopiaWTle(
+        stan, AWykonawca, QStringLiteral("Dodawanie studzienek"), QStringLiteral("dodawanie studzienek"), false,
+        [&](TProjekt& K, TPostepPracy& P) {
+            P.Etap(QStringLiteral("Dodawanie studzienek…"), static_cast<int>(AKopie.size()));
+            TStudList* lista = K.StudList();
+            for (int i = 0; i < AKopie.size(); ++i) {
+                auto* s = new TStudnia(lista);
+                {
+                    TWstrzymanieOptymalizacjiListy o(*s->Elementy());
+                    s->Assign(AKopie[i]);
+                }
+                lista->Add(s);
+                if (i % 64 == 63) P.Krok(i + 1);
+            }
+            if (const QString b = LimityProjektu::Przekroczenie(K); !b.isEmpty()) throw EOdmowaDokumentu(LimityProjektu::Zdanie(b));
+        },
+        &po);
+    Podmien(std::move(kopia), nullptr, true);
+    FHistoria->DodajStan(std::move(po));
+    Powiadom(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni, -1, zmienionyPrzed, plikPrzed);
+    return pierwsza;
+}
 
 void TDokumentProjektu::SprawdzLimity() const {
     if (const QString b = LimityProjektu::Przekroczenie(*FProjekt); !b.isEmpty()) throw EOdmowaDokumentu(LimityProjektu::Zdanie(b));
@@ -501,10 +616,20 @@ bool TDokumentProjektu::EdytujFormularz(int AStudnia, int AElement, const std::f
     return ok;
 }
 
-void TDokumentProjektu::PrzeliczOptymalizacje() {
+void TDokumentProjektu::PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca) {
+    WymagajWolnego();
     Loguj("PrzeliczOptymalizacje");
-    FProjekt->OPoliczOptymalizacje(true);
-    Q_EMIT Zmieniono(ZmianyOptymalizacji, -1);
+    if (!AWykonawca) {
+        FProjekt->OPoliczOptymalizacje(true);
+        Q_EMIT Zmieniono(ZmianyOptymalizacji, -1);
+        return;
+    }
+    // The worker never touches the project the window shows: it reads a copy made from the
+    // project's snapshots (those of unchanged wells are kept, so taking them costs little).
+    const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
+    TOwned<TProjekt> kopia = KopiaWTle(stan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), true, {}, nullptr);
+    Podmien(std::move(kopia), stan.get(), CzyZmieniono());
+    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji, -1);
 }
 
 void TDokumentProjektu::AktualizujCeny() {
@@ -516,6 +641,7 @@ void TDokumentProjektu::AktualizujCeny() {
 }
 
 void TDokumentProjektu::Zapisz() {
+    WymagajWolnego();
     Loguj("ZapiszProjekt");
     if (FProjekt->FileName().isEmpty()) throw EOdmowaDokumentu(QStringLiteral("Projekt nie ma jeszcze pliku: użyj \"Zapisz projekt jako\""));
     if (FTylkoDoOdczytu)
@@ -527,6 +653,7 @@ void TDokumentProjektu::Zapisz() {
 }
 
 void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
+    WymagajWolnego();
     Loguj("ZapiszProjektJako");
     const bool zmienionyPrzed = CzyZmieniono();
     const QString plikPrzed = FProjekt->FileName();
@@ -557,6 +684,7 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
 }
 
 bool TDokumentProjektu::Cofnij() {
+    WymagajWolnego();
     Loguj("Cofnij");
     // Put back before the newest state is dropped: a state that cannot be read costs nothing.
     const TStanProjektuPtr stan = FHistoria->PoprzedniStan();
@@ -581,6 +709,7 @@ void TDokumentProjektu::WlaczHistorie() {
 }
 
 void TDokumentProjektu::PrzebudujStudnie(const QList<int>& AIndeksy) {
+    WymagajWolnego();
     std::vector<std::pair<TStudnia*, TOwned<TStudnia>>> nowe;
     for (int i : AIndeksy) {
         TStudnia& s = Wymagaj(i);

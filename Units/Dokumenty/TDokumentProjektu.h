@@ -5,6 +5,7 @@
 // throws, the project is put back as it was before the command (no undo state, the error goes on
 // to the caller). Views read the model through Projekt() after every signal and never keep
 // pointers into it across a signal that carries Projekt (the object was replaced).
+#include "Dokumenty/TPracaWTle.h"
 #include "Encje/TypyProste.h"
 #include "Historia/THistoria.h"
 #include "Platforma/TComponent.h"
@@ -44,6 +45,12 @@ public:
     using Exception::Exception;
 };
 
+// A command refused while long work runs on the project (it would interleave with it).
+class EDokumentZajety : public EOdmowaDokumentu {
+public:
+    using EOdmowaDokumentu::EOdmowaDokumentu;
+};
+
 // The user chose not to open a project (another instance has it); nothing to report.
 class EOtwarcieAnulowane : public Exception {
 public:
@@ -75,8 +82,10 @@ public:
     // Reads a project file: asks through AInterakcja whether outdated prices are to be refreshed,
     // completes the project from the catalogue, checks every well and optimises. A refreshed
     // project starts changed, any other saved. Raises with the file's own message on failure.
+    // AWykonawca runs the reading and the completion (in a worker); the question is asked in the
+    // caller's thread between them. Stopped by the user: EOtwarcieAnulowane, nothing is kept.
     static std::unique_ptr<TDokumentProjektu> Otworz(const QString& ASciezka, TInterakcja& AInterakcja,
-                                                     QObject* AParent = nullptr);
+                                                     QObject* AParent = nullptr, const TWykonawcaPracy& AWykonawca = {});
     // The question asked when a project's prices differ from the catalogue's.
     static const QString PytanieONieaktualneCeny;
     // Projects opened afterwards are locked against other instances of the program, which are
@@ -102,6 +111,10 @@ public:
     int DodajStudnie(const TStudnia& AKopia);
     // Copies of several wells appended as one undo step; the position of the first, -1 for none.
     int DodajStudnie(const QList<const TStudnia*>& AKopie);
+    // With AWykonawca the project with the wells added is made in a worker (copies, checks,
+    // optimisation, undo snapshot) and takes the project's place (Zmieniono names Projekt);
+    // stopped by the user, nothing is added and EPracaPrzerwana goes on.
+    int DodajStudnie(const QList<const TStudnia*>& AKopie, const TWykonawcaPracy& AWykonawca);
     void ZapiszStudnie(int AIndeks, const TStudnia& AKopia);
     void KasujStudnie(const QList<int>& AIndeksy);
     void KasujWszystkieStudnie();
@@ -143,8 +156,28 @@ public:
     void UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki);
     // The algorithm's precision; refuses values outside (0, 1].
     void UstawDokladnoscAlgorytmu(double AWartosc);
-    // A forced run; results only, no undo state.
-    void PrzeliczOptymalizacje();
+    // A forced run; results only, no undo state. With AWykonawca the run goes on a copy of the
+    // project in a worker, the document refusing commands meanwhile, and the copy with its
+    // result then takes the project's place (Zmieniono names Projekt); stopped by the user, the
+    // project stays as it was and EPracaPrzerwana goes on to the caller.
+    void PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca = {});
+    static const QString TekstOptymalizacji;
+
+    // Long work on the project: while a guard lives, every command is refused with
+    // EDokumentZajety saying "Trwa <AOpis>, poczekaj na koniec albo anuluj.".
+    class TZajety {
+    public:
+        TZajety(TDokumentProjektu& ADokument, const QString& AOpis);
+        ~TZajety();
+        TZajety(const TZajety&) = delete;
+        TZajety& operator=(const TZajety&) = delete;
+
+    private:
+        TDokumentProjektu& FDokument;
+    };
+    bool Zajety() const { return !FPraca.isEmpty(); }
+    // EDokumentZajety while long work runs.
+    void WymagajWolnego() const;
 
     // A custom-order element of a well edited in place (AElement counts elements, then
     // accessories). AEdycja returns false when the user cancelled, having changed nothing (the
@@ -174,13 +207,27 @@ Q_SIGNALS:
     void Zmieniono(TZmianyDokumentu AZmiany, int AStudnia);
 
 private:
+    // AMigawki: snapshots of the project's wells already taken (in the worker that opened it).
+    TDokumentProjektu(TOwned<TProjekt> AProjekt, TMigawkiProjektu AMigawki, QObject* AParent);
     enum class TPo { Nic, Nieforsowana, Wymuszona };
     // Runs one command; AKroki returns false when it found nothing to change.
     void Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
                   const std::function<bool()>& AKroki);
-    // Takes a project read from a stream or a file: owners, catalogue data, accessories, the
-    // optimisation routine, the change event, the checks and a forced optimisation.
-    void Uzupelnij(TOwned<TProjekt> AProjekt, bool ACzytajCeny);
+    // Completes a project read from a stream or a file: owners, catalogue data, accessories, the
+    // optimisation routine, the checks and a forced optimisation. Touches nothing else: runs in
+    // a worker on a project no window sees yet.
+    // AWymuszona false: the optimisation runs only as an unforced run after a change would, with
+    // unforced runs allowed when APrzeliczaj (they are off until the end: the checks would start them).
+    static void Uzupelnij(TProjekt& AProjekt, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona = true, bool APrzeliczaj = true);
+    // A copy of the project made from AStan (its snapshots) in a worker, completed with the prices
+    // it holds; AZmien changes it before the checks and the optimisation. The copy then takes the
+    // project's place as one command of the history.
+    TOwned<TProjekt> KopiaWTle(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, const QString& ATytul,
+                               const QString& AOpis, bool AWymuszona, const std::function<void(TProjekt&, TPostepPracy&)>& AZmien,
+                               TStanProjektuPtr* AStanPo);
+    // The copy takes the project's place: file, prices flag and saved state; its wells keep the
+    // snapshots of AStan it was read from (none: the history has the copy's snapshots already).
+    void Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony);
     // The project made a recorded state again, in place.
     void Przywroc(const TStanProjektu& AStan);
     void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);
@@ -194,4 +241,6 @@ private:
     std::unique_ptr<THistoria> FHistoria;
     std::unique_ptr<TBlokadaProjektu> FBlokada;
     bool FTylkoDoOdczytu = false;
+    // What long work runs on the project; empty when none.
+    QString FPraca;
 };

@@ -1,10 +1,15 @@
 #include "Encje/TKatalogModelu.h"
 
+#include <utility>
+
 namespace {
 TKatalogModelu* gKatalog = nullptr;
-}
+thread_local TKatalogModelu* tKatalogWatku = nullptr;
+}  // namespace
 
-TKatalogModelu* KatalogModelu() { return gKatalog; }
+TKatalogModelu* KatalogModelu() { return tKatalogWatku ? tKatalogWatku : gKatalog; }
+
+TKatalogModelu* UstawKatalogWatku(TKatalogModelu* AKatalog) { return std::exchange(tKatalogWatku, AKatalog); }
 
 void UstawKatalogModelu(TKatalogModelu* AKatalog) { gKatalog = AKatalog; }
 

@@ -72,9 +72,12 @@ public:
     virtual void CzytajRysunki(TStudnia* AStudnia, const QString& TypStudni, const QString& KlasaZwienczenia) = 0;
 };
 
-// The catalogue the model uses; null when none is installed.
+// The catalogue the model uses; null when none is installed. A worker thread may read through a
+// catalogue of its own (one connection per thread): KatalogModelu() in that thread is then that one.
 TKatalogModelu* KatalogModelu();
 void UstawKatalogModelu(TKatalogModelu* AKatalog);
+// The calling thread's own catalogue (null: the program's again); returns the one it replaces.
+TKatalogModelu* UstawKatalogWatku(TKatalogModelu* AKatalog);
 
 // A batch of catalogue reads, ended also on failure; nothing without a catalogue.
 class TPartiaKatalogu {

@@ -60,6 +60,19 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt) {
     return stan;
 }
 
+void TMigawkiProjektu::Przejmij(const TProjekt& AProjekt, const TStanProjektu& AStan) {
+    QHash<const TStudnia*, TZnana> znane;
+    const TStudList* l = AProjekt.StudList();
+    if (static_cast<std::size_t>(l->Count()) >= AStan.Studnie.size()) {
+        znane.reserve(l->Count());
+        for (std::size_t i = 0; i < AStan.Studnie.size(); ++i) {
+            const TStudnia* s = l->Items(static_cast<int>(i));
+            znane.insert(s, TZnana{AStan.Studnie[i], s->Rewizja()});
+        }
+    }
+    FZnane.swap(znane);
+}
+
 TStudnia* TMigawkiProjektu::CzytajStudnie(const TMigawkaStudni& AMigawka) {
     TOwned<TComponent> c(CzytajKomponent(Rozpakuj(AMigawka.Bin), nullptr));
     auto* s = dynamic_cast<TStudnia*>(c.get());

@@ -45,6 +45,10 @@ public:
     // A new owner-less project read from AStan (owners and catalogue data left to the caller).
     // A snapshot that cannot be read raises EReadError.
     static TProjekt* Czytaj(const TStanProjektu& AStan);
+    // AProjekt, a project read from AStan (its first wells in the state's order, changed since
+    // only in what they do not stream: catalogue data, checks, optimised lists; any further ones
+    // new), takes the place of the project recorded so far: those wells keep the state's snapshots.
+    void Przejmij(const TProjekt& AProjekt, const TStanProjektu& AStan);
     // Forgets every well: the next state streams them all again.
     void Zapomnij() { FZnane.clear(); }
 

@@ -310,11 +310,12 @@ TListaStudni TImportListyStudni::CzytajPlik(const QString& ASciezka) {
     return Czytaj(dane);
 }
 
-std::vector<TOwned<TStudnia>> TImportListyStudni::Generuj(TListaStudni& ALista) {
+std::vector<TOwned<TStudnia>> TImportListyStudni::Generuj(TListaStudni& ALista, const std::function<void(int Zrobione)>& APostep) {
     std::vector<TOwned<TStudnia>> studnie;
     QVector<TWierszListyStudni> dobre;
     // One connection for the whole list: a connection per query re-reads the catalogue's schema.
     TPartiaKatalogu partia(KatalogModelu());
+    int zrobione = 0;
     for (const TWierszListyStudni& w : ALista.Wiersze) {
         try {
             studnie.push_back(TDokumentProjektu::GenerujStudniePredef(w.Parametry));
@@ -322,6 +323,7 @@ std::vector<TOwned<TStudnia>> TImportListyStudni::Generuj(TListaStudni& ALista) 
         } catch (const Exception& e) {
             ALista.Odrzucone.append({w.Linia, e.Message()});
         }
+        if (APostep) APostep(++zrobione);
     }
     ALista.Wiersze = dobre;
     std::stable_sort(ALista.Odrzucone.begin(), ALista.Odrzucone.end(),

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <vector>
 
 class TStudnia;
@@ -57,8 +58,9 @@ public:
     static constexpr qint64 MaksDlugoscNaglowka = 64 * 1024;
 
     // Generates every row's well; a row the generator refuses moves to the refused rows with the
-    // generator's message, so afterwards the wells match ALista.Wiersze one to one.
-    static std::vector<TOwned<TStudnia>> Generuj(TListaStudni& ALista);
+    // generator's message, so afterwards the wells match ALista.Wiersze one to one. APostep hears
+    // how many rows are done after each; what it raises stops the generation and goes on.
+    static std::vector<TOwned<TStudnia>> Generuj(TListaStudni& ALista, const std::function<void(int Zrobione)>& APostep = {});
 
     // The text of bytes in the Windows Polish code page (cp1250).
     static QString ZCp1250(const QByteArray& ADane);

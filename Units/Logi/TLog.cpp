@@ -114,6 +114,7 @@ void TLog::Start(const QString& Path) {
 }
 
 void TLog::Stop() {
+    const std::lock_guard<std::recursive_mutex> z(FZamek);
     if (!FActive) return;
     Dopisz(QStringLiteral("*** Zamykanie logu"), true);
     FActive = false;
@@ -194,11 +195,13 @@ void TLog::ZakonczWpis(char* AKoniec, bool AWazny) {
 }
 
 void TLog::Dopisz(const QString& Linia, bool AWazny) {
+    const std::lock_guard<std::recursive_mutex> z(FZamek);
     if (!FPlik || (FPelny && !AWazny)) return;
     ZakonczWpis(FKoder.appendToBuffer(ZacznijWpis(MaksUtf8(Linia.size())), Linia), AWazny);
 }
 
 void TLog::Oproznij() {
+    const std::lock_guard<std::recursive_mutex> z(FZamek);
     FOproznionoMs = QDateTime::currentMSecsSinceEpoch();
     if (!FPlik || FBufor.isEmpty()) return;
     // A block that cannot be written is dropped: the log never stops the user's work.
@@ -251,7 +254,9 @@ void TLog::AddZrzut(const QByteArray& ADokument) {
 // Every model object made, renamed or freed passes here: the record goes straight into the
 // buffer, without texts made on the way.
 void TLog::RekordObiektu(const void* Obiekt, QLatin1StringView Tresc, const QString* AKlasa, const QString& Reszta) {
-    if (!FActive || !FPlik || FPelny) return;
+    if (!FActive) return;
+    const std::lock_guard<std::recursive_mutex> z(FZamek);
+    if (!FPlik || FPelny) return;
     const qsizetype klasa = AKlasa ? AKlasa->size() + 1 : 0;
     char* p = ZacznijWpis(24 + Tresc.size() + MaksUtf8(klasa + Reszta.size()));
     *p++ = '(';

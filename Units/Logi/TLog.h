@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <atomic>
+#include <mutex>
 
 // What bounds the log; the installation settings give the values.
 struct TLimityLogu {
@@ -87,7 +89,9 @@ private:
     char* ZacznijWpis(qsizetype AMaksTresci);
     void ZakonczWpis(char* AKoniec, bool AWazny);
 
-    bool FActive = false;
+    // Workers (opening, optimisation, import) write records too.
+    std::recursive_mutex FZamek;
+    std::atomic_bool FActive{false};
     QString FSciezka;
     std::unique_ptr<QFile> FPlik;
     QString FWersja;

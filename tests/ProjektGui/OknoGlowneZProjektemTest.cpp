@@ -1,12 +1,16 @@
 // The real project window and its well editor inside the real main window: what the frame's
 // ribbon and menu bar do while children come and go.
 #include "DokumentNaKatalogu.h"
+#include "NazwaTestu.h"
+#include "WstrzymaniePracy.h"
 
+#include "Dokumenty/TBlokadaProjektu.h"
 #include "Helpers/TInterakcja.h"
 #include "Elem/TElemForm.h"
 #include "Main/TFormMain.h"
 #include "Main/TOknaProgramu.h"
 #include "Main/TKomendyProgramu.h"
+#include "Main/TPasekPracy.h"
 #include "Projekt/TProjektForm.h"
 #include "Studnia/TStudniaForm.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
@@ -15,6 +19,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,10 +83,120 @@ protected:
         QApplication::processEvents();
     }
 
+    // A project of three wells in a file; nobody holds it open.
+    QString ZapisanyProjekt() {
+        const QString plik = Plik(QStringLiteral("Miasto.prjx"));
+        TDokumentProjektu d;
+        TrzyStudnie(d);
+        d.ZapiszJako(plik);
+        return plik;
+    }
+
     TInterakcjaSkryptowa FPytania{false};
     std::unique_ptr<TUstawieniaZmienne> FZmienne;
     std::unique_ptr<TFormMain> FOkno;
 };
+
+// The frame shows the opening's progress while it reads, asks, completes and optimises in the
+// worker, takes no second opening meanwhile, and ends with the project a direct open gives.
+TEST_F(ProjektWOknieGlownym, OpeningThroughTheWorkerEndsWithTheProjectADirectOpenGives) {
+    const QString plik = ZapisanyProjekt();
+    QByteArray wzor;
+    double cena = 0, ocena = 0;
+    {
+        auto d = TDokumentProjektu::Otworz(plik, FPytania);
+        wzor = d->Projekt()->DajStrumien();
+        d->Projekt()->PrzeliczZestawienia();
+        cena = d->Projekt()->Cena();
+        ocena = d->Projekt()->OCena();
+    }
+    bool widac = false;
+    const TWstrzymaniePracy w(QStringLiteral("Sprawdzanie studzienek…"), [&] {
+        widac = FOkno->statusBar()->isVisible() && FOkno->PasekPracy()->isVisible() && FOkno->PasekPracy()->PrzyciskAnuluj()->isEnabled();
+        EXPECT_EQ(FOkno->PasekPracy()->Opis()->text(), QStringLiteral("Otwieranie projektu Miasto.prjx: Sprawdzanie studzienek…"));
+        EXPECT_FALSE(FOkno->OtworzProjekt(plik));
+        EXPECT_EQ(FOkno->statusBar()->currentMessage(), QStringLiteral("Trwa otwieranie projektu, poczekaj na koniec albo anuluj."));
+        EXPECT_TRUE(FOkno->Projekty().isEmpty());
+    });
+    ASSERT_TRUE(FOkno->OtworzProjekt(plik));
+    EXPECT_TRUE(w.Wykonane());
+    EXPECT_TRUE(widac);
+    EXPECT_FALSE(FOkno->statusBar()->isVisible());
+    ASSERT_EQ(FOkno->Projekty().size(), 1);
+    auto* projekt = qobject_cast<TProjektForm*>(FOkno->Projekty().front());
+    ASSERT_NE(projekt, nullptr);
+    TProjekt& p = *projekt->Dokument().Projekt();
+    EXPECT_EQ(p.DajStrumien(), wzor);
+    EXPECT_EQ(p.FileName(), plik);
+    EXPECT_TRUE(p.OPrzeliczono());
+    EXPECT_FALSE(projekt->Dokument().CzyZmieniono());
+    p.PrzeliczZestawienia();
+    EXPECT_DOUBLE_EQ(p.Cena(), cena);
+    EXPECT_DOUBLE_EQ(p.OCena(), ocena);
+    EXPECT_TRUE(FPytania.Wpisy.empty());
+}
+
+struct TEtapOtwarcia {
+    const char* Nazwa;
+    QString Etap;
+};
+
+class PrzerwaneOtwarcie : public ProjektWOknieGlownym, public ::testing::WithParamInterface<TEtapOtwarcia> {};
+
+// "Anuluj" at any stage: no window, no message, the file neither locked nor in the recently used
+// list, and it opens normally afterwards.
+TEST_P(PrzerwaneOtwarcie, CancellingAnOpeningOpensNothing) {
+    const QString plik = ZapisanyProjekt();
+    FOkno->WybierzPlikProjektu = [&](const QString&) { return plik; };
+    const QStringList ostatnie = FZmienne->OstatnioUzywane;
+    {
+        const TWstrzymaniePracy w(GetParam().Etap, [&] {
+            EXPECT_TRUE(QFileInfo::exists(TBlokadaProjektu::Sciezka(plik)));
+            QTest::mouseClick(FOkno->PasekPracy()->PrzyciskAnuluj(), Qt::LeftButton);
+            EXPECT_EQ(FOkno->PasekPracy()->Opis()->text(), QStringLiteral("Anulowanie…"));
+        });
+        FOkno->Komendy().actOtworzProjekt->trigger();
+        EXPECT_TRUE(w.Wykonane());
+    }
+    Petla();
+    EXPECT_TRUE(FOkno->Projekty().isEmpty());
+    EXPECT_FALSE(FOkno->statusBar()->isVisible());
+    EXPECT_EQ(FZmienne->OstatnioUzywane, ostatnie);
+    EXPECT_FALSE(QFileInfo::exists(TBlokadaProjektu::Sciezka(plik)));
+    EXPECT_TRUE(FPytania.Wpisy.empty());
+    EXPECT_TRUE(FOkno->OtworzProjekt(plik));
+    EXPECT_EQ(FOkno->Projekty().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjektWOknieGlownym, PrzerwaneOtwarcie,
+                         ::testing::Values(TEtapOtwarcia{"Czytanie", QStringLiteral("Czytanie pliku projektu…")},
+                                           TEtapOtwarcia{"Sprawdzanie", QStringLiteral("Sprawdzanie studzienek…")},
+                                           TEtapOtwarcia{"Optymalizacja", TDokumentProjektu::TekstOptymalizacji}),
+                         [](const ::testing::TestParamInfo<TEtapOtwarcia>& I) { return NazwaTestu(I.param.Nazwa); });
+
+// Closing a project window while its worker runs stops the work first; the window goes once it
+// has stopped, and the frame is not closed meanwhile.
+TEST_F(ProjektWOknieGlownym, ClosingAProjectWindowStopsItsWorkFirst) {
+    FOkno->Komendy().actNowyProjekt->trigger();
+    Petla();
+    ASSERT_EQ(FOkno->Projekty().size(), 1);
+    QPointer<TProjektForm> projekt = qobject_cast<TProjektForm*>(FOkno->Projekty().front());
+    ASSERT_FALSE(projekt.isNull());
+    projekt->actDodajPredef->trigger();
+    const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
+        EXPECT_FALSE(projekt->close());
+        EXPECT_FALSE(FOkno->close());
+        ASSERT_FALSE(projekt.isNull());
+        EXPECT_EQ(projekt->PasekPracy()->Opis()->text(), QStringLiteral("Anulowanie…"));
+    });
+    projekt->actWidokOpt->trigger();
+    EXPECT_TRUE(w.Wykonane());
+    Petla();
+    Petla();
+    EXPECT_TRUE(projekt.isNull());
+    EXPECT_TRUE(FOkno->Projekty().isEmpty());
+    EXPECT_TRUE(FOkno->isVisible());
+}
 
 TEST_F(ProjektWOknieGlownym, ClosingTheWellEditorKeepsTheRibbonAndTakesTheEditorsMenuAway) {
     TFormMain& o = *FOkno;

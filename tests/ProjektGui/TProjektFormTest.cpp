@@ -1,4 +1,6 @@
 #include "DokumentNaKatalogu.h"
+#include "NazwaTestu.h"
+#include "WstrzymaniePracy.h"
 
 #include "Dokumenty/TKopieRatunkowe.h"
 #include "Encje/TElemList.h"
@@ -8,6 +10,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Main/TKomendyProgramu.h"
+#include "Main/TPasekPracy.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
 #include "Projekt/TZakladkaDanych.h"
@@ -36,6 +39,8 @@
 #include <QTableWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
@@ -365,10 +370,15 @@ TEST_F(OknoProjektu, AWellListImportShowsRefusedRowsAndAddsTheRestAsOneUndoStep)
     EXPECT_EQ(o.Dokument().LiczbaStudni(), 0);
     FPrzyjmij = true;
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    const QByteArray przed = o.Dokument().Projekt()->DajStrumien();
     o.actImportuj->trigger();
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 2);
     EXPECT_EQ(o.Dokument().Studnia(1)->Nazwa(), QStringLiteral("K4"));
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
+    EXPECT_TRUE(o.Dokument().CzyZmieniono());
+    o.actCofnij->trigger();
+    EXPECT_EQ(o.Dokument().LiczbaStudni(), 0);
+    EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
 }
 
 }  // namespace
@@ -731,11 +741,25 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     o.resize(1366, 768);
     o.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
-    o.actPrzelicz->trigger();
-    ASSERT_EQ(stany.size(), 1u);
-    EXPECT_TRUE(stany[0].Czeka);
-    EXPECT_EQ(stany[0].Tekst, QStringLiteral("Przeliczanie optymalizacji…"));
+    // A forced run goes to a worker: the window answers (no wait cursor) and its status bar
+    // names the stage, wide enough to read, with the progress bar and "Anuluj".
+    {
+        const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
+            stany.push_back({QApplication::overrideCursor() != nullptr, o.PasekPracy()->Opis()->text(),
+                             o.PasekPracy()->Opis()->contentsRect().width() >= o.PasekPracy()->Opis()->fontMetrics().horizontalAdvance(o.PasekPracy()->Opis()->text())});
+            EXPECT_TRUE(o.PasekPracy()->isVisible());
+            EXPECT_TRUE(o.PasekPracy()->PrzyciskAnuluj()->isVisible());
+            EXPECT_TRUE(o.PasekPracy()->PrzyciskAnuluj()->isEnabled());
+        });
+        o.actPrzelicz->trigger();
+        ASSERT_TRUE(w.Wykonane());
+    }
+    ASSERT_EQ(stany.size(), 2u);
+    EXPECT_FALSE(stany[0].Czeka);
+    EXPECT_EQ(stany[0].Tekst, QStringLiteral("Optymalizacja: Przeliczanie optymalizacji…"));
     EXPECT_TRUE(stany[0].CalyTekst);
+    EXPECT_FALSE(o.PasekPracy()->isVisible());
+    EXPECT_TRUE(o.Dokument().Projekt()->OPrzeliczono());
 
     FOkno.reset();
     stany.clear();
@@ -777,7 +801,8 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     d->DodajStudniePredef(p2);
     d->DodajStudniePredef(Parametry("S3", stR600, 2.2));
     TProjektForm& o = Okno(std::move(d));
-    const TProjekt& p = *o.Dokument().Projekt();
+    // The forced run of the optimised view puts a new project object in place: read it afresh.
+    const auto p = [&o]() -> const TProjekt& { return *o.Dokument().Projekt(); };
     o.Zakladki()->setCurrentIndex(2);
     const auto wybierz = [&o](int Studnia) { o.GridStudniMalych()->setCurrentIndex(o.GridStudniMalych()->model()->index(Studnia, 2)); };
     QAbstractItemModel* el = o.GridElementow()->model();
@@ -793,7 +818,7 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     EXPECT_EQ(el->rowCount(), s1->CountElementyIDodatki());
     EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QStringLiteral("S1"));
     EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p().CenaStr() + QStringLiteral(" zł"));
     EXPECT_TRUE(o.Specyfikacja()->pnlNumerStudni->isHidden());
     EXPECT_TRUE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
     EXPECT_TRUE(o.Specyfikacja()->lblRecznieSpec->isHidden());
@@ -802,12 +827,13 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     // Optimised view: each copy shows its own pieces and the accessories of that copy.
     o.actWidokOpt->trigger();
     ASSERT_TRUE(o.WidokOptymalizowany());
+    s1 = o.Dokument().Studnia(0);
     EXPECT_FALSE(o.Specyfikacja()->pnlNumerStudni->isHidden());
     EXPECT_EQ(o.Specyfikacja()->spNumerStudni->maximum(), 3);
     EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
     EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->toolTip().isEmpty());
     EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajOCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p().OCenaStr() + QStringLiteral(" zł"));
     const auto elementy = s1->DajListeElementowStudniOptymalizowanych();
     const auto dodatki = s1->DajListeDodatkowStudniOptymalizowanych();
     bool wirtualny = false;
@@ -864,24 +890,25 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    const TProjekt& p = *o.Dokument().Projekt();
+    // The forced run of the optimised view puts a new project object in place: read it afresh.
+    const auto p = [&o]() -> const TProjekt& { return *o.Dokument().Projekt(); };
     QAbstractItemModel* m = o.GridZestawienia()->model();
     QStringList tytuly;
     for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
     // The type column names the per-type summary a row comes from.
     EXPECT_EQ(tytuly.mid(0, 5), (QStringList{"Lp", "Info", "Typ studzienki", "SAP", "Nazwa"}));
-    ASSERT_EQ(m->rowCount(), p.Zestawienie->Count());
-    EXPECT_EQ(m->index(0, 4).data().toString(), p.Zestawienie->Items(0)->Nazwa());
+    ASSERT_EQ(m->rowCount(), p().Zestawienie->Count());
+    EXPECT_EQ(m->index(0, 4).data().toString(), p().Zestawienie->Items(0)->Nazwa());
     EXPECT_EQ(m->index(0, 2).data().toString(), o.Dokument().Studnia(0)->TypStudniStr());
     EXPECT_TRUE(o.Zestawienie()->lblRecznieZest->isHidden());
-    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p().CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p().CenaBezUpustuStr() + QStringLiteral(" zł"));
     PrzyciskiCzynne(o, 1, true);
 
     o.actWidokOpt->trigger();
-    EXPECT_EQ(m->rowCount(), p.OZestawienie()->Count());
-    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p.OCenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p.OCenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(m->rowCount(), p().OZestawienie()->Count());
+    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p().OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p().OCenaBezUpustuStr() + QStringLiteral(" zł"));
 
     Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
     Wpisz(o, 0, 3, QStringLiteral("3"));
@@ -892,9 +919,9 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     PrzyciskiCzynne(o, 1, false);
     // The status bar has nothing optimised to set against the prices.
     EXPECT_EQ(o.StatusCeny(false)->text(),
-              QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p.CenaStr() + QStringLiteral(" zł - 0 zł = ") + p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.StatusCeny(true)->text(), QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p.CenaBezUpustuStr() +
-                                              QStringLiteral(" zł - 0 zł = ") + p.CenaBezUpustuStr() + QStringLiteral(" zł"));
+              QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p().CenaStr() + QStringLiteral(" zł - 0 zł = ") + p().CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(o.StatusCeny(true)->text(), QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p().CenaBezUpustuStr() +
+                                              QStringLiteral(" zł - 0 zł = ") + p().CenaBezUpustuStr() + QStringLiteral(" zł"));
 
     // Back in the normal view everything is there again.
     o.actWidokOpt->trigger();
@@ -1373,6 +1400,120 @@ TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
         for (int r = 0; r < zrodlo->rowCount(); ++r)
             EXPECT_EQ(zrodlo->index(r, 2).data().toString(), o.Dokument().Studnia(r)->Nazwa()) << r;
     }
+}
+
+// Long work of the project window in its worker: what starts it, the stage it is held at and the
+// work's name in the refusal of other commands meanwhile.
+struct TDlugaPraca {
+    const char* Nazwa;
+    QString Etap;
+    QString Trwa;
+    std::function<void(TProjektForm&)> Uruchom;
+};
+
+class PracaOkna : public OknoProjektu, public ::testing::WithParamInterface<TDlugaPraca> {};
+
+// While the worker runs, commands are refused with the reason in the status bar and never reach
+// the project; "Anuluj" then leaves the project byte for byte as it was, its undo steps and its
+// view included, and the window takes commands again.
+TEST_P(PracaOkna, CommandsMeanwhileAreRefusedAndCancellingLeavesTheProjectAsItWas) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    d->UstawWyzwalanieOptymalizacji(owReczne);
+    TProjektForm& o = Okno(std::move(d));
+    FLista = Plik(QStringLiteral("lista.csv"));
+    QFile f(FLista);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Nazwa;Typ;Klasa;Wysokosc\r\nK1;R600;B125;1,8\r\nK2;J400;A15;2.2\r\n");
+    f.close();
+    o.show();
+    const TProjekt* projekt = o.Dokument().Projekt();
+    const QByteArray przed = projekt->DajStrumien();
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    const bool wynik = projekt->OPrzeliczono();
+    const bool widok = o.WidokOptymalizowany();
+    const std::size_t pytania = FPytania.Wpisy.size();
+    const QString odmowa = QStringLiteral("Trwa ") + GetParam().Trwa + QStringLiteral(", poczekaj na koniec albo anuluj.");
+    const TWstrzymaniePracy w(GetParam().Etap, [&] {
+        EXPECT_TRUE(o.PasekPracy()->isVisible());
+        o.UstawBiezacaStudnie(0);
+        o.actDuplikuj->trigger();
+        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        o.actCofnij->setEnabled(true);
+        o.actCofnij->trigger();
+        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        // Refused before its question is asked.
+        o.GridStudnie()->selectRow(0);
+        o.actKasuj->trigger();
+        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        // A second long work does not start beside the first.
+        o.actPrzelicz->trigger();
+        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        EXPECT_THROW(o.Dokument().UstawOpis(TPoleOpisu::Uwagi, QStringLiteral("w trakcie")), EDokumentZajety);
+        EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
+        EXPECT_EQ(FPytania.Wpisy.size(), pytania);
+        QTest::mouseClick(o.PasekPracy()->PrzyciskAnuluj(), Qt::LeftButton);
+    });
+    GetParam().Uruchom(o);
+    ASSERT_TRUE(w.Wykonane());
+    EXPECT_FALSE(o.PasekPracy()->isVisible());
+    EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki);
+    EXPECT_EQ(o.Dokument().Projekt()->OPrzeliczono(), wynik);
+    EXPECT_EQ(o.WidokOptymalizowany(), widok);
+    EXPECT_EQ(o.StatusPracy()->text(), QStringLiteral("Przerwano, projekt bez zmian"));
+    o.UstawBiezacaStudnie(0);
+    o.actDuplikuj->trigger();
+    EXPECT_EQ(o.Dokument().LiczbaStudni(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OknoProjektu, PracaOkna,
+    ::testing::Values(TDlugaPraca{"Przelicz optymalizacje", QStringLiteral("Sprawdzanie studzienek…"), QStringLiteral("przeliczanie optymalizacji"),
+                                  [](TProjektForm& O) { O.actPrzelicz->trigger(); }},
+                      TDlugaPraca{"Widok optymalizowany", TDokumentProjektu::TekstOptymalizacji, QStringLiteral("przeliczanie optymalizacji"),
+                                  [](TProjektForm& O) { O.actWidokOpt->trigger(); }},
+                      TDlugaPraca{"Import listy studni", QStringLiteral("Generowanie studzienek…"), QStringLiteral("import listy studni"),
+                                  [](TProjektForm& O) { O.actImportuj->trigger(); }},
+                      // Accepted: the wells go in through a copy of the project made in the worker.
+                      TDlugaPraca{"Import dodawanie", QStringLiteral("Dodawanie studzienek…"), QStringLiteral("dodawanie studzienek"),
+                                  [](TProjektForm& O) { O.actImportuj->trigger(); }}),
+    [](const ::testing::TestParamInfo<TDlugaPraca>& I) { return NazwaTestu(I.param.Nazwa); });
+
+// The run in the worker works on a copy that then takes the project's place: the project's data
+// stay byte for byte, the result is the one a run in place gives, and the history goes on.
+TEST_F(OknoProjektu, AForcedRunInTheWorkerGivesTheResultOfARunInPlaceAndUndoGoesOn) {
+    const auto zbuduj = [this](TDokumentProjektu& D) {
+        TrzyStudnie(D);
+        D.DodajStudniePredef(Parametry("S4", stR600, 3.1, kzB125));
+        D.DodajStudniePredef(Parametry("S5", stR1000NG, 4.4));
+        D.UstawWyzwalanieOptymalizacji(owReczne);
+    };
+    TDokumentProjektu wzor;
+    zbuduj(wzor);
+    wzor.PrzeliczOptymalizacje();
+    auto d = std::make_unique<TDokumentProjektu>();
+    zbuduj(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const QByteArray przed = o.Dokument().Projekt()->DajStrumien();
+    const bool zmieniony = o.Dokument().CzyZmieniono();
+    ASSERT_FALSE(o.Dokument().Projekt()->OPrzeliczono());
+    o.actPrzelicz->trigger();
+    TProjekt& p = *o.Dokument().Projekt();
+    EXPECT_TRUE(p.OPrzeliczono());
+    EXPECT_EQ(p.DajStrumien(), przed);
+    p.PrzeliczZestawienia();
+    wzor.Projekt()->PrzeliczZestawienia();
+    EXPECT_DOUBLE_EQ(p.OCena(), wzor.Projekt()->OCena());
+    EXPECT_LT(p.OCena(), p.Cena());
+    for (int i = 0; i < o.Dokument().LiczbaStudni(); ++i) EXPECT_DOUBLE_EQ(o.Dokument().Studnia(i)->DajOCene(), wzor.Studnia(i)->DajOCene()) << i;
+    EXPECT_EQ(TOptymalizacja::DajPaskiIGranice(p), TOptymalizacja::DajPaskiIGranice(*wzor.Projekt()));
+    EXPECT_EQ(o.SciezkaPliku(), QString());
+    EXPECT_EQ(o.Dokument().CzyZmieniono(), zmieniony);
+    o.Dokument().UstawWysokoscStudni(1, 2.75);
+    EXPECT_NE(o.Dokument().Projekt()->DajStrumien(), przed);
+    o.actCofnij->trigger();
+    EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "Main/TPasekPracy.h"
+
+#include "Logi/TLog.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+TPasekPracy::TPasekPracy(QWidget* ARodzic) : QWidget(ARodzic) {
+    setObjectName(QStringLiteral("PasekPracy"));
+    auto* poziom = new QHBoxLayout(this);
+    poziom->setContentsMargins(0, 0, 0, 0);
+    FOpis = new QLabel(this);
+    FOpis->setObjectName(QStringLiteral("OpisPracy"));
+    // Wide enough for the longest stage from the start: a status bar widens a panel only at its
+    // next layout pass, and the stages change faster.
+    FOpis->setMinimumWidth(FOpis->fontMetrics().horizontalAdvance(QStringLiteral("Otwieranie projektu: Uzupełnianie elementów z bazy danych…")) + 8);
+    FPasek = new QProgressBar(this);
+    FPasek->setObjectName(QStringLiteral("PostepPracy"));
+    FPasek->setFixedWidth(200);
+    FPasek->setTextVisible(false);
+    FAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    FAnuluj->setObjectName(QStringLiteral("AnulujPrace"));
+    FAnuluj->setToolTip(QStringLiteral("Przerwij tę pracę"));
+    poziom->addWidget(FOpis, 1);
+    poziom->addWidget(FPasek);
+    poziom->addWidget(FAnuluj);
+    connect(FAnuluj, &QPushButton::clicked, this, &TPasekPracy::Anuluj);
+    setVisible(false);
+}
+
+TPasekPracy::~TPasekPracy() {
+    if (!FWatek) return;
+    FPostep->Przerwij();
+    FWatek->wait();
+}
+
+TWykonawcaPracy TPasekPracy::Wykonawca() {
+    return [ten = QPointer<TPasekPracy>(this)](const QString& Tytul, const std::function<void(TPostepPracy&)>& Praca) {
+        if (!ten) throw EPracaPrzerwana(QStringLiteral("Okno zamknięte"));
+        ten->Wykonaj(Tytul, Praca);
+    };
+}
+
+void TPasekPracy::Anuluj() {
+    if (!FWatek || FPostep->Przerwana()) return;
+    Log().Add(QStringLiteral("Anulowano: ") + FTytul);
+    FPostep->Przerwij();
+    FAnuluj->setEnabled(false);
+    UstawOpis(QStringLiteral("Anulowanie…"));
+}
+
+void TPasekPracy::UstawOpis(const QString& ATekst) {
+    if (FOpis->text() == ATekst) return;
+    FOpis->setText(ATekst);
+    FOpis->setToolTip(ATekst);
+}
+
+void TPasekPracy::Powiadom(const QString& ATekst) {
+    if (!FWatek) return;
+    UstawOpis(ATekst);
+    FPowiadomienieDo = QDateTime::currentMSecsSinceEpoch() + 4000;
+}
+
+void TPasekPracy::Pokaz() {
+    if (!FPostep || FPostep->Przerwana()) return;
+    if (QDateTime::currentMSecsSinceEpoch() < FPowiadomienieDo) return;
+    const QString etap = FPostep->Tekst();
+    UstawOpis(etap.isEmpty() ? FTytul : FTytul + QStringLiteral(": ") + etap);
+    const int kroki = FPostep->Kroki();
+    // Stages without counted steps show the moving bar.
+    if (FPasek->maximum() != kroki) FPasek->setRange(0, kroki);
+    if (kroki > 0) FPasek->setValue(FPostep->Zrobione());
+}
+
+void TPasekPracy::Wykonaj(const QString& ATytul, const std::function<void(TPostepPracy&)>& APraca) {
+    if (FWatek) throw EPracaPrzerwana(QStringLiteral("Trwa już inna praca: ") + FTytul);
+    auto postep = std::make_shared<TPostepPracy>();
+    auto blad = std::make_shared<std::exception_ptr>();
+    // The destructor waits for the worker: the window outlives every call from it.
+    postep->NowyEtap = [this] { QMetaObject::invokeMethod(this, &TPasekPracy::Pokaz, Qt::QueuedConnection); };
+    FPostep = postep;
+    FTytul = ATytul;
+    FPowiadomienieDo = 0;
+    QThread* watek = QThread::create([APraca, postep, blad] {
+        try {
+            TKatalogWatku katalog;
+            APraca(*postep);
+        } catch (...) {
+            *blad = std::current_exception();
+        }
+    });
+    watek->setObjectName(QStringLiteral("Praca"));
+    FWatek = watek;
+    FAnuluj->setEnabled(true);
+    FPasek->setRange(0, 0);
+    setVisible(true);
+    UstawOpis(ATytul);
+    Q_EMIT Zmieniona(true);
+    const QPointer<TPasekPracy> ten(this);
+    QEventLoop petla;
+    connect(watek, &QThread::finished, &petla, &QEventLoop::quit);
+    QTimer zegar;
+    zegar.setInterval(100);
+    connect(&zegar, &QTimer::timeout, this, &TPasekPracy::Pokaz);
+    zegar.start();
+    watek->start();
+    // The program goes on answering; the work ends the loop. Input to this window's commands is
+    // refused by its document meanwhile.
+    petla.exec();
+    watek->wait();
+    delete watek;
+    if (ten) {
+        FWatek = nullptr;
+        FPostep.reset();
+        setVisible(false);
+        Q_EMIT Zmieniona(false);
+    }
+    if (*blad) std::rethrow_exception(*blad);
+    if (!ten || postep->Przerwana()) throw EPracaPrzerwana(QStringLiteral("Przerwano na życzenie użytkownika"));
+}
