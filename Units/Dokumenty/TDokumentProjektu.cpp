@@ -119,12 +119,10 @@ void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* A
     p.OdseparujDodatkiOdElementow();
     TKonfiguracjaOptymalizacji* ko = p.KonfiguracjaOptymalizacji();
     ko->UstawAlgorytm(ko->WybranyAlgorytm(), p.DajFunkcjeAlgorytmu(ko->WybranyAlgorytm()), &p);
-    const int n = p.StudList()->Count();
-    if (APostep) APostep->Etap(QStringLiteral("Sprawdzanie studzienek…"), n);
-    for (int i = 0; i < n; ++i) {
-        WykonajSprawdzenia(p.StudList()->Items(i), false);
+    if (APostep) APostep->Etap(QStringLiteral("Sprawdzanie studzienek…"), p.StudList()->Count());
+    p.SprawdzStudnie([APostep](int i) {
         if (APostep && i % 64 == 63) APostep->Krok(i + 1);
-    }
+    });
     if (APostep) APostep->Etap(TekstOptymalizacji);
     if (AWymuszona || APrzeliczaj) p.OStart();
     p.OPoliczOptymalizacje(AWymuszona);
@@ -266,17 +264,18 @@ constexpr TZmianyDokumentu ZmianyCen{TZmianaDokumentu::Studnie, TZmianaDokumentu
                                      TZmianaDokumentu::Optymalizacja};
 }  // namespace
 
-TStudnia* TDokumentProjektu::NowaStudnia(const TStudnia& AKopia, int APozycja) {
-    TStudList* lista = FProjekt->StudList();
-    auto* s = new TStudnia(lista);
+TStudnia* TDokumentProjektu::NowaStudnia(const TStudnia& AKopia, int APozycja) { return NowaStudnia(*FProjekt->StudList(), AKopia, APozycja); }
+
+TStudnia* TDokumentProjektu::NowaStudnia(TStudList& ALista, const TStudnia& AKopia, int APozycja) {
+    auto* s = new TStudnia(&ALista);
     {
         TWstrzymanieOptymalizacjiListy o(*s->Elementy());
         s->Assign(&AKopia);
     }
-    if (APozycja < 0 || APozycja >= lista->Count())
-        lista->Add(s);
+    if (APozycja < 0 || APozycja >= ALista.Count())
+        ALista.Add(s);
     else
-        lista->Insert(APozycja, s);
+        ALista.Insert(APozycja, s);
     return s;
 }
 
@@ -296,8 +295,7 @@ int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const 
     if (!AWykonawca) return DodajStudnie(AKopie);
     WymagajWolnego();
     if (AKopie.isEmpty()) return -1;
-    if (LiczbaStudni() + AKopie.size() > LimityProjektu::MaksStudni)
-        throw EOdmowaDokumentu(LimityProjektu::Zdanie(LimityProjektu::ZaDuzoStudni()));
+    SprawdzMiejsce(static_cast<int>(AKopie.size()));
     Loguj("DodajStudnie");
     const int pierwsza = LiczbaStudni();
     const QString plikPrzed = FProjekt->FileName();
@@ -308,14 +306,8 @@ int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const 
         stan, AWykonawca, QStringLiteral("Dodawanie studzienek"), QStringLiteral("dodawanie studzienek"), false,
         [&](TProjekt& K, TPostepPracy& P) {
             P.Etap(QStringLiteral("Dodawanie studzienek…"), static_cast<int>(AKopie.size()));
-            TStudList* lista = K.StudList();
             for (int i = 0; i < AKopie.size(); ++i) {
-                auto* s = new TStudnia(lista);
-                {
-                    TWstrzymanieOptymalizacjiListy o(*s->Elementy());
-                    s->Assign(AKopie[i]);
-                }
-                lista->Add(s);
+                NowaStudnia(*K.StudList(), *AKopie[i], -1);
                 if (i % 64 == 63) P.Krok(i + 1);
             }
             if (const QString b = LimityProjektu::Przekroczenie(K); !b.isEmpty()) throw EOdmowaDokumentu(LimityProjektu::Zdanie(b));
@@ -327,15 +319,18 @@ int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const 
     return pierwsza;
 }
 
+void TDokumentProjektu::SprawdzMiejsce(int ANowe) const {
+    // Refused before the project is touched: putting a full project back costs its reading again.
+    if (LiczbaStudni() + ANowe > LimityProjektu::MaksStudni) throw EOdmowaDokumentu(LimityProjektu::Zdanie(LimityProjektu::ZaDuzoStudni()));
+}
+
 void TDokumentProjektu::SprawdzLimity() const {
     if (const QString b = LimityProjektu::Przekroczenie(*FProjekt); !b.isEmpty()) throw EOdmowaDokumentu(LimityProjektu::Zdanie(b));
 }
 
 int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const char* ANazwa) {
     if (AKopie.isEmpty()) return -1;
-    // Refused before the project is touched: putting a full project back costs its reading again.
-    if (LiczbaStudni() + AKopie.size() > LimityProjektu::MaksStudni)
-        throw EOdmowaDokumentu(LimityProjektu::Zdanie(LimityProjektu::ZaDuzoStudni()));
+    SprawdzMiejsce(static_cast<int>(AKopie.size()));
     const int pierwsza = LiczbaStudni();
     Operacja(ANazwa, ZmianyStudni, -1, TPo::Nieforsowana, [&] {
         for (const TStudnia* s : AKopie) NowaStudnia(*s, -1);

@@ -23,6 +23,7 @@ class TBlokadaProjektu;
 class TElement;
 class TInterakcja;
 class TProjekt;
+class TStudList;
 class TStudnia;
 class TWzorzecUpustow;
 
@@ -235,6 +236,10 @@ private:
     // EOdmowaDokumentu when the project is beyond what its file may hold.
     void SprawdzLimity() const;
     TStudnia* NowaStudnia(const TStudnia& AKopia, int APozycja);
+    // A copy of AKopia put into ALista at APozycja (at the end when outside the list).
+    static TStudnia* NowaStudnia(TStudList& ALista, const TStudnia& AKopia, int APozycja);
+    // EOdmowaDokumentu when ANowe more wells would exceed what a project may hold.
+    void SprawdzMiejsce(int ANowe) const;
     int DodajStudnie(const QList<const TStudnia*>& AKopie, const char* ANazwa);
 
     TOwned<TProjekt> FProjekt;

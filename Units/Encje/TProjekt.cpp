@@ -256,10 +256,10 @@ void TProjekt::OdseparujDodatkiOdElementow() {
     for (int i = 0; i < FStudList->Count(); ++i) FStudList->Items(i)->OdseparujDodatkiOdElementow();
 }
 
-void TProjekt::SprawdzStudnie() {
+void TProjekt::SprawdzStudnie(const std::function<void(int)>& APoStudni) {
     for (int i = 0; i < FStudList->Count(); ++i) {
-        TStudnia* s = FStudList->Items(i);
-        WykonajSprawdzenia(s, false);
+        WykonajSprawdzenia(FStudList->Items(i), false);
+        if (APoStudni) APoStudni(i);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QVector>
+#include <functional>
 #include <array>
 #include <functional>
 #include <vector>
@@ -53,7 +54,8 @@ public:
     void UpdateOwners();
     static void UpdateOwners(TStudnia* AStudnia);
     void OdseparujDodatkiOdElementow();
-    void SprawdzStudnie();
+    // APoStudni is told the index of each well checked (progress of long work).
+    void SprawdzStudnie(const std::function<void(int)>& APoStudni = {});
     // True at the first element or accessory whose list price differs from the catalogue's.
     bool SprawdzNieaktualneCeny() const;
     int LiczbaStudni(TTypStudni Typ) const;
