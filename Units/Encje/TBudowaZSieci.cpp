@@ -184,12 +184,11 @@ void TBudowaZSieci::DobierzKinete(TOwned<TStudnia>& AStudnia, const TPolaczeniaS
         if (!r.Kaskada && TPolaczeniaStudni::DNKrocca(r.DN) > 0 && krocce.size() < 2) krocce.push_back(TPolaczeniaStudni::DNKrocca(r.DN));
     const TElement* bazowa = nullptr;
     if (!krocce.empty() && katalog.FormularzKroccow) {
+        // Only on the very base the pipes chose: another one would change the socket type.
         for (const TElement* e : katalog.KinetyFormularza)
-            if (e->NaglowekKolumny() == wybrana->Element->NaglowekKolumny() && e->NaglowekWiersza() == wybrana->Element->NaglowekWiersza() &&
-                (!bazowa || e->Indeks() == wybrana->Element->Indeks()))
-                bazowa = e;
+            if (e->Indeks() == wybrana->Element->Indeks()) bazowa = e;
         if (!bazowa)
-            AUwagi << QStringLiteral("kinety z dodatkowymi króćcami nie buduje się na kinecie DN%1 %2°: dopływy na wkładkach in situ").arg(dn).arg(kat);
+            AUwagi << QStringLiteral("kinety z dodatkowymi króćcami nie buduje się na kinecie %1: dopływy na wkładkach in situ").arg(wybrana->Element->Nazwa());
     }
     const TElement* nowaKineta = bazowa ? katalog.FormularzKroccow : wybrana->Element;
     if (nowaKineta->Indeks() == generowana->Indeks()) return;
