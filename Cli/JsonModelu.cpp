@@ -4,6 +4,8 @@
 #include "Encje/Optymalizacja.h"
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
+#include "Encje/TBudowaZSieci.h"
+#include "Encje/TDomyslneModelu.h"
 #include "Encje/TKomunikaty.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
@@ -137,7 +139,7 @@ QJsonObject JsonStudni(const TStudnia& S) {
         komunikaty.append(QJsonObject{{QStringLiteral("TypKomunikatu"), TypyProste::Identyfikator(k.TypKomunikatu)},
                                       {QStringLiteral("Klucz"), k.Klucz},
                                       {QStringLiteral("Tekst"), k.Tekst}});
-    return QJsonObject{
+    QJsonObject w{
         {QStringLiteral("Nazwa"), S.Nazwa()},
         {QStringLiteral("TypStudni"), TypyProste::Kod(S.TypStudni())},
         {QStringLiteral("KlasaZwienczenia"), TypyProste::Kod(S.KlasaZwienczenia())},
@@ -161,6 +163,15 @@ QJsonObject JsonStudni(const TStudnia& S) {
         {QStringLiteral("Dodatki"), JsonListy(*S.Dodatki())},
         {QStringLiteral("Komunikaty"), komunikaty},
     };
+    // A network well: its structure, each pipe with what the well has for it, the import's notes.
+    if (const auto& wezel = S.WezelSieci())
+        w.insert(QStringLiteral("Siec"), QJsonObject{{QStringLiteral("Siec"), wezel->Siec},
+                                                      {QStringLiteral("Struktura"), wezel->Struktura},
+                                                      {QStringLiteral("Polaczenia"), QJsonArray::fromStringList(TBudowaZSieci::OpisPolaczen(
+                                                                                         S, DomyslneModelu().SpadekKaskadyM))},
+                                                      {QStringLiteral("Uwagi"), QJsonArray::fromStringList(wezel->Uwagi + wezel->UwagiBudowy)},
+                                                      {QStringLiteral("CenaNiepelna"), S.CenaNiepelna()}});
+    return w;
 }
 
 QJsonObject JsonCenProjektu(const TProjekt& P) {

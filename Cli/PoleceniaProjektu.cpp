@@ -21,10 +21,14 @@
 #include "Eksport/TEksportSieci.h"
 #include "Encje/TElemList.h"
 #include "Import/TImportListyStudni.h"
+#include "Import/TPorownanieSieci.h"
 #include "Import/TStudnieZSieci.h"
+#include "Encje/TBudowaZSieci.h"
+#include "Encje/TKomunikaty.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -132,9 +136,38 @@ TRegulySieci regulySieci(const TArgumenty& A) {
     return r;
 }
 
+// "--kaskada M": the drop setting for this run (the user's setting otherwise); read before the
+// start so that a usage error needs no installation, put in force after it.
+std::optional<double> kaskada(const TArgumenty& A) {
+    if (!A.Ma(QStringLiteral("--kaskada"))) return std::nullopt;
+    const double m = Metry(A.Wartosc(QStringLiteral("--kaskada")), QStringLiteral("--kaskada"));
+    if (!(m > 0) || m > 10) throw TBladUzycia{QStringLiteral("--kaskada: wysokość w metrach od 0 do 10, nie „%1”").arg(A.Wartosc(QStringLiteral("--kaskada")))};
+    return m;
+}
+
+void ustawKaskade(std::optional<double> AM) {
+    if (!AM) return;
+    TDomyslneModelu d = DomyslneModelu();
+    d.SpadekKaskadyM = *AM;
+    UstawZrodloDomyslnychModelu([d] { return d; });
+}
+
+QString tekstStanu(TStanStruktury AStan) {
+    switch (AStan) {
+    case TStanStruktury::Nowa: return QStringLiteral("nowa");
+    case TStanStruktury::Zmieniona: return QStringLiteral("zmieniona");
+    case TStanStruktury::BezZmian: return QStringLiteral("bez zmian");
+    case TStanStruktury::Usunieta: return QStringLiteral("usunięta");
+    }
+    return {};
+}
+
 int importujSiec(const TArgumenty& A, TSrodowiskoCli& S) {
-    const TRegulySieci reguly = regulySieci(A);
+    TRegulySieci reguly = regulySieci(A);
+    const std::optional<double> spadek = kaskada(A);
     if (const auto kod = S.Uruchom()) return *kod;
+    ustawKaskade(spadek);
+    reguly.SpadekKaskadyM = DomyslneModelu().SpadekKaskadyM;
     const TSiecLandXml siec = TImportSieci::CzytajPlik(A.Pozycyjne[1]);
     auto d = otworz(A, S);
     TWynikSieci wynik = TStudnieZSieci().Generuj(siec, reguly);
@@ -146,32 +179,52 @@ int importujSiec(const TArgumenty& A, TSrodowiskoCli& S) {
     if (!wynik.Odrzucone.isEmpty() && !A.Ma(QStringLiteral("--pomin-bledne")))
         throw Exception(QStringLiteral("Nie zaimportowano sieci: odrzuconych studni %1 (--pomin-bledne importuje pozostałe)").arg(wynik.Odrzucone.size()));
     if (wynik.Studnie.empty()) throw Exception(QStringLiteral("Nie zaimportowano sieci: żadna studnia nie jest poprawna"));
-    QList<const TStudnia*> kopie;
-    for (const TStudniaZSieci& s : wynik.Studnie) kopie.append(s.Studnia.get());
-    const int pierwsza = d->DodajStudnie(kopie);
-    zapisz(*d);
-    QJsonObject json = podsumowanie(*d);
-    QJsonArray dodane;
-    for (size_t i = 0; i < wynik.Studnie.size(); ++i) {
-        const TStudniaZSieci& z = wynik.Studnie[i];
-        const TStudnia& st = *d->Studnia(pierwsza + static_cast<int>(i));
-        QJsonArray komunikaty;
-        for (const TKomunikat& k : *st.Komunikaty()) komunikaty.append(k.Tekst);
-        dodane.append(QJsonObject{{QStringLiteral("Struktura"), z.Struktura},
-                                  {QStringLiteral("Linia"), z.Linia},
-                                  {QStringLiteral("Nazwa"), st.Nazwa()},
-                                  {QStringLiteral("TypStudni"), TypyProste::Kod(st.TypStudni())},
-                                  {QStringLiteral("KlasaZwienczenia"), TypyProste::Kod(st.KlasaZwienczenia())},
-                                  {QStringLiteral("RzTerenuM"), ZaokraglijMetry(st.RzTerenuM())},
-                                  {QStringLiteral("RzDnaM"), ZaokraglijMetry(st.RzDnaM())},
-                                  {QStringLiteral("Kineta"), z.Kineta},
-                                  {QStringLiteral("Cena"), st.Cena()},
-                                  {QStringLiteral("StudniaOK"), st.StudniaOK},
-                                  {QStringLiteral("Uwagi"), QJsonArray::fromStringList(z.Uwagi)},
-                                  {QStringLiteral("Komunikaty"), komunikaty}});
+    // A network the project already holds is updated in place, never added twice.
+    const TPorownanieSieci porownanie = TPorownanieSieci::Porownaj(*d, wynik);
+    QVector<QStringList> uwagi, polaczenia;
+    QVector<QString> kinety;
+    for (const TStudniaZSieci& z : wynik.Studnie) {
+        uwagi.append(z.Uwagi);
+        kinety.append(z.Kineta);
     }
-    json.insert(QStringLiteral("Dodano"), static_cast<int>(wynik.Studnie.size()));
-    json.insert(QStringLiteral("Studnie"), dodane);
+    porownanie.Zastosuj(*d, wynik, reguly);
+    zapisz(*d);
+    QHash<QString, int> wProjekcie;
+    for (int i = 0; i < d->LiczbaStudni(); ++i) wProjekcie.insert(d->Studnia(i)->Nazwa(), i);
+    QJsonObject json = podsumowanie(*d);
+    QJsonArray studnie;
+    for (const TZmianaStruktury& z : porownanie.Zmiany) {
+        QJsonObject o{{QStringLiteral("Struktura"), z.Struktura},
+                      {QStringLiteral("Nazwa"), z.Nazwa},
+                      {QStringLiteral("Stan"), tekstStanu(z.Stan)},
+                      {QStringLiteral("Roznice"), QJsonArray::fromStringList(z.Roznice)}};
+        if (z.Wynik >= 0) {
+            o.insert(QStringLiteral("Linia"), wynik.Studnie[static_cast<size_t>(z.Wynik)].Linia);
+            o.insert(QStringLiteral("Uwagi"), QJsonArray::fromStringList(uwagi[z.Wynik]));
+        }
+        if (z.Stan != TStanStruktury::Usunieta && wProjekcie.contains(z.Nazwa)) {
+            const TStudnia& st = *d->Studnia(wProjekcie.value(z.Nazwa));
+            QJsonArray komunikaty;
+            for (const TKomunikat& k : *st.Komunikaty()) komunikaty.append(k.Tekst);
+            const TElement* k = st.Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
+            o.insert(QStringLiteral("TypStudni"), TypyProste::Kod(st.TypStudni()));
+            o.insert(QStringLiteral("KlasaZwienczenia"), TypyProste::Kod(st.KlasaZwienczenia()));
+            o.insert(QStringLiteral("RzTerenuM"), ZaokraglijMetry(st.RzTerenuM()));
+            o.insert(QStringLiteral("RzDnaM"), ZaokraglijMetry(st.RzDnaM()));
+            o.insert(QStringLiteral("Kineta"), k ? k->Indeks() + QLatin1Char(' ') + k->Nazwa() : QString());
+            o.insert(QStringLiteral("Cena"), st.Cena());
+            o.insert(QStringLiteral("CenaNiepelna"), st.CenaNiepelna());
+            o.insert(QStringLiteral("StudniaOK"), st.StudniaOK);
+            o.insert(QStringLiteral("Polaczenia"), QJsonArray::fromStringList(TBudowaZSieci::OpisPolaczen(st, reguly.SpadekKaskadyM)));
+            o.insert(QStringLiteral("Komunikaty"), komunikaty);
+        }
+        studnie.append(o);
+    }
+    json.insert(QStringLiteral("Dodano"), porownanie.Liczba(TStanStruktury::Nowa));
+    json.insert(QStringLiteral("Zmieniono"), porownanie.Liczba(TStanStruktury::Zmieniona));
+    json.insert(QStringLiteral("Usunieto"), porownanie.Liczba(TStanStruktury::Usunieta));
+    json.insert(QStringLiteral("BezZmian"), porownanie.Liczba(TStanStruktury::BezZmian));
+    json.insert(QStringLiteral("Studnie"), studnie);
     json.insert(QStringLiteral("Odrzucone"), odrzucone);
     Drukuj(json);
     return 0;
@@ -215,7 +268,9 @@ int dodaj(const TArgumenty& A, TSrodowiskoCli& S) {
 }
 
 int pokaz(const TArgumenty& A, TSrodowiskoCli& S) {
+    const std::optional<double> spadek = kaskada(A);
     if (const auto kod = S.Uruchom()) return *kod;
+    ustawKaskade(spadek);
     auto d = otworz(A, S);
     Drukuj(JsonProjektu(*d->Projekt()));
     return 0;
@@ -417,6 +472,7 @@ QList<TPolecenie> PoleceniaProjektu() {
          {{QStringLiteral("--klasa"), QStringLiteral("KOD")},
           {QStringLiteral("--linia"), QStringLiteral("SREDNICA=TYP"), true},
           {QStringLiteral("--inna-srednica"), QStringLiteral("wieksza|odrzuc")},
+          {QStringLiteral("--kaskada"), QStringLiteral("M")},
           {QStringLiteral("--pomin-bledne"), {}}},
          QStringLiteral("Dopisuje do projektu po jednej studni predefiniowanej na studnię sieci kanalizacyjnej z pliku\n"
                         "  LandXML (PipeNetworks, też profile krajowe w innej przestrzeni nazw, UTF-8 albo ISO-8859-1).\n"
@@ -425,7 +481,12 @@ QList<TPolecenie> PoleceniaProjektu() {
                         "  powtarzalna, np. --linia 1.0=R1000); średnica bez linii dostaje następną większą linię z uwagą\n"
                         "  albo jest odrzucana (--inna-srednica odrzuc). Klasa z cechy studni w pliku, inaczej --klasa\n"
                         "  (domyślnie klasa nowych studni z ustawień). Kineta według rur: DN odpływu i kąt między głównym\n"
-                        "  dopływem a odpływem (0, 15, 30, 45, 90°), gdy katalog linii ją ma.\n"
+                        "  dopływem a odpływem (0, 15, 30, 45, 90°), z kielichami SW albo QT według materiału rur.\n"
+                        "  Dodatkowe dopływy: króćce kinety na zamówienie (R600, R425, J400; DN160/200, najwyżej dwa),\n"
+                        "  inaczej wkładki in situ; dopływ wyżej niż --kaskada M nad dnem odpływu (domyślnie z ustawień,\n"
+                        "  0.5) to kaskada: wkładka w trzonie i zestaw spadowy, gdy katalog go ma. Sieć, której studnie\n"
+                        "  projekt już ma, jest aktualizowana w miejscu: JSON podaje każdą studnię ze stanem (nowa,\n"
+                        "  zmieniona, bez zmian, usunięta), różnicami i połączeniami rur.\n"
                         "  Gdy którakolwiek studnia jest odrzucona, nic nie jest zapisywane, a każda jest wypisana\n"
                         "  z nazwą, wierszem pliku i powodem (kod 2).\n"
                         "  --pomin-bledne     zapisuje poprawne studnie i wypisuje odrzucone"),
@@ -438,10 +499,11 @@ QList<TPolecenie> PoleceniaProjektu() {
          dodaj},
         {{projekt, QStringLiteral("pokaz")},
          {kPlik},
-         {},
+         {{QStringLiteral("--kaskada"), QStringLiteral("M")}},
          QStringLiteral("Projekt jako JSON: dane, studnie, ceny z upustami i bez, ceny standardowe i optymalizowane,\n"
                         "  zestawienia elementów (standardowe i optymalizowane), formularze zamówień i statystyka\n"
-                        "  optymalizacji z paskami i dolną granicą na grupę."),
+                        "  optymalizacji z paskami i dolną granicą na grupę. Studnia z sieci podaje pod \"Siec\" swoje rury\n"
+                        "  i to, co je przyjmuje (--kaskada M: wysokość kaskady zamiast ustawienia)."),
          pokaz},
         {{projekt, QStringLiteral("upusty")},
          {kPlik},

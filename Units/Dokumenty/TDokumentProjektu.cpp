@@ -2,6 +2,7 @@
 
 #include "Dokumenty/TBlokadaProjektu.h"
 #include "Dokumenty/TSchowekStudni.h"
+#include "Encje/TBudowaZSieci.h"
 #include "Encje/TElement.h"
 #include "Encje/TKatalogModelu.h"
 #include "Encje/TProjekt.h"
@@ -345,6 +346,33 @@ void TDokumentProjektu::ZapiszStudnie(int AIndeks, const TStudnia& AKopia) {
         s.Assign(&AKopia);
         return true;
     });
+}
+
+int TDokumentProjektu::ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZamiany, const QList<int>& AUsun,
+                                    const QList<const TStudnia*>& ANowe) {
+    WymagajWolnego();
+    QList<QPair<TStudnia*, const TStudnia*>> zamiany;
+    for (const auto& [i, kopia] : AZamiany) zamiany.append({&Wymagaj(i), kopia});
+    QList<TStudnia*> usun;
+    for (int i : AUsun)
+        if (TStudnia* s = &Wymagaj(i); !usun.contains(s)) usun.append(s);
+    if (zamiany.isEmpty() && usun.isEmpty() && ANowe.isEmpty()) return -1;
+    SprawdzMiejsce(static_cast<int>(ANowe.size() - usun.size()));
+    int pierwsza = -1;
+    Operacja("ZmienStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+        for (const auto& [s, kopia] : zamiany) {
+            {
+                TWstrzymanieOptymalizacjiListy o(*s->Elementy());
+                s->Assign(kopia);
+            }
+            WykonajSprawdzenia(s, false);
+        }
+        for (TStudnia* s : usun) s->Free();
+        if (!ANowe.isEmpty()) pierwsza = LiczbaStudni();
+        for (const TStudnia* s : ANowe) NowaStudnia(*s, -1);
+        return true;
+    });
+    return pierwsza;
 }
 
 void TDokumentProjektu::KasujStudnie(const QList<int>& AIndeksy) {
@@ -703,38 +731,75 @@ void TDokumentProjektu::WlaczHistorie() {
     if (!FHistoria->Aktywna()) FHistoria->Aktywuj(FProjekt.get());
 }
 
+TDokumentProjektu::TPrzebudowa::TPrzebudowa() = default;
+TDokumentProjektu::TPrzebudowa::~TPrzebudowa() = default;
+TDokumentProjektu::TPrzebudowa::TPrzebudowa(TPrzebudowa&&) noexcept = default;
+TDokumentProjektu::TPrzebudowa& TDokumentProjektu::TPrzebudowa::operator=(TPrzebudowa&&) noexcept = default;
+
+double TDokumentProjektu::CenaKatalogowa(const TStudnia& S) {
+    double c = 0;
+    for (const TElemList* l : {S.Elementy(), S.Dodatki()})
+        for (int i = 0; i < l->Count(); ++i) c += l->Items(i)->CenaJednostkowaBezUpustu() * l->Items(i)->LSztuk();
+    return c * S.LiczbaSztuk();
+}
+
 void TDokumentProjektu::PrzebudujStudnie(const QList<int>& AIndeksy) {
+    TPrzebudowa p = PrzygotujPrzebudowe(AIndeksy, false);
+    Przebuduj(p);
+}
+
+TDokumentProjektu::TPrzebudowa TDokumentProjektu::PrzygotujPrzebudowe(const QList<int>& AIndeksy, bool ATylkoZSieci) const {
     WymagajWolnego();
-    std::vector<std::pair<TStudnia*, TOwned<TStudnia>>> nowe;
+    TPrzebudowa w;
+    TBudowaZSieci budowa;
+    const TRegulyPolaczen reguly = TRegulyPolaczen::Domyslne();
+    TPartiaKatalogu partia(KatalogModelu());
     for (int i : AIndeksy) {
-        TStudnia& s = Wymagaj(i);
-        if (std::any_of(nowe.begin(), nowe.end(), [&](const auto& N) { return N.first == &s; })) continue;
-        TParametryStudni p;
-        p.Nazwa = s.Nazwa();
-        p.Typ = s.TypStudni();
-        p.Klasa = s.KlasaZwienczenia();
-        p.RzTerenuM = s.RzTerenuM();
-        p.RzDnaM = s.RzDnaM();
-        p.LiczbaSztuk = s.LiczbaSztuk();
+        const TStudnia& s = Wymagaj(i);
+        if (std::any_of(w.FNowe.begin(), w.FNowe.end(), [&](const TPrzebudowa::TNowa& N) { return N.Indeks == i; })) continue;
+        if (ATylkoZSieci && !s.WezelSieci()) continue;
         try {
-            nowe.emplace_back(&s, GenerujStudniePredef(p));
-            // A well from a sewer network stays that network's structure.
-            nowe.back().second->UstawWezelSieci(s.WezelSieci());
+            TOwned<TStudnia> n;
+            if (s.WezelSieci()) {
+                n = budowa.Zbuduj(s, *s.WezelSieci(), reguly).Studnia;
+            } else {
+                TParametryStudni p;
+                p.Nazwa = s.Nazwa();
+                p.Typ = s.TypStudni();
+                p.Klasa = s.KlasaZwienczenia();
+                p.RzTerenuM = s.RzTerenuM();
+                p.RzDnaM = s.RzDnaM();
+                p.LiczbaSztuk = s.LiczbaSztuk();
+                n = GenerujStudniePredef(p);
+            }
+            w.FCenaPrzed += CenaKatalogowa(s);
+            w.FCenaPo += CenaKatalogowa(*n);
+            w.FNowe.push_back({i, s.Rewizja(), std::move(n)});
         } catch (const Exception& E) {
             // With several wells the message says which one the generator refused.
             if (AIndeksy.size() > 1) throw EOdmowaDokumentu(s.Nazwa() + QStringLiteral(": ") + E.Message());
             throw;
         }
     }
-    if (nowe.empty()) return;
+    return w;
+}
+
+void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa) {
+    WymagajWolnego();
+    if (APrzebudowa.FNowe.empty()) return;
+    for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe)
+        if (n.Indeks >= LiczbaStudni() || Studnia(n.Indeks)->Rewizja() != n.Rewizja)
+            throw EOdmowaDokumentu(QStringLiteral("Projekt zmienił się od przygotowania przebudowy: przebuduj studzienki jeszcze raz."));
     Operacja("PrzebudujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        for (auto& [s, n] : nowe) {
+        for (TPrzebudowa::TNowa& n : APrzebudowa.FNowe) {
+            TStudnia* s = Studnia(n.Indeks);
             {
                 TWstrzymanieOptymalizacjiListy o(*s->Elementy());
-                s->Assign(n.get());
+                s->Assign(n.Studnia.get());
             }
             WykonajSprawdzenia(s, false);
         }
         return true;
     });
+    APrzebudowa.FNowe.clear();
 }

@@ -117,6 +117,9 @@ public:
     // stopped by the user, nothing is added and EPracaPrzerwana goes on.
     int DodajStudnie(const QList<const TStudnia*>& AKopie, const TWykonawcaPracy& AWykonawca);
     void ZapiszStudnie(int AIndeks, const TStudnia& AKopia);
+    // Several wells replaced by copies (each checked again), others deleted and copies appended,
+    // as one undo step (a network imported again); the position of the first appended, -1 for none.
+    int ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZamiany, const QList<int>& AUsun, const QList<const TStudnia*>& ANowe);
     void KasujStudnie(const QList<int>& AIndeksy);
     void KasujWszystkieStudnie();
     int DuplikujStudnie(int AIndeks);
@@ -200,9 +203,40 @@ public:
     void WlaczHistorie();
 
     // The given wells generated again by the predefined generator for their own levels, type,
-    // class, name and count, as one undo step. Every well is generated before any is replaced:
-    // a refusal of the generator raises its message and leaves the project as it was.
+    // class, name and count, as one undo step; a well of a sewer network is built again from its
+    // pipes (base, stubs or connectors, drop kits) as the network import builds it. Every well is
+    // generated before any is replaced: a refusal of the generator raises its message and leaves
+    // the project as it was.
     void PrzebudujStudnie(const QList<int>& AIndeksy);
+
+    // The same in two steps, so that the window can ask before anything is replaced: the new
+    // wells are made first (ATylkoZSieci: only the wells of a network among AIndeksy), then put
+    // in as one undo step. A project changed in between refuses the second step.
+    class TPrzebudowa {
+    public:
+        TPrzebudowa();
+        ~TPrzebudowa();
+        TPrzebudowa(TPrzebudowa&&) noexcept;
+        TPrzebudowa& operator=(TPrzebudowa&&) noexcept;
+        int LiczbaStudni() const { return static_cast<int>(FNowe.size()); }
+        // The project's list price after less before (prices per piece times copies).
+        double RoznicaCeny() const { return FCenaPo - FCenaPrzed; }
+
+    private:
+        friend class TDokumentProjektu;
+        struct TNowa {
+            int Indeks;
+            quint64 Rewizja;
+            TOwned<TStudnia> Studnia;
+        };
+        std::vector<TNowa> FNowe;
+        double FCenaPrzed = 0;
+        double FCenaPo = 0;
+    };
+    TPrzebudowa PrzygotujPrzebudowe(const QList<int>& AIndeksy, bool ATylkoZSieci) const;
+    void Przebuduj(TPrzebudowa& APrzebudowa);
+    // A well's list price: each element's catalogue price times its pieces, times the copies.
+    static double CenaKatalogowa(const TStudnia& AStudnia);
 
 Q_SIGNALS:
     void Zmieniono(TZmianyDokumentu AZmiany, int AStudnia);

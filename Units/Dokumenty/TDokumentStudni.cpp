@@ -1,6 +1,7 @@
 #include "Dokumenty/TDokumentStudni.h"
 
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Encje/TBudowaZSieci.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKatalogModelu.h"
 #include "Encje/TRelacje.h"
@@ -171,16 +172,27 @@ void TDokumentStudni::Przebuduj() {
     p.RzDnaM = FStudnia->RzDnaM();
     TOwned<TStudnia> nowa;
     try {
-        nowa = TDokumentProjektu::GenerujStudniePredef(p);
+        // A network well is built from its pipes, so that its base, stubs and connectors stay.
+        if (FStudnia->WezelSieci()) {
+            TWynikBudowy b = TBudowaZSieci().Zbuduj(*FStudnia, *FStudnia->WezelSieci(), TRegulyPolaczen::Domyslne());
+            nowa = std::move(b.Studnia);
+        } else {
+            nowa = TDokumentProjektu::GenerujStudniePredef(p);
+        }
     } catch (const EStudzienkaZaNiska& e) {
         throw EOdmowaDokumentu(e.Message());
     } catch (const EZlaDefinicjaPredef& e) {
+        throw EOdmowaDokumentu(e.Message());
+    } catch (const EOdmowaDokumentu&) {
+        throw;
+    } catch (const Exception& e) {
         throw EOdmowaDokumentu(e.Message());
     }
     Operacja("PrzebudujStudnie", TZmianyStudni(TZmianaStudni::Elementy) | TZmianaStudni::Dodatki, [&] {
         FStudnia->ClearElementyIDodatki();
         FStudnia->Elementy()->Assign(nowa->Elementy());
         FStudnia->Dodatki()->Assign(nowa->Dodatki());
+        FStudnia->UstawWezelSieci(nowa->WezelSieci());
         return true;
     });
 }
@@ -297,8 +309,10 @@ void TDokumentStudni::ZmienKlase(TKlasaZwienczenia AKlasa) {
 QString TDokumentStudni::UstawPoziom(const char* ANazwa, const std::function<void()>& AUstaw, double APrzed, double APo) {
     if (!std::isfinite(APo) || APo == APrzed) return {};
     QString uwagi;
+    FZmianaSieci.clear();
     Operacja(ANazwa, TZmianaStudni::Parametry, [&] {
         AUstaw();
+        FZmianaSieci = FStudnia->DopasujWylotSieci();
         if (!WykonajSprawdzenia(FStudnia.get(), true)) uwagi = FStudnia->Komunikaty()->AsStringHint();
         return true;
     });

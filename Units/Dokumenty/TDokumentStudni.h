@@ -84,6 +84,9 @@ public:
     QString UstawRzTerenu(double AM);
     QString UstawRzDna(double AM);
     QString UstawWysokosc(double AM);
+    // What the last level command moved in the well's network node ("Rzędna dna odpływu ..."),
+    // for the status bar; empty when nothing did.
+    const QString& ZmianaSieci() const { return FZmianaSieci; }
     // 0 or less becomes 1, above 20 becomes 20.
     void UstawLiczbeSztuk(int AIlosc);
     void UstawNazwe(const QString& ANazwa);
@@ -116,6 +119,7 @@ private:
 
     TDokumentProjektu* FProjekt;
     TOwned<TStudnia> FStudnia;
+    QString FZmianaSieci;
     std::unique_ptr<THistoria> FHistoria;
     TRodzajEdycji FRodzajEdycji = reNowa;
     int FNawIndeks = -1;

@@ -10,6 +10,8 @@ struct TDomyslneModelu {
     QString DefStudTypStud = QStringLiteral("R1000NG");
     QString DefStudKlasaZwie = QStringLiteral("A15");
     QString DefNazwaProjektu = QStringLiteral("Bez Nazw");
+    // An inlet higher than this above the outlet invert (metres) is a drop connection.
+    double SpadekKaskadyM = 0.5;
 };
 
 TDomyslneModelu DomyslneModelu();

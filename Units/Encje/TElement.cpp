@@ -212,7 +212,8 @@ void TElement::Assign(const TComponent* Source) {
     ParamNaZamowienie.RozpSrednicaKinetyTlocz = z->ParamNaZamowienie.RozpSrednicaKinetyTlocz;
     ParamNaZamowienie.RozpSrednicaKinetyGraw = z->ParamNaZamowienie.RozpSrednicaKinetyGraw;
     ParamNaZamowienie.Info = z->ParamNaZamowienie.Info;
-    if (FTyp == elKineta) {
+    // An in-situ connector is known by its headers too: its DN and wall type.
+    if (FTyp == elKineta || FRelTyp == rtInSitu) {
         FNaglowekKolumny = z->FNaglowekKolumny;
         FNaglowekWiersza = z->FNaglowekWiersza;
     }

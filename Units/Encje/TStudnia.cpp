@@ -235,6 +235,27 @@ void TStudnia::ZapiszStudniePredefiniowana() const {
     if (TKatalogModelu* k = KatalogModelu()) k->ZapiszStudniePredef(DajDefinicjePredef(*this, *k).get());
 }
 
+QString TStudnia::DopasujWylotSieci() {
+    if (!FWezelSieci) return {};
+    TInwertSieci* wylot = nullptr;
+    for (TInwertSieci& i : FWezelSieci->Inwerty)
+        if (i.Wylot && (!wylot || i.RzednaM < wylot->RzednaM)) wylot = &i;
+    if (!wylot || std::fabs(wylot->RzednaM - FRzDnaM) < 0.0005) return {};
+    const QLocale l;
+    const QString opis = QStringLiteral("Rzędna dna odpływu „%1” w sieci przesunięta z %2 m na %3 m")
+                             .arg(wylot->Rura, l.toString(wylot->RzednaM, 'f', 2), l.toString(FRzDnaM, 'f', 2));
+    wylot->RzednaM = FRzDnaM;
+    Dotknij();
+    return opis;
+}
+
+bool TStudnia::CenaNiepelna() const {
+    if (!FWezelSieci) return false;
+    for (const TKomunikat& k : *FKomunikaty)
+        if (k.Klucz == QLatin1String("OST_SIEC_BRAK_POLACZENIA")) return true;
+    return false;
+}
+
 void TStudnia::GenerujStudniePredef() { TGeneratorStudniPredef(this).GenerujStudniePredefiniwana(); }
 
 void TStudnia::Assign(const TComponent* Source) {

@@ -77,6 +77,13 @@ public:
         FWezelSieci = Value;
         Dotknij();
     }
+    // After the bottom level was typed: the network's outlet invert follows it, so that the
+    // exports write the level the well has. Says which level moved and how; empty when none did.
+    QString DopasujWylotSieci();
+
+    // A pipe of the well's network node has nothing in the well to take it: the price leaves
+    // out a part the well needs.
+    bool CenaNiepelna() const;
 
     double Hmin() const;
     double Hmax() const;

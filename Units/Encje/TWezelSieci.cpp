@@ -9,12 +9,16 @@ QByteArray TWezelSieci::DoJson() const {
     for (const TInwertSieci& i : Inwerty)
         inwerty.append(QJsonObject{{QStringLiteral("z"), i.RzednaM}, {QStringLiteral("w"), i.Wylot}, {QStringLiteral("r"), i.Rura}});
     QJsonArray rury;
-    for (const TRuraSieci& r : Rury)
-        rury.append(QJsonObject{{QStringLiteral("n"), r.Nazwa},
-                                {QStringLiteral("p"), r.Poczatek},
-                                {QStringLiteral("k"), r.Koniec},
-                                {QStringLiteral("d"), r.SrednicaM},
-                                {QStringLiteral("m"), r.Material}});
+    for (const TRuraSieci& r : Rury) {
+        QJsonObject o{{QStringLiteral("n"), r.Nazwa},
+                      {QStringLiteral("p"), r.Poczatek},
+                      {QStringLiteral("k"), r.Koniec},
+                      {QStringLiteral("d"), r.SrednicaM},
+                      {QStringLiteral("m"), r.Material}};
+        if (!r.Sciana.isEmpty()) o.insert(QStringLiteral("w"), r.Sciana);
+        if (r.Kierunek) o.insert(QStringLiteral("a"), *r.Kierunek);
+        rury.append(o);
+    }
     return QJsonDocument(QJsonObject{{QStringLiteral("s"), Siec},
                                      {QStringLiteral("t"), Struktura},
                                      {QStringLiteral("n"), PolnocM},
@@ -22,7 +26,9 @@ QByteArray TWezelSieci::DoJson() const {
                                      {QStringLiteral("c"), MaCentrum},
                                      {QStringLiteral("d"), SrednicaM},
                                      {QStringLiteral("i"), inwerty},
-                                     {QStringLiteral("r"), rury}})
+                                     {QStringLiteral("r"), rury},
+                                     {QStringLiteral("u"), QJsonArray::fromStringList(Uwagi)},
+                                     {QStringLiteral("b"), QJsonArray::fromStringList(UwagiBudowy)}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -43,8 +49,17 @@ std::optional<TWezelSieci> TWezelSieci::ZJson(const QByteArray& AJson) {
     }
     for (const QJsonValue& v : o.value(QStringLiteral("r")).toArray()) {
         const QJsonObject r = v.toObject();
-        w.Rury.append({r.value(QStringLiteral("n")).toString(), r.value(QStringLiteral("p")).toString(), r.value(QStringLiteral("k")).toString(),
-                       r.value(QStringLiteral("d")).toDouble(), r.value(QStringLiteral("m")).toString()});
+        TRuraSieci rura;
+        rura.Nazwa = r.value(QStringLiteral("n")).toString();
+        rura.Poczatek = r.value(QStringLiteral("p")).toString();
+        rura.Koniec = r.value(QStringLiteral("k")).toString();
+        rura.SrednicaM = r.value(QStringLiteral("d")).toDouble();
+        rura.Material = r.value(QStringLiteral("m")).toString();
+        rura.Sciana = r.value(QStringLiteral("w")).toString();
+        if (r.contains(QStringLiteral("a"))) rura.Kierunek = r.value(QStringLiteral("a")).toDouble();
+        w.Rury.append(rura);
     }
+    for (const QJsonValue& v : o.value(QStringLiteral("u")).toArray()) w.Uwagi.append(v.toString());
+    for (const QJsonValue& v : o.value(QStringLiteral("b")).toArray()) w.UwagiBudowy.append(v.toString());
     return w;
 }

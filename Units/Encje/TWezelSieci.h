@@ -4,6 +4,7 @@
 // back as it came. Lengths in metres.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <optional>
 
@@ -20,6 +21,12 @@ struct TRuraSieci {
     QString Koniec;
     double SrednicaM = 0;  // inner diameter
     QString Material;
+    // Decided on import by the material rules: "SW" (smooth wall), "QT" (structured wall),
+    // "ADAPTER" (concrete, clay, cast iron) or empty when the material told nothing.
+    QString Sciana;
+    // Bearing from this well's centre to the pipe's other end, degrees from north; none when
+    // either centre is unknown.
+    std::optional<double> Kierunek;
     bool operator==(const TRuraSieci&) const = default;
 };
 
@@ -32,6 +39,11 @@ struct TWezelSieci {
     double SrednicaM = 0;  // the structure's inner diameter
     QVector<TInwertSieci> Inwerty;
     QVector<TRuraSieci> Rury;  // every pipe that starts or ends at the structure
+    // What the import had to note about the structure (line, class, place), and what building
+    // the well from its pipes noted (base, wall types, connections): a rebuild replaces only
+    // the latter. The checks show both with the well.
+    QStringList Uwagi;
+    QStringList UwagiBudowy;
     bool operator==(const TWezelSieci&) const = default;
 
     // A compact text form for the undo snapshots; Z... returns nothing for text it cannot read.

@@ -3,6 +3,7 @@
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKatalogModelu.h"
+#include "Encje/TPolaczeniaStudni.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TypyProste.h"
@@ -34,47 +35,43 @@ std::optional<TKlasaZwienczenia> KlasaZCech(const TStrukturaSieci& S, QStringLis
     return std::nullopt;
 }
 
-const TRuraSieci* Rura(const TStrukturaSieci& S, const QString& ANazwa) {
-    for (const TRuraSieci& r : S.Wezel.Rury)
-        if (r.Nazwa == ANazwa) return &r;
-    return nullptr;
-}
-
-// The outlet: the pipe of the lowest outgoing invert, else a pipe that starts here. The main
-// inlet: the largest of the pipes that come in (by their inverts, else pipes that end here).
-struct TPolaczenia {
-    const TRuraSieci* Wylot = nullptr;
-    QVector<const TRuraSieci*> Wloty;
+// The materials design programs write, by wall type (ZnormalizujMaterial keys). A material
+// that starts with a longer key of three letters or more takes that key's type ("PVC-U SN8").
+struct TMaterialDomyslny {
+    const char* Material;
+    const QString& Sciana;
 };
 
-TPolaczenia Polaczenia(const TStrukturaSieci& S) {
-    TPolaczenia p;
-    double najnizszy = 0;
-    QVector<const TRuraSieci*> wlotyInwertow;
-    for (const TInwertSieci& i : S.Wezel.Inwerty) {
-        const TRuraSieci* r = Rura(S, i.Rura);
-        if (!r) continue;
-        if (i.Wylot && (!p.Wylot || i.RzednaM < najnizszy)) {
-            p.Wylot = r;
-            najnizszy = i.RzednaM;
-        } else if (!i.Wylot && !wlotyInwertow.contains(r)) {
-            wlotyInwertow.append(r);
-        }
-    }
-    if (!p.Wylot)
-        for (const TRuraSieci& r : S.Wezel.Rury)
-            if (r.Poczatek == S.Nazwa && !wlotyInwertow.contains(&r)) {
-                p.Wylot = &r;
-                break;
-            }
-    p.Wloty = wlotyInwertow;
-    for (const TRuraSieci& r : S.Wezel.Rury)
-        if (&r != p.Wylot && r.Koniec == S.Nazwa && !p.Wloty.contains(&r)) p.Wloty.append(&r);
-    std::stable_sort(p.Wloty.begin(), p.Wloty.end(), [](const TRuraSieci* a, const TRuraSieci* b) { return a->SrednicaM > b->SrednicaM; });
-    return p;
+const std::vector<TMaterialDomyslny>& MaterialyDomyslne() {
+    static const std::vector<TMaterialDomyslny> m = {
+        {"PVC", ScianaRury::SW},          {"PVC-U", ScianaRury::SW},        {"PCV", ScianaRury::SW},
+        {"PVC lite", ScianaRury::SW},     {"PP", ScianaRury::SW},           {"PP gładka", ScianaRury::SW},
+        {"PP smooth", ScianaRury::SW},    {"PP-HM", ScianaRury::SW},        {"PP-MD", ScianaRury::SW},
+        {"PE", ScianaRury::SW},           {"PE-HD", ScianaRury::SW},        {"HDPE", ScianaRury::SW},
+        {"PEHD", ScianaRury::SW},         {"SW", ScianaRury::SW},           {"gładkościenna", ScianaRury::SW},
+        {"gładka", ScianaRury::SW},       {"lita", ScianaRury::SW},         {"smooth", ScianaRury::SW},
+        {"PP-B", ScianaRury::QT},         {"PP karbowana", ScianaRury::QT}, {"PE karbowana", ScianaRury::QT},
+        {"karbowana", ScianaRury::QT},    {"QT", ScianaRury::QT},           {"strukturalna", ScianaRury::QT},
+        {"dwuścienna", ScianaRury::QT},   {"corrugated", ScianaRury::QT},   {"structured", ScianaRury::QT},
+        {"PP corrugated", ScianaRury::QT}, {"PE corrugated", ScianaRury::QT}, {"ribbed", ScianaRury::QT},
+        {"beton", ScianaRury::Adapter},   {"betonowa", ScianaRury::Adapter}, {"żelbet", ScianaRury::Adapter},
+        {"concrete", ScianaRury::Adapter}, {"RCP", ScianaRury::Adapter},    {"kamionka", ScianaRury::Adapter},
+        {"kamionkowa", ScianaRury::Adapter}, {"clay", ScianaRury::Adapter}, {"vitrified clay", ScianaRury::Adapter},
+        {"żeliwo", ScianaRury::Adapter},  {"żeliwna", ScianaRury::Adapter}, {"cast iron", ScianaRury::Adapter},
+        {"ductile iron", ScianaRury::Adapter}, {"GRP", ScianaRury::Adapter}, {"GRP/GFK", ScianaRury::Adapter},
+    };
+    return m;
+}
+
+// Bearing from one centre (northing, easting) to another, degrees from north.
+std::optional<double> Kierunek(std::pair<double, double> AZ, std::pair<double, double> ADo) {
+    const double dn = ADo.first - AZ.first, de = ADo.second - AZ.second;
+    if (std::hypot(dn, de) < 1e-6) return std::nullopt;
+    return std::atan2(de, dn) * 180 / std::numbers::pi;
 }
 
 }  // namespace
+
 
 TRegulySieci TRegulySieci::Domyslne() {
     TRegulySieci r;
@@ -84,7 +81,27 @@ TRegulySieci TRegulySieci::Domyslne() {
     } catch (const EConvertError&) {
         r.Klasa = kzA15;
     }
+    for (const TMaterialDomyslny& m : MaterialyDomyslne()) r.Materialy.insert(ZnormalizujMaterial(QString::fromUtf8(m.Material)), m.Sciana);
+    r.SpadekKaskadyM = DomyslneModelu().SpadekKaskadyM;
     return r;
+}
+
+QString TRegulySieci::ZnormalizujMaterial(const QString& AMaterial) {
+    QString w;
+    for (const QChar c : AMaterial.toLower())
+        if (!c.isSpace() && c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char('_')) w.append(c);
+    return w;
+}
+
+QString TRegulySieci::ScianaMaterialu(const QString& AMaterial) const {
+    const QString m = ZnormalizujMaterial(AMaterial);
+    if (m.isEmpty()) return {};
+    const auto dokladny = Materialy.constFind(m);
+    if (dokladny != Materialy.constEnd()) return *dokladny;
+    QString klucz;
+    for (auto it = Materialy.constBegin(); it != Materialy.constEnd(); ++it)
+        if (it.key().size() >= 3 && it.key().size() > klucz.size() && m.startsWith(it.key())) klucz = it.key();
+    return klucz.isEmpty() ? QString() : Materialy.value(klucz);
 }
 
 int TRegulySieci::SrednicaLinii(TTypStudni ATyp) {
@@ -113,7 +130,7 @@ QList<TTypStudni> TRegulySieci::LinieSrednicy(int AMilimetry) {
     return wynik;
 }
 
-TStudnieZSieci::TStudnieZSieci(TKatalogModelu* AKatalog) : FKatalog(AKatalog ? AKatalog : KatalogModelu()) {}
+TStudnieZSieci::TStudnieZSieci(TKatalogModelu* AKatalog) : FKatalog(AKatalog ? AKatalog : KatalogModelu()), FBudowa(FKatalog) {}
 
 TStudnieZSieci::~TStudnieZSieci() = default;
 
@@ -127,32 +144,11 @@ std::optional<double> TStudnieZSieci::KatPrzeplywu(std::pair<double, double> AZ,
     return std::acos(c) * 180 / std::numbers::pi;
 }
 
-const std::vector<TStudnieZSieci::TKinetaKatalogu>& TStudnieZSieci::KinetyLinii(TTypStudni ATyp) {
-    const auto it = FKinety.find(ATyp);
-    if (it != FKinety.end()) return it->second;
-    std::vector<TKinetaKatalogu>& kinety = FKinety[ATyp];
-    if (!FKatalog) return kinety;
-    TPartiaKatalogu partia(FKatalog);
-    for (TTab zakladka : {tbK, tbKSW, tbKQT}) {
-        TOwned<TElemList> lista(new TElemList(nullptr, false));
-        FKatalog->CzytajListeWszystkichElementow(lista.get(), TypyProste::Kod(ATyp), QString(), TElement::DajTabStr(zakladka));
-        for (int i = 0; i < lista->Count(); ++i) {
-            const TElement* e = lista->Items(i);
-            bool okDN = false, okKat = false;
-            const int dn = e->NaglowekKolumny().toInt(&okDN);
-            const int kat = e->NaglowekWiersza().toInt(&okKat);
-            // Made-to-order and monolithic bases are no answer to a pipe's DN and angle.
-            if (e->RelTyp() != rtKineta || e->CzyFormularz() || !okDN || !okKat) continue;
-            kinety.push_back({e, zakladka, dn, kat});
-        }
-        FListy.push_back(std::move(lista));
-    }
-    return kinety;
-}
-
 TWynikSieci TStudnieZSieci::Generuj(const TSiecLandXml& ASiec, const TRegulySieci& AReguly) {
     TWynikSieci w;
     w.Odrzucone = ASiec.Odrzucone;
+    // One catalogue batch for every structure.
+    TPartiaKatalogu partia(FKatalog);
     for (const TStrukturaSieci& s : ASiec.Struktury) {
         try {
             w.Studnie.push_back(Studnia(s, ASiec, AReguly));
@@ -166,10 +162,8 @@ TWynikSieci TStudnieZSieci::Generuj(const TSiecLandXml& ASiec, const TRegulySiec
 }
 
 TStudniaZSieci TStudnieZSieci::Studnia(const TStrukturaSieci& S, const TSiecLandXml& ASiec, const TRegulySieci& R) {
-    TStudniaZSieci w;
-    w.Struktura = S.Nazwa;
-    w.Linia = S.Linia;
-    TParametryStudni& p = w.Parametry;
+    QStringList uwagi;
+    TParametryStudni p;
     p.Nazwa = S.Nazwa;
     p.RzTerenuM = S.RzTerenuM;
     p.RzDnaM = S.RzDnaM;
@@ -179,7 +173,7 @@ TStudniaZSieci TStudnieZSieci::Studnia(const TStrukturaSieci& S, const TSiecLand
     if (linia == R.Linie.end()) throw Exception(QStringLiteral("żadna linia studni nie ma średnicy %1").arg(Metry(S.Wezel.SrednicaM)));
     if (linia.key() != srednica) {
         if (!R.WiekszaLinia) throw Exception(QStringLiteral("żadna linia studni nie ma średnicy %1").arg(Metry(S.Wezel.SrednicaM)));
-        w.Uwagi << QStringLiteral("średnica %1 bez własnej linii, przyjęto %2").arg(Metry(S.Wezel.SrednicaM), TypyProste::Kod(linia.value()));
+        uwagi << QStringLiteral("średnica %1 bez własnej linii, przyjęto %2").arg(Metry(S.Wezel.SrednicaM), TypyProste::Kod(linia.value()));
     }
     p.Typ = linia.value();
     // A line named in the file (as the program writes it) wins when it has the same diameter.
@@ -191,76 +185,36 @@ TStudniaZSieci TStudnieZSieci::Studnia(const TStrukturaSieci& S, const TSiecLand
         } catch (const EConvertError&) {
         }
     }
-    p.Klasa = KlasaZCech(S, w.Uwagi).value_or(R.Klasa);
-    if (!S.Wezel.MaCentrum) w.Uwagi << QStringLiteral("plik nie podaje położenia studni");
-    w.Studnia = TDokumentProjektu::GenerujStudniePredef(p);
-    DobierzKinete(w, S, ASiec);
-    w.Studnia->UstawWezelSieci(S.Wezel);
-    WykonajSprawdzenia(w.Studnia.get(), false);
+    p.Klasa = KlasaZCech(S, uwagi).value_or(R.Klasa);
+    if (!S.Wezel.MaCentrum) uwagi << QStringLiteral("plik nie podaje położenia studni");
+
+    // The node keeps what the pipes are (wall type) and where they go (bearing), so that a
+    // rebuild needs neither the file nor the neighbours.
+    TWezelSieci wezel = S.Wezel;
+    for (TRuraSieci& r : wezel.Rury) {
+        r.Sciana = R.ScianaMaterialu(r.Material);
+        const QString sasiad = r.Poczatek == S.Nazwa ? r.Koniec : r.Poczatek;
+        if (S.Wezel.MaCentrum && ASiec.Centra.contains(sasiad))
+            if (const auto k = Kierunek({S.Wezel.PolnocM, S.Wezel.WschodM}, ASiec.Centra.value(sasiad)))
+                // To a millionth of a degree: what the project file writes back exactly.
+                r.Kierunek = std::round(*k * 1e6) / 1e6;
+    }
+    wezel.Uwagi = uwagi;
+    TOwned<TStudnia> wzor(new TStudnia(nullptr));
+    wzor->SetNazwa(p.Nazwa);
+    wzor->UstawTypStudni(p.Typ);
+    wzor->UstawKlasaZwienczenia(p.Klasa);
+    wzor->SetRzDnaM(p.RzDnaM);
+    wzor->SetRzTerenuM(p.RzTerenuM);
+    TWynikBudowy b = FBudowa.Zbuduj(*wzor, wezel, R);
+    TStudniaZSieci w;
+    w.Struktura = S.Nazwa;
+    w.Linia = S.Linia;
+    w.Parametry = p;
+    w.Studnia = std::move(b.Studnia);
     if (const TElement* k = w.Studnia->Elementy()->DajPierwszyElement(TTypyElementow{elKineta}))
         w.Kineta = k->Indeks() + QLatin1Char(' ') + k->Nazwa();
+    w.Uwagi = uwagi + b.Uwagi;
+    w.Polaczenia = TBudowaZSieci::OpisPolaczen(*w.Studnia, R.SpadekKaskadyM);
     return w;
-}
-
-void TStudnieZSieci::DobierzKinete(TStudniaZSieci& W, const TStrukturaSieci& S, const TSiecLandXml& ASiec) {
-    const TElement* generowana = W.Studnia->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
-    auto zostaw = [&](const QString& APowod) { W.Uwagi << APowod + QStringLiteral("; kineta z definicji studni"); };
-    if (!generowana) return;
-    if (generowana->CzyFormularz()) return zostaw(QStringLiteral("studnia niska, z kinetą na zamówienie"));
-    const TPolaczenia p = Polaczenia(S);
-    const TRuraSieci* glowna = p.Wylot ? p.Wylot : p.Wloty.value(0);
-    if (!glowna) return zostaw(QStringLiteral("brak rur"));
-    if (glowna->SrednicaM <= 0) return zostaw(QStringLiteral("rura %1 bez średnicy").arg(Cytat(glowna->Nazwa)));
-    int kat = 0;
-    if (p.Wylot && !p.Wloty.isEmpty()) {
-        const TRuraSieci* wlot = p.Wloty.first();
-        const QString z = wlot->Poczatek == S.Nazwa ? wlot->Koniec : wlot->Poczatek;
-        const QString d = p.Wylot->Koniec == S.Nazwa ? p.Wylot->Poczatek : p.Wylot->Koniec;
-        std::optional<double> k;
-        if (S.Wezel.MaCentrum && ASiec.Centra.contains(z) && ASiec.Centra.contains(d))
-            k = KatPrzeplywu(ASiec.Centra.value(z), {S.Wezel.PolnocM, S.Wezel.WschodM}, ASiec.Centra.value(d));
-        if (!k) return zostaw(QStringLiteral("brak położenia studni, kąt kinety nieznany"));
-        const int* najblizszy = std::min_element(std::begin(Katy), std::end(Katy), [&](int a, int b) { return std::abs(a - *k) < std::abs(b - *k); });
-        if (std::abs(*najblizszy - *k) > 22.5)
-            return zostaw(QStringLiteral("kąt między dopływem a odpływem %1° większy niż 90°").arg(std::lround(*k)));
-        kat = *najblizszy;
-    }
-    if (p.Wloty.size() > 1) W.Uwagi << QStringLiteral("dopływów %1: dodatkowe króćce do zamówienia").arg(p.Wloty.size());
-
-    const int dn = Milimetry(glowna->SrednicaM);
-    const std::vector<TKinetaKatalogu>& kinety = KinetyLinii(W.Parametry.Typ);
-    std::optional<TTab> zakladka;
-    for (const TKinetaKatalogu& k : kinety)
-        if (k.Element->Indeks() == generowana->Indeks()) zakladka = k.Zakladka;
-    // The nearest DN not smaller than the pipe, on the generated base's tab where it has one.
-    const TKinetaKatalogu* wybrana = nullptr;
-    for (const TKinetaKatalogu& k : kinety) {
-        if (k.Kat != kat || k.DN < dn) continue;
-        const bool lepsza = !wybrana || k.DN < wybrana->DN || (k.DN == wybrana->DN && zakladka && k.Zakladka == *zakladka && wybrana->Zakladka != *zakladka);
-        if (lepsza) wybrana = &k;
-    }
-    if (!wybrana)
-        return zostaw(QStringLiteral("katalog linii %1 nie ma kinety DN%2 %3°").arg(TypyProste::Kod(W.Parametry.Typ)).arg(dn).arg(kat));
-    if (wybrana->Element->Indeks() == generowana->Indeks()) return;
-
-    // The generator fills the shaft for the height that the new base leaves, so the well keeps
-    // its levels with the taller or lower base in it.
-    const double roznicaM = (wybrana->Element->Hmax() - generowana->Hmax()) / 1000;
-    TParametryStudni p2 = W.Parametry;
-    p2.RzDnaM += roznicaM;
-    TOwned<TStudnia> nowa;
-    try {
-        nowa = TDokumentProjektu::GenerujStudniePredef(p2);
-    } catch (const Exception&) {
-        return zostaw(QStringLiteral("kinecie %1 brak miejsca w tej studni").arg(wybrana->Element->Nazwa()));
-    }
-    TElement* stara = nowa->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
-    if (!stara || stara->CzyFormularz()) return zostaw(QStringLiteral("kinecie %1 brak miejsca w tej studni").arg(wybrana->Element->Nazwa()));
-    nowa->Elementy()->Remove(stara);
-    auto* kopia = new TElement(nullptr);
-    kopia->Assign(wybrana->Element);
-    nowa->Elementy()->AddInteligetnie(kopia);
-    nowa->SetRzDnaM(W.Parametry.RzDnaM);
-    nowa->SetRzTerenuM(W.Parametry.RzTerenuM);
-    W.Studnia = std::move(nowa);
 }

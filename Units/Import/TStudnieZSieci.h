@@ -5,6 +5,7 @@
 // the connected pipes need (outlet DN and the angle between main inlet and outlet) where the
 // catalogue has one. The project window and the batch tool share this.
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Encje/TBudowaZSieci.h"
 #include "Import/TImportSieci.h"
 
 #include <QMap>
@@ -16,13 +17,21 @@ class TElemList;
 class TKatalogModelu;
 class TStudnia;
 
-struct TRegulySieci {
+struct TRegulySieci : TRegulyPolaczen {
     // Inner diameter in millimetres -> line.
     QMap<int, TTypStudni> Linie;
     // Used unless a structure's feature names a class.
     TKlasaZwienczenia Klasa = kzA15;
     // A diameter without a line: the next larger line with a note (true) or refused (false).
     bool WiekszaLinia = true;
+    // Pipe material (as ZnormalizujMaterial gives it) -> wall type (ScianaRury): smooth wall to
+    // "SW" bases, structured wall to "QT", concrete, clay and cast iron to an adapter sleeve.
+    QMap<QString, QString> Materialy;
+
+    // The wall type of a material; empty when the table does not know it.
+    QString ScianaMaterialu(const QString& AMaterial) const;
+    // Lower case without spaces, hyphens, dots and underscores: "PVC-U" and "pvc u" are one.
+    static QString ZnormalizujMaterial(const QString& AMaterial);
 
     // 1.0 m R1000NG, 0.6 m R600, 0.425 m R425, 0.4 m J400, 0.315 m J315; the user's class for
     // new wells.
@@ -40,6 +49,8 @@ struct TStudniaZSieci {
     TOwned<TStudnia> Studnia;
     QString Kineta;  // the base's index and name
     QStringList Uwagi;
+    // Each pipe and what the well has for it: "dopływ „P2” DN160 SW 90°: króciec DN160 ...".
+    QStringList Polaczenia;
 };
 
 struct TWynikSieci {
@@ -54,26 +65,13 @@ public:
     ~TStudnieZSieci();
 
     TWynikSieci Generuj(const TSiecLandXml& ASiec, const TRegulySieci& AReguly);
-
-    // The catalogue angles of a standard channel base; a deflection is rounded to the nearest.
-    static constexpr int Katy[] = {0, 15, 30, 45, 90};
     // The deflection at ASrodek between the flow from AZ and the flow on to ADo, degrees 0-180.
     static std::optional<double> KatPrzeplywu(std::pair<double, double> AZ, std::pair<double, double> ASrodek,
                                               std::pair<double, double> ADo);
 
 private:
-    struct TKinetaKatalogu {
-        const TElement* Element;
-        TTab Zakladka;
-        int DN;
-        int Kat;
-    };
-    const std::vector<TKinetaKatalogu>& KinetyLinii(TTypStudni ATyp);
     TStudniaZSieci Studnia(const TStrukturaSieci& AStruktura, const TSiecLandXml& ASiec, const TRegulySieci& AReguly);
-    // Replaces the generated base by the one the pipes need, or notes why it stays.
-    void DobierzKinete(TStudniaZSieci& AWynik, const TStrukturaSieci& AStruktura, const TSiecLandXml& ASiec);
 
     TKatalogModelu* FKatalog;
-    std::vector<TOwned<TElemList>> FListy;
-    std::map<TTypStudni, std::vector<TKinetaKatalogu>> FKinety;
+    TBudowaZSieci FBudowa;
 };

@@ -11,6 +11,19 @@
 namespace {
 
 QString Cena(double AWartosc) { return TKamzarComponent::FormatujCene(AWartosc); }
+
+// A well whose pipes are not all provided for: its price leaves a part out.
+QString ZnakNiepelnej(const TStudnia& S) { return S.CenaNiepelna() ? QStringLiteral(" *") : QString(); }
+
+QString NiepelneCeny(const TProjekt& P) {
+    QStringList nazwy;
+    for (int i = 0; i < P.StudList()->Count(); ++i)
+        if (P.StudList()->Items(i)->CenaNiepelna()) nazwy << P.StudList()->Items(i)->Nazwa();
+    if (nazwy.isEmpty()) return {};
+    if (nazwy.size() > 20) nazwy = nazwy.mid(0, 20) << QStringLiteral("i %1 innych").arg(nazwy.size() - 20);
+    return QStringLiteral("* Cena niepełna: w studniach %1 brakuje połączenia rury (króćca lub wkładki), którego katalog nie ma.")
+        .arg(nazwy.join(QStringLiteral(", ")));
+}
 QString Liczba(double AWartosc) { return QLocale().toString(AWartosc, 'g', 15); }
 // The well's height as it keeps it, in whole millimetres: no 0.9000000000000006 on paper.
 QString WysokoscM(const TStudnia& S) { return Liczba(S.HStudni() / 1000.0); }
@@ -36,7 +49,9 @@ TRekordRaportu DaneProjektu(const TProjekt& P, bool AOpt, const QDate& ADataCenn
     f[QStringLiteral("Opis")] = P.OpisProjektu();
     f[QStringLiteral("Dane Inwestora")] = P.DaneInwestora();
     f[QStringLiteral("Nazwa Pliku")] = P.FileName();
-    f[QStringLiteral("Uwagi")] = AOpt ? QStringLiteral("Wartości cen po optymalizacji\r\n") + P.Uwagi() : P.Uwagi();
+    QString uwagi = AOpt ? QStringLiteral("Wartości cen po optymalizacji\r\n") + P.Uwagi() : P.Uwagi();
+    if (const QString n = NiepelneCeny(P); !n.isEmpty()) uwagi = n + QStringLiteral("\r\n") + uwagi;
+    f[QStringLiteral("Uwagi")] = uwagi;
     f[QStringLiteral("Dane Projektanta")] = P.DaneProjektanta();
     f[QStringLiteral("Miejscowość")] = P.Miejscowosc();
     // A day count as the catalogue's date field keeps it (days since 1899-12-30).
@@ -64,8 +79,8 @@ TZbiorRaportu Studzienki(const TProjekt& P, bool AOpt, const QList<int>& AKolejn
         f[QStringLiteral("Typ")] = s->TypStudniStr();
         f[QStringLiteral("Klasa")] = s->KlasaZwienczeniaStr();
         f[QStringLiteral("Ilość")] = QString::number(s->LiczbaSztuk());
-        f[QStringLiteral("Cena jednostkowa")] = Cena(AOpt ? s->DajOCeneJedn() : s->DajCeneJedn());
-        f[QStringLiteral("Cena łączna")] = Cena(AOpt ? s->DajOCene() : s->DajCene());
+        f[QStringLiteral("Cena jednostkowa")] = Cena(AOpt ? s->DajOCeneJedn() : s->DajCeneJedn()) + ZnakNiepelnej(*s);
+        f[QStringLiteral("Cena łączna")] = Cena(AOpt ? s->DajOCene() : s->DajCene()) + ZnakNiepelnej(*s);
         z.Rekordy << r;
     }
     return z;
@@ -102,7 +117,7 @@ TZbiorRaportu Specyfikacja(const TProjekt& P, bool AOpt) {
         f[QStringLiteral("Typ")] = s->TypStudniStr();
         f[QStringLiteral("Wysokość")] = WysokoscM(*s);
         f[QStringLiteral("Klasa")] = s->KlasaZwienczeniaStr();
-        f[QStringLiteral("Cena")] = AOpt ? s->DajOCeneJednStr() : s->DajCeneJednStr();
+        f[QStringLiteral("Cena")] = (AOpt ? s->DajOCeneJednStr() : s->DajCeneJednStr()) + ZnakNiepelnej(*s);
         const int n = AOpt ? s->CountOElementyIODodatki() : s->CountElementyIDodatki();
         for (int j = 0; j < n; ++j) {
             const TElement* e = AOpt ? s->DajOElementAlboDodatek(j) : s->DajElementAlboDodatek(j);

@@ -379,6 +379,7 @@ void TStartProgramu::StartUstawieniaZmienne() {
             d.DefStudTypStud = u->Domysle.DefStudTypStud;
             d.DefStudKlasaZwie = u->Domysle.DefStudKlasaZwie;
             d.DefNazwaProjektu = u->Domysle.DefProjNazwa;
+            d.SpadekKaskadyM = u->Domysle.SpadekKaskadyM;
         }
         return d;
     });

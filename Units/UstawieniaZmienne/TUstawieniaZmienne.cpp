@@ -43,6 +43,7 @@ const auto polaDomyslnych = [](auto& g, auto&& f) {
     f("DefStudTypStud", g.DefStudTypStud);
     f("DefStudKlasaZwie", g.DefStudKlasaZwie);
     f("DefProjNazwa", g.DefProjNazwa);
+    f("SpadekKaskadyM", g.SpadekKaskadyM);
 };
 
 // The password is stored scrambled and is handled apart.

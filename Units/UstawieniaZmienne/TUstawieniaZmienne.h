@@ -34,6 +34,8 @@ public:
     QString DefStudTypStud = QStringLiteral("R1000NG");
     QString DefStudKlasaZwie = QStringLiteral("A15");
     QString DefProjNazwa = QStringLiteral("Bez Nazw");
+    // An inlet higher than this above the outlet invert (metres) is a drop connection.
+    double SpadekKaskadyM = 0.5;
 
     bool operator==(const TUstDomyslne&) const = default;
 };

@@ -162,6 +162,14 @@ void ZapiszWezelSieci(TPisarz& W, TWezel AWezel, const TWezelSieci& S) {
         W.Atrybut(e, QStringLiteral("Koniec"), r.Koniec);
         liczba(e, QStringLiteral("Srednica"), r.SrednicaM);
         if (!r.Material.isEmpty()) W.Atrybut(e, QStringLiteral("Material"), r.Material);
+        if (!r.Sciana.isEmpty()) W.Atrybut(e, QStringLiteral("Sciana"), r.Sciana);
+        if (r.Kierunek) liczba(e, QStringLiteral("Kierunek"), *r.Kierunek);
+    }
+    for (const QString& u : S.Uwagi) W.Atrybut(W.Dodaj(AWezel, QStringLiteral("Uwaga")), QStringLiteral("Tekst"), u);
+    for (const QString& u : S.UwagiBudowy) {
+        const TWezel e = W.Dodaj(AWezel, QStringLiteral("Uwaga"));
+        W.Atrybut(e, QStringLiteral("Tekst"), u);
+        W.Atrybut(e, QStringLiteral("Zrodlo"), QStringLiteral("budowa"));
     }
 }
 
@@ -808,9 +816,18 @@ private:
                 s.Inwerty.append({LiczbaZAtrybutu(QLatin1String("Rzedna"), QStringLiteral("Inwert"), C.Wiersz()),
                                   C.Atrybut(QLatin1String("Kierunek")) == QLatin1String("out"), C.Atrybut(QLatin1String("Rura"))});
             } else if (C.Jest(QLatin1String("Rura"))) {
-                s.Rury.append({C.Atrybut(QLatin1String("Nazwa")), C.Atrybut(QLatin1String("Poczatek")), C.Atrybut(QLatin1String("Koniec")),
-                               LiczbaZAtrybutu(QLatin1String("Srednica"), QStringLiteral("Rura"), C.Wiersz()),
-                               C.Atrybut(QLatin1String("Material"))});
+                TRuraSieci r;
+                r.Nazwa = C.Atrybut(QLatin1String("Nazwa"));
+                r.Poczatek = C.Atrybut(QLatin1String("Poczatek"));
+                r.Koniec = C.Atrybut(QLatin1String("Koniec"));
+                r.SrednicaM = LiczbaZAtrybutu(QLatin1String("Srednica"), QStringLiteral("Rura"), C.Wiersz());
+                r.Material = C.Atrybut(QLatin1String("Material"));
+                r.Sciana = C.Atrybut(QLatin1String("Sciana"));
+                if (!C.Atrybut(QLatin1String("Kierunek")).isEmpty())
+                    r.Kierunek = LiczbaZAtrybutu(QLatin1String("Kierunek"), QStringLiteral("Rura"), C.Wiersz());
+                s.Rury.append(r);
+            } else if (C.Jest(QLatin1String("Uwaga"))) {
+                (C.Atrybut(QLatin1String("Zrodlo")) == QLatin1String("budowa") ? s.UwagiBudowy : s.Uwagi).append(C.Atrybut(QLatin1String("Tekst")));
             }
             C.Pomin();
         }

@@ -66,7 +66,16 @@ TEST_P(StudnieZSieci, GeneratesEachWellWithTheBaseItsPipesNeed) {
         EXPECT_DOUBLE_EQ(s.RzTerenuM(), st->RzTerenuM);
         EXPECT_DOUBLE_EQ(s.RzDnaM(), st->RzDnaM);
         ASSERT_TRUE(s.WezelSieci());
-        EXPECT_EQ(*s.WezelSieci(), st->Wezel);
+        // The node as read, with the wall types, bearings and notes the import adds.
+        TWezelSieci wezel = *s.WezelSieci();
+        for (TRuraSieci& r : wezel.Rury) {
+            r.Sciana.clear();
+            r.Kierunek.reset();
+        }
+        wezel.Uwagi.clear();
+        wezel.UwagiBudowy.clear();
+        EXPECT_EQ(wezel, st->Wezel);
+        EXPECT_EQ(s.WezelSieci()->Uwagi + s.WezelSieci()->UwagiBudowy, z.Uwagi);
         const TElement* k = s.Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
         ASSERT_TRUE(k);
         EXPECT_EQ(k->Indeks(), QString::fromUtf8(o.Kineta));
@@ -99,7 +108,7 @@ const TPrzypadek Przypadki[] = {
     {"SmallerPipeTakesALowerBaseAndTheShaftMakesUpTheHeight", Zakret("5000 3060", "160"), {},
      {{"MH1", stR1000NG, kzD400, "3110011600", ""}, {"MH2", stR1000NG, kzD400, "3110011600", ""}, {"MH3", stR1000NG, kzD400, "3110011600", ""}},
      {}},
-    {"JunctionTakesTheLargestInletAndNotesTheOthers",
+    {"JunctionTakesTheStraightInletOnTheBaseAndTheOtherOnAConnector",
      Plik(Studnia("A", R"(elevRim="102.5" elevSump="100.0")", "0 0", "1000", Inwert("out", "100.05", "P1")) +
               Studnia("B", R"(elevRim="102.5" elevSump="100.0")", "30 30", "1000", Inwert("out", "100.1", "P2")) +
               Studnia("C", R"(elevRim="102.4" elevSump="99.8")", "0 30", "1000",
@@ -109,7 +118,7 @@ const TPrzypadek Przypadki[] = {
      {},
      {{"A", stR1000NG, kzD400, "3110012000", ""},
       {"B", stR1000NG, kzD400, "3110011600", ""},
-      {"C", stR1000NG, kzD400, "3110012000", "dopływów 2: dodatkowe króćce do zamówienia"},
+      {"C", stR1000NG, kzD400, "3110012000", ""},
       {"D", stR1000NG, kzD400, "3110012000", ""}},
      {}},
     {"J315HasNo30DegreeBase", Zakret("5015 3056", "160", "315"), {},

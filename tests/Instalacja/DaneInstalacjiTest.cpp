@@ -17,7 +17,8 @@ const char* const kOstrzezenia[] = {
     "OST_STUDNIA_PRZEKR_WYS_DOP_pow10_1", "OST_STUDNIA_ZA_NISKA", "OST_STUDNIA_ZA_WYSOKA",
     "OST_TELESKOP_805", "OST_TYLKO_JEDNA_RURA_TELESKOPOWA", "OST_ZAMOW_KINETE_Z_DOGRZANYM_TRZONEM",
     "OST_ZA_DUZO_ADAPTEROW", "OST_ZA_DUZO_PIERSCIENI_LUB_STOZKOW", "OST_ZA_DUZO_ZWIENCZEN",
-    "OST_ZA_MALO_DWUZLACZEK",
+    "OST_ZA_MALO_DWUZLACZEK", "OST_SIEC_BRAK_POLACZENIA", "OST_SIEC_KASKADA", "OST_SIEC_KASKADA_BEZ_ZESTAWU",
+    "OST_SIEC_PRZECIWSPADEK", "OST_SIEC_KORONY", "OST_SIEC_DWA_ODPLYWY", "INF_SIEC_UWAGA",
 };
 
 class DaneInstalacji : public ::testing::Test {
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(DaneInstalacji, EveryCheckMessageAndWellStatusHasAText) {
-    static_assert(std::size(kOstrzezenia) == 36);
+    static_assert(std::size(kOstrzezenia) == 43);
     for (const char* klucz : kOstrzezenia) {
         const QString tekst = ini.ReadString(QStringLiteral("Ostrzezenia"), QLatin1String(klucz));
         EXPECT_FALSE(tekst.isEmpty()) << klucz;

@@ -256,11 +256,12 @@ TEST_F(EdytorStudni, CataloguePicturesShowWhenTheCachesCameAfterTheWindowsWereMa
             EXPECT_GT(g->width(), szerokosc - g->Kolumny()) << "cell " << g->Komorka();
         }
     }
-    // R600 has two accessories: one short row, shown and added from by a double click.
+    // R600's accessories (bucket, filter, then the in-situ connectors and drop kits), shown and
+    // added from by a double click.
     FOkno->ZmianaTypu(stR600);
     z->setCurrentIndex(K::Akcesoria);
     TSiatkaObrazkow* m = z->Zakladka(K::Akcesoria)->Siatka();
-    ASSERT_EQ(m->Wiersze(), 1);
+    ASSERT_EQ(m->Wiersze(), (z->Zakladka(K::Akcesoria)->Lista()->Count() + m->Kolumny() - 1) / m->Kolumny());
     QTest::mouseDClick(m, Qt::LeftButton, {}, m->ProstokatKomorki(1, 0).center());
     EXPECT_EQ(S().Dodatki()->Count(), 1);
     EXPECT_EQ(S().Dodatki()->Items(0)->Indeks(), z->Zakladka(K::Akcesoria)->Lista()->Items(1)->Indeks());

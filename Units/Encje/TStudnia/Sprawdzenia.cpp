@@ -1,9 +1,13 @@
 #include "Encje/TStudnia/Sprawdzenia.h"
 
+#include "Encje/TDomyslneModelu.h"
 #include "Encje/TKomunikaty.h"
+#include "Encje/TPolaczeniaStudni.h"
 #include "Encje/TRelacje.h"
 #include "Encje/TStudnia.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -55,6 +59,8 @@ public:
             SprawdzWysokoscElementow();
             SprawdzRegulyLinii();
         }
+        // A network well's pipes are checked in both modes: a level change may make a drop.
+        SprawdzPolaczeniaSieci();
         SprawdzFormularze();
         SprawdzWylaczenieZOptymalizacji();
         S.StudniaOK = K.OK();
@@ -267,6 +273,54 @@ private:
         SprawdzPokrywyTARA15();
         SprawdzDwuzlaczki(rtZlaczkaUszcz);
         if (!S.Elementy()->JestElement(IndeksWlazuJ315BezTeleskopu)) SprawdzRureTeleskopowa(N(rtWlazZel) + Z(tzWpust));
+    }
+
+    // A text with the pipes, levels and heights put in for %1, %2 ...
+    void DodajZ(const char* AKlucz, TTypKomunikatu ATyp, const QStringList& AWartosci) {
+        QString t = TekstOstrzezenia(QLatin1String(AKlucz));
+        for (const QString& w : AWartosci) t = t.arg(w);
+        K.Add(t, S.Nazwa(), ATyp, QLatin1String(AKlucz));
+    }
+    static QString Metry(double AMetry) { return QLocale().toString(AMetry, 'f', 2) + QStringLiteral(" m"); }
+
+    void SprawdzPolaczeniaSieci() {
+        const auto& wezel = S.WezelSieci();
+        if (!wezel) return;
+        for (const QStringList* l : {&wezel->Uwagi, &wezel->UwagiBudowy})
+            for (const QString& u : *l) DodajZ("INF_SIEC_UWAGA", tkInformacja, {u});
+        const TPolaczeniaStudni p = TPolaczeniaStudni::Z(*wezel, DomyslneModelu().SpadekKaskadyM);
+        const std::optional<TRuraStudni>& wylot = p.Wylot;
+        if (wylot && !p.InneWyloty.isEmpty()) DodajZ("OST_SIEC_DWA_ODPLYWY", tkOstrzezenie, {wylot->Opis(), p.InneWyloty.first().Opis()});
+        QVector<TRuraStudni> wloty = p.DodatkoweWloty;
+        if (p.Wlot) wloty.prepend(*p.Wlot);
+        if (wylot && wylot->RzednaM) {
+            for (const TRuraStudni& w : wloty) {
+                if (!w.RzednaM) continue;
+                if (*wylot->RzednaM > *w.RzednaM + 0.0005)
+                    DodajZ("OST_SIEC_PRZECIWSPADEK", tkOstrzezenie, {wylot->Opis(), Metry(*wylot->RzednaM), w.Opis(), Metry(*w.RzednaM)});
+                else if (w.Kaskada)
+                    DodajZ("OST_SIEC_KASKADA", tkOstrzezenie, {w.Opis(), Metry(*w.RzednaM - *wylot->RzednaM), wylot->Opis()});
+            }
+            // Where the pipe grows across the well its crown must not rise above the inlet's.
+            const std::optional<TRuraStudni>& wlot = p.Wlot;
+            if (wlot && wlot->RzednaM && wylot->DN > wlot->DN && !wlot->Kaskada) {
+                const double roznica = (*wylot->RzednaM + wylot->SrednicaM) - (*wlot->RzednaM + wlot->SrednicaM);
+                if (roznica > 0.0005) DodajZ("OST_SIEC_KORONY", tkOstrzezenie, {wylot->Opis(), wlot->Opis(), Metry(roznica)});
+            }
+        }
+        for (const TPolaczenieStudni& c : p.Przydziel(S))
+            if (c.Zapewnienie == TZapewnienie::Brak)
+                DodajZ("OST_SIEC_BRAK_POLACZENIA", tkOstrzezenie,
+                       {c.Rura.Opis(), c.Rura.Wylot ? QStringLiteral("odpływ") : QStringLiteral("dopływ")});
+        // A drop inlet with its connector but no drop kit of its DN: the drop pipe is ordered apart.
+        QVector<int> zestawy;
+        for (const TElemList* l : {S.Elementy(), S.Dodatki()})
+            for (int i = 0; i < l->Count(); ++i)
+                if (l->Items(i)->RelTyp() == rtInSitu && l->Items(i)->NaglowekWiersza() == NaglowekZestawuSpadowego)
+                    for (int n = 0; n < l->Items(i)->LSztuk(); ++n) zestawy.append(l->Items(i)->NaglowekKolumny().toInt());
+        for (const TRuraStudni& w : wloty)
+            if (w.Kaskada && wylot && wylot->RzednaM && *wylot->RzednaM <= *w.RzednaM && !zestawy.removeOne(w.DN))
+                DodajZ("OST_SIEC_KASKADA_BEZ_ZESTAWU", tkInformacja, {w.Opis()});
     }
 
     void SprawdzFormularze() {
