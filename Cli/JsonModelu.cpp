@@ -213,7 +213,9 @@ QJsonObject JsonOptymalizacji(const TProjekt& P) {
         paski.append(QJsonObject{{QStringLiteral("Grupa"), TypyProste::Kod(g.Grupa)},
                                  {QStringLiteral("Drabinki"), g.Drabinki},
                                  {QStringLiteral("Paski"), g.Paski},
-                                 {QStringLiteral("DolnaGranica"), g.DolnaGranica}});
+                                 {QStringLiteral("DolnaGranica"), g.DolnaGranica},
+                                 {QStringLiteral("GranicaLP"), g.GranicaLP},
+                                 {QStringLiteral("Optimum"), g.Optimum()}});
     return QJsonObject{
         {QStringLiteral("Tryb"), TypyProste::Kod(k.Tryb())},
         {QStringLiteral("Wyzwalanie"), TypyProste::Kod(k.Wyzwalanie())},

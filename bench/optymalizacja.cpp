@@ -2,7 +2,8 @@
 // first-fit-decreasing over the same pieces in the same run. The wells are generated predefined
 // wells of the shipped catalogue (mixed types and closure classes, heights 1.5-6.0 m, one to three
 // copies). Counters: x_FFD - CPU time against a plain FFD; paski, paski_FFD - stock lengths bought;
-// L2 - the lower bound on them; paski_L2 - stock lengths bought over L2. The catalogue is a copy of
+// L2 - the lower bound on them; paski_L2 - stock lengths bought over L2; granica_LP - the LP
+// bound rounded up, summed over the groups; grupy_optimum of grupy - the groups cut at it. The catalogue is a copy of
 // the build's Start/ZAMB_Sarvo.db, or of the file named by KAMZAR_BAZA.
 #include "Dane/TDane.h"
 #include "Encje/Optymalizacja.h"
@@ -203,7 +204,16 @@ void BM_Optymalizacja(benchmark::State& state) {
         czas += CzasCpu() - s;
     }
     const int paski = Paski(p);
+    int granicaLP = 0, optymalne = 0, grupy = 0;
+    for (const TPaskiGrupy& g : TOptymalizacja::DajPaskiIGranice(p)) {
+        granicaLP += g.GranicaLP;
+        optymalne += g.Optimum() ? 1 : 0;
+        ++grupy;
+    }
     state.counters["x_FFD"] = czas / static_cast<double>(state.iterations()) / ffd;
+    state.counters["granica_LP"] = granicaLP;
+    state.counters["grupy_optimum"] = optymalne;
+    state.counters["grupy"] = grupy;
     state.counters["paski"] = paski;
     state.counters["paski_FFD"] = paskiFfd;
     state.counters["L2"] = l2;

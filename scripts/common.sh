@@ -5,7 +5,7 @@ KAMZAR_PAKIETY=(
   libsqlite3-dev sqlite3 libzip-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 imagemagick poppler-utils fonts-dejavu-core libxml2-utils
-  libxlsxwriter-dev python3-ezdxf python3-openpyxl
+  libxlsxwriter-dev libglpk-dev python3-ezdxf python3-openpyxl
 )
 
 # Without arguments the build's packages; a script that needs more names its own.

@@ -34,11 +34,12 @@ TZakladkaOptymalizacji::TZakladkaOptymalizacji(TProjektForm& Okno) : TZakladkaPr
     ceny->addRow(QStringLiteral("Cena projektu po optymalizacji : "), lblCenaPoOpt);
     ceny->addRow(QStringLiteral("Oszczędność:"), lblOszczednosc);
     gp->addLayout(ceny);
-    FTabela = new QTableWidget(7, 8, g);
+    FTabela = new QTableWidget(7, 9, g);
     FTabela->setObjectName(QStringLiteral("TabelaOptymalizacji"));
     FTabela->setHorizontalHeaderLabels({QStringLiteral("Cena"), QStringLiteral("Cena opt"), QStringLiteral("Różnica"),
                                         QStringLiteral("Cena z rabatem"), QStringLiteral("Cena z rabatem opt"),
-                                        QStringLiteral("Różnica z rabatem"), QStringLiteral("Sztangi"), QStringLiteral("Dolna granica")});
+                                        QStringLiteral("Różnica z rabatem"), QStringLiteral("Sztangi"), QStringLiteral("Dolna granica"),
+                                        QStringLiteral("Wynik")});
     FTabela->setVerticalHeaderLabels({QStringLiteral("Rivol 1000 NG - Drabinki"), QStringLiteral("Rivol 1000 NG - Rury"),
                                       QStringLiteral("Rivol / Jorva 600 - Rury"), QStringLiteral("Rivol / Jorva 425 - Rury"),
                                       QStringLiteral("Jorva 400 - Rury"), QStringLiteral("Jorva 315 - Rury"), QStringLiteral("Wszystkie elementy opt.")});
@@ -138,14 +139,14 @@ void TZakladkaOptymalizacji::OdswiezZalegle() {
     // Stock lengths bought against the least any cutting could buy, on the rows of the groups
     // that had pieces to cut; the total row adds nothing up across pipes and ladders.
     for (int r = 0; r < 7; ++r)
-        for (int c = 6; c < 8; ++c) FTabela->setItem(r, c, nullptr);
+        for (int c = 6; c < 9; ++c) FTabela->setItem(r, c, nullptr);
     for (const TPaskiGrupy& g : TOptymalizacja::DajPaskiIGranice(p)) {
         const int r = WierszGrupyOptymalizacji(g.Grupa, g.Drabinki);
         if (r < 0) continue;
-        const int wartosci[] = {g.Paski, g.DolnaGranica};
-        for (int c = 0; c < 2; ++c) {
-            auto* it = new QTableWidgetItem(brak ? QStringLiteral("-") : QString::number(wartosci[c]));
-            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const QString wartosci[] = {QString::number(g.Paski), QString::number(g.GranicaLP), g.Ocena()};
+        for (int c = 0; c < 3; ++c) {
+            auto* it = new QTableWidgetItem(brak ? QStringLiteral("-") : wartosci[c]);
+            it->setTextAlignment((c < 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             FTabela->setItem(r, 6 + c, it);
         }
     }

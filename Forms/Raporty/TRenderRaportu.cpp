@@ -341,6 +341,12 @@ void TRenderRaportu::DodajStopkeProjektu(bool AInfoOCenniku) {
     prawa += QStringLiteral("Data: ") + B(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     p.Komorki << TKomorka{FSzerokosc * 0.5, FSzerokosc * 0.5, prawa, Zwykla(), Qt::AlignRight | Qt::AlignTop, true};
     FPasma << p;
+    if (const QString o = d[QStringLiteral("Optymalizacja")]; !o.isEmpty()) {
+        TPasmo t;
+        t.Komorki << TKomorka{0, FSzerokosc, QStringLiteral("Optymalizacja cięcia : "), Zwykla()};
+        FPasma << t;
+        DodajTekst(o, Czcionka(8), 2);
+    }
     if (FDane.Uwagi) {
         TPasmo t;
         t.Komorki << TKomorka{0, FSzerokosc, QStringLiteral("Uwagi : "), Zwykla()};

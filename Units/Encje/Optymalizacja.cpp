@@ -1,5 +1,6 @@
 #include "Encje/Optymalizacja.h"
 
+#include "Encje/OptymalizacjaLP.h"
 #include "Encje/TProjekt.h"
 #include "Logi/TLog.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
@@ -27,6 +28,10 @@ QString Liczba(double AValue) {
     return l.toString(AValue, 'g', 15);
 }
 }  // namespace
+
+QString TPaskiGrupy::Ocena() const {
+    return Optimum() ? QStringLiteral("optimum") : QStringLiteral("%1 ponad dolną granicę").arg(Paski - GranicaLP);
+}
 
 TOptymalizacja::TOptymalizacja(TProjekt& AProjekt, TWybranyAlgorytmObliczeniowy AAlgorytm)
     : P(AProjekt),
@@ -558,17 +563,36 @@ QList<TPaskiGrupy> TOptymalizacja::DajPaskiIGranice(const TProjekt& P) {
         }
         return w;
     };
+    // The run keeps the LP bound with the group's packing; pieces it did not pack (a project not
+    // run since it changed) get their bound here.
+    const auto grupa = [](const QList<TStudniaElem>& L, double ALimit, int APaski, const TPamiecPakowania& APamiec, TTypStudni AGrupa,
+                          bool ADrabinki) {
+        std::vector<double> h;
+        std::vector<int> liczba;
+        for (const TStudniaElem& e : L) {
+            if (h.empty() || e.HElem != h.back()) {
+                h.push_back(e.HElem);
+                liczba.push_back(0);
+            }
+            ++liczba.back();
+        }
+        const int l2 = GranicaL2(h, liczba, ALimit);
+        int lp = APamiec.GranicaLP;
+        if (APamiec.H != h || APamiec.Liczba != liczba || APamiec.Limit != ALimit)
+            lp = APaski <= l2 ? l2 : std::max(l2, TCiecieLP(h, liczba, ALimit).Granica(APaski));
+        return TPaskiGrupy{AGrupa, ADrabinki, APaski, l2, std::min(APaski, lp)};
+    };
     QList<TPaskiGrupy> wynik;
     for (TTypStudni g : KolejnoscGrup) {
         if (!TKonfiguracjaOptymalizacji::TypyOptymalizowane.Zawiera(g)) continue;
         const QList<TStudniaElem> l = kawalki([g](const TStudnia* s) { return Grupa(s->TypStudni()) == g; }, false);
         if (l.isEmpty()) continue;
-        wynik.append({g, false, paski(P.OListaRur[g], TRelTypy{rtRura, rtRuraKiel}),
-                      DolnaGranicaL2(l, DajLimit(k.MaxWysokoscRur(), P.ODefElemListaRur[g]))});
+        wynik.append(grupa(l, DajLimit(k.MaxWysokoscRur(), P.ODefElemListaRur[g]), paski(P.OListaRur[g], TRelTypy{rtRura, rtRuraKiel}), P.OPamiecRur[g],
+                           g, false));
     }
     const QList<TStudniaElem> d = kawalki([](const TStudnia* s) { return s->TypStudni() == stR1000NG; }, true);
     if (!d.isEmpty())
-        wynik.append({stR1000NG, true, paski(P.OListaDrab, TRelTypy{rtDrabinka}), DolnaGranicaL2(d, DajLimit(k.MaxWysokoscDrab(), P.ODefElemListaDrab))});
+        wynik.append(grupa(d, DajLimit(k.MaxWysokoscDrab(), P.ODefElemListaDrab), paski(P.OListaDrab, TRelTypy{rtDrabinka}), P.OPamiecDrab, stR1000NG, true));
     return wynik;
 }
 
@@ -615,7 +639,7 @@ TPakowanieElem TOptymalizacja::Szukaj(const TPakowanieElem& S, const QList<TStud
 }
 
 std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h, std::vector<int> zostalo, double ALimit, double AProg,
-                                                    const TElemList* AMagazyn) const {
+                                                    const TElemList* AMagazyn, int& AGranica) const {
     const std::vector<int> wszystkie = zostalo;
     std::vector<std::vector<int>> paski;
     int odBudzetu = -1;
@@ -691,6 +715,31 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     // above all) can buy more stock than first fit decreasing, which is money lost.
     std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, wszystkie, ALimit);
     if (koszt(ffd.begin(), ffd.end()) < koszt(paski.begin(), paski.end())) paski = std::move(ffd);
+
+    // How far from the least any cutting buys: L2 proves a packing at it without an LP; above
+    // it the LP bound decides, and the exact step tries to reach that bound.
+    std::vector<int> doCiecia = wszystkie;
+    for (size_t i = 0; i < h.size(); ++i)
+        if (h[i] > ALimit) doCiecia[i] = 0;
+    const int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
+    AGranica = std::min(kupione, GranicaL2(h, doCiecia, ALimit));
+    if (kupione <= AGranica) return paski;
+    TCiecieLP lp(h, doCiecia, ALimit);
+    AGranica = std::max(AGranica, lp.Granica(kupione));
+    if (kupione <= AGranica) return paski;
+    std::vector<std::vector<int>> odrzucone;
+    for (const std::vector<int>& p : paski)
+        if (p.size() == 1 && p.front() < 0) odrzucone.push_back(p);
+    const auto wez = [&](std::vector<std::vector<int>> ADokladne) {
+        if (ADokladne.empty() || !(koszt(ADokladne.begin(), ADokladne.end()) < koszt(paski.begin(), paski.end()))) return;
+        ADokladne.insert(ADokladne.end(), odrzucone.begin(), odrzucone.end());
+        paski = std::move(ADokladne);
+    };
+    wez(lp.Pakuj(kupione, BudzetDokladny));
+    // The integer program sees only the generated patterns; bin completion sees them all.
+    if (koszt(paski.begin(), paski.end()).first > static_cast<size_t>(AGranica) &&
+        static_cast<long long>(AGranica + 1) * static_cast<long long>(h.size() + 1) <= 5000)
+        wez(TDopelnianie(h, doCiecia, ALimit, BudzetDowodu * (AGranica + 1)).Pakuj(AGranica));
     return paski;
 }
 
@@ -714,7 +763,7 @@ QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double
     dane.Algorytm = FAlgorytm;
     for (int i = 0; i < AMagazyn->Count(); ++i) dane.Magazyn.push_back(AMagazyn->Items(i)->Hmax());
     if (!APamiec.TeSameDane(dane)) {
-        dane.Paski = Paski(dane.H, dane.Liczba, dane.Limit, dane.Prog, AMagazyn);
+        dane.Paski = Paski(dane.H, dane.Liczba, dane.Limit, dane.Prog, AMagazyn, dane.GranicaLP);
         APamiec = std::move(dane);
     }
 

@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <chrono>
 #include <vector>
 
 class TElement;
@@ -15,7 +16,11 @@ struct TPaskiGrupy {
     TTypStudni Grupa;
     bool Drabinki;
     int Paski;
-    int DolnaGranica;
+    int DolnaGranica;  // Martello and Toth's L2
+    int GranicaLP;     // the LP bound rounded up: the least any cutting buys
+    bool Optimum() const { return Paski == GranicaLP; }
+    // "optimum", or how many stock lengths above the bound, as the designer reads it.
+    QString Ocena() const;
     bool operator==(const TPaskiGrupy&) const = default;
 };
 
@@ -58,6 +63,8 @@ public:
     static constexpr long long BudzetSzukania = 20000;
     // Steps allowed per stock length to prove a packing at the lower bound (or one above it).
     static constexpr long long BudzetDowodu = 2000;
+    // Time the exact step may take per group to reach the LP bound.
+    static constexpr std::chrono::milliseconds BudzetDokladny{150};
 
 private:
     // Pipe groups that are both counted and optimisable.
@@ -80,9 +87,10 @@ private:
     // group's last packing and is used again while its data stay the same.
     QList<TPakowanieElem> PakujGrupe(QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn, TPamiecPakowania& APamiec) const;
     // Stock lengths, as length indices, for pieces of lengths h in the counts given; never more
-    // than first fit decreasing buys.
+    // than first fit decreasing buys, nor more than the exact step needs within its budget.
+    // AGranica gets the least any cutting of them buys.
     std::vector<std::vector<int>> Paski(const std::vector<double>& h, std::vector<int> zostalo, double ALimit, double AProg,
-                                        const TElemList* AMagazyn) const;
+                                        const TElemList* AMagazyn, int& AGranica) const;
 
     TProjekt& P;
     const TKonfiguracjaOptymalizacji& K;

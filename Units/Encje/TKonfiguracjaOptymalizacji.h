@@ -45,6 +45,8 @@ struct TPamiecPakowania {
     std::vector<double> Magazyn;   // stock lengths, as offered
     // Stock lengths as length indices; a single negative entry drops a piece no stock can hold.
     std::vector<std::vector<int>> Paski;
+    // The least stock lengths any cutting of these pieces needs (the LP bound rounded up).
+    int GranicaLP = 0;
     bool TeSameDane(const TPamiecPakowania& AInna) const {
         return H == AInna.H && Liczba == AInna.Liczba && Limit == AInna.Limit && Prog == AInna.Prog && Algorytm == AInna.Algorytm &&
                Magazyn == AInna.Magazyn;

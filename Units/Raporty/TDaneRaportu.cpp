@@ -1,5 +1,7 @@
 #include "Raporty/TDaneRaportu.h"
 
+#include "Encje/Optymalizacja.h"
+
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
@@ -62,6 +64,17 @@ TRekordRaportu DaneProjektu(const TProjekt& P, bool AOpt, const QDate& ADataCenn
     f[QStringLiteral("CenaKatRabat")] = P.CenaStr();
     f[QStringLiteral("OCenaKat")] = P.OCenaBezUpustuStr();
     f[QStringLiteral("OCenaKatRabat")] = P.OCenaStr();
+    // Per group cut: stock lengths bought against the least any cutting buys.
+    if (AOpt && P.OPrzeliczono()) {
+        QStringList grupy;
+        for (const TPaskiGrupy& g : TOptymalizacja::DajPaskiIGranice(P))
+            grupy << QStringLiteral("%1 - %2: sztang %3, dolna granica %4, %5")
+                         .arg(TStudnia::DajTypStudniStr(g.Grupa), g.Drabinki ? QStringLiteral("Drabinki") : QStringLiteral("Rury"))
+                         .arg(g.Paski)
+                         .arg(g.GranicaLP)
+                         .arg(g.Ocena());
+        f[QStringLiteral("Optymalizacja")] = grupy.join(QStringLiteral("\r\n"));
+    }
     return r;
 }
 

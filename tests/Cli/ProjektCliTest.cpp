@@ -315,6 +315,12 @@ TEST_F(ProjektCli, EveryAlgorithmReportsItsStockLengthsAgainstTheLowerBound) {
             grupy.insert(grupa);
             EXPECT_GE(g.value(QStringLiteral("DolnaGranica")).toInt(), 1) << algorytm << qPrintable(grupa);
             EXPECT_GE(g.value(QStringLiteral("Paski")).toInt(), g.value(QStringLiteral("DolnaGranica")).toInt()) << algorytm << qPrintable(grupa);
+            // The LP bound is never below L2, and "Optimum" says whether the stock bought meets it.
+            const int lp = g.value(QStringLiteral("GranicaLP")).toInt(-1);
+            EXPECT_GE(lp, g.value(QStringLiteral("DolnaGranica")).toInt()) << algorytm << qPrintable(grupa);
+            EXPECT_GE(g.value(QStringLiteral("Paski")).toInt(), lp) << algorytm << qPrintable(grupa);
+            ASSERT_TRUE(g.value(QStringLiteral("Optimum")).isBool()) << algorytm << qPrintable(grupa);
+            EXPECT_EQ(g.value(QStringLiteral("Optimum")).toBool(), g.value(QStringLiteral("Paski")).toInt() == lp) << algorytm << qPrintable(grupa);
             razem[QLatin1String(algorytm)] += g.value(QStringLiteral("Paski")).toInt();
         }
         EXPECT_EQ(pokaz().value(QStringLiteral("Optymalizacja")).toObject().value(QStringLiteral("Paski")).toArray(), paski) << algorytm;

@@ -408,7 +408,7 @@ TEST_F(Optymalizacja, DrabinkiMierzaDokladnoscSwoimMagazynem) {
     EXPECT_EQ(n4->ODodatki()->Items(0)->Hmax(), 4186);
     // Both groups bought as few stock lengths as the bound allows: 7200 mm of pipe pieces in two
     // pipes, 9244 mm of ladder pieces in two ladders.
-    EXPECT_EQ(TOptymalizacja::DajPaskiIGranice(p), (QList<TPaskiGrupy>{{stR1000NG, false, 2, 2}, {stR1000NG, true, 2, 2}}));
+    EXPECT_EQ(TOptymalizacja::DajPaskiIGranice(p), (QList<TPaskiGrupy>{{stR1000NG, false, 2, 2, 2}, {stR1000NG, true, 2, 2, 2}}));
 }
 
 namespace {
@@ -435,7 +435,7 @@ TEST_F(Optymalizacja, TrzeciAlgorytmSiegaDolnejGranicyNaTrojkach) {
         ASSERT_EQ(TOptymalizacja::PaskiPierwszyPasujacyMalejaco(p.OSortStudRurList[stJ400], 6000), 5);
         p.OPoliczOptymalizacje(true);
         EXPECT_EQ(Indeksy(p.OListaRur[stJ400]), (QStringList{"R46x1", "R46x1", "R46x1", "R46x1"}));
-        EXPECT_EQ(TOptymalizacja::DajPaskiIGranice(p), (QList<TPaskiGrupy>{{stJ400, false, 4, 4}}));
+        EXPECT_EQ(TOptymalizacja::DajPaskiIGranice(p), (QList<TPaskiGrupy>{{stJ400, false, 4, 4, 4}}));
         // Every well has its own cut piece of its own length.
         for (int i = 0; i < p.StudList()->Count(); ++i) {
             const TStudnia* s = p.StudList()->Items(i);

@@ -528,9 +528,10 @@ TEST_F(OknoProjektu, TheOptimisationTableShowsStockLengthsAndTheirLowerBoundOnTh
     d->DodajStudniePredef(Parametry("S4", stJ400, 2.9));
     TProjektForm& o = Okno(std::move(d));
     QTableWidget* t = o.TabelaOptymalizacji();
-    ASSERT_EQ(t->columnCount(), 8);
+    ASSERT_EQ(t->columnCount(), 9);
     EXPECT_EQ(t->horizontalHeaderItem(6)->text(), QStringLiteral("Sztangi"));
     EXPECT_EQ(t->horizontalHeaderItem(7)->text(), QStringLiteral("Dolna granica"));
+    EXPECT_EQ(t->horizontalHeaderItem(8)->text(), QStringLiteral("Wynik"));
     const auto komorka = [t](int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString(); };
 
     const QList<TPaskiGrupy> grupy = TOptymalizacja::DajPaskiIGranice(*o.Dokument().Projekt());
@@ -547,9 +548,12 @@ TEST_F(OknoProjektu, TheOptimisationTableShowsStockLengthsAndTheirLowerBoundOnTh
         SCOPED_TRACE(r);
         const auto g = wiersze.find(r);
         EXPECT_EQ(komorka(r, 6), g == wiersze.end() ? QString() : QString::number(g->second.Paski));
-        EXPECT_EQ(komorka(r, 7), g == wiersze.end() ? QString() : QString::number(g->second.DolnaGranica));
+        EXPECT_EQ(komorka(r, 7), g == wiersze.end() ? QString() : QString::number(g->second.GranicaLP));
+        // A handful of pieces: the exact step always reaches the bound.
+        EXPECT_EQ(komorka(r, 8), g == wiersze.end() ? QString() : QStringLiteral("optimum"));
         if (g != wiersze.end()) {
-            EXPECT_GE(g->second.Paski, g->second.DolnaGranica);
+            EXPECT_GE(g->second.GranicaLP, g->second.DolnaGranica);
+            EXPECT_EQ(g->second.Paski, g->second.GranicaLP);
         }
     }
 

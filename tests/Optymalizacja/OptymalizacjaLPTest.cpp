@@ -1,0 +1,126 @@
+#include "OptymalizacjaTestowa.h"
+
+#include "Encje/OptymalizacjaLP.h"
+#include "NazwaTestu.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Pieces that fill AIle stock lengths of 6 m exactly, APoIle to a length: the optimum is AIle.
+std::vector<double> PelnePaski(int AIle, int APoIle, quint32 AZiarno) {
+    QRandomGenerator los(AZiarno);
+    std::vector<double> w;
+    for (int p = 0; p < AIle; ++p) {
+        double zostalo = 6000;
+        for (int k = APoIle; k > 1; --k) {
+            // Around an even share, so that no piece is tiny and first fit decreasing stumbles.
+            const double udzial = zostalo / k;
+            const double h = std::round(udzial * (0.8 + 0.4 * los.generateDouble()) / 10) * 10;
+            w.push_back(h);
+            zostalo -= h;
+        }
+        w.push_back(zostalo);
+    }
+    return w;
+}
+
+std::vector<double> Razy(double AH, int ALiczba) { return std::vector<double>(ALiczba, AH); }
+
+struct TGrupaZOptimum {
+    const char* Opis;
+    std::vector<double> Kawalki;
+    int Optimum;
+};
+
+std::vector<TGrupaZOptimum> GrupyZOptimum() {
+    return {
+        {"trojki pelne 1", {1510, 1510, 1710, 1710, 1750, 2070, 2160, 2210, 2220, 2280, 2330, 2540}, 4},
+        {"trojki pelne 2", {1530, 1560, 1710, 1720, 1750, 1800, 2090, 2130, 2150, 2350, 2540, 2670}, 4},
+        {"trojki losowe 20 pasow", PelnePaski(20, 3, 7), 20},
+        {"czworki losowe 12 pasow", PelnePaski(12, 4, 11), 12},
+        // L2 sees 21000 mm in 4 lengths; two pieces a length is all that fits: the LP bound is 5.
+        {"po dwa na pasek", Razy(2100, 10), 5},
+        // 2 x 2500 + 1000 fills a length: the 1000s are the scarce ones.
+        {"reszta z dwoch dlugich", [] {
+             std::vector<double> w = Razy(2500, 8);
+             const std::vector<double> k = Razy(1000, 4);
+             w.insert(w.end(), k.begin(), k.end());
+             return w;
+         }(), 4},
+    };
+}
+
+class OptymalizacjaLP : public OptymalizacjaNaKatalogu, public ::testing::WithParamInterface<TGrupaZOptimum> {};
+
+}  // namespace
+
+// Every algorithm reaches the optimum of groups whose optimum is known, and says so.
+TEST_P(OptymalizacjaLP, KazdyAlgorytmSiegaOptimumIMowiOTym) {
+    const TGrupaZOptimum& g = GetParam();
+    for (const auto a : {aoRosnacy, aoMalejacy, aoDoGranicy}) {
+        SCOPED_TRACE(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(a).toStdString());
+        TProjekt p(nullptr);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+        int n = 0;
+        for (double h : g.Kawalki) Studnia(p, qPrintable(QStringLiteral("J%1").arg(++n)), stJ400, h, 1, {"R46"});
+        p.OPoliczOptymalizacje(true);
+        const QList<TPaskiGrupy> paski = TOptymalizacja::DajPaskiIGranice(p);
+        ASSERT_EQ(paski.size(), 1);
+        EXPECT_EQ(paski[0].Paski, g.Optimum);
+        EXPECT_EQ(paski[0].GranicaLP, g.Optimum);
+        EXPECT_EQ(paski[0].Ocena(), QStringLiteral("optimum"));
+        // Each well still has its own piece.
+        for (int i = 0; i < p.StudList()->Count(); ++i) {
+            const TStudnia* s = p.StudList()->Items(i);
+            ASSERT_EQ(s->OElementy()->Count(), 2);
+            EXPECT_EQ(s->OElementy()->Items(1)->Hmax(), g.Kawalki[static_cast<size_t>(i)]);
+        }
+        EXPECT_EQ(p.OListaRur[stJ400]->Count(), g.Optimum);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZnaneOptima, OptymalizacjaLP, ::testing::ValuesIn(GrupyZOptimum()),
+                         [](const auto& AInfo) { return NazwaTestu(AInfo.param.Opis); });
+
+// The LP sees what L2 cannot: pieces just over a third of the length go two to a length.
+TEST(CiecieLP, GranicaLPPonadL2) {
+    TCiecieLP lp({2100}, {10}, 6000);
+    EXPECT_EQ(lp.Granica(), 5);
+    EXPECT_TRUE(lp.Zbiezne());
+    EXPECT_NEAR(lp.WartoscLP(), 5.0, 1e-6);
+    EXPECT_EQ(TOptymalizacja::DolnaGranicaL2(QList<TStudniaElem>(10, TStudniaElem{false, 2100, nullptr, 0}), 6000), 4);
+}
+
+// On generated projects every group buys at least its bound and never more than first fit
+// decreasing, whatever the algorithm.
+TEST_F(OptymalizacjaNaKatalogu, WynikMiedzyGranicaAFfdNaWygenerowanychProjektach) {
+    for (const auto a : {aoRosnacy, aoMalejacy, aoDoGranicy})
+        for (quint32 ziarno : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << a << " " << ziarno);
+            TProjekt p(nullptr);
+            p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+            QRandomGenerator los(ziarno);
+            for (int i = 0; i < 150; ++i) {
+                // J600 pieces join the R600 group.
+                const TTypStudni t = i % 3 == 0 ? stR600 : i % 3 == 1 ? stJ400 : stJ600;
+                const char* rura = t == stJ400 ? "R46" : "R66";
+                Studnia(p, qPrintable(QStringLiteral("S%1").arg(i)), t, 300 + 10 * los.bounded(400), 1 + los.bounded(2), {rura});
+            }
+            TOptymalizacja(p, a).ZbierzElementy();
+            std::map<TTypStudni, int> ffd;
+            for (TTypStudni g : {stR600, stJ400}) ffd[g] = TOptymalizacja::PaskiPierwszyPasujacyMalejaco(p.OSortStudRurList[g], 6000);
+            p.OPoliczOptymalizacje(true);
+            const QList<TPaskiGrupy> grupy = TOptymalizacja::DajPaskiIGranice(p);
+            ASSERT_EQ(grupy.size(), 2);
+            for (const TPaskiGrupy& g : grupy) {
+                EXPECT_GE(g.GranicaLP, g.DolnaGranica);
+                EXPECT_GE(g.Paski, g.GranicaLP);
+                EXPECT_LE(g.Paski, ffd[g.Grupa]);
+                EXPECT_EQ(g.Ocena(), g.Optimum() ? QStringLiteral("optimum") : QStringLiteral("%1 ponad dolną granicę").arg(g.Paski - g.GranicaLP));
+            }
+        }
+}
