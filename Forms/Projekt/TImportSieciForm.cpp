@@ -87,8 +87,11 @@ QString TekstStanu(TStanStruktury AStan) {
     return {};
 }
 
-// Columns whose text can run long are kept to this width; their tooltip holds the whole text.
-constexpr int MaksSzerokosc = 340;
+// Columns whose text can run long are kept to these widths, so that the notes stay in sight at
+// 1366 pixels; their tooltips hold the whole text.
+constexpr int MaksSzerokoscStanu = 280;
+constexpr int MaksSzerokoscKinety = 230;
+constexpr int MaksSzerokoscRur = 300;
 
 }  // namespace
 
@@ -334,7 +337,8 @@ void TImportSieciForm::WypelnijPodglad() {
             if (z.Stan != TStanStruktury::Usunieta) continue;
             const TStudnia* s = FProjekt->Studnia(z.Studnia);
             if (!s) continue;
-            WypelnijWiersz(w, *s, z.Nazwa, 0, QString(), TBudowaZSieci::OpisPolaczen(*s, spadek), {});
+            const TElement* k = s->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
+            WypelnijWiersz(w, *s, z.Nazwa, 0, k ? k->Indeks() + QLatin1Char(' ') + k->Nazwa() : QString(), TBudowaZSieci::OpisPolaczen(*s, spadek), {});
             FPodglad->setItem(w, kStan, Komorka(TekstStanu(z.Stan) + QStringLiteral(": ") + z.Roznice.join(QStringLiteral("; "))));
             for (int k = 0; k < FPodglad->columnCount(); ++k) {
                 FPodglad->item(w, k)->setForeground(QColor(120, 120, 120));
@@ -356,8 +360,8 @@ void TImportSieciForm::WypelnijPodglad() {
     }
     FPodglad->setColumnHidden(kStan, !stany);
     FPodglad->resizeColumnsToContents();
-    for (int k : {kStan, kKineta, kRury})
-        if (FPodglad->columnWidth(k) > MaksSzerokosc) FPodglad->setColumnWidth(k, MaksSzerokosc);
+    for (const auto& [k, maks] : {std::pair{kStan, MaksSzerokoscStanu}, {kKineta, MaksSzerokoscKinety}, {kRury, MaksSzerokoscRur}})
+        if (FPodglad->columnWidth(k) > maks) FPodglad->setColumnWidth(k, maks);
     FPodglad->setUpdatesEnabled(true);
 
     QString tekst;

@@ -210,24 +210,31 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
     FKomunikaty->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FKomunikaty->setSelectionBehavior(QAbstractItemView::SelectRows);
     FKomunikaty->setWordWrap(false);
-    prawa->addWidget(Panel(QStringLiteral("Komunikaty"), FKomunikaty, prawa));
+    // The messages and a network well's pipes side by side: the pipes cost the window no height.
+    auto* dol = new QSplitter(Qt::Horizontal, prawa);
+    dol->setObjectName(QStringLiteral("KomunikatyIPolaczenia"));
+    dol->setChildrenCollapsible(false);
+    dol->addWidget(Panel(QStringLiteral("Komunikaty"), FKomunikaty, dol));
     FPolaczenia = new QTableWidget(0, 2);
     FPolaczenia->setObjectName(QStringLiteral("Polaczenia"));
     FPolaczenia->setAccessibleName(QStringLiteral("Połączenia"));
     FPolaczenia->setHorizontalHeaderLabels({QStringLiteral("Rura"), QStringLiteral("W studni")});
     FPolaczenia->verticalHeader()->hide();
     FPolaczenia->verticalHeader()->setDefaultSectionSize(WysokoscWiersza);
+    FPolaczenia->horizontalHeader()->setFixedHeight(WysokoscWiersza);
     FPolaczenia->horizontalHeader()->setStretchLastSection(true);
     FPolaczenia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FPolaczenia->setSelectionBehavior(QAbstractItemView::SelectRows);
     FPolaczenia->setWordWrap(false);
-    FPanelPolaczen = Panel(QStringLiteral("Połączenia"), FPolaczenia, prawa);
-    prawa->addWidget(FPanelPolaczen);
+    FPanelPolaczen = Panel(QStringLiteral("Połączenia"), FPolaczenia, dol);
+    dol->addWidget(FPanelPolaczen);
+    dol->setStretchFactor(0, 1);
+    dol->setStretchFactor(1, 1);
+    prawa->addWidget(dol);
     prawa->setStretchFactor(0, 5);
     prawa->setStretchFactor(1, 4);
     prawa->setStretchFactor(2, 2);
     prawa->setStretchFactor(3, 2);
-    prawa->setStretchFactor(4, 2);
     podzial->setStretchFactor(0, 0);
     podzial->setStretchFactor(1, 2);
     podzial->setStretchFactor(2, 3);
@@ -235,6 +242,9 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
     FPasekStanu = new QStatusBar(tresc);
     FPasekStanu->setObjectName(QStringLiteral("PasekStanu"));
     FPasekStanu->setSizeGripEnabled(false);
+    // Only while it has something to say: the editor's height is precious on a laptop screen.
+    FPasekStanu->hide();
+    connect(FPasekStanu, &QStatusBar::messageChanged, FPasekStanu, [this](const QString& T) { FPasekStanu->setVisible(!T.isEmpty()); });
     pion->addWidget(FPasekStanu);
     setWidget(tresc);
 

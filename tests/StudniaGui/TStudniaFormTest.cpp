@@ -450,9 +450,11 @@ TEST_F(EdytorStudni, TheConnectionsPanelListsThePipesAndFollowsTheCommands) {
 
     Okno(0);
     EXPECT_FALSE(FOkno->PanelPolaczen()->isVisibleTo(FOkno)) << "S1 is no network well";
+    const int wysokosc = FOkno->minimumSizeHint().height();
     FOkno->Przejdz(j);
     ASSERT_EQ(S().Nazwa(), QStringLiteral("J"));
     EXPECT_TRUE(FOkno->PanelPolaczen()->isVisibleTo(FOkno));
+    EXPECT_EQ(FOkno->minimumSizeHint().height(), wysokosc) << "the pipes stand beside the messages, not below them";
     QTableWidget* p = FOkno->Polaczenia();
     const auto wiersze = [p] {
         QStringList l;
@@ -474,9 +476,11 @@ TEST_F(EdytorStudni, TheConnectionsPanelListsThePipesAndFollowsTheCommands) {
 
     FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("99,80"));
     EXPECT_EQ(FOkno->PasekStanu()->currentMessage(), QStringLiteral("Rzędna dna odpływu „O” w sieci przesunięta z 99,90 m na 99,80 m"));
+    EXPECT_TRUE(FOkno->PasekStanu()->isVisibleTo(FOkno));
     // The same level again runs nothing and says nothing.
     FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("99,80"));
     EXPECT_TRUE(FOkno->PasekStanu()->currentMessage().isEmpty());
+    EXPECT_FALSE(FOkno->PasekStanu()->isVisibleTo(FOkno)) << "an empty status bar takes no height";
 }
 
 // The popups' "Kopiuj" and Ctrl+C: the current cell's own text, not the row, from either grid.
