@@ -696,28 +696,30 @@ void TProjektForm::PrzebudujStudnie(bool ATylkoZSieci) {
     QList<int> studnie = ZaznaczoneStudnie();
     if (studnie.isEmpty()) studnie << BiezacaStudnia();
     if (!Wolny()) return;
-    Polecenie(ATylkoZSieci ? "PrzebudujZSieci" : "PrzebudujStudnie", [&] {
-        TDokumentProjektu::TPrzebudowa p = FDokument->PrzygotujPrzebudowe(studnie, ATylkoZSieci);
-        const int n = p.LiczbaStudni();
-        if (n == 0) {
-            Powiadom(QStringLiteral("Wśród zaznaczonych nie ma studzienek sieci"));
-            return;
-        }
-        // Replaced wells lose what was set by hand: said with the price before anything changes.
-        const double roznica = p.RoznicaCeny();
-        QString cena;
-        if (std::abs(roznica) < 0.005) {
-            cena = QStringLiteral("Cena katalogowa projektu nie zmieni się.");
-        } else {
-            const QString kwota = QLocale().toString(std::abs(roznica), 'f', 2) + QStringLiteral(" zł");
-            cena = QStringLiteral("Cena katalogowa projektu zmieni się o %1%2.").arg(roznica < 0 ? QStringLiteral("−") : QStringLiteral("+"), kwota);
-        }
-        const QString pytanie = QStringLiteral("Przebudować %1? ")
-                                    .arg(LiczbaIRzeczownik(n, QStringLiteral("studzienkę"), QStringLiteral("studzienki"), QStringLiteral("studzienek"))) +
-                                cena;
-        if (!FSrodowisko.Interakcja->PytanieTakNie(pytanie, QStringLiteral("Pytanie"))) return;
-        FDokument->Przebuduj(p);
-    });
+    const char* nazwa = ATylkoZSieci ? "PrzebudujZSieci" : "PrzebudujStudnie";
+    // Every well is built first, with the wait cursor; the question comes without it.
+    std::optional<TDokumentProjektu::TPrzebudowa> p;
+    Polecenie(nazwa, [&] { p = FDokument->PrzygotujPrzebudowe(studnie, ATylkoZSieci); }, QStringLiteral("Przebudowa studzienek"));
+    if (!p) return;
+    const int n = p->LiczbaStudni();
+    if (n == 0) {
+        Powiadom(QStringLiteral("Wśród zaznaczonych nie ma studzienek sieci"));
+        return;
+    }
+    // Replaced wells lose what was set by hand: said with the price before anything changes.
+    const double roznica = p->RoznicaCeny();
+    QString cena;
+    if (std::abs(roznica) < 0.005) {
+        cena = QStringLiteral("Cena katalogowa projektu nie zmieni się.");
+    } else {
+        const QString kwota = QLocale().toString(std::abs(roznica), 'f', 2) + QStringLiteral(" zł");
+        cena = QStringLiteral("Cena katalogowa projektu zmieni się o %1%2.").arg(roznica < 0 ? QStringLiteral("−") : QStringLiteral("+"), kwota);
+    }
+    const QString pytanie =
+        QStringLiteral("Przebudować %1? ").arg(LiczbaIRzeczownik(n, QStringLiteral("studzienkę"), QStringLiteral("studzienki"), QStringLiteral("studzienek"))) +
+        cena;
+    if (!FSrodowisko.Interakcja->PytanieTakNie(pytanie, QStringLiteral("Pytanie"))) return;
+    Polecenie(nazwa, [&] { FDokument->Przebuduj(*p); }, QStringLiteral("Przebudowa studzienek"));
     AktualizujWstege();
 }
 
