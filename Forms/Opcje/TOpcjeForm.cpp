@@ -15,6 +15,7 @@
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -231,6 +232,18 @@ TOpcjeForm::TOpcjeForm(TSrodowiskoOpcji Srodowisko, QWidget* Rodzic)
     FMinutyKopii->setRange(0, MaksMinutKopii);
     fo->addRow(FMinutyKopii->accessibleName(), FMinutyKopii);
     lz->addWidget(odzysk);
+    auto* siec = new QGroupBox(QStringLiteral("Studnie sieci kanalizacyjnej"));
+    siec->setObjectName(QStringLiteral("Siec"));
+    auto* fk = new QFormLayout(siec);
+    FWysokoscKaskady = new QDoubleSpinBox;
+    FWysokoscKaskady->setObjectName(QStringLiteral("WysokoscKaskady"));
+    FWysokoscKaskady->setAccessibleName(QStringLiteral("Wysokość kaskady [m]"));
+    FWysokoscKaskady->setToolTip(QStringLiteral("Dopływ wyżej nad dnem odpływu niż ta wysokość jest połączeniem kaskadowym"));
+    FWysokoscKaskady->setDecimals(2);
+    FWysokoscKaskady->setSingleStep(0.05);
+    FWysokoscKaskady->setRange(0, 10);
+    fk->addRow(FWysokoscKaskady->accessibleName(), FWysokoscKaskady);
+    lz->addWidget(siec);
     auto* czyszczenie = new QGroupBox(QStringLiteral("Czyszczenie ustawień lokalnych"));
     auto* lc = new QVBoxLayout(czyszczenie);
     // Lines that end in a blank go on in the next one; the label wraps them to its width.
@@ -299,10 +312,11 @@ void TOpcjeForm::showEvent(QShowEvent* E) {
 void TOpcjeForm::Wypelnij() {
     const TUstawieniaZmienne& u = *FS.Zmienne;
     WypelnijPola(u.Komunikaty, u.Internet, THistoriaUstawienia::Wlaczona, THistoriaUstawienia::DlugoscKolejki,
-                 u.MinutyKopiiRatunkowej);
+                 u.MinutyKopiiRatunkowej, u.Domysle.SpadekKaskadyM);
 }
 
-void TOpcjeForm::WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc, int MinutyKopii) {
+void TOpcjeForm::WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc, int MinutyKopii,
+                              double SpadekKaskady) {
     FWypelnianie = true;
     FWzorceUpustow->Assign(*FS.Zmienne->WzorceUpustow);
     FAktywnyUpust = FWzorceUpustow->Count() > 0 ? FWzorceUpustow->Items(0) : nullptr;
@@ -333,6 +347,7 @@ void TOpcjeForm::WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bo
     FCofanieAktywne->setChecked(Cofanie);
     FGlebokoscHistorii->setValue(Glebokosc);
     FMinutyKopii->setValue(MinutyKopii);
+    FWysokoscKaskady->setValue(SpadekKaskady);
     FWypelnianie = false;
 }
 
@@ -491,12 +506,18 @@ void TOpcjeForm::ZapiszOpcjeOdzysk() {
     FS.Zmienne->ZapiszUstawieniaOdzysku();
 }
 
+void TOpcjeForm::ZapiszOpcjeSieci() {
+    FS.Zmienne->Domysle.SpadekKaskadyM = FWysokoscKaskady->value();
+    FS.Zmienne->ZapiszDomyslne();
+}
+
 void TOpcjeForm::ZapiszOpcje() {
     ZapiszOpcjeKomunikaty();
     ZapiszOpcjeInternet();
     if (!ZapiszOpcjeUpusty()) return;
     ZapiszOpcjeHistoria();
     ZapiszOpcjeOdzysk();
+    ZapiszOpcjeSieci();
     FWzorceUpustow->Clear();
     FAktywnyUpust = nullptr;
     accept();
@@ -533,7 +554,8 @@ void TOpcjeForm::Domyslne() {
     k.Domyslne();
     TUstInternet n;
     n.Domyslne();
-    WypelnijPola(k, n, true, THistoriaUstawienia::DomyslnaDlugoscKolejki, TUstawieniaZmienne::DomyslneMinutyKopii);
+    WypelnijPola(k, n, true, THistoriaUstawienia::DomyslnaDlugoscKolejki, TUstawieniaZmienne::DomyslneMinutyKopii,
+                 TUstDomyslne().SpadekKaskadyM);
 }
 
 void TOpcjeForm::WyczyscUstawieniaLokalne() {

@@ -1,6 +1,6 @@
 #pragma once
 // The options window: the confirmations, the update check and proxy, the discount templates, the
-// undo history, the factory settings and the clearing of the local data. Nothing reaches the user
+// undo history, the drop height of network wells, the factory settings and the clearing of the local data. Nothing reaches the user
 // settings before "Zapisz i zamknij", except what a factory restore writes to the database.
 #include "Platforma/TComponent.h"
 
@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -64,6 +65,7 @@ public:
     void ZapiszOpcjeInternet();
     void ZapiszOpcjeHistoria();
     void ZapiszOpcjeOdzysk();
+    void ZapiszOpcjeSieci();
     void AnulujWzorceUpustow();
     void Domyslne();
     void DodajUpust();
@@ -97,7 +99,7 @@ protected:
 private:
     int Uruchom();
     void Wypelnij();
-    void WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc, int MinutyKopii);
+    void WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc, int MinutyKopii, double SpadekKaskady);
     void UstawDostepnosc();
     void PokazUpusty();
     void PokazSzczegolyUpustu();
@@ -136,4 +138,5 @@ private:
     QCheckBox* FCofanieAktywne;
     QSpinBox* FGlebokoscHistorii;
     QSpinBox* FMinutyKopii;
+    QDoubleSpinBox* FWysokoscKaskady;
 };

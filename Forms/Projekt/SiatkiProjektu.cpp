@@ -30,6 +30,9 @@ QVariant TModelFunkcyjny::data(const QModelIndex& I, int Rola) const {
     if (!I.isValid() || I.row() >= rowCount() || I.row() >= FLiczba()) return {};
     if (Rola == RolaSygnalow) return Sygnaly ? Sygnaly(I.row()) : QVariant();
     if (Rola == Qt::ForegroundRole && Kolor) return Kolor(I.row());
+    if (Rola == Qt::ToolTipRole) return Podpowiedz ? Podpowiedz(I.row(), I.column()) : QVariant();
+    if (Rola == Qt::DisplayRole && Znak)
+        if (const QString z = Znak(I.row(), I.column()); !z.isEmpty()) return TModelTabeli::data(I, Rola).toString() + z;
     // The cells the user may type into are told apart by their dark blue.
     if (Rola == Qt::ForegroundRole && Kolumna(I.column()).Edytowalna) return QColor(0, 0, 139);
     // Metres are edited as text with the locale's separator: no spin box limits a typed value.
@@ -130,6 +133,18 @@ QVariantList Sygnaly(const TStudnia* S) {
     for (int t = 0; t < TOpisTypu<TTypKomunikatu>::Liczba; ++t)
         if (s.Zawiera(static_cast<TTypKomunikatu>(t))) w << TKomunikaty::DajNrObrazka(static_cast<TTypKomunikatu>(t));
     return w;
+}
+
+QString PodpowiedzSygnalow(const TStudnia* S) { return S ? S->Komunikaty()->AsStringHint().trimmed() : QString(); }
+
+QString ZnakCeny(const TStudnia* S) { return S && S->CenaNiepelna() ? QStringLiteral(" *") : QString(); }
+
+QString PodpowiedzCeny(const TStudnia* S) {
+    if (!S || !S->CenaNiepelna()) return {};
+    QStringList rury;
+    for (const TKomunikat& k : *S->Komunikaty())
+        if (k.Klucz == QLatin1String("OST_SIEC_BRAK_POLACZENIA")) rury << k.Tekst.trimmed();
+    return QStringLiteral("Cena niepełna: ") + rury.join(QLatin1Char('\n'));
 }
 
 QVariantList ObrazkiElementu(const TElement* E) {

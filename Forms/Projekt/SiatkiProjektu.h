@@ -46,6 +46,9 @@ public:
     QVariant data(const QModelIndex& I, int Rola) const override;
     std::function<QVariant(int)> Sygnaly;
     std::function<QVariant(int)> Kolor;
+    // A cell's tooltip, and a mark after its shown text (its edit text stays the bare value).
+    std::function<QVariant(int Wiersz, int Kolumna)> Podpowiedz;
+    std::function<QString(int Wiersz, int Kolumna)> Znak;
 
     // A row's object and the version of its values: with it, Synchronizuj tells the views only
     // the rows inserted, removed and changed since the last refresh, not a reset (which makes a
@@ -94,6 +97,12 @@ private:
 
 // The picture numbers of the message kinds a well has, in the order of the kinds.
 QVariantList Sygnaly(const TStudnia* S);
+// The messages behind the pictures, one a line, for their tooltip.
+QString PodpowiedzSygnalow(const TStudnia* S);
+// A well whose network pipes are not all provided for: " *" after its price and the tooltip
+// "Cena niepełna: ..." naming them; empty for any other well.
+QString ZnakCeny(const TStudnia* S);
+QString PodpowiedzCeny(const TStudnia* S);
 // The pictures of a virtual and of a custom-order element.
 QVariantList ObrazkiElementu(const TElement* E);
 

@@ -5,6 +5,7 @@
 #include "Projekt/TProjektForm.h"
 
 #include "Eksport/TEksportSieci.h"
+#include "Dokumenty/TDokumentProjektu.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKomunikaty.h"
 #include "Encje/TProjekt.h"
@@ -27,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
@@ -60,9 +62,41 @@ QTableWidgetItem* Komorka(const QString& ATekst, Qt::Alignment AWyrownanie = Qt:
     return k;
 }
 
+// The wall types a material can be given, as the rule table offers them.
+struct TScianaDoWyboru {
+    const char* Tytul;
+    const QString& Sciana;
+};
+const TScianaDoWyboru ScianyDoWyboru[] = {
+    {"SW (gładka)", ScianaRury::SW}, {"QT (strukturalna)", ScianaRury::QT}, {"tuleja (ADAPTER)", ScianaRury::Adapter}};
+const QString NieznanyMaterial = QStringLiteral("nieznany: ścianka domyślna");
+
+// The pipe without what provides for it: "dopływ „P2” DN160 PVC 90°: króciec ..." -> "dopływ „P2” DN160 PVC 90°".
+QString SamaRura(const QString& APolaczenie) {
+    const qsizetype i = APolaczenie.lastIndexOf(QStringLiteral(": "));
+    return i > 0 ? APolaczenie.left(i) : APolaczenie;
+}
+
+QString TekstStanu(TStanStruktury AStan) {
+    switch (AStan) {
+    case TStanStruktury::Nowa: return QStringLiteral("nowa");
+    case TStanStruktury::Zmieniona: return QStringLiteral("zmieniona");
+    case TStanStruktury::BezZmian: return QStringLiteral("bez zmian");
+    case TStanStruktury::Usunieta: return QStringLiteral("usunięta");
+    }
+    return {};
+}
+
+// Columns whose text can run long are kept to these widths, so that the notes stay in sight at
+// 1366 pixels; their tooltips hold the whole text.
+constexpr int MaksSzerokoscStanu = 280;
+constexpr int MaksSzerokoscKinety = 230;
+constexpr int MaksSzerokoscRur = 300;
+
 }  // namespace
 
-TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, QWidget* Rodzic) : QDialog(Rodzic), FSiec(std::move(Siec)) {
+TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const TDokumentProjektu* AProjekt, QWidget* Rodzic)
+    : QDialog(Rodzic), FSiec(std::move(Siec)), FProjekt(AProjekt) {
     setWindowTitle(QStringLiteral("Import sieci (LandXML) - ") + QFileInfo(Plik).fileName());
     auto* uklad = new QVBoxLayout(this);
 
@@ -99,6 +133,40 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, QWidg
     FLinie->setMaximumHeight(170);
     ukladReguly->addWidget(FLinie);
 
+    // One row per material in the file (spellings that mean the same share a row), with the wall
+    // type its sockets need; a material the rules do not know takes the default wall type.
+    FMaterialy = new QTableWidget(0, 2, reguly);
+    FMaterialy->setAccessibleName(QStringLiteral("Ścianka według materiału rury"));
+    FMaterialy->setHorizontalHeaderLabels({QStringLiteral("Materiał rury"), QStringLiteral("Ścianka")});
+    FMaterialy->verticalHeader()->hide();
+    FMaterialy->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FMaterialy->horizontalHeader()->setStretchLastSection(true);
+    QMap<QString, QStringList> materialy;
+    for (const TRuraSieci& r : FSiec.Rury) {
+        const QString klucz = TRegulySieci::ZnormalizujMaterial(r.Material);
+        if (klucz.isEmpty()) continue;
+        QStringList& pisownie = materialy[klucz];
+        if (!pisownie.contains(r.Material.trimmed())) pisownie << r.Material.trimmed();
+    }
+    for (auto it = materialy.constBegin(); it != materialy.constEnd(); ++it) {
+        const int w = FMaterialy->rowCount();
+        FMaterialy->insertRow(w);
+        auto* k = Komorka(it.value().join(QStringLiteral(", ")));
+        k->setData(Qt::UserRole, it.key());
+        FMaterialy->setItem(w, 0, k);
+        auto* cb = new QComboBox(FMaterialy);
+        cb->setAccessibleName(QStringLiteral("Ścianka rury ") + it.value().first());
+        for (const TScianaDoWyboru& sc : ScianyDoWyboru) cb->addItem(QString::fromUtf8(sc.Tytul), sc.Sciana);
+        const QString sciana = domyslne.ScianaMaterialu(it.key());
+        if (sciana.isEmpty()) cb->addItem(NieznanyMaterial, QString());
+        cb->setCurrentIndex(cb->findData(sciana));
+        connect(cb, &QComboBox::activated, this, &TImportSieciForm::Przelicz);
+        FMaterialy->setCellWidget(w, 1, cb);
+    }
+    FMaterialy->setMinimumWidth(300);
+    FMaterialy->setMaximumHeight(170);
+    ukladReguly->addWidget(FMaterialy);
+
     auto* pola = new QFormLayout;
     pola->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     FKlasa = new QComboBox(reguly);
@@ -110,21 +178,31 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, QWidg
     FInnaSrednica->addItem(QStringLiteral("następna większa linia, z uwagą"), true);
     FInnaSrednica->addItem(QStringLiteral("odrzuć studnię"), false);
     pola->addRow(QStringLiteral("Średnica bez linii:"), FInnaSrednica);
-    auto* opis = new QLabel(QStringLiteral("Kineta według rur: DN odpływu i kąt między głównym dopływem a odpływem\n"
-                                           "(0°, 15°, 30°, 45°, 90°), gdy katalog linii ją ma; inaczej kineta z definicji studni."),
+    FDomyslnaSciana = new QComboBox(reguly);
+    FDomyslnaSciana->addItem(QStringLiteral("SW (gładka)"), ScianaRury::SW);
+    FDomyslnaSciana->addItem(QStringLiteral("QT (strukturalna)"), ScianaRury::QT);
+    FDomyslnaSciana->setCurrentIndex(FDomyslnaSciana->findData(domyslne.DomyslnaSciana));
+    FDomyslnaSciana->setToolTip(QStringLiteral("Ścianka rur z materiałem nieznanym albo bez materiału"));
+    pola->addRow(QStringLiteral("Ścianka domyślna:"), FDomyslnaSciana);
+    auto* opis = new QLabel(QStringLiteral("Kineta według rur: DN i ścianka odpływu, kąt głównego dopływu (0°, 15°, 30°, 45°, 90°).\n"
+                                           "Dodatkowe dopływy: króćce kinety na zamówienie albo wkładki in situ; kaskady z zestawem spadowym."),
                             reguly);
+    opis->setWordWrap(true);
     opis->setEnabled(false);
     pola->addRow(opis);
     ukladReguly->addLayout(pola, 1);
     connect(FKlasa, &QComboBox::activated, this, &TImportSieciForm::Przelicz);
     connect(FInnaSrednica, &QComboBox::activated, this, &TImportSieciForm::Przelicz);
+    connect(FDomyslnaSciana, &QComboBox::activated, this, &TImportSieciForm::Przelicz);
     uklad->addWidget(reguly);
 
-    FPodglad = new QTableWidget(0, 10, this);
+    FPodglad = new QTableWidget(0, kLiczbaKolumn, this);
     FPodglad->setAccessibleName(QStringLiteral("Studnie sieci"));
-    FPodglad->setHorizontalHeaderLabels({QStringLiteral("Studnia"), QStringLiteral("Wiersz"), QStringLiteral("Typ"), QStringLiteral("Klasa"),
-                                         QStringLiteral("Rz. terenu"), QStringLiteral("Rz. dna"), QStringLiteral("Wysokość"),
-                                         QStringLiteral("Kineta"), QStringLiteral("Cena katalogowa"), QStringLiteral("Uwagi")});
+    FPodglad->setHorizontalHeaderLabels({QStringLiteral("Studnia"), QStringLiteral("Wiersz"), QStringLiteral("W projekcie"), QStringLiteral("Typ"),
+                                         QStringLiteral("Klasa"), QStringLiteral("Rz. terenu"), QStringLiteral("Rz. dna"), QStringLiteral("Wysokość"),
+                                         QStringLiteral("Kineta / formularz"), QStringLiteral("Rury"), QStringLiteral("Cena katalogowa"),
+                                         QStringLiteral("Uwagi")});
+    FPodglad->setWordWrap(false);
     FPodglad->verticalHeader()->hide();
     FPodglad->setSelectionBehavior(QAbstractItemView::SelectRows);
     FPodglad->setAlternatingRowColors(true);
@@ -157,6 +235,15 @@ TRegulySieci TImportSieciForm::Reguly() const {
         else
             r.Linie.remove(mm);
     }
+    for (int w = 0; w < FMaterialy->rowCount(); ++w) {
+        const QString m = FMaterialy->item(w, 0)->data(Qt::UserRole).toString();
+        const QString sciana = static_cast<QComboBox*>(FMaterialy->cellWidget(w, 1))->currentData().toString();
+        if (sciana.isEmpty())
+            r.Materialy.remove(m);
+        else
+            r.Materialy.insert(m, sciana);
+    }
+    r.DomyslnaSciana = FDomyslnaSciana->currentData().toString();
     r.Klasa = static_cast<TKlasaZwienczenia>(FKlasa->currentData().toInt());
     r.WiekszaLinia = FInnaSrednica->currentData().toBool();
     return r;
@@ -166,6 +253,10 @@ void TImportSieciForm::Przelicz() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         FWynik = FGenerator.Generuj(FSiec, Reguly());
+        if (FProjekt)
+            FPorownanie = TPorownanieSieci::Porownaj(*FProjekt, FWynik);
+        else
+            FPorownanie.reset();
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -174,56 +265,118 @@ void TImportSieciForm::Przelicz() {
     QApplication::restoreOverrideCursor();
 }
 
+void TImportSieciForm::WypelnijWiersz(int w, const TStudnia& s, const QString& ANazwa, int ALinia, const QString& AKineta,
+                                      const QStringList& APolaczenia, QStringList AUwagi) {
+    const auto prawo = Qt::AlignRight | Qt::AlignVCenter;
+    for (const TKomunikat& k : *s.Komunikaty())
+        if (k.TypKomunikatu == tkBlad || k.TypKomunikatu == tkOstrzezenie) AUwagi << k.Tekst;
+    FPodglad->setItem(w, kStudnia, Komorka(ANazwa));
+    FPodglad->setItem(w, kWiersz, Komorka(ALinia > 0 ? QString::number(ALinia) : QString(), prawo));
+    FPodglad->setItem(w, kTyp, Komorka(s.TypStudniStr()));
+    FPodglad->setItem(w, kKlasa, Komorka(s.KlasaZwienczeniaStr()));
+    FPodglad->setItem(w, kRzTerenu, Komorka(Metry(s.RzTerenuM(), 3), prawo));
+    FPodglad->setItem(w, kRzDna, Komorka(Metry(s.RzDnaM(), 3), prawo));
+    FPodglad->setItem(w, kWysokosc, Komorka(Metry(s.HStudniM()), prawo));
+    FPodglad->setItem(w, kKineta, Komorka(AKineta));
+    if (!AKineta.isEmpty()) FPodglad->item(w, kKineta)->setToolTip(AKineta);
+    // The pipes in one line; the tooltip adds what the well has for each of them.
+    QStringList rury;
+    for (const QString& p : APolaczenia) rury << SamaRura(p);
+    FPodglad->setItem(w, kRury, Komorka(rury.join(QStringLiteral("; "))));
+    if (!APolaczenia.isEmpty()) FPodglad->item(w, kRury)->setToolTip(APolaczenia.join(QLatin1Char('\n')));
+    // A pipe with nothing to take it leaves the price short: marked as the grids mark it.
+    const bool niepelna = s.CenaNiepelna();
+    FPodglad->setItem(w, kCena, Komorka(TKamzarComponent::FormatujCene(CenaKatalogowa(s)) + QStringLiteral(" zł") +
+                                            (niepelna ? QStringLiteral(" *") : QString()),
+                                        prawo));
+    if (niepelna) {
+        FPodglad->item(w, kCena)->setToolTip(QStringLiteral("Cena niepełna: rura bez połączenia w studni"));
+        FPodglad->item(w, kRury)->setBackground(QColor(255, 240, 200));
+    }
+    FPodglad->setItem(w, kUwagi, Komorka(AUwagi.join(QStringLiteral("; "))));
+    if (!AUwagi.isEmpty()) FPodglad->item(w, kUwagi)->setToolTip(AUwagi.join(QLatin1Char('\n')));
+}
+
 void TImportSieciForm::WypelnijPodglad() {
     FPodglad->setUpdatesEnabled(false);
+    const bool aktualizacja = FPorownanie && FPorownanie->Aktualizacja();
+    // The project's side: wells of the network that the file no longer has are listed too.
+    const int usuniete = FPorownanie ? FPorownanie->Liczba(TStanStruktury::Usunieta) : 0;
     FPodglad->setRowCount(0);
-    FPodglad->setRowCount(static_cast<int>(FWynik.Studnie.size() + static_cast<size_t>(FWynik.Odrzucone.size())));
+    FPodglad->setRowCount(static_cast<int>(FWynik.Studnie.size()) + usuniete + static_cast<int>(FWynik.Odrzucone.size()));
     const auto prawo = Qt::AlignRight | Qt::AlignVCenter;
     int w = 0;
     int zBledem = 0;
     double suma = 0;
-    for (const TStudniaZSieci& z : FWynik.Studnie) {
+    bool stany = aktualizacja;
+    for (size_t n = 0; n < FWynik.Studnie.size(); ++n) {
+        const TStudniaZSieci& z = FWynik.Studnie[n];
         const TStudnia& s = *z.Studnia;
-        QStringList uwagi = z.Uwagi;
-        for (const TKomunikat& k : *s.Komunikaty())
-            if (k.TypKomunikatu == tkBlad || k.TypKomunikatu == tkOstrzezenie) uwagi << k.Tekst;
         if (s.Komunikaty()->JestSygnal(TTypyKomunikatow{tkBlad})) ++zBledem;
-        const double cena = CenaKatalogowa(s);
-        suma += cena;
-        FPodglad->setItem(w, 0, Komorka(z.Struktura));
-        FPodglad->setItem(w, 1, Komorka(QString::number(z.Linia), prawo));
-        FPodglad->setItem(w, 2, Komorka(s.TypStudniStr()));
-        FPodglad->setItem(w, 3, Komorka(s.KlasaZwienczeniaStr()));
-        FPodglad->setItem(w, 4, Komorka(Metry(s.RzTerenuM(), 3), prawo));
-        FPodglad->setItem(w, 5, Komorka(Metry(s.RzDnaM(), 3), prawo));
-        FPodglad->setItem(w, 6, Komorka(Metry(s.HStudniM()), prawo));
-        FPodglad->setItem(w, 7, Komorka(z.Kineta));
-        FPodglad->setItem(w, 8, Komorka(TKamzarComponent::FormatujCene(cena) + QStringLiteral(" zł"), prawo));
-        FPodglad->setItem(w, 9, Komorka(uwagi.join(QStringLiteral("; "))));
-        if (!uwagi.isEmpty()) FPodglad->item(w, 9)->setToolTip(uwagi.join(QLatin1Char('\n')));
+        suma += CenaKatalogowa(s);
+        const TZmianaStruktury* zmiana = FPorownanie ? &FPorownanie->Zmiany[static_cast<int>(n)] : nullptr;
+        WypelnijWiersz(w, s, zmiana ? zmiana->Nazwa : z.Struktura, z.Linia, z.Kineta, z.Polaczenia, z.Uwagi);
+        if (zmiana) {
+            QString stan = TekstStanu(zmiana->Stan);
+            if (!zmiana->Roznice.isEmpty()) {
+                stan += QStringLiteral(": ") + zmiana->Roznice.join(QStringLiteral("; "));
+                stany = true;
+            }
+            FPodglad->setItem(w, kStan, Komorka(stan));
+            FPodglad->item(w, kStan)->setToolTip(zmiana->Roznice.isEmpty() ? stan : zmiana->Roznice.join(QLatin1Char('\n')));
+            if (zmiana->Nazwa != z.Struktura) FPodglad->item(w, kStudnia)->setToolTip(QStringLiteral("Struktura „%1” w pliku").arg(z.Struktura));
+            if (zmiana->Stan == TStanStruktury::Zmieniona || zmiana->Nazwa != z.Struktura)
+                for (int k : {kStudnia, kStan}) FPodglad->item(w, k)->setBackground(QColor(255, 246, 200));
+        }
         ++w;
     }
+    // Wells of the project whose structures the file no longer has: they go with the update.
+    const double spadek = Reguly().SpadekKaskadyM;
+    if (FPorownanie)
+        for (const TZmianaStruktury& z : FPorownanie->Zmiany) {
+            if (z.Stan != TStanStruktury::Usunieta) continue;
+            const TStudnia* s = FProjekt->Studnia(z.Studnia);
+            if (!s) continue;
+            const TElement* k = s->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
+            WypelnijWiersz(w, *s, z.Nazwa, 0, k ? k->Indeks() + QLatin1Char(' ') + k->Nazwa() : QString(), TBudowaZSieci::OpisPolaczen(*s, spadek), {});
+            FPodglad->setItem(w, kStan, Komorka(TekstStanu(z.Stan) + QStringLiteral(": ") + z.Roznice.join(QStringLiteral("; "))));
+            for (int k = 0; k < FPodglad->columnCount(); ++k) {
+                FPodglad->item(w, k)->setForeground(QColor(120, 120, 120));
+                FPodglad->item(w, k)->setBackground(QColor(236, 236, 236));
+            }
+            ++w;
+        }
     // Refused structures at the end, in the colour of an error, so none goes unnoticed.
     const QColor tlo(255, 224, 224);
     for (const TOdrzuconaStruktura& o : FWynik.Odrzucone) {
-        FPodglad->setItem(w, 0, Komorka(o.Nazwa));
-        FPodglad->setItem(w, 1, Komorka(QString::number(o.Linia), prawo));
-        FPodglad->setItem(w, 9, Komorka(QStringLiteral("Odrzucona: ") + o.Powod));
+        FPodglad->setItem(w, kStudnia, Komorka(o.Nazwa));
+        FPodglad->setItem(w, kWiersz, Komorka(QString::number(o.Linia), prawo));
+        FPodglad->setItem(w, kUwagi, Komorka(QStringLiteral("Odrzucona: ") + o.Powod));
         for (int k = 0; k < FPodglad->columnCount(); ++k) {
             if (!FPodglad->item(w, k)) FPodglad->setItem(w, k, Komorka(QString()));
             FPodglad->item(w, k)->setBackground(tlo);
         }
         ++w;
     }
+    FPodglad->setColumnHidden(kStan, !stany);
     FPodglad->resizeColumnsToContents();
+    for (const auto& [k, maks] : {std::pair{kStan, MaksSzerokoscStanu}, {kKineta, MaksSzerokoscKinety}, {kRury, MaksSzerokoscRur}})
+        if (FPodglad->columnWidth(k) > maks) FPodglad->setColumnWidth(k, maks);
     FPodglad->setUpdatesEnabled(true);
-    QString tekst = QStringLiteral("Studni do dodania: %1, odrzuconych: %2. Razem według cen katalogowych: %3 zł.")
-                        .arg(FWynik.Studnie.size())
-                        .arg(FWynik.Odrzucone.size())
-                        .arg(TKamzarComponent::FormatujCene(suma));
+
+    QString tekst;
+    if (aktualizacja) {
+        tekst = QStringLiteral("Sieć jest już w projekcie: %1; odrzuconych: %2.").arg(FPorownanie->Podsumowanie()).arg(FWynik.Odrzucone.size());
+        FDodaj->setText(QStringLiteral("Aktualizuj projekt"));
+        FDodaj->setEnabled(FPorownanie->Liczba(TStanStruktury::Nowa) + FPorownanie->Liczba(TStanStruktury::Zmieniona) + usuniete > 0);
+    } else {
+        tekst = QStringLiteral("Studni do dodania: %1, odrzuconych: %2.").arg(FWynik.Studnie.size()).arg(FWynik.Odrzucone.size());
+        FDodaj->setText(QStringLiteral("Dodaj do projektu"));
+        FDodaj->setEnabled(!FWynik.Studnie.empty());
+    }
+    tekst += QStringLiteral(" Razem według cen katalogowych: %1 zł.").arg(TKamzarComponent::FormatujCene(suma));
     if (zBledem > 0) tekst += QStringLiteral(" Z błędami sprawdzenia: %1.").arg(zBledem);
     FPodsumowanie->setText(tekst);
-    FDodaj->setEnabled(!FWynik.Studnie.empty());
 }
 
 void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja* AInterakcja, const TListyIkon* AIkony, const QString& AFolder) {
@@ -250,7 +403,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             QApplication::setOverrideCursor(Qt::WaitCursor);
             std::unique_ptr<TImportSieciForm> okno;
             try {
-                okno = std::make_unique<TImportSieciForm>(TImportSieci::CzytajPlik(plik), plik, &AOkno);
+                okno = std::make_unique<TImportSieciForm>(TImportSieci::CzytajPlik(plik), plik, &AOkno.Dokument(), &AOkno);
             } catch (...) {
                 QApplication::restoreOverrideCursor();
                 throw;
@@ -258,9 +411,26 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             QApplication::restoreOverrideCursor();
             const bool tak = TImportSieciForm::Wykonanie ? TImportSieciForm::Wykonanie(*okno) : okno->exec() == QDialog::Accepted;
             if (!tak || okno->Wynik().Studnie.empty()) return;
-            QList<const TStudnia*> kopie;
-            for (const TStudniaZSieci& s : okno->Wynik().Studnie) kopie << s.Studnia.get();
-            AOkno.UstawBiezacaStudnie(AOkno.Dokument().DodajStudnie(kopie));
+            // A first import, a name already taken and a network already in the project all go
+            // the one way: compared again with the project as it is now, then one undo step.
+            AOkno.Polecenie("ImportujSiec", [&] {
+                const TPorownanieSieci p = TPorownanieSieci::Porownaj(AOkno.Dokument(), okno->Wynik());
+                const auto zmienia = [](const TZmianaStruktury& Z) { return Z.Stan == TStanStruktury::Nowa || Z.Stan == TStanStruktury::Zmieniona; };
+                const auto pierwsza = std::find_if(p.Zmiany.begin(), p.Zmiany.end(), zmienia);
+                if (pierwsza == p.Zmiany.end() && p.Liczba(TStanStruktury::Usunieta) == 0) {
+                    AOkno.Powiadom(QStringLiteral("Sieć w projekcie bez zmian"));
+                    return;
+                }
+                p.Zastosuj(AOkno.Dokument(), okno->Wynik(), okno->Reguly());
+                if (pierwsza == p.Zmiany.end()) return;
+                const TDokumentProjektu& d = AOkno.Dokument();
+                for (int i = 0; i < d.LiczbaStudni(); ++i)
+                    if (const auto& w = d.Studnia(i)->WezelSieci(); w && w->Siec == pierwsza->Siec && w->Struktura == pierwsza->Struktura) {
+                        AOkno.UstawBiezacaStudnie(i);
+                        break;
+                    }
+                if (p.Aktualizacja()) AOkno.Powiadom(QStringLiteral("Sieć zaktualizowana: ") + p.Podsumowanie());
+            });
         } catch (const Exception& e) {
             blad(e.Message());
         }

@@ -1,9 +1,15 @@
 #pragma once
 // The preview of a sewer network before its wells join the project: the rules (line for each
-// diameter in the file, closure class, what a diameter without a line becomes) above, each
-// structure with its well, channel base, list price and notes below, the refused ones with their
-// reasons. Every change of a rule generates the wells again. OK hands the wells to the caller.
+// diameter in the file, wall type for each pipe material in it, closure class, what a diameter
+// without a line becomes) above, each structure with its well, channel base or made-to-order
+// form, pipes, list price and notes below, the refused ones with their reasons. Every change of a
+// rule generates the wells again. A project that already holds wells of the network is compared
+// with the file: new, changed (with what changed), removed and unchanged structures. OK hands the
+// wells to the caller.
+#include "Import/TPorownanieSieci.h"
 #include "Import/TStudnieZSieci.h"
+
+#include <optional>
 
 #include <QDialog>
 #include <functional>
@@ -17,19 +23,29 @@ class QWidget;
 class TGrupaWstegi;
 class TInterakcja;
 class TListyIkon;
+class TDokumentProjektu;
 class TProjektForm;
 
 class TImportSieciForm : public QDialog {
     Q_OBJECT
 public:
-    TImportSieciForm(TSiecLandXml Siec, const QString& Plik, QWidget* Rodzic = nullptr);
+    // AProjekt: the project the wells are for, compared with the file; none for a bare preview.
+    TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const TDokumentProjektu* AProjekt, QWidget* Rodzic = nullptr);
     ~TImportSieciForm() override;
 
-    // The wells of the current rules; the dialog keeps them until it closes.
+    // The preview's columns.
+    enum TKolumna { kStudnia, kWiersz, kStan, kTyp, kKlasa, kRzTerenu, kRzDna, kWysokosc, kKineta, kRury, kCena, kUwagi, kLiczbaKolumn };
+
+    // The wells of the current rules; the dialog keeps them until it closes (an update takes them).
     const TWynikSieci& Wynik() const { return FWynik; }
+    TWynikSieci& Wynik() { return FWynik; }
     TRegulySieci Reguly() const;
+    // The file against the project's wells of the network, for the current rules; nothing without a project.
+    const std::optional<TPorownanieSieci>& Porownanie() const { return FPorownanie; }
 
     QTableWidget* TabelaLinii() const { return FLinie; }
+    QTableWidget* TabelaMaterialow() const { return FMaterialy; }
+    QComboBox* DomyslnaSciana() const { return FDomyslnaSciana; }
     QTableWidget* Podglad() const { return FPodglad; }
     QComboBox* Klasa() const { return FKlasa; }
     QComboBox* InnaSrednica() const { return FInnaSrednica; }
@@ -47,11 +63,17 @@ public Q_SLOTS:
 
 private:
     void WypelnijPodglad();
+    void WypelnijWiersz(int AWiersz, const TStudnia& AStudnia, const QString& ANazwa, int ALinia, const QString& AKineta,
+                        const QStringList& APolaczenia, QStringList AUwagi);
 
     TSiecLandXml FSiec;
+    const TDokumentProjektu* FProjekt;
     TWynikSieci FWynik;
+    std::optional<TPorownanieSieci> FPorownanie;
     TStudnieZSieci FGenerator;
     QTableWidget* FLinie = nullptr;
+    QTableWidget* FMaterialy = nullptr;
+    QComboBox* FDomyslnaSciana = nullptr;
     QTableWidget* FPodglad = nullptr;
     QComboBox* FKlasa = nullptr;
     QComboBox* FInnaSrednica = nullptr;
@@ -60,6 +82,7 @@ private:
 };
 
 // The network commands of a project window, "Importuj sieć (LandXML)" and "Eksport sieci
-// (LandXML)", added to the window and its ribbon group. The import adds the accepted wells as one
-// undo step and makes the first of them current.
+// (LandXML)", added to the window and its ribbon group. The import puts the accepted wells in as
+// one undo step (new ones added, a network already in the project updated in place) and makes
+// the first new or changed one current.
 void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja* AInterakcja, const TListyIkon* AIkony, const QString& AFolder);

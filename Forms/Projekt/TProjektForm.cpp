@@ -161,6 +161,8 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     FZakladki->addTab(FOptymalizacja = new TZakladkaOptymalizacji(*this), QStringLiteral("Optymalizacja"));
     FZakladki->addTab(FRabaty = new TZakladkaRabatow(*this), QStringLiteral("Rabaty / Opcje"));
     pion->addWidget(FZakladki, 1);
+    // Which wells "selected" means depends on the tab shown.
+    connect(FZakladki, &QTabWidget::currentChanged, this, &TProjektForm::AktualizujPrzebudoweZSieci);
 
     auto* status = new QStatusBar(tresc);
     status->setObjectName(QStringLiteral("Status"));
@@ -241,7 +243,10 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     actCofnij = akcja(QStringLiteral("Cofnij"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Cofnij(); });
     actZapisz = akcja(QStringLiteral("Zapisz projekt"), NumeryIkon::Zapisz, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ZapiszProjekt(); });
     actZapiszJako = akcja(QStringLiteral("Zapisz projekt jako"), NumeryIkon::Zapisz, {}, [this] { ZapiszProjektJako(); });
-    actPrzebuduj = akcja(QStringLiteral("Przebuduj studzienkę do wysokości"), NumeryIkon::DodajPredef, {}, [this] { PrzebudujStudnie(); });
+    actPrzebuduj = akcja(QStringLiteral("Przebuduj studzienkę do wysokości"), NumeryIkon::DodajPredef, {}, [this] { PrzebudujStudnie(false); });
+    actPrzebudujZSieci = akcja(QStringLiteral("Przebuduj z sieci"), NumeryIkon::DodajPredef, {}, [this] { PrzebudujStudnie(true); });
+    actPrzebudujZSieci->setObjectName(QStringLiteral("actPrzebudujZSieci"));
+    actPrzebudujZSieci->setToolTip(QStringLiteral("Zbuduj zaznaczone studzienki sieci od nowa z ich rur: kineta, króćce, wkładki, kaskady"));
     actDodajPredef = akcja(QStringLiteral("Dodaj studzienkę predefiniowaną"), NumeryIkon::DodajPredef, {}, [this] { DodajStudniePredefiniowana(); });
     actPrzelicz = akcja(QStringLiteral("Przelicz optymalizację"), NumeryIkon::Przelicz, QKeySequence(Qt::CTRL | Qt::Key_K), [this] { PrzeliczOptymalizacje(); });
     actWidokOpt = akcja(QStringLiteral("Widok optymalizowany (wyłączony)"), NumeryIkon::WidokOptymalizowany, QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
@@ -314,6 +319,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     edycja->DodajMaly(actWklej);
     edycja->DodajMaly(actCofnij);
     edycja->DodajMaly(actPrzebuduj);
+    edycja->DodajMaly(actPrzebudujZSieci);
     edycja->DodajRozwijany(actZapisz, menuZapisz, true, true);
 
     TGrupaWstegi* predef = projekt->DodajGrupe(QStringLiteral("Studzienka Predefiniowana"));
@@ -415,6 +421,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
                    FMenuEdycja->addAction(QStringLiteral("Kasuj wszystkie studzienki"), this, [this] { KasujWszystkieStudnie(); })};
     FMenuEdycja->addAction(QStringLiteral("Dodaj studzienkę predefiniowana"), this, [this] { DodajStudniePredefiniowana(); });
     FMenuEdycja->addAction(actPrzebuduj);
+    FMenuEdycja->addAction(actPrzebudujZSieci);
     FMenuEdycja->addAction(QStringLiteral("Optymalizuj"), this, [this] { PrzeliczOptymalizacje(); });
     FMenuEdycja->addAction(QStringLiteral("Aktualizuj ceny z bazy danych"), this, [this] { AktualizujCeny(); });
 }
@@ -684,11 +691,49 @@ void TProjektForm::DodajStudniePredefiniowana() {
     AktualizujWstege();
 }
 
-void TProjektForm::PrzebudujStudnie() {
+void TProjektForm::PrzebudujStudnie(bool ATylkoZSieci) {
     if (FDokument->LiczbaStudni() == 0) return;
     QList<int> studnie = ZaznaczoneStudnie();
     if (studnie.isEmpty()) studnie << BiezacaStudnia();
-    Polecenie("PrzebudujStudnie", [&] { FDokument->PrzebudujStudnie(studnie); });
+    if (!Wolny()) return;
+    const char* nazwa = ATylkoZSieci ? "PrzebudujZSieci" : "PrzebudujStudnie";
+    // Every well is built first, with the wait cursor; the question comes without it.
+    std::optional<TDokumentProjektu::TPrzebudowa> p;
+    Polecenie(nazwa, [&] { p = FDokument->PrzygotujPrzebudowe(studnie, ATylkoZSieci); }, QStringLiteral("Przebudowa studzienek"));
+    if (!p) return;
+    const int n = p->LiczbaStudni();
+    if (n == 0) {
+        Powiadom(QStringLiteral("Wśród zaznaczonych nie ma studzienek sieci"));
+        return;
+    }
+    // Replaced wells lose what was set by hand: said with the price before anything changes.
+    const double roznica = p->RoznicaCeny();
+    QString cena;
+    if (std::abs(roznica) < 0.005) {
+        cena = QStringLiteral("Cena katalogowa projektu nie zmieni się.");
+    } else {
+        const QString kwota = QLocale().toString(std::abs(roznica), 'f', 2) + QStringLiteral(" zł");
+        cena = QStringLiteral("Cena katalogowa projektu zmieni się o %1%2.").arg(roznica < 0 ? QStringLiteral("−") : QStringLiteral("+"), kwota);
+    }
+    const QString pytanie =
+        QStringLiteral("Przebudować %1? ").arg(LiczbaIRzeczownik(n, QStringLiteral("studzienkę"), QStringLiteral("studzienki"), QStringLiteral("studzienek"))) +
+        cena;
+    if (!FSrodowisko.Interakcja->PytanieTakNie(pytanie, QStringLiteral("Pytanie"))) return;
+    Polecenie(nazwa, [&] { FDokument->Przebuduj(*p); }, QStringLiteral("Przebudowa studzienek"));
+    AktualizujWstege();
+}
+
+void TProjektForm::AktualizujPrzebudoweZSieci() {
+    if (!actPrzebudujZSieci) return;
+    QList<int> studnie = ZaznaczoneStudnie();
+    if (studnie.isEmpty()) studnie << BiezacaStudnia();
+    bool siec = false;
+    for (int i : studnie)
+        if (const TStudnia* s = FDokument->Studnia(i); s && s->WezelSieci()) {
+            siec = true;
+            break;
+        }
+    actPrzebudujZSieci->setEnabled(siec);
 }
 
 bool TProjektForm::PotwierdzBledneStudnie() {
@@ -1016,6 +1061,7 @@ void TProjektForm::AktualizujDaneProjektu() {
 void TProjektForm::AktualizujWstege() {
     const bool w = FDokument->LiczbaStudni() > 0;
     for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj, actPrzebuduj}) a->setEnabled(w);
+    AktualizujPrzebudoweZSieci();
     for (QAction* a : FMenuStudni) a->setEnabled(w);
     for (int i = 0; i < 6; ++i) actRaporty[i]->setEnabled(w);
     FDokument->Projekt()->PrzeliczZestawienieFormularzy();

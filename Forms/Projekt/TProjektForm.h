@@ -127,8 +127,12 @@ public:
     void WklejStudnie(bool Ponizej);
     void DodajStudniePredefiniowana();
     // The selected wells (the current one when none is selected) generated again for their
-    // current levels, type and class, as one undo step.
-    void PrzebudujStudnie();
+    // current levels, type and class (a network well from its pipes), as one undo step, after a
+    // question naming how many wells and the change of the list price. ATylkoZSieci: only the
+    // network wells among them ("Przebuduj z sieci").
+    void PrzebudujStudnie(bool ATylkoZSieci = false);
+    // "Przebuduj z sieci" is enabled while the selected wells (or the current one) hold a network well.
+    void AktualizujPrzebudoweZSieci();
     void Cofnij();
     bool ZapiszProjekt();
     bool ZapiszProjektJako();
@@ -187,6 +191,7 @@ public:
         *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
         *actZamknijProjekt, *actAktualizujCeny, *actImportuj, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
     QAction* actPrzebuduj = nullptr;
+    QAction* actPrzebudujZSieci = nullptr;
     QList<QAction*> actRaporty;  // wells, element summary, detailed list; the same optimised; three order forms
 
     // The quick-add fields.

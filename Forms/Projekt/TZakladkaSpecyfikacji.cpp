@@ -41,6 +41,15 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     };
     auto* ms = new TModelFunkcyjny(std::move(kolS), [this] { return Dokument().LiczbaStudni(); }, this);
     ms->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
+    ms->Podpowiedz = [studnia](int i, int k) {
+        if (k == 1) return QVariant(PodpowiedzSygnalow(studnia(i)));
+        if (k == 5) {
+            const QString p = PodpowiedzCeny(studnia(i));
+            return p.isEmpty() ? QVariant() : QVariant(p);
+        }
+        return QVariant();
+    };
+    ms->Znak = [studnia](int i, int k) { return k == 5 ? ZnakCeny(studnia(i)) : QString(); };
     ms->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
     FModelStudni = ms;
     FSortStudni = new TSortZLp(this);
@@ -68,10 +77,13 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     auto* menuS = new QMenu(FGridStudnie);
     for (QAction* a : {FOkno.actKopiuj, FOkno.actKopiujTabele, FOkno.actWklej, FOkno.actWklejPonizej}) menuS->addAction(a);
     menuS->addSeparator();
-    for (QAction* a : {FOkno.actNowaStudnia, FOkno.actEdytuj, FOkno.actKasuj, FOkno.actWyczysc, FOkno.actDuplikuj, FOkno.actPrzebuduj}) menuS->addAction(a);
+    for (QAction* a : {FOkno.actNowaStudnia, FOkno.actEdytuj, FOkno.actKasuj, FOkno.actWyczysc, FOkno.actDuplikuj, FOkno.actPrzebuduj,
+                      FOkno.actPrzebudujZSieci})
+        menuS->addAction(a);
     FOkno.DodajMenuEksportu(menuS, QStringLiteral("Eksport"), tzStudzienki);
     FGridStudnie->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGridStudnie, &QWidget::customContextMenuRequested, menuS, [this, menuS](const QPoint& P) { menuS->popup(FGridStudnie->viewport()->mapToGlobal(P)); });
+    connect(FGridStudnie->selectionModel(), &QItemSelectionModel::selectionChanged, &FOkno, &TProjektForm::AktualizujPrzebudoweZSieci);
     w->addWidget(FGridStudnie);
 
     // The right side: the copy chosen, the elements, the notes, the legend and the totals.

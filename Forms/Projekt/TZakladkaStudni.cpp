@@ -50,6 +50,16 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     };
     auto* model = new TModelFunkcyjny(std::move(kol), [this] { return Dokument().LiczbaStudni(); }, this);
     model->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
+    // Read from the well's last check: nothing is worked out again for a tooltip.
+    model->Podpowiedz = [studnia](int i, int k) {
+        if (k == 1) return QVariant(PodpowiedzSygnalow(studnia(i)));
+        if (k == 9 || k == 10) {
+            const QString p = PodpowiedzCeny(studnia(i));
+            return p.isEmpty() ? QVariant() : QVariant(p);
+        }
+        return QVariant();
+    };
+    model->Znak = [studnia](int i, int k) { return k == 9 || k == 10 ? ZnakCeny(studnia(i)) : QString(); };
     model->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
     // A grid edit is one document command; the corrections are the document's.
     model->UstawEdycje([this](int Wiersz, int Kolumna, const QVariant& V) {
@@ -129,6 +139,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
         FOkno.UstawBiezacaStudnie(FSort->mapToSource(I).row());
     });
     connect(&FOkno, &TProjektForm::BiezacaZmieniona, this, &TZakladkaStudni::PokazStudnie);
+    connect(FGrid->selectionModel(), &QItemSelectionModel::selectionChanged, &FOkno, &TProjektForm::AktualizujPrzebudoweZSieci);
     FMenu = new QMenu(FGrid);
     FMenu->addAction(FOkno.actKopiuj);
     FMenu->addAction(FOkno.actKopiujTabele);
@@ -141,6 +152,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     FMenu->addAction(FOkno.actWyczysc);
     FMenu->addAction(FOkno.actDuplikuj);
     FMenu->addAction(FOkno.actPrzebuduj);
+    FMenu->addAction(FOkno.actPrzebudujZSieci);
     FMenu->addSeparator();
     FMenu->addAction(FOkno.actNieSortuj);
     FMenu->addAction(FOkno.actSortujTypNazwa);

@@ -2,6 +2,8 @@
 
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Eksport/TEksport.h"
+#include "Encje/TBudowaZSieci.h"
+#include "Encje/TDomyslneModelu.h"
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
 #include "Encje/TKomunikaty.h"
@@ -44,6 +46,7 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -207,7 +210,27 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
     FKomunikaty->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FKomunikaty->setSelectionBehavior(QAbstractItemView::SelectRows);
     FKomunikaty->setWordWrap(false);
-    prawa->addWidget(Panel(QStringLiteral("Komunikaty"), FKomunikaty, prawa));
+    // The messages and a network well's pipes side by side: the pipes cost the window no height.
+    auto* dol = new QSplitter(Qt::Horizontal, prawa);
+    dol->setObjectName(QStringLiteral("KomunikatyIPolaczenia"));
+    dol->setChildrenCollapsible(false);
+    dol->addWidget(Panel(QStringLiteral("Komunikaty"), FKomunikaty, dol));
+    FPolaczenia = new QTableWidget(0, 2);
+    FPolaczenia->setObjectName(QStringLiteral("Polaczenia"));
+    FPolaczenia->setAccessibleName(QStringLiteral("Połączenia"));
+    FPolaczenia->setHorizontalHeaderLabels({QStringLiteral("Rura"), QStringLiteral("W studni")});
+    FPolaczenia->verticalHeader()->hide();
+    FPolaczenia->verticalHeader()->setDefaultSectionSize(WysokoscWiersza);
+    FPolaczenia->horizontalHeader()->setFixedHeight(WysokoscWiersza);
+    FPolaczenia->horizontalHeader()->setStretchLastSection(true);
+    FPolaczenia->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FPolaczenia->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FPolaczenia->setWordWrap(false);
+    FPanelPolaczen = Panel(QStringLiteral("Połączenia"), FPolaczenia, dol);
+    dol->addWidget(FPanelPolaczen);
+    dol->setStretchFactor(0, 1);
+    dol->setStretchFactor(1, 1);
+    prawa->addWidget(dol);
     prawa->setStretchFactor(0, 5);
     prawa->setStretchFactor(1, 4);
     prawa->setStretchFactor(2, 2);
@@ -216,6 +239,13 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
     podzial->setStretchFactor(1, 2);
     podzial->setStretchFactor(2, 3);
     podzial->setSizes({150, 430, 620});
+    FPasekStanu = new QStatusBar(tresc);
+    FPasekStanu->setObjectName(QStringLiteral("PasekStanu"));
+    FPasekStanu->setSizeGripEnabled(false);
+    // Only while it has something to say: the editor's height is precious on a laptop screen.
+    FPasekStanu->hide();
+    connect(FPasekStanu, &QStatusBar::messageChanged, FPasekStanu, [this](const QString& T) { FPasekStanu->setVisible(!T.isEmpty()); });
+    pion->addWidget(FPasekStanu);
     setWidget(tresc);
 
     connect(FDokument.get(), &TDokumentStudni::Zmieniono, this, &TStudniaForm::Zmieniono);
@@ -678,6 +708,7 @@ void TStudniaForm::Zmieniono(TZmianyStudni AZmiany) {
     if (AZmiany & (TZmianaStudni::Elementy | TZmianaStudni::Dodatki | TZmianaStudni::Parametry)) {
         AktualizujStudnie();
         AktualizujKomunikaty();
+        AktualizujPolaczenia();
     }
     if (AZmiany & TZmianaStudni::Zapisano) AktualizujNawigacje();
     AktualizujWstege();
@@ -686,6 +717,7 @@ void TStudniaForm::Zmieniono(TZmianyStudni AZmiany) {
 void TStudniaForm::Aktualizuj() {
     AktualizujKatalog();
     AktualizujKomunikaty();
+    AktualizujPolaczenia();
     AktualizujStudnie();
     AktualizujNawigacje();
     AktualizujWstege();
@@ -758,6 +790,35 @@ void TStudniaForm::AktualizujKomunikaty() {
     FKomunikaty->resizeColumnToContents(1);
     FKomunikaty->setColumnWidth(1, FKomunikaty->columnWidth(1) + 20);
     FKomunikaty->resizeRowsToContents();
+}
+
+void TStudniaForm::AktualizujPolaczenia() {
+    const TStudnia& s = *FDokument->Studnia();
+    // Wells from outside a network have no pipes to list: the panel keeps out of their way.
+    FPanelPolaczen->setVisible(s.WezelSieci().has_value());
+    if (!s.WezelSieci()) {
+        FPolaczenia->setRowCount(0);
+        return;
+    }
+    const double spadek = DomyslneModelu().SpadekKaskadyM;
+    const QStringList opisy = TBudowaZSieci::OpisPolaczen(s, spadek);
+    const QVector<TPolaczenieStudni> przydzial = TPolaczeniaStudni::Z(*s.WezelSieci(), spadek).Przydziel(s);
+    FPolaczenia->setRowCount(static_cast<int>(opisy.size()));
+    for (int i = 0; i < opisy.size(); ++i) {
+        // "dopływ „P2” DN160 PVC 90°: króciec DN160 kinety na zamówienie": the pipe, then what takes it.
+        const qsizetype d = opisy[i].lastIndexOf(QStringLiteral(": "));
+        auto* rura = new QTableWidgetItem(d > 0 ? opisy[i].left(d) : opisy[i]);
+        auto* czym = new QTableWidgetItem(d > 0 ? opisy[i].mid(d + 2) : QString());
+        rura->setToolTip(opisy[i]);
+        czym->setToolTip(opisy[i]);
+        if (i < przydzial.size() && przydzial[i].Zapewnienie == TZapewnienie::Brak) {
+            if (FSrodowisko.Ikony) rura->setIcon(QIcon(FSrodowisko.Ikony->ilIkony16.value(TKomunikaty::DajNrObrazka(tkOstrzezenie))));
+            czym->setForeground(QColor(0xB0, 0x20, 0x20));
+        }
+        FPolaczenia->setItem(i, 0, rura);
+        FPolaczenia->setItem(i, 1, czym);
+    }
+    FPolaczenia->resizeColumnToContents(0);
 }
 
 void TStudniaForm::AktualizujNawigacje() {
@@ -980,6 +1041,9 @@ void TStudniaForm::UstawPoziom(TPoziom APoziom, const QString& ATekst) {
         return;
     }
     QString uwagi;
+    FPasekStanu->clearMessage();
+    // A level equal to the old one runs no command, and the last command's words would be stale.
+    const std::pair<const TStudnia*, quint64> przed{FDokument->Studnia(), FDokument->Studnia()->Rewizja()};
     Wykonaj("UstawPoziom", [&] {
         switch (APoziom) {
             case TPoziom::RzTerenu: uwagi = FDokument->UstawRzTerenu(m); break;
@@ -987,6 +1051,9 @@ void TStudniaForm::UstawPoziom(TPoziom APoziom, const QString& ATekst) {
             case TPoziom::Wysokosc: uwagi = FDokument->UstawWysokosc(m); break;
         }
     });
+    // The network node follows a typed bottom level: said where the designer looks, without a box.
+    const std::pair<const TStudnia*, quint64> po{FDokument->Studnia(), FDokument->Studnia()->Rewizja()};
+    if (po != przed && !FDokument->ZmianaSieci().isEmpty()) FPasekStanu->showMessage(FDokument->ZmianaSieci());
     if (!uwagi.isEmpty()) FSrodowisko.Interakcja->Komunikat(uwagi, QStringLiteral("Uwaga"), TIkona::Ostrzezenie);
 }
 

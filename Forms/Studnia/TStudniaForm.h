@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QSpinBox;
+class QStatusBar;
 class QTableWidget;
 class QToolButton;
 class TDokumentProjektu;
@@ -69,6 +70,10 @@ public:
     TSiatkaElementow* Elementy() const { return FElementy; }
     QTableView* Dodatki() const { return FDodatki; }
     QTableWidget* Komunikaty() const { return FKomunikaty; }
+    // A network well's pipes and what the well has for each; the panel is hidden for other wells.
+    QTableWidget* Polaczenia() const { return FPolaczenia; }
+    QWidget* PanelPolaczen() const { return FPanelPolaczen; }
+    QStatusBar* PasekStanu() const { return FPasekStanu; }
     QTableWidget* Nawigacja() const { return FNawigacja; }
     TWskaznikWysokosci* Wskaznik() const { return FWskaznik; }
     TWidokRzutu* Rzut() const { return FRzut; }
@@ -175,6 +180,7 @@ private:
     void Aktualizuj();
     void AktualizujStudnie();
     void AktualizujKomunikaty();
+    void AktualizujPolaczenia();
     void AktualizujNawigacje();
     void AktualizujWstege();
     void AktualizujKatalog();
@@ -236,6 +242,9 @@ private:
     QTableView* FDodatki;
     TModelSortowany* FSortDodatkow;
     QTableWidget* FKomunikaty;
+    QTableWidget* FPolaczenia;
+    QWidget* FPanelPolaczen;
+    QStatusBar* FPasekStanu;
 };
 
 // The element grid: the well's order with red lines where the assembly is wrong, rows dragged to

@@ -65,6 +65,7 @@ QString czytaj(const TIniFile& ini, const QString& s, const QString& k, const QS
 
 void zapisz(TIniFile& ini, const QString& s, const QString& k, bool v) { ini.WriteBool(s, k, v); }
 void zapisz(TIniFile& ini, const QString& s, const QString& k, int v) { ini.WriteInteger(s, k, v); }
+void zapisz(TIniFile& ini, const QString& s, const QString& k, double v) { ini.WriteFloat(s, k, v); }
 void zapisz(TIniFile& ini, const QString& s, const QString& k, const QString& v) { ini.WriteString(s, k, v); }
 
 // Read only at creation, while every field still holds its value for a missing key.
@@ -230,6 +231,11 @@ bool TUstawieniaZmienne::ZapiszUstawieniaInternetu() {
 bool TUstawieniaZmienne::ZapiszIniUstawieniaHistorii() {
     IniFileZmienne.WriteInteger(kHistoria, QStringLiteral("DlugoscKolejki"), THistoriaUstawienia::DlugoscKolejki);
     IniFileZmienne.WriteBool(kHistoria, QStringLiteral("Wlaczona"), THistoriaUstawienia::Wlaczona);
+    return ZapiszPlik();
+}
+
+bool TUstawieniaZmienne::ZapiszDomyslne() {
+    zapiszGrupe(IniFileZmienne, kDomyslne, Domysle, polaDomyslnych);
     return ZapiszPlik();
 }
 

@@ -76,6 +76,7 @@ public:
     bool ZapiszIniUstawieniaHistorii();
     bool ZapiszIniOstatnioUzyw();
     bool ZapiszUstawieniaOdzysku();
+    bool ZapiszDomyslne();
 
     void CzytajIniOstatnioUzyw();
     int SzukajIniScOstatnioUzyw(const QString& Sciezka) const;

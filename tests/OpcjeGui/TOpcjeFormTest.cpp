@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QApplication>
@@ -225,6 +226,29 @@ TEST_F(Opcje, TheRecoveryIntervalIsSavedWithTheOtherOptionsAndZeroSwitchesItOff)
     }
 }
 
+// The drop height of network wells is one of the defaults: saved with them, read at the next start.
+TEST_F(Opcje, TheDropHeightIsSavedWithTheDefaults) {
+    FZmienne->Domysle.DefStudTypStud = QStringLiteral("R600");
+    Pokaz([this](TOpcjeForm&) {
+        auto* kaskada = Pole<QDoubleSpinBox>("WysokoscKaskady");
+        EXPECT_DOUBLE_EQ(kaskada->value(), 0.5);
+        EXPECT_EQ(kaskada->accessibleName(), QStringLiteral("Wysokość kaskady [m]"));
+        kaskada->setValue(0.8);
+        Kliknij("Anuluj");
+    });
+    EXPECT_DOUBLE_EQ(FZmienne->Domysle.SpadekKaskadyM, 0.5);
+    EXPECT_DOUBLE_EQ(Ponownie().Domysle.SpadekKaskadyM, 0.5) << "cancelled: nothing written";
+
+    Pokaz([this](TOpcjeForm&) {
+        Pole<QDoubleSpinBox>("WysokoscKaskady")->setValue(0.65);
+        Kliknij("Zapisz");
+    });
+    EXPECT_DOUBLE_EQ(FZmienne->Domysle.SpadekKaskadyM, 0.65);
+    const TUstawieniaZmienne u = Ponownie();
+    EXPECT_DOUBLE_EQ(u.Domysle.SpadekKaskadyM, 0.65);
+    EXPECT_EQ(u.Domysle.DefStudTypStud, QStringLiteral("R600")) << "the other defaults go with it";
+}
+
 TEST_F(Opcje, APercentageTypedWithTheLocalesCommaAndPercentSignIsStoredAndShownAgain) {
     Pokaz([this](TOpcjeForm& o) {
         o.Strony()->setCurrentIndex(1);
@@ -327,6 +351,7 @@ TEST_F(Opcje, FactorySettingsRestoreTheTemplatesAtOnceAndTheRestWhenSaved) {
     FZmienne->Komunikaty.PytKasStud = true;
     FZmienne->Internet.ProxySerwer = QStringLiteral("serwer");
     FZmienne->MinutyKopiiRatunkowej = 0;
+    FZmienne->Domysle.SpadekKaskadyM = 0.8;
     FZmienne->WzorceUpustow->Delete(0);
     FZmienne->ZapiszWzorceUpustow();
     const QStringList fabryczne = Nazwy(*TWzorceUpustowList::CzytajListeFabryczna());
@@ -348,6 +373,7 @@ TEST_F(Opcje, FactorySettingsRestoreTheTemplatesAtOnceAndTheRestWhenSaved) {
         EXPECT_TRUE(Pole<QLineEdit>("ProxySerwer")->text().isEmpty());
         EXPECT_TRUE(Pole<QCheckBox>("CofanieAktywne")->isChecked());
         EXPECT_EQ(Pole<QSpinBox>("MinutyKopii")->value(), TUstawieniaZmienne::DomyslneMinutyKopii);
+        EXPECT_DOUBLE_EQ(Pole<QDoubleSpinBox>("WysokoscKaskady")->value(), 0.5);
         // Until saved, only the database has changed.
         EXPECT_TRUE(FZmienne->Komunikaty.PytKasStud);
         EXPECT_EQ(Zapisane(), fabryczne);

@@ -17,6 +17,9 @@
 #include "Projekt/TProjektForm.h"
 #include "Studnia/TRzutStudni.h"
 #include "CzytnikObcy.h"
+#include "../Import/SiecWezla.h"
+#include "Import/TImportSieci.h"
+#include "Import/TStudnieZSieci.h"
 
 #include <QJsonArray>
 #include "Studnia/TStudniaForm.h"
@@ -35,6 +38,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -432,6 +436,52 @@ TEST_F(EdytorStudni, RebuildingFollowsTheLevelsAsOneStepOrRefusesWithTheGenerato
     EXPECT_EQ(FOdp.Wpisy[1].Tytul, QStringLiteral("Uwaga"));
     EXPECT_EQ(FOdp.Wpisy[1].Tekst, EStudzienkaZaNiska().Message());
     EXPECT_EQ(Indeksy(S().Elementy()), niski);
+}
+
+// A network junction in the editor: the "Połączenia" panel lists each pipe with what takes it and
+// follows the commands; a typed bottom level moves the outlet in the network, said in the status
+// bar. A well of no network has no such panel.
+TEST_F(EdytorStudni, TheConnectionsPanelListsThePipesAndFollowsTheCommands) {
+    using namespace SiecLandXml;
+    const TWynikSieci w = TStudnieZSieci().Generuj(
+        TImportSieci::Czytaj(Wezel("1000", {{"O", 'N', "200", "PVC", "99.90", true}, {"U", 'S', "200", "PVC", "99.95"}, {"L", 'W', "160", "PVC", "100.00"}})),
+        TRegulySieci::Domyslne());
+    ASSERT_EQ(w.Studnie.front().Struktura, QStringLiteral("J"));
+    const int j = FProjekt->DodajStudnie(*w.Studnie.front().Studnia);
+
+    Okno(0);
+    EXPECT_FALSE(FOkno->PanelPolaczen()->isVisibleTo(FOkno)) << "S1 is no network well";
+    const int wysokosc = FOkno->minimumSizeHint().height();
+    FOkno->Przejdz(j);
+    ASSERT_EQ(S().Nazwa(), QStringLiteral("J"));
+    EXPECT_TRUE(FOkno->PanelPolaczen()->isVisibleTo(FOkno));
+    EXPECT_EQ(FOkno->minimumSizeHint().height(), wysokosc) << "the pipes stand beside the messages, not below them";
+    QTableWidget* p = FOkno->Polaczenia();
+    const auto wiersze = [p] {
+        QStringList l;
+        for (int r = 0; r < p->rowCount(); ++r) l << p->item(r, 0)->text() + QStringLiteral(" | ") + p->item(r, 1)->text();
+        return l;
+    };
+    ASSERT_EQ(p->rowCount(), 3) << wiersze().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(p->item(0, 0)->text().startsWith(QStringLiteral("odpływ „O” DN200 PVC"))) << wiersze().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(p->item(1, 0)->text().startsWith(QStringLiteral("dopływ „U” DN200 PVC 0°")));
+    EXPECT_EQ(p->item(2, 0)->text(), QStringLiteral("dopływ „L” DN160 PVC 90°"));
+    const QString wkladka = S().Dodatki()->Items(0)->Nazwa();
+    EXPECT_EQ(p->item(2, 1)->text(), wkladka);
+
+    // The connector deleted: the inlet has nothing, at once; undo brings it back.
+    FOkno->KasujDodatek();
+    EXPECT_EQ(p->item(2, 1)->text(), QStringLiteral("brak połączenia")) << wiersze().join(QLatin1Char('\n')).toStdString();
+    FOkno->actCofnij->trigger();
+    EXPECT_EQ(p->item(2, 1)->text(), wkladka);
+
+    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("99,80"));
+    EXPECT_EQ(FOkno->PasekStanu()->currentMessage(), QStringLiteral("Rzędna dna odpływu „O” w sieci przesunięta z 99,90 m na 99,80 m"));
+    EXPECT_TRUE(FOkno->PasekStanu()->isVisibleTo(FOkno));
+    // The same level again runs nothing and says nothing.
+    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("99,80"));
+    EXPECT_TRUE(FOkno->PasekStanu()->currentMessage().isEmpty());
+    EXPECT_FALSE(FOkno->PasekStanu()->isVisibleTo(FOkno)) << "an empty status bar takes no height";
 }
 
 // The popups' "Kopiuj" and Ctrl+C: the current cell's own text, not the row, from either grid.
