@@ -167,7 +167,7 @@ QList<TOpcjaPolecenia> OpcjeStudni() {
     return {{QStringLiteral("--typ"), QStringLiteral("KOD")},         {QStringLiteral("--klasa"), QStringLiteral("KOD")},
             {QStringLiteral("--wysokosc"), QStringLiteral("M")},       {QStringLiteral("--rz-terenu"), QStringLiteral("M")},
             {QStringLiteral("--rz-dna"), QStringLiteral("M")},         {QStringLiteral("--nazwa"), QStringLiteral("NAZWA")},
-            {QStringLiteral("--liczba-sztuk"), QStringLiteral("N")}};
+            {QStringLiteral("--liczba-sztuk"), QStringLiteral("N")},  {QStringLiteral("--rz-wody"), QStringLiteral("M")}};
 }
 
 TParametryStudni ParametryStudni(const TArgumenty& A, QString* AZakres) {
@@ -178,6 +178,7 @@ TParametryStudni ParametryStudni(const TArgumenty& A, QString* AZakres) {
     p.Typ = kodOpcji<TTypStudni>(A, kTyp, QStringLiteral("Nieznany typ studzienki"));
     p.Klasa = kodOpcji<TKlasaZwienczenia>(A, kKlasa, QStringLiteral("Nieznana klasa zwieńczenia"));
     p.Nazwa = A.Wartosc(QStringLiteral("--nazwa"));
+    if (A.Ma(QStringLiteral("--rz-wody"))) p.RzWodyM = Metry(A.Wartosc(QStringLiteral("--rz-wody")), QStringLiteral("--rz-wody"));
     const bool poziomy = A.Ma(kTeren) || A.Ma(kDno);
     if (A.Ma(kWys) == poziomy || (poziomy && !(A.Ma(kTeren) && A.Ma(kDno))))
         throw TBladUzycia{QStringLiteral("podaj --wysokosc albo obie rzędne --rz-terenu i --rz-dna")};

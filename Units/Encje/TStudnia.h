@@ -7,7 +7,9 @@
 #include "Encje/TRysunek.h"
 #include "Encje/TWezelSieci.h"
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 class TStudnia : public TKamzarComponent {
 public:
@@ -46,6 +48,13 @@ public:
     int LiczbaSztuk() const { return FLiczbaSztuk; }
     // Bounded to 0..20000.
     void SetLiczbaSztuk(int v);
+
+    // The well's own groundwater table (absolute, metres), over the project's; none: the project's.
+    const std::optional<double>& RzWodyM() const { return FRzWodyM; }
+    void UstawRzWodyM(std::optional<double> Value) {
+        FRzWodyM = Value && std::isfinite(*Value) ? Value : std::nullopt;
+        Dotknij();
+    }
 
     // Levels in metres; the bottom is kept at most 10 m below the ground.
     double RzTerenuM() const { return FRzTerenuM; }
@@ -182,4 +191,5 @@ private:
     std::unique_ptr<TKomunikaty> FKomunikaty = std::make_unique<TKomunikaty>();
     mutable double FHRur = -10000;
     std::optional<TWezelSieci> FWezelSieci;
+    std::optional<double> FRzWodyM;
 };
