@@ -478,6 +478,11 @@ void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Kro
         Log().AddError(QLatin1String(Nazwa) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
         FSrodowisko.Interakcja->Komunikat(QString::fromLocal8Bit(e.what()), QStringLiteral("Błąd"), TIkona::Blad);
         AktualizujWstege();
+    } catch (...) {
+        // Whatever a command throws, the program and the project go on.
+        Log().AddError(QLatin1String(Nazwa) + QStringLiteral(": nieznany błąd"));
+        FSrodowisko.Interakcja->Komunikat(QStringLiteral("Polecenie nie powiodło się (nieznany błąd)."), QStringLiteral("Błąd"), TIkona::Blad);
+        AktualizujWstege();
     }
 }
 
@@ -712,6 +717,17 @@ void TProjektForm::Cofnij() {
 }
 
 bool TProjektForm::Zapisz(const QString& Sciezka) {
+    // Another program saved the file since this window read it: never written over unasked.
+    if (Sciezka == SciezkaPliku() && FDokument->PlikZmienionyNaDysku()) {
+        switch (FSrodowisko.Interakcja->PytanieTakNieAnuluj(TDokumentProjektu::PytanieOZmianieNaDysku.arg(Sciezka), QStringLiteral("Uwaga"))) {
+        case TOdpowiedz::Tak:
+            return ZapiszProjektJako();
+        case TOdpowiedz::Anuluj:
+            return false;
+        case TOdpowiedz::Nie:
+            break;
+        }
+    }
     bool ok = false;
     Polecenie("ZapiszProjekt", [&] {
         if (Sciezka == SciezkaPliku())

@@ -17,6 +17,8 @@
 #include "WeWy/LimityProjektu.h"
 #include "WeWy/TWeWy.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -79,6 +81,8 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
         throw EOtwarcieAnulowane(QStringLiteral("Projekt jest otwarty w innym oknie programu"));
     const TWykonawcaPracy wykonaj = AWykonawca ? AWykonawca : TWykonawcaPracy(WykonajNaMiejscu);
     const QString tytul = QStringLiteral("Otwieranie projektu ") + QFileInfo(ASciezka).fileName();
+    // Taken before reading: a file changed while it is read counts as changed later.
+    TOdciskPliku odcisk = Odcisk(ASciezka);
     TOwned<TProjekt> p;
     TMigawkiProjektu migawki;
     bool odswiezone = false;
@@ -109,7 +113,40 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
     d->FProjekt->UstawCzyZmieniono(odswiezone);
     d->FBlokada = std::move(blokada);
     d->FTylkoDoOdczytu = tylkoDoOdczytu;
+    d->FOdcisk = std::move(odcisk);
     return d;
+}
+
+const QString TDokumentProjektu::PytanieOZmianieNaDysku = QStringLiteral(
+    "Plik projektu zmienił się na dysku, odkąd to okno go wczytało lub zapisało (zapisał go inny program "
+    "albo inny komputer):\n%1\n\n"
+    "Tak – zapisz projekt pod inną nazwą,\n"
+    "Nie – nadpisz plik zmianami z tego okna (zmiany zapisane przez tamten program przepadną),\n"
+    "Anuluj – nie zapisuj teraz (plik można potem otworzyć ponownie w innym oknie).");
+
+TDokumentProjektu::TOdciskPliku TDokumentProjektu::Odcisk(const QString& ASciezka) {
+    TOdciskPliku o;
+    o.Sciezka = QFileInfo(ASciezka).absoluteFilePath();
+    QFile f(ASciezka);
+    if (!f.open(QIODevice::ReadOnly)) return o;
+    QCryptographicHash skrot(QCryptographicHash::Sha256);
+    if (!skrot.addData(&f)) return o;
+    o.Rozmiar = f.size();
+    o.Czas = QFileInfo(ASciezka).lastModified();
+    o.Skrot = skrot.result();
+    return o;
+}
+
+bool TDokumentProjektu::PlikZmienionyNaDysku() const {
+    const QString plik = FProjekt->FileName();
+    if (plik.isEmpty() || FOdcisk.Rozmiar < 0 || QFileInfo(plik).absoluteFilePath() != FOdcisk.Sciezka) return false;
+    const QFileInfo f(plik);
+    if (!f.exists()) return false;
+    if (f.size() != FOdcisk.Rozmiar) return true;
+    // A file only touched keeps its content.
+    if (f.lastModified() == FOdcisk.Czas) return false;
+    const TOdciskPliku teraz = Odcisk(plik);
+    return teraz.Rozmiar >= 0 && teraz.Skrot != FOdcisk.Skrot;
 }
 
 void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona, bool APrzeliczaj) {
@@ -644,6 +681,7 @@ void TDokumentProjektu::Zapisz() {
     const bool zmienionyPrzed = CzyZmieniono();
     const QString plikPrzed = FProjekt->FileName();
     ZapiszDoPliku(*FProjekt, plikPrzed);
+    FOdcisk = Odcisk(plikPrzed);
     Powiadom(TZmianaDokumentu::Plik, -1, zmienionyPrzed, plikPrzed);
 }
 
@@ -672,6 +710,7 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
             throw;
         }
     }
+    FOdcisk = Odcisk(ASciezka);
     if (blokada) FBlokada = std::move(blokada);
     if (BlokowaniePlikow) FTylkoDoOdczytu = false;
     if (nazwa != nazwaPrzed) FHistoria->DodajStan(FProjekt.get());

@@ -95,6 +95,13 @@ public:
     static void UstawBlokowaniePlikow(bool AWlaczone);
     // Opened read-only: Zapisz is refused, Zapisz jako to another file is not.
     bool TylkoDoOdczytu() const { return FTylkoDoOdczytu; }
+    // The project's file is no longer what this document read or last wrote (its size, or its
+    // time and content): another program or computer saved it since. False for a file never
+    // read or written here and for one that is gone.
+    bool PlikZmienionyNaDysku() const;
+    // Asked before saving over such a file ("%1": the file): Yes saves under another name, No
+    // overwrites, Cancel saves nothing.
+    static const QString PytanieOZmianieNaDysku;
 
     TProjekt* Projekt() const { return FProjekt.get(); }
     const THistoria& Historia() const { return *FHistoria; }
@@ -246,6 +253,14 @@ private:
     std::unique_ptr<THistoria> FHistoria;
     std::unique_ptr<TBlokadaProjektu> FBlokada;
     bool FTylkoDoOdczytu = false;
+    struct TOdciskPliku {
+        QString Sciezka;
+        qint64 Rozmiar = -1;
+        QDateTime Czas;
+        QByteArray Skrot;
+    };
+    static TOdciskPliku Odcisk(const QString& ASciezka);
+    TOdciskPliku FOdcisk;
     // What long work runs on the project; empty when none.
     QString FPraca;
 };

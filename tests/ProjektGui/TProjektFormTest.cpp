@@ -1516,4 +1516,69 @@ TEST_F(OknoProjektu, AForcedRunInTheWorkerGivesTheResultOfARunInPlaceAndUndoGoes
     EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
 }
 
+// The batch tool writes the project while the window has it open (no lock on this share): the
+// window's save asks instead of writing over the well the batch tool added.
+TEST_F(OknoProjektu, ASaveOverAFileTheBatchToolChangedAsksFirst) {
+    {
+        TDokumentProjektu d;
+        TrzyStudnie(d);
+        d.ZapiszJako(Plik(QStringLiteral("Osiedle.prjx")));
+    }
+    TInterakcjaSkryptowa pytania;
+    TProjektForm& o = Okno(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle.prjx")), pytania));
+    o.Dokument().UstawNazweStudni(0, QStringLiteral("Z okna"));
+    FPytania.Wpisy.clear();
+    EXPECT_TRUE(o.ZapiszProjekt());
+    EXPECT_TRUE(FPytania.Wpisy.size() == 1 && FPytania.Wpisy[0].Tytul == QStringLiteral("Zapisano"));
+
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), Plik(QStringLiteral("cli")));
+    env.insert(QStringLiteral("TEMP"), Plik(QStringLiteral("cli")));
+    cli.setProcessEnvironment(env);
+    cli.start(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/kamzar-cli"),
+              {QStringLiteral("projekt"), QStringLiteral("dodaj"), Plik(QStringLiteral("Osiedle.prjx")), QStringLiteral("--typ=J315"),
+               QStringLiteral("--klasa=B125"), QStringLiteral("--wysokosc=1.5"), QStringLiteral("--nazwa=Z wsadu")});
+    ASSERT_TRUE(cli.waitForFinished(300000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QByteArray zWsadu = [&] {
+        QFile f(Plik(QStringLiteral("Osiedle.prjx")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    o.Dokument().UstawNazweStudni(1, QStringLiteral("Druga z okna"));
+    const QString pytanie = TDokumentProjektu::PytanieOZmianieNaDysku.arg(Plik(QStringLiteral("Osiedle.prjx")));
+    // Cancel: nothing written; Yes: saved under another name, the batch tool's file untouched.
+    FPytania.Wpisy.clear();
+    FPytania.DodajOdpowiedz(TOdpowiedz::Anuluj);
+    EXPECT_FALSE(o.ZapiszProjekt());
+    ASSERT_EQ(FPytania.Wpisy.size(), 1u);
+    EXPECT_EQ(FPytania.Wpisy[0].Tekst, pytanie);
+    FPytania.DodajOdpowiedz(TOdpowiedz::Tak);
+    FPlikZapisu = QStringLiteral("Osiedle z okna.prjx");
+    EXPECT_TRUE(o.ZapiszProjekt());
+    EXPECT_EQ(o.SciezkaPliku(), Plik(QStringLiteral("Osiedle z okna.prjx")));
+    QFile f(Plik(QStringLiteral("Osiedle.prjx")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), zWsadu);
+    TInterakcjaSkryptowa odczyt;
+    EXPECT_EQ(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle.prjx")), odczyt)->LiczbaStudni(), 4);
+
+    // No: written over, knowingly; the next save asks no more.
+    FOkno.reset();
+    TProjektForm& n = Okno(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle z okna.prjx")), pytania));
+    {
+        auto inny = TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle z okna.prjx")), odczyt);
+        inny->KasujStudnie({0});
+        inny->Zapisz();
+    }
+    FPytania.Wpisy.clear();
+    FPytania.DodajOdpowiedz(TOdpowiedz::Nie);
+    EXPECT_TRUE(n.ZapiszProjekt());
+    FPytania.Wpisy.clear();
+    EXPECT_TRUE(n.ZapiszProjekt());
+    EXPECT_TRUE(FPytania.Wpisy.size() == 1 && FPytania.Wpisy[0].Tytul == QStringLiteral("Zapisano"));
+    EXPECT_EQ(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle z okna.prjx")), odczyt)->LiczbaStudni(), 3);
+}
+
 }  // namespace
