@@ -186,6 +186,10 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
 
     connect(FDokument.get(), &TDokumentProjektu::Zmieniono, this, &TProjektForm::NaZmiane);
     connect(this, &TProjektForm::OdswiezWidok, this, &TProjektForm::NaZmiane);
+    // Hourly, so that the lock never looks abandoned while this window has the project.
+    auto* zegarBlokady = new QTimer(this);
+    connect(zegarBlokady, &QTimer::timeout, this, [this] { FDokument->OdswiezBlokade(); });
+    zegarBlokady->start(60 * 60 * 1000);
     FZegarKopii = new QTimer(this);
     connect(FZegarKopii, &QTimer::timeout, this, &TProjektForm::ZapiszKopieRatunkowa);
     if (FSrodowisko.Kopie && FSrodowisko.Zmienne && FSrodowisko.Zmienne->MinutyKopiiRatunkowej > 0)

@@ -172,6 +172,13 @@ bool TBlokadaProjektu::Otworz(const QString& AProjekt, TInterakcja& AInterakcja,
     return true;
 }
 
+void TBlokadaProjektu::Odswiez() const {
+    const std::optional<TWlasciciel> w = Czytaj(FSciezka);
+    if (!w || !Nasz(*w)) return;
+    QFile f(FSciezka);
+    if (f.open(QIODevice::ReadWrite)) f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+}
+
 TBlokadaProjektu::~TBlokadaProjektu() {
     // Removed only while it still names this process.
     const std::optional<TWlasciciel> w = Czytaj(FSciezka);

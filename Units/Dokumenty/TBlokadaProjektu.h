@@ -39,6 +39,9 @@ public:
                        bool& ATylkoDoOdczytu);
 
     const QString& Plik() const { return FSciezka; }
+    // The lock's time set to now while it still names this process: a project kept open for
+    // days is never taken by another host for one left behind.
+    void Odswiez() const;
     // The lock file of a project (beside the file a link points to).
     static QString Sciezka(const QString& AProjekt);
     static QString Opis(const TWlasciciel& AWlasciciel);

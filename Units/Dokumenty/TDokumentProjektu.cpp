@@ -137,6 +137,10 @@ TDokumentProjektu::TOdciskPliku TDokumentProjektu::Odcisk(const QString& ASciezk
     return o;
 }
 
+void TDokumentProjektu::OdswiezBlokade() const {
+    if (FBlokada) FBlokada->Odswiez();
+}
+
 bool TDokumentProjektu::PlikZmienionyNaDysku() const {
     const QString plik = FProjekt->FileName();
     if (plik.isEmpty() || FOdcisk.Rozmiar < 0 || QFileInfo(plik).absoluteFilePath() != FOdcisk.Sciezka) return false;

@@ -102,6 +102,8 @@ public:
     // Asked before saving over such a file ("%1": the file): Yes saves under another name, No
     // overwrites, Cancel saves nothing.
     static const QString PytanieOZmianieNaDysku;
+    // Tells other computers that the project is still open here (the window's clock calls it).
+    void OdswiezBlokade() const;
 
     TProjekt* Projekt() const { return FProjekt.get(); }
     const THistoria& Historia() const { return *FHistoria; }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -185,6 +186,14 @@ TEST_F(BlokadaProjektu, AnOldLockOfAnotherHostIsOfferedForTakeoverWithItsHostPid
     EXPECT_EQ(tak.Wpisy.size(), 1u);
     EXPECT_FALSE(d->TylkoDoOdczytu());
     EXPECT_EQ(Czytaj(Blokada()), (QSysInfo::machineHostName() + QStringLiteral("\n%1\n").arg(QCoreApplication::applicationPid())).toUtf8());
+    // Kept open for days, the lock is renewed by its owner and never looks abandoned.
+    {
+        QFile f(Blokada());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    }
+    d->OdswiezBlokade();
+    EXPECT_LT(QFileInfo(Blokada()).lastModified().secsTo(QDateTime::currentDateTime()), 60);
     d->Zapisz();
     d.reset();
     EXPECT_FALSE(QFile::exists(Blokada()));
