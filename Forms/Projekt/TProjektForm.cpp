@@ -723,13 +723,17 @@ void TProjektForm::Cofnij() {
 bool TProjektForm::Zapisz(const QString& Sciezka) {
     // Another program saved the file since this window read it: never written over unasked.
     if (Sciezka == SciezkaPliku() && FDokument->PlikZmienionyNaDysku()) {
-        switch (FSrodowisko.Interakcja->PytanieTakNieAnuluj(TDokumentProjektu::PytanieOZmianieNaDysku.arg(Sciezka), QStringLiteral("Uwaga"))) {
-        case TOdpowiedz::Tak:
-            return ZapiszProjektJako();
-        case TOdpowiedz::Anuluj:
+        switch (FSrodowisko.Interakcja->Wybor(TDokumentProjektu::PytanieOZmianieNaDysku.arg(Sciezka), QStringLiteral("Uwaga"),
+                                              TDokumentProjektu::OdpowiedziOZmianieNaDysku)) {
+        case 0:
+            Polecenie("WczytajPonownie", [&] { FDokument->WczytajPonownie(); });
             return false;
-        case TOdpowiedz::Nie:
+        case 1:
+            return ZapiszProjektJako();
+        case 2:
             break;
+        default:
+            return false;
         }
     }
     bool ok = false;

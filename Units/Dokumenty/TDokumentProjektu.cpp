@@ -120,9 +120,28 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
 const QString TDokumentProjektu::PytanieOZmianieNaDysku = QStringLiteral(
     "Plik projektu zmienił się na dysku, odkąd to okno go wczytało lub zapisało (zapisał go inny program "
     "albo inny komputer):\n%1\n\n"
-    "Tak – zapisz projekt pod inną nazwą,\n"
-    "Nie – nadpisz plik zmianami z tego okna (zmiany zapisane przez tamten program przepadną),\n"
-    "Anuluj – nie zapisuj teraz (plik można potem otworzyć ponownie w innym oknie).");
+    "Wczytaj ponownie – w oknie stanie projekt z dysku, a zmiany z tego okna przepadną;\n"
+    "Zapisz jako – zapisz projekt z tego okna pod inną nazwą;\n"
+    "Nadpisz – zapisz projekt z tego okna w miejsce pliku z dysku.");
+
+const QStringList TDokumentProjektu::OdpowiedziOZmianieNaDysku = {QStringLiteral("Wczytaj ponownie"), QStringLiteral("Zapisz jako"),
+                                                                  QStringLiteral("Nadpisz")};
+
+void TDokumentProjektu::WczytajPonownie() {
+    WymagajWolnego();
+    Loguj("WczytajPonownie");
+    const QString plik = FProjekt->FileName();
+    if (plik.isEmpty()) throw EOdmowaDokumentu(QStringLiteral("Projekt nie ma jeszcze pliku"));
+    TOdciskPliku odcisk = Odcisk(plik);
+    TOwned<TProjekt> p = CzytajZPliku(plik);
+    Uzupelnij(*p, false, nullptr);
+    TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*p);
+    Podmien(std::move(p), nullptr, false);
+    FProjekt->AktualneCeny = false;
+    FHistoria->DodajStan(std::move(stan));
+    FOdcisk = std::move(odcisk);
+    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+}
 
 TDokumentProjektu::TOdciskPliku TDokumentProjektu::Odcisk(const QString& ASciezka) {
     TOdciskPliku o;

@@ -15,6 +15,7 @@
 #include <QFlags>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -99,9 +100,13 @@ public:
     // time and content): another program or computer saved it since. False for a file never
     // read or written here and for one that is gone.
     bool PlikZmienionyNaDysku() const;
-    // Asked before saving over such a file ("%1": the file): Yes saves under another name, No
-    // overwrites, Cancel saves nothing.
+    // Asked before saving over such a file ("%1": the file), with the answers OdpowiedziOZmianie:
+    // read it again, save under another name, overwrite (or cancel).
     static const QString PytanieOZmianieNaDysku;
+    static const QStringList OdpowiedziOZmianieNaDysku;
+    // The project read again from its file in the place of the one shown, as one undo step; the
+    // file's own prices stay.
+    void WczytajPonownie();
     // Tells other computers that the project is still open here (the window's clock calls it).
     void OdswiezBlokade() const;
 

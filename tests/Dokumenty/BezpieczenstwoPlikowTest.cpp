@@ -219,6 +219,15 @@ TEST_F(BlokadaProjektu, AFileChangedOnDiskIsToldFromOneOnlyTouched) {
         TDokumentProjektu::UstawBlokowaniePlikow(true);
     }
     EXPECT_TRUE(d->PlikZmienionyNaDysku());
+    // Read again as one undo step: undo brings back what the document showed.
+    const QString przed = d->Studnia(0)->Nazwa();
+    d->WczytajPonownie();
+    EXPECT_EQ(d->Studnia(0)->Nazwa(), QStringLiteral("S9"));
+    EXPECT_FALSE(d->PlikZmienionyNaDysku());
+    EXPECT_FALSE(d->CzyZmieniono());
+    ASSERT_TRUE(d->Cofnij());
+    EXPECT_EQ(d->Studnia(0)->Nazwa(), przed);
+    EXPECT_EQ(d->LiczbaStudni(), 3);
     d->Zapisz();
     EXPECT_FALSE(d->PlikZmienionyNaDysku());
 }
