@@ -26,9 +26,16 @@
 #include "Encje/TBudowaZSieci.h"
 #include "Encje/TKomunikaty.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
+#include "WeWy/LimityProjektu.h"
 
+#include "Dokumenty/TBlokadaProjektu.h"
+
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +43,40 @@ const QString kPlik = QStringLiteral("PLIK.prjx");
 
 std::unique_ptr<TDokumentProjektu> otworz(const TArgumenty& A, TSrodowiskoCli& S) {
     return TDokumentProjektu::Otworz(A.Pozycyjne.first(), S.Interakcja());
+}
+
+const QString kCzekaj = QStringLiteral("--czekaj");
+
+// The project's lock, held from before the project is read until it is saved: a window or
+// another batch command that has it refuses the command (code 2) unless it ends within
+// --czekaj seconds, so two commands on one project run one after the other and none of them
+// writes over what the other saved. Null where the folder takes no lock and nobody holds one.
+std::unique_ptr<TBlokadaProjektu> zablokuj(const TArgumenty& A) {
+    double sekundy = 0;
+    if (A.Ma(kCzekaj)) {
+        bool ok = false;
+        sekundy = A.Wartosc(kCzekaj).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok || !std::isfinite(sekundy) || sekundy < 0 || sekundy > 24 * 3600)
+            throw TBladUzycia{QStringLiteral("opcja --czekaj wymaga liczby sekund od 0 do 86400: %1").arg(A.Wartosc(kCzekaj))};
+    }
+    if (UstawieniaZmienne()) TBlokadaProjektu::UstawGodzinyPorzucenia(UstawieniaZmienne()->GodzinyBlokady);
+    const QString plik = A.Pozycyjne.first();
+    const QDeadlineTimer koniec(static_cast<qint64>(sekundy * 1000));
+    for (int proba = 0;; ++proba) {
+        if (auto b = TBlokadaProjektu::Zajmij(plik)) return b;
+        const std::optional<TBlokadaProjektu::TWlasciciel> w = TBlokadaProjektu::Wlasciciel(plik);
+        if (!w && !QFileInfo::exists(TBlokadaProjektu::Sciezka(plik))) return nullptr;
+        // Between two looks the other instance may have just let it go: one more try then.
+        if (koniec.hasExpired() && proba > 0) {
+            if (!w) throw Exception(QStringLiteral("Projekt jest zablokowany: ") + TBlokadaProjektu::Sciezka(plik));
+            QString tekst = QStringLiteral("Projekt jest otwarty w innym oknie programu (%1)").arg(TBlokadaProjektu::Opis(*w));
+            if (w->Porzucona)
+                tekst += QStringLiteral("; blokada ma %1: jeśli tamten program już nie działa, usuń plik %2")
+                             .arg(TBlokadaProjektu::Wiek(w->WiekS), TBlokadaProjektu::Sciezka(plik));
+            throw Exception(tekst);
+        }
+        QThread::msleep(std::clamp<qint64>(koniec.remainingTime(), 1, 50));
+    }
 }
 
 // A file that cannot be written is output that failed (exit code 1), not a refused request.
@@ -64,6 +105,7 @@ QJsonObject podsumowanie(TDokumentProjektu& D) {
 int nowy(const TArgumenty& A, TSrodowiskoCli& S) {
     const QString plik = A.Pozycyjne.first();
     if (const auto kod = S.Uruchom()) return *kod;
+    const auto blokada = zablokuj(A);
     // An existing project is never replaced by an empty one.
     if (QFileInfo::exists(plik)) throw Exception(QStringLiteral("Plik już istnieje: ") + plik);
     // Made whole in memory and written once: a refusal or a failed write leaves no file behind.
@@ -88,6 +130,7 @@ int importuj(const TArgumenty& A, TSrodowiskoCli& S) {
     if (const auto kod = S.Uruchom()) return *kod;
     // The default bottom level of a height column comes from the user settings.
     TListaStudni lista = TImportListyStudni::CzytajPlik(A.Pozycyjne[1]);
+    const auto blokada = zablokuj(A);
     auto d = otworz(A, S);
     const std::vector<TOwned<TStudnia>> studnie = TImportListyStudni::Generuj(lista);
     const bool pomin = A.Ma(QStringLiteral("--pomin-bledne"));
@@ -118,7 +161,9 @@ TRegulySieci regulySieci(const TArgumenty& A) {
             if (rowna <= 0) throw TBladUzycia{QStringLiteral("--linia wymaga SREDNICA=TYP (w metrach, np. 1.0=R1000NG): %1").arg(l)};
             const double m = Metry(l.left(rowna), QStringLiteral("--linia"));
             if (m <= 0) throw TBladUzycia{QStringLiteral("--linia: średnica musi być dodatnia: %1").arg(l)};
-            r.Linie.insert(static_cast<int>(std::lround(m * 1000)),
+            const std::optional<int> mm = LimityProjektu::MilimetrySrednicy(m);
+            if (!mm) throw TBladUzycia{QStringLiteral("--linia: ") + LimityProjektu::PozaZakresem(QStringLiteral("średnica"), m, 0, LimityProjektu::MaksSrednicaM)};
+            r.Linie.insert(*mm,
                            TypyProste::ZKoduDowolnaWielkosc<TTypStudni>(l.mid(rowna + 1).trimmed(), QStringLiteral("Nieznany typ studzienki")));
         }
     } catch (const EConvertError& e) {
@@ -169,6 +214,7 @@ int importujSiec(const TArgumenty& A, TSrodowiskoCli& S) {
     ustawKaskade(spadek);
     reguly.SpadekKaskadyM = DomyslneModelu().SpadekKaskadyM;
     const TSiecLandXml siec = TImportSieci::CzytajPlik(A.Pozycyjne[1]);
+    const auto blokada = zablokuj(A);
     auto d = otworz(A, S);
     TWynikSieci wynik = TStudnieZSieci().Generuj(siec, reguly);
     QJsonArray odrzucone;
@@ -257,6 +303,7 @@ int dodaj(const TArgumenty& A, TSrodowiskoCli& S) {
         p.RzDnaM = DomyslneModelu().DefStudRzDna;
         p.RzTerenuM += p.RzDnaM;
     }
+    const auto blokada = zablokuj(A);
     auto d = otworz(A, S);
     // Named as the program names a new well: after the project's last one.
     if (p.Nazwa.isEmpty()) p.Nazwa = d->NastepnaNazwaStudni();
@@ -302,6 +349,7 @@ int upusty(const TArgumenty& A, TSrodowiskoCli& S) {
         kategorie.append({k.left(r).trimmed(), procent(k.mid(r + 1), k)});
     }
     if (const auto kod = S.Uruchom()) return *kod;
+    const auto blokada = zablokuj(A);
     auto d = otworz(A, S);
     if (A.Ma(kWzorzec)) {
         const TWzorceUpustowList& wzorce = *UstawieniaZmienne()->WzorceUpustow;
@@ -382,6 +430,7 @@ int optymalizacja(const TArgumenty& A, TSrodowiskoCli& S) {
     std::optional<bool> drabinki;
     if (A.Ma(kDrab)) drabinki = slowo<bool>(A, kDrab, {{{QStringLiteral("tak")}, true}, {{QStringLiteral("nie")}, false}});
     if (const auto kod = S.Uruchom()) return *kod;
+    const auto blokada = zablokuj(A);
     auto d = otworz(A, S);
     if (tryb) d->UstawTrybOptymalizacji(*tryb);
     if (obliczanie) d->UstawWyzwalanieOptymalizacji(*obliczanie);
@@ -450,15 +499,16 @@ void NieNaPlikuProjektu(const TArgumenty& A, const QString& AWyjscie) {
 QList<TPolecenie> PoleceniaProjektu() {
     const QString projekt = QStringLiteral("projekt");
     QList<TOpcjaPolecenia> opcjeDodaj = OpcjeStudni();
+    opcjeDodaj.append({QStringLiteral("--czekaj"), QStringLiteral("S")});
     return {
         {{projekt, QStringLiteral("nowy")},
          {kPlik},
-         {{QStringLiteral("--nazwa"), QStringLiteral("NAZWA")}},
+         {{QStringLiteral("--nazwa"), QStringLiteral("NAZWA")}, {QStringLiteral("--czekaj"), QStringLiteral("S")}},
          QStringLiteral("Nowy pusty projekt z domyślnymi ustawieniami użytkownika; istniejący plik nie jest zastępowany."),
          nowy},
         {{projekt, QStringLiteral("importuj")},
          {kPlik, QStringLiteral("LISTA.csv")},
-         {{QStringLiteral("--pomin-bledne"), {}}},
+         {{QStringLiteral("--pomin-bledne"), {}}, {QStringLiteral("--czekaj"), QStringLiteral("S")}},
          QStringLiteral("Dopisuje do projektu po jednej studni predefiniowanej na wiersz listy studni.\n"
                         "  Pierwszy wiersz to nagłówek z nazwami kolumn (wielkość liter i polskie znaki bez znaczenia):\n"
                         "  Nazwa, Typ, Klasa, RzTerenu i RzDna (albo Wysokosc w metrach), Ilosc (domyślnie 1).\n"
@@ -473,7 +523,8 @@ QList<TPolecenie> PoleceniaProjektu() {
           {QStringLiteral("--linia"), QStringLiteral("SREDNICA=TYP"), true},
           {QStringLiteral("--inna-srednica"), QStringLiteral("wieksza|odrzuc")},
           {QStringLiteral("--kaskada"), QStringLiteral("M")},
-          {QStringLiteral("--pomin-bledne"), {}}},
+          {QStringLiteral("--pomin-bledne"), {}},
+          {QStringLiteral("--czekaj"), QStringLiteral("S")}},
          QStringLiteral("Dopisuje do projektu po jednej studni predefiniowanej na studnię sieci kanalizacyjnej z pliku\n"
                         "  LandXML (PipeNetworks, też profile krajowe w innej przestrzeni nazw, UTF-8 albo ISO-8859-1).\n"
                         "  Rzędna terenu to elevRim, dno to najniższy wylot (albo elevSump); linia według średnicy\n"
@@ -510,7 +561,8 @@ QList<TPolecenie> PoleceniaProjektu() {
          {{QStringLiteral("--wzorzec"), QStringLiteral("NAZWA")},
           {QStringLiteral("--kategoria"), QStringLiteral("NAZWA=PROCENT"), true},
           {QStringLiteral("--wlacz"), {}},
-          {QStringLiteral("--wylacz"), {}}},
+          {QStringLiteral("--wylacz"), {}},
+          {QStringLiteral("--czekaj"), QStringLiteral("S")}},
          QStringLiteral("Upusty projektu: wzorzec upustów z ustawień, procent kategorii (0 do 100, opcja powtarzalna),\n"
                         "  włączenie lub wyłączenie upustów. Kolejność: wzorzec, kategorie, włączenie."),
          upusty},
@@ -520,7 +572,8 @@ QList<TPolecenie> PoleceniaProjektu() {
           {QStringLiteral("--obliczanie"), QStringLiteral("automatyczne|reczne")},
           {QStringLiteral("--algorytm"), QStringLiteral("malejacy|rosnacy|do-granicy")},
           {QStringLiteral("--rury"), QStringLiteral("KOD,KOD...")},
-          {QStringLiteral("--drabinki"), QStringLiteral("tak|nie")}},
+          {QStringLiteral("--drabinki"), QStringLiteral("tak|nie")},
+          {QStringLiteral("--czekaj"), QStringLiteral("S")}},
          QStringLiteral("Ustawienia optymalizacji cięcia i jej przeliczenie; --rury i --drabinki to wybór trybu\n"
                         "  manualnego (grupy R1000NG, R600, R425, J400, J315). Algorytm do-granicy tnie na tyle pasków,\n"
                         "  ile wynosi dolna granica (albo o jeden więcej), gdy to wykaże; inaczej jak malejący.\n"

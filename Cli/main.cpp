@@ -41,6 +41,8 @@ QString pomoc(const QList<TPolecenie>& APolecenia) {
     return s + QStringLiteral(
                    "\n"
                    "Opcje przyjmują wartość jako następny argument albo po znaku \"=\" (--typ=R600).\n"
+                   "Polecenie, które zapisuje projekt, zajmuje go jak okno programu: projekt otwarty w oknie\n"
+                   "albo w innym poleceniu to odmowa (kod 2), chyba że zwolni się w ciągu --czekaj S sekund.\n"
                    "Wynik to JSON na standardowym wyjściu; kod 0: wykonano, 1: błąd użycia lub zapisu,\n"
                    "2: odmowa (komunikat na standardowym wyjściu błędów).\n");
 }

@@ -2,6 +2,10 @@
 
 #include "Helpers/TFormHelpers.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
 namespace {
 int Flaga(TIkona i) {
     switch (i) {
@@ -28,4 +32,16 @@ TOdpowiedz TInterakcjaGui::PytanieTakNieAnuluj(const QString& Tekst, const QStri
         case TPrzycisk::Anuluj: return TOdpowiedz::Anuluj;
         default: return TOdpowiedz::Nie;
     }
+}
+
+int TInterakcjaGui::Wybor(const QString& Tekst, const QString& Tytul, const QStringList& Odpowiedzi) {
+    QMessageBox m(QMessageBox::Question, Tytul, Tekst, QMessageBox::NoButton, FRodzic);
+    QList<QAbstractButton*> przyciski;
+    for (const QString& o : Odpowiedzi) przyciski << m.addButton(o, QMessageBox::AcceptRole);
+    // Enter and Escape choose nothing: each answer is a decision about someone's work.
+    QPushButton* anuluj = m.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    m.setDefaultButton(anuluj);
+    m.setEscapeButton(anuluj);
+    m.exec();
+    return static_cast<int>(przyciski.indexOf(m.clickedButton()));
 }

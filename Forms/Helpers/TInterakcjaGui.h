@@ -11,6 +11,7 @@ public:
     void Komunikat(const QString& Tekst, const QString& Tytul, TIkona Ikona) override;
     bool PytanieTakNie(const QString& Tekst, const QString& Tytul, TIkona Ikona = TIkona::Pytanie) override;
     TOdpowiedz PytanieTakNieAnuluj(const QString& Tekst, const QString& Tytul) override;
+    int Wybor(const QString& Tekst, const QString& Tytul, const QStringList& Odpowiedzi) override;
 
 private:
     QWidget* FRodzic;

@@ -1,5 +1,6 @@
 #include "Main/TFormMain.h"
 
+#include "Dokumenty/TBlokadaProjektu.h"
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TFormHelpers.h"
@@ -62,6 +63,7 @@ TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabryk
     if (!FFabryka) FFabryka = std::make_unique<TFabrykaProstychOkien>(*FSrodowisko.Interakcja, FSrodowisko.Zmienne);
     // Another instance of the program that opens a project this one has is told so.
     TDokumentProjektu::UstawBlokowaniePlikow(true);
+    if (FSrodowisko.Zmienne) TBlokadaProjektu::UstawGodzinyPorzucenia(FSrodowisko.Zmienne->GodzinyBlokady);
 
     FKomendy = new TKomendyProgramu(*FIkony, this);
     // The ribbon stands above the work area, not in the menu bar's place: the menu bar is a

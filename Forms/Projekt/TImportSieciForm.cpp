@@ -14,6 +14,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Logi/TLog.h"
+#include "WeWy/LimityProjektu.h"
 #include "Wstega/TWstega.h"
 
 #include <QAction>
@@ -112,7 +113,7 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const
     const TRegulySieci domyslne = TRegulySieci::Domyslne();
     QList<int> srednice;
     for (const TStrukturaSieci& s : FSiec.Struktury) {
-        const int mm = static_cast<int>(std::lround(s.Wezel.SrednicaM * 1000));
+        const int mm = LimityProjektu::MilimetrySrednicy(s.Wezel.SrednicaM).value_or(0);
         if (!srednice.contains(mm)) srednice << mm;
     }
     std::sort(srednice.begin(), srednice.end());
@@ -433,6 +434,13 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             });
         } catch (const Exception& e) {
             blad(e.Message());
+        } catch (const std::bad_alloc&) {
+            // The project is as it was: the file was read apart from it.
+            blad(QStringLiteral("Nie zaimportowano sieci: za mało pamięci na odczyt pliku ") + plik);
+        } catch (const std::exception& e) {
+            blad(QStringLiteral("Nie zaimportowano sieci: ") + QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            blad(QStringLiteral("Nie zaimportowano sieci: nieznany błąd"));
         }
     });
     QObject::connect(eksport, &QAction::triggered, &AOkno, [&AOkno, AFolder, AInterakcja, blad] {

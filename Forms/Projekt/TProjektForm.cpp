@@ -188,6 +188,10 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
 
     connect(FDokument.get(), &TDokumentProjektu::Zmieniono, this, &TProjektForm::NaZmiane);
     connect(this, &TProjektForm::OdswiezWidok, this, &TProjektForm::NaZmiane);
+    // Hourly, so that the lock never looks abandoned while this window has the project.
+    auto* zegarBlokady = new QTimer(this);
+    connect(zegarBlokady, &QTimer::timeout, this, [this] { FDokument->OdswiezBlokade(); });
+    zegarBlokady->start(60 * 60 * 1000);
     FZegarKopii = new QTimer(this);
     connect(FZegarKopii, &QTimer::timeout, this, &TProjektForm::ZapiszKopieRatunkowa);
     if (FSrodowisko.Kopie && FSrodowisko.Zmienne && FSrodowisko.Zmienne->MinutyKopiiRatunkowej > 0)
@@ -485,6 +489,11 @@ void TProjektForm::Polecenie(const char* Nazwa, const std::function<void()>& Kro
         Log().AddError(QLatin1String(Nazwa) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
         FSrodowisko.Interakcja->Komunikat(QString::fromLocal8Bit(e.what()), QStringLiteral("Błąd"), TIkona::Blad);
         AktualizujWstege();
+    } catch (...) {
+        // Whatever a command throws, the program and the project go on.
+        Log().AddError(QLatin1String(Nazwa) + QStringLiteral(": nieznany błąd"));
+        FSrodowisko.Interakcja->Komunikat(QStringLiteral("Polecenie nie powiodło się (nieznany błąd)."), QStringLiteral("Błąd"), TIkona::Blad);
+        AktualizujWstege();
     }
 }
 
@@ -757,6 +766,21 @@ void TProjektForm::Cofnij() {
 }
 
 bool TProjektForm::Zapisz(const QString& Sciezka) {
+    // Another program saved the file since this window read it: never written over unasked.
+    if (Sciezka == SciezkaPliku() && FDokument->PlikZmienionyNaDysku()) {
+        switch (FSrodowisko.Interakcja->Wybor(TDokumentProjektu::PytanieOZmianieNaDysku.arg(Sciezka), QStringLiteral("Uwaga"),
+                                              TDokumentProjektu::OdpowiedziOZmianieNaDysku)) {
+        case 0:
+            Polecenie("WczytajPonownie", [&] { FDokument->WczytajPonownie(); });
+            return false;
+        case 1:
+            return ZapiszProjektJako();
+        case 2:
+            break;
+        default:
+            return false;
+        }
+    }
     bool ok = false;
     Polecenie("ZapiszProjekt", [&] {
         if (Sciezka == SciezkaPliku())

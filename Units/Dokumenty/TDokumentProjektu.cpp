@@ -18,6 +18,8 @@
 #include "WeWy/LimityProjektu.h"
 #include "WeWy/TWeWy.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -80,6 +82,8 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
         throw EOtwarcieAnulowane(QStringLiteral("Projekt jest otwarty w innym oknie programu"));
     const TWykonawcaPracy wykonaj = AWykonawca ? AWykonawca : TWykonawcaPracy(WykonajNaMiejscu);
     const QString tytul = QStringLiteral("Otwieranie projektu ") + QFileInfo(ASciezka).fileName();
+    // Taken before reading: a file changed while it is read counts as changed later.
+    TOdciskPliku odcisk = Odcisk(ASciezka);
     TOwned<TProjekt> p;
     TMigawkiProjektu migawki;
     bool odswiezone = false;
@@ -110,7 +114,63 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
     d->FProjekt->UstawCzyZmieniono(odswiezone);
     d->FBlokada = std::move(blokada);
     d->FTylkoDoOdczytu = tylkoDoOdczytu;
+    d->FOdcisk = std::move(odcisk);
     return d;
+}
+
+const QString TDokumentProjektu::PytanieOZmianieNaDysku = QStringLiteral(
+    "Plik projektu zmienił się na dysku, odkąd to okno go wczytało lub zapisało (zapisał go inny program "
+    "albo inny komputer):\n%1\n\n"
+    "Wczytaj ponownie – w oknie stanie projekt z dysku, a zmiany z tego okna przepadną;\n"
+    "Zapisz jako – zapisz projekt z tego okna pod inną nazwą;\n"
+    "Nadpisz – zapisz projekt z tego okna w miejsce pliku z dysku.");
+
+const QStringList TDokumentProjektu::OdpowiedziOZmianieNaDysku = {QStringLiteral("Wczytaj ponownie"), QStringLiteral("Zapisz jako"),
+                                                                  QStringLiteral("Nadpisz")};
+
+void TDokumentProjektu::WczytajPonownie() {
+    WymagajWolnego();
+    Loguj("WczytajPonownie");
+    const QString plik = FProjekt->FileName();
+    if (plik.isEmpty()) throw EOdmowaDokumentu(QStringLiteral("Projekt nie ma jeszcze pliku"));
+    TOdciskPliku odcisk = Odcisk(plik);
+    TOwned<TProjekt> p = CzytajZPliku(plik);
+    Uzupelnij(*p, false, nullptr);
+    TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*p);
+    Podmien(std::move(p), nullptr, false);
+    FProjekt->AktualneCeny = false;
+    FHistoria->DodajStan(std::move(stan));
+    FOdcisk = std::move(odcisk);
+    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+}
+
+TDokumentProjektu::TOdciskPliku TDokumentProjektu::Odcisk(const QString& ASciezka) {
+    TOdciskPliku o;
+    o.Sciezka = QFileInfo(ASciezka).absoluteFilePath();
+    QFile f(ASciezka);
+    if (!f.open(QIODevice::ReadOnly)) return o;
+    QCryptographicHash skrot(QCryptographicHash::Sha256);
+    if (!skrot.addData(&f)) return o;
+    o.Rozmiar = f.size();
+    o.Czas = QFileInfo(ASciezka).lastModified();
+    o.Skrot = skrot.result();
+    return o;
+}
+
+void TDokumentProjektu::OdswiezBlokade() const {
+    if (FBlokada) FBlokada->Odswiez();
+}
+
+bool TDokumentProjektu::PlikZmienionyNaDysku() const {
+    const QString plik = FProjekt->FileName();
+    if (plik.isEmpty() || FOdcisk.Rozmiar < 0 || QFileInfo(plik).absoluteFilePath() != FOdcisk.Sciezka) return false;
+    const QFileInfo f(plik);
+    if (!f.exists()) return false;
+    if (f.size() != FOdcisk.Rozmiar) return true;
+    // A file only touched keeps its content.
+    if (f.lastModified() == FOdcisk.Czas) return false;
+    const TOdciskPliku teraz = Odcisk(plik);
+    return teraz.Rozmiar >= 0 && teraz.Skrot != FOdcisk.Skrot;
 }
 
 void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona, bool APrzeliczaj) {
@@ -706,6 +766,7 @@ void TDokumentProjektu::Zapisz() {
     const bool zmienionyPrzed = CzyZmieniono();
     const QString plikPrzed = FProjekt->FileName();
     ZapiszDoPliku(*FProjekt, plikPrzed);
+    FOdcisk = Odcisk(plikPrzed);
     Powiadom(TZmianaDokumentu::Plik, -1, zmienionyPrzed, plikPrzed);
 }
 
@@ -734,6 +795,7 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
             throw;
         }
     }
+    FOdcisk = Odcisk(ASciezka);
     if (blokada) FBlokada = std::move(blokada);
     if (BlokowaniePlikow) FTylkoDoOdczytu = false;
     if (nazwa != nazwaPrzed) FHistoria->DodajStan(FProjekt.get());

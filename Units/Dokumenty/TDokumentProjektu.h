@@ -15,6 +15,7 @@
 #include <QFlags>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -97,6 +98,19 @@ public:
     static void UstawBlokowaniePlikow(bool AWlaczone);
     // Opened read-only: Zapisz is refused, Zapisz jako to another file is not.
     bool TylkoDoOdczytu() const { return FTylkoDoOdczytu; }
+    // The project's file is no longer what this document read or last wrote (its size, or its
+    // time and content): another program or computer saved it since. False for a file never
+    // read or written here and for one that is gone.
+    bool PlikZmienionyNaDysku() const;
+    // Asked before saving over such a file ("%1": the file), with the answers OdpowiedziOZmianie:
+    // read it again, save under another name, overwrite (or cancel).
+    static const QString PytanieOZmianieNaDysku;
+    static const QStringList OdpowiedziOZmianieNaDysku;
+    // The project read again from its file in the place of the one shown, as one undo step; the
+    // file's own prices stay.
+    void WczytajPonownie();
+    // Tells other computers that the project is still open here (the window's clock calls it).
+    void OdswiezBlokade() const;
 
     TProjekt* Projekt() const { return FProjekt.get(); }
     const THistoria& Historia() const { return *FHistoria; }
@@ -287,6 +301,14 @@ private:
     std::unique_ptr<THistoria> FHistoria;
     std::unique_ptr<TBlokadaProjektu> FBlokada;
     bool FTylkoDoOdczytu = false;
+    struct TOdciskPliku {
+        QString Sciezka;
+        qint64 Rozmiar = -1;
+        QDateTime Czas;
+        QByteArray Skrot;
+    };
+    static TOdciskPliku Odcisk(const QString& ASciezka);
+    TOdciskPliku FOdcisk;
     // What long work runs on the project; empty when none.
     QString FPraca;
 };

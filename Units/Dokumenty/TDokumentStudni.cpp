@@ -307,9 +307,9 @@ void TDokumentStudni::ZmienKlase(TKlasaZwienczenia AKlasa) {
 }
 
 QString TDokumentStudni::UstawPoziom(const char* ANazwa, const std::function<void()>& AUstaw, double APrzed, double APo) {
+    FZmianaSieci.clear();
     if (!std::isfinite(APo) || APo == APrzed) return {};
     QString uwagi;
-    FZmianaSieci.clear();
     Operacja(ANazwa, TZmianaStudni::Parametry, [&] {
         AUstaw();
         FZmianaSieci = FStudnia->DopasujWylotSieci();

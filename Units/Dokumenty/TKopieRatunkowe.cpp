@@ -74,10 +74,14 @@ QString TKopieRatunkowe::NowaSciezka() {
 
 void TKopieRatunkowe::Zapisz(const TDokumentProjektu& ADokument, const QString& ASciezka) const {
     if (!QDir().mkpath(FFolder)) throw EInOutError(QStringLiteral("Nie można utworzyć folderu kopii ratunkowych: ") + FFolder);
-    // The note first: a copy is offered only with the file it belongs to.
-    const QString blad = ZapisBezpieczny::Zapisz(Notatka(ASciezka), ADokument.Projekt()->FileName().toUtf8());
-    if (!blad.isEmpty()) throw EInOutError(QStringLiteral("Nie można zapisać kopii ratunkowej: ") + blad);
+    // A pair, the note last: a copy refused (a full disk) leaves the earlier pair as it was and
+    // no note of a copy that is not there; a first note refused takes its copy with it.
     TWeWy().ZapiszProjektDoPliku(ADokument.Projekt(), ASciezka);
+    const QString blad = ZapisBezpieczny::Zapisz(Notatka(ASciezka), ADokument.Projekt()->FileName().toUtf8());
+    if (!blad.isEmpty()) {
+        if (!QFileInfo::exists(Notatka(ASciezka))) QFile::remove(ASciezka);
+        throw EInOutError(QStringLiteral("Nie można zapisać kopii ratunkowej: ") + blad);
+    }
 }
 
 void TKopieRatunkowe::Usun(const QString& ASciezka) {
@@ -89,9 +93,16 @@ void TKopieRatunkowe::Usun(const QString& ASciezka) {
 QStringList TKopieRatunkowe::Pozostawione() const {
     QStringList w;
     if (FFolder.isEmpty()) return w;
-    const QFileInfoList pliki = QDir(FFolder).entryInfoList({QStringLiteral("Kopia-*") + kRozszerzenie}, QDir::Files, QDir::Time | QDir::Reversed);
+    const QDir folder(FFolder);
+    const QFileInfoList pliki = folder.entryInfoList({QStringLiteral("Kopia-*") + kRozszerzenie}, QDir::Files, QDir::Time | QDir::Reversed);
     for (const QFileInfo& f : pliki)
         if (!KopiaInnejInstancji(f.absoluteFilePath())) w << f.absoluteFilePath();
+    // A note whose copy is gone (left by an earlier version, or by a run killed between the two)
+    // is nothing to offer: removed, unless another instance is still writing its pair.
+    for (const QFileInfo& n : folder.entryInfoList({QStringLiteral("Kopia-*") + kRozszerzenie + kNotatka}, QDir::Files)) {
+        const QString kopia = n.absoluteFilePath().chopped(kNotatka.size());
+        if (!QFileInfo::exists(kopia) && !KopiaInnejInstancji(kopia)) QFile::remove(n.absoluteFilePath());
+    }
     return w;
 }
 

@@ -2,6 +2,7 @@
 // Questions and messages the logic puts to the user. The windows answer with message boxes;
 // tests and the batch front end answer from a script or with defaults.
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -17,6 +18,12 @@ public:
     // Yes, No and Cancel. Where nobody can cancel, the two-way answer stands.
     virtual TOdpowiedz PytanieTakNieAnuluj(const QString& Tekst, const QString& Tytul) {
         return PytanieTakNie(Tekst, Tytul) ? TOdpowiedz::Tak : TOdpowiedz::Nie;
+    }
+    // One of the answers named, beside "Anuluj": its position, -1 for Cancel. Where nobody can
+    // choose, nothing is chosen.
+    virtual int Wybor(const QString& Tekst, const QString& Tytul, const QStringList& Odpowiedzi) {
+        (void)Tekst, (void)Tytul, (void)Odpowiedzi;
+        return -1;
     }
 };
 
@@ -45,6 +52,15 @@ public:
         Wpisy.push_back({Tekst, Tytul, TIkona::Pytanie});
         return Nastepna();
     }
+    // Choices come from their own queue; an empty one cancels.
+    void DodajWybor(int Odpowiedz) { FWybory.push_back(Odpowiedz); }
+    int Wybor(const QString& Tekst, const QString& Tytul, const QStringList&) override {
+        Wpisy.push_back({Tekst, Tytul, TIkona::Pytanie});
+        if (FWybory.empty()) return -1;
+        const int w = FWybory.front();
+        FWybory.pop_front();
+        return w;
+    }
     bool ZostalyOdpowiedzi() const { return !FOdpowiedzi.empty(); }
 
     std::vector<Wpis> Wpisy;
@@ -59,4 +75,5 @@ private:
 
     bool FDomyslna;
     std::deque<TOdpowiedz> FOdpowiedzi;
+    std::deque<int> FWybory;
 };

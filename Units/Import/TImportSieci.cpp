@@ -3,11 +3,13 @@
 #include "Platforma/XmlGlebokosc.h"
 #include "WeWy/LimityProjektu.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -51,9 +53,83 @@ struct TSurowaRura {
     int Jednostki = 0;
 };
 
+// The file as the XML reader sees it, with the caps that keep a file that is no network cheap:
+// the size, the first bytes, the longest stretch without a tag. A cap ends the data; the reader
+// then reports the refusal instead of the document's premature end.
+class TStrumienSieci : public QIODevice {
+public:
+    explicit TStrumienSieci(QIODevice& AZrodlo) : FZrodlo(AZrodlo) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    const QString& Odmowa() const { return FOdmowa; }
+    const QString& BladOdczytu() const { return FBlad; }
+
+protected:
+    qint64 readData(char* AData, qint64 AMaks) override {
+        if (!FOdmowa.isEmpty() || !FBlad.isEmpty()) return -1;
+        const qint64 n = FZrodlo.read(AData, std::min<qint64>(AMaks, 64 * 1024));
+        if (n < 0) {
+            FBlad = FZrodlo.errorString();
+            return -1;
+        }
+        if (n == 0) return -1;
+        FRazem += n;
+        if (FRazem > TImportSieci::MaksRozmiar)
+            return Odmow(QStringLiteral("Plik LandXML jest większy niż %1 MB").arg(TImportSieci::MaksRozmiar / (1024 * 1024)));
+        for (qint64 i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(AData[i]);
+            if (!FPoczatekSprawdzony && !Poczatek(c)) return Odmow(QStringLiteral("To nie jest plik XML: plik nie zaczyna się od znacznika"));
+            if (c == '<') {
+                FBezZnacznika = 0;
+            } else if (++FBezZnacznika > TImportSieci::MaksDlugoscTekstu) {
+                return Odmow(QStringLiteral("Plik LandXML ma tekst lub wartość atrybutu dłuższe niż %1 MB")
+                                 .arg(TImportSieci::MaksDlugoscTekstu / (1024 * 1024)));
+            }
+        }
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    // Before the first tag only a byte order mark and white space: anything else (a device full
+    // of zeros, a binary, a text) is refused at its first byte.
+    bool Poczatek(unsigned char c) {
+        static const unsigned char bomUtf8[] = {0xEF, 0xBB, 0xBF};
+        const int i = FPrzeczytane++;
+        if (i == 0 && (c == 0xFE || c == 0xFF)) {
+            FPierwszy = c;
+            return true;
+        }
+        if (i == 1 && FPierwszy) {
+            // UTF-16 in either order: the reader decodes it, and "<" is still one of its bytes.
+            FPoczatekSprawdzony = true;
+            return c == (FPierwszy ^ 0x01);
+        }
+        if (i == FBom && FBom < 3 && c == bomUtf8[FBom]) {
+            ++FBom;
+            return true;
+        }
+        if (c == '<') FPoczatekSprawdzony = true;
+        return c == '<' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    }
+    qint64 Odmow(const QString& ATekst) {
+        FOdmowa = ATekst;
+        return -1;
+    }
+
+    QIODevice& FZrodlo;
+    qint64 FRazem = 0;
+    qint64 FBezZnacznika = 0;
+    bool FPoczatekSprawdzony = false;
+    int FPrzeczytane = 0;
+    int FBom = 0;
+    unsigned char FPierwszy = 0;
+    QString FOdmowa;
+    QString FBlad;
+};
+
 class TCzytnik {
 public:
-    explicit TCzytnik(const QByteArray& ADane) : FXml(ADane) { FJednostki.push_back({}); }
+    explicit TCzytnik(TStrumienSieci& AStrumien) : FStrumien(AStrumien), FXml(&AStrumien) { FJednostki.push_back({}); }
 
     void Czytaj() {
         while (!FXml.atEnd()) {
@@ -72,6 +148,8 @@ public:
                 break;
             }
         }
+        if (!FStrumien.BladOdczytu().isEmpty()) throw EInOutError(QStringLiteral("Nie można odczytać pliku LandXML: ") + FStrumien.BladOdczytu());
+        if (!FStrumien.Odmowa().isEmpty()) Odmowa(FStrumien.Odmowa());
         if (FXml.hasError()) {
             const QString opis = FXml.error() == QXmlStreamReader::PrematureEndOfDocumentError
                                      ? QStringLiteral("dokument urywa się przed końcem")
@@ -228,6 +306,7 @@ private:
         }
     }
 
+    TStrumienSieci& FStrumien;
     QXmlStreamReader FXml;
     QStringList FStos;
     std::vector<TJednostki> FJednostki;
@@ -267,7 +346,10 @@ TSiecLandXml TCzytnik::Wynik() const {
     QHash<QString, int> liczbaNazw;
     for (const TSurowaStruktura& s : FStruktury) {
         ++liczbaNazw[s.S.Nazwa];
-        if (const auto c = centrum(s)) w.Centra.insert(s.S.Nazwa, *c);
+        // A centre beyond the limits is no neighbour to take an angle from.
+        if (const auto c = centrum(s); c && std::abs(c->first) <= LimityProjektu::MaksWspolrzednaM &&
+                                       std::abs(c->second) <= LimityProjektu::MaksWspolrzednaM)
+            w.Centra.insert(s.S.Nazwa, *c);
     }
     QHash<QString, QVector<TRuraSieci>> ruryStruktur;
     for (const TRuraSieci& r : w.Rury) {
@@ -328,6 +410,28 @@ TSiecLandXml TCzytnik::Wynik() const {
             odrzuc(QStringLiteral("brak rzędnej dna (elevSump)"));
             continue;
         }
+        // Every number in metres as the project keeps it, before any well is built from it: a
+        // value only the unit made infinite would make every later save fail.
+        QString poza;
+        auto sprawdz = [&poza](const QString& ACo, double AMetry, double AOd, double ADo) {
+            if (poza.isEmpty()) poza = LimityProjektu::PozaZakresem(ACo, AMetry, AOd, ADo);
+        };
+        constexpr double rzedna = LimityProjektu::MaksRzednaM, wspolrzedna = LimityProjektu::MaksWspolrzednaM;
+        sprawdz(QStringLiteral("średnica studni"), s.Wezel.SrednicaM, 0, LimityProjektu::MaksSrednicaM);
+        sprawdz(QStringLiteral("rzędna terenu (elevRim)"), *surowa.Teren * j.Rzedna, -rzedna, rzedna);
+        sprawdz(QStringLiteral("rzędna dna (elevSump)"), *surowa.Dno * j.Rzedna, -rzedna, rzedna);
+        if (c) {
+            sprawdz(QStringLiteral("współrzędna północna studni (Center)"), c->first, -wspolrzedna, wspolrzedna);
+            sprawdz(QStringLiteral("współrzędna wschodnia studni (Center)"), c->second, -wspolrzedna, wspolrzedna);
+        }
+        for (const TInwertSieci& i : s.Wezel.Inwerty)
+            sprawdz(QStringLiteral("rzędna wlotu lub wylotu rury %1 (Invert)").arg(Cytat(i.Rura)), i.RzednaM, -rzedna, rzedna);
+        for (const TRuraSieci& r : s.Wezel.Rury)
+            sprawdz(QStringLiteral("średnica rury %1").arg(Cytat(r.Nazwa)), r.SrednicaM, 0, LimityProjektu::MaksSrednicaM);
+        if (!poza.isEmpty()) {
+            odrzuc(poza);
+            continue;
+        }
         QString brakujaca;
         for (const TInwertSieci& i : s.Wezel.Inwerty)
             if (brakujaca.isEmpty() && !w.Rury.contains(i.Rura)) brakujaca = QStringLiteral("odwołanie do nieistniejącej rury %1").arg(Cytat(i.Rura));
@@ -368,14 +472,25 @@ QString TOdrzuconaStruktura::Opis() const {
     return QStringLiteral("Studnia %1(wiersz %2): %3").arg(nazwa).arg(Linia).arg(Powod);
 }
 
-TSiecLandXml TImportSieci::Czytaj(const QByteArray& ADane) {
-    TCzytnik c(ADane);
+namespace {
+TSiecLandXml CzytajStrumien(QIODevice& AZrodlo) {
+    TStrumienSieci strumien(AZrodlo);
+    TCzytnik c(strumien);
     c.Czytaj();
     return c.Wynik();
+}
+}  // namespace
+
+TSiecLandXml TImportSieci::Czytaj(const QByteArray& ADane) {
+    QBuffer bufor;
+    bufor.setData(ADane);
+    bufor.open(QIODevice::ReadOnly);
+    return CzytajStrumien(bufor);
 }
 
 TSiecLandXml TImportSieci::CzytajPlik(const QString& ASciezka) {
     QFile f(ASciezka);
     if (!f.open(QIODevice::ReadOnly)) throw EInOutError(QStringLiteral("Nie można otworzyć pliku: ") + ASciezka);
-    return Czytaj(f.readAll());
+    // Read as a stream, never whole: a device or a huge file is refused at a cap.
+    return CzytajStrumien(f);
 }

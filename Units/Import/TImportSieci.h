@@ -8,6 +8,7 @@
 #include "Platforma/Wyjatek.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -49,12 +50,17 @@ struct TSiecLandXml {
 class TImportSieci {
 public:
     // Raises ESiecLandXml for malformed XML (with line and column), nesting deeper than the
-    // project file allows, more structures than a project holds, unknown units or a file
-    // without any pipe network.
+    // project file allows, more structures than a project holds, unknown units, a file
+    // without any pipe network or beyond the caps below.
     static TSiecLandXml Czytaj(const QByteArray& ADane);
-    // Raises EInOutError when the file cannot be read.
+    // Raises EInOutError when the file cannot be opened or read.
     static TSiecLandXml CzytajPlik(const QString& ASciezka);
 
     // A well is at most this deep.
     static constexpr double MaksGlebokoscM = 10;
+    // The file is read as a stream and refused beyond this size, at a first byte that is not
+    // XML, or at a stretch without a tag longer than MaksDlugoscTekstu (one attribute or text),
+    // so that no file costs more memory than that.
+    static constexpr qint64 MaksRozmiar = 64LL * 1024 * 1024;
+    static constexpr qint64 MaksDlugoscTekstu = 1024 * 1024;
 };

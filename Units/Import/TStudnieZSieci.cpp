@@ -7,6 +7,7 @@
 #include "Encje/TStudnia.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TypyProste.h"
+#include "WeWy/LimityProjektu.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -19,7 +20,11 @@ QString Cytat(const QString& ATekst) { return QStringLiteral("„") + ATekst + Q
 
 QString Metry(double AMetry) { return QLocale().toString(AMetry, 'g', 6) + QStringLiteral(" m"); }
 
-int Milimetry(double AMetry) { return static_cast<int>(std::lround(AMetry * 1000)); }
+// A diameter past the limits refuses its well; through int it would wrap to a line's size.
+int Milimetry(double AMetry) {
+    if (const std::optional<int> mm = LimityProjektu::MilimetrySrednicy(AMetry)) return *mm;
+    throw Exception(LimityProjektu::PozaZakresem(QStringLiteral("średnica"), AMetry, 0, LimityProjektu::MaksSrednicaM));
+}
 
 // A class named by a feature of the structure; the labels design programs use.
 std::optional<TKlasaZwienczenia> KlasaZCech(const TStrukturaSieci& S, QStringList& AUwagi) {

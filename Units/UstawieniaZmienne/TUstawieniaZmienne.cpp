@@ -22,6 +22,8 @@ const QString kOdzysk = QStringLiteral("Odzysk");
 const QString kMinutyKopii = QStringLiteral("MinutyKopii");
 // A day at most, as the options window offers: more would overflow the timer's milliseconds.
 constexpr int MaksMinutyKopii = 24 * 60;
+const QString kGodzinyBlokady = QStringLiteral("GodzinyBlokady");
+constexpr int MaksGodzinyBlokady = 24 * 365;
 const QString kInternet = QStringLiteral("Internet");
 const QString kOstatnio = QStringLiteral("Ostatnio uzywane");
 const QString kProjekt = QStringLiteral("Projekt");
@@ -162,6 +164,7 @@ TUstawieniaZmienne::TUstawieniaZmienne(const QString& SciezkaPliku, int Ostatnio
     CzytajWzorce();
     CzytajHistorie();
     MinutyKopiiRatunkowej = std::clamp(IniFileZmienne.ReadInteger(kOdzysk, kMinutyKopii, MinutyKopiiRatunkowej), 0, MaksMinutyKopii);
+    GodzinyBlokady = std::clamp(IniFileZmienne.ReadInteger(kOdzysk, kGodzinyBlokady, GodzinyBlokady), 1, MaksGodzinyBlokady);
 }
 
 TUstawieniaZmienne::TUstawieniaZmienne(const TUstawieniaStale& Stale)

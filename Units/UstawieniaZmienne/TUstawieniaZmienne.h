@@ -109,6 +109,10 @@ public:
     // Minutes between recovery copies of a changed project; 0 switches them off.
     static constexpr int DomyslneMinutyKopii = 5;
     int MinutyKopiiRatunkowej = DomyslneMinutyKopii;
+    // Hours after which a project lock of another computer is offered for takeover
+    // (section Odzysk, key GodzinyBlokady; read only, kept by hand).
+    static constexpr int DomyslneGodzinyBlokady = 12;
+    int GodzinyBlokady = DomyslneGodzinyBlokady;
     // Never null; empty when there was no database at creation.
     TOwned<TWzorceUpustowList> WzorceUpustow;
 

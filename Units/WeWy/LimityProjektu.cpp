@@ -4,6 +4,9 @@
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace LimityProjektu {
 
 namespace {
@@ -52,6 +55,19 @@ QString Przekroczenie(const TProjekt& P) {
     if (elementy > MaksElementow) return ZaDuzoElementow();
     if (sztuki > MaksSztukProjektu) return ZaDuzoSztuk();
     return {};
+}
+
+std::optional<int> MilimetrySrednicy(double AMetry) {
+    if (!std::isfinite(AMetry) || AMetry < 0 || AMetry > MaksSrednicaM) return std::nullopt;
+    return static_cast<int>(std::lround(AMetry * 1000));
+}
+
+QString PozaZakresem(const QString& ACo, double AWartoscM, double AOd, double ADo) {
+    if (std::isfinite(AWartoscM) && AWartoscM >= AOd && AWartoscM <= ADo) return {};
+    if (!std::isfinite(AWartoscM)) return QStringLiteral("%1: wartość nieskończona po przeliczeniu jednostek pliku").arg(ACo);
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("%1 %2 m poza zakresem od %3 do %4 m").arg(ACo, l.toString(AWartoscM, 'g', 10), l.toString(AOd, 'g', 10), l.toString(ADo, 'g', 10));
 }
 
 QString Zdanie(const QString& ATekst) { return ATekst.isEmpty() ? ATekst : ATekst.left(1).toUpper() + ATekst.mid(1); }

@@ -3,6 +3,7 @@
 // builds what the file describes, and the same limits refuse a change or a save that would go
 // beyond them: the program never writes a project it cannot open again.
 #include <QString>
+#include <optional>
 
 class TProjekt;
 class TStudnia;
@@ -19,6 +20,19 @@ constexpr int MaksSztuk = 20000;
 constexpr int MaksSztukProjektu = 100000;
 // A well's or the project's name.
 constexpr int MaksDlugoscNazwy = 1000;
+// The numbers of a well's network node, in metres. Readers of other programs' files refuse a
+// value beyond them after converting its units: a file in kilometres turns a large finite
+// number into infinity, which no save could write.
+constexpr double MaksRzednaM = 10000;        // ground, bottom and pipe inverts, either sign
+constexpr double MaksWspolrzednaM = 1e8;     // a centre's northing and easting, either sign
+constexpr double MaksSrednicaM = 10;         // inner diameters of wells and pipes
+
+// Whole millimetres of an inner diameter in metres; nothing for one that is not finite, negative
+// or beyond MaksSrednicaM (never a count wrapped through int).
+std::optional<int> MilimetrySrednicy(double AMetry);
+// "średnica studni 12 m poza zakresem od 0 do 10 m" (or that it is infinite), empty when
+// AWartoscM lies within AOd..ADo (metres).
+QString PozaZakresem(const QString& ACo, double AWartoscM, double AOd, double ADo);
 
 // Each text starts in lower case, so that callers can put their own beginning before it.
 QString ZaDuzoStudni();

@@ -85,9 +85,14 @@ public:
     }
     // A value that no reader would take back is refused here, before anything is written.
     void DodajLiczbe(TWezel ARodzic, const QString& ANazwa, double AValue) {
-        if (!std::isfinite(AValue))
-            throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: wartość elementu <%1> nie jest liczbą.").arg(ANazwa));
+        if (!std::isfinite(AValue)) NieLiczba(QStringLiteral("elementu <%1>").arg(ANazwa));
         Dodaj(ARodzic, ANazwa, TekstLiczby(AValue));
+    }
+    // The well being written, so that a refusal names where the user finds the value.
+    void UstawStudnie(const QString& ANazwa) { FStudnia = ANazwa; }
+    [[noreturn]] void NieLiczba(const QString& ACo) const {
+        const QString gdzie = FStudnia.isNull() ? QString() : QStringLiteral("studnia „%1”: ").arg(FStudnia.left(40));
+        throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: %1wartość %2 nie jest liczbą.").arg(gdzie, ACo));
     }
     // Attributes go into the start tag, so only the element opened last can take them.
     void Atrybut(TWezel AWezel, const QString& ANazwa, const QString& AValue) {
@@ -106,6 +111,7 @@ private:
 
     QXmlStreamWriter FW;
     int FPoziom = 0;
+    QString FStudnia;
 };
 
 // Letters, digits, "_", "-" and "." after a letter or "_": a name every XML reader takes.
@@ -139,8 +145,8 @@ void ZapiszWartosciElementu(TPisarz& W, TWezel AElement, TElement* E) {
 // A well imported from a sewer network keeps its structure, so the network can be written back.
 // Optional: files without it open as before, and readers that do not know it pass it by.
 void ZapiszWezelSieci(TPisarz& W, TWezel AWezel, const TWezelSieci& S) {
-    auto liczba = [&W](TWezel E, const QString& ANazwa, double AValue) {
-        if (!std::isfinite(AValue)) throw EPlikProjektu(QStringLiteral("Nie zapisano projektu: wartość atrybutu %1 nie jest liczbą.").arg(ANazwa));
+    auto liczba = [&W](TWezel E, const QString& ANazwa, double AValue, const QString& AGdzie = QString()) {
+        if (!std::isfinite(AValue)) W.NieLiczba(QStringLiteral("atrybutu %1 węzła sieci%2").arg(ANazwa, AGdzie));
         W.Atrybut(E, ANazwa, TekstLiczby(AValue));
     };
     W.Atrybut(AWezel, QStringLiteral("Nazwa"), S.Siec);
@@ -151,7 +157,7 @@ void ZapiszWezelSieci(TPisarz& W, TWezel AWezel, const TWezelSieci& S) {
     liczba(AWezel, QStringLiteral("Srednica"), S.SrednicaM);
     for (const TInwertSieci& i : S.Inwerty) {
         const TWezel e = W.Dodaj(AWezel, QStringLiteral("Inwert"));
-        liczba(e, QStringLiteral("Rzedna"), i.RzednaM);
+        liczba(e, QStringLiteral("Rzedna"), i.RzednaM, QStringLiteral(" (wlot lub wylot rury „%1”)").arg(i.Rura));
         W.Atrybut(e, QStringLiteral("Kierunek"), i.Wylot ? QStringLiteral("out") : QStringLiteral("in"));
         W.Atrybut(e, QStringLiteral("Rura"), i.Rura);
     }
@@ -160,7 +166,7 @@ void ZapiszWezelSieci(TPisarz& W, TWezel AWezel, const TWezelSieci& S) {
         W.Atrybut(e, QStringLiteral("Nazwa"), r.Nazwa);
         W.Atrybut(e, QStringLiteral("Poczatek"), r.Poczatek);
         W.Atrybut(e, QStringLiteral("Koniec"), r.Koniec);
-        liczba(e, QStringLiteral("Srednica"), r.SrednicaM);
+        liczba(e, QStringLiteral("Srednica"), r.SrednicaM, QStringLiteral(" (rura „%1”)").arg(r.Nazwa));
         if (!r.Material.isEmpty()) W.Atrybut(e, QStringLiteral("Material"), r.Material);
         if (!r.Sciana.isEmpty()) W.Atrybut(e, QStringLiteral("Sciana"), r.Sciana);
         if (r.Kierunek) liczba(e, QStringLiteral("Kierunek"), *r.Kierunek);
@@ -921,6 +927,7 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     for (int i = 0; i < P->StudList()->Count(); ++i) {
         const TStudnia* s = P->StudList()->Items(i);
         const TWezel se = w.Dodaj(studnie, QStringLiteral("Studnia"));
+        w.UstawStudnie(s->Nazwa());
         w.Dodaj(se, QStringLiteral("Nazwa"), s->Nazwa());
         w.Dodaj(se, QStringLiteral("TypStudni"), TekstWyliczenia(s->TypStudni()));
         w.Dodaj(se, QStringLiteral("KlasaZwienczenia"), TekstWyliczenia(s->KlasaZwienczenia()));
@@ -954,6 +961,7 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
         if (s->RzWodyM()) w.Dodaj(se, QStringLiteral("RzWody"), TekstLiczby(*s->RzWodyM()));
     }
 
+    w.UstawStudnie(QString());
     // Every text lost what XML cannot hold, every number is finite and every element name was
     // checked as it was added: the document opens again without parsing it here.
     w.Zakoncz();

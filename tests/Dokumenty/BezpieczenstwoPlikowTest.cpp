@@ -9,7 +9,9 @@
 #include "Helpers/TInterakcja.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -147,6 +149,89 @@ TEST_F(BlokadaProjektu, ALockOfAnEndedProcessIsTakenOverAndGoesWithTheDocument) 
     EXPECT_FALSE(QFile::exists(Blokada()));
 }
 
+// Another computer's process cannot be asked: its lock stands until it is older than the setting,
+// then the user is offered to take it over, told whose it is and how old.
+TEST_F(BlokadaProjektu, AnOldLockOfAnotherHostIsOfferedForTakeoverWithItsHostPidAndAge) {
+    const auto zapisz = [&](qint64 AWiekS) {
+        QFile f(Blokada());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("inny-komputer\n4242\n");
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-AWiekS), QFileDevice::FileModificationTime));
+    };
+    const QString readOnly = TBlokadaProjektu::Pytanie.arg(QStringLiteral("inny-komputer, 4242"));
+
+    zapisz(11 * 3600);
+    TInterakcjaSkryptowa swieza;
+    EXPECT_THROW(TDokumentProjektu::Otworz(Projekt(), swieza), EOtwarcieAnulowane);
+    ASSERT_EQ(swieza.Wpisy.size(), 1u);
+    EXPECT_EQ(swieza.Wpisy[0].Tekst, readOnly);
+
+    zapisz(13 * 3600 + 5 * 60 + 10);
+    const QString przejecie = TBlokadaProjektu::PytaniePrzejecia.arg(QStringLiteral("inny-komputer")).arg(4242).arg(QStringLiteral("13 godz. 5 min"));
+    TInterakcjaSkryptowa nie;
+    nie.DodajOdpowiedz(false);
+    nie.DodajOdpowiedz(true);
+    auto d = TDokumentProjektu::Otworz(Projekt(), nie);
+    ASSERT_EQ(nie.Wpisy.size(), 2u);
+    EXPECT_EQ(nie.Wpisy[0].Tekst, przejecie);
+    EXPECT_EQ(nie.Wpisy[1].Tekst, readOnly);
+    EXPECT_TRUE(d->TylkoDoOdczytu());
+    d.reset();
+    EXPECT_EQ(Czytaj(Blokada()), QByteArray("inny-komputer\n4242\n"));
+
+    TInterakcjaSkryptowa tak;
+    tak.DodajOdpowiedz(true);
+    d = TDokumentProjektu::Otworz(Projekt(), tak);
+    EXPECT_EQ(tak.Wpisy.size(), 1u);
+    EXPECT_FALSE(d->TylkoDoOdczytu());
+    EXPECT_EQ(Czytaj(Blokada()), (QSysInfo::machineHostName() + QStringLiteral("\n%1\n").arg(QCoreApplication::applicationPid())).toUtf8());
+    // Kept open for days, the lock is renewed by its owner and never looks abandoned.
+    {
+        QFile f(Blokada());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    }
+    d->OdswiezBlokade();
+    EXPECT_LT(QFileInfo(Blokada()).lastModified().secsTo(QDateTime::currentDateTime()), 60);
+    d->Zapisz();
+    d.reset();
+    EXPECT_FALSE(QFile::exists(Blokada()));
+}
+
+// A save by another program since the document read the file is seen; the document's own save
+// and a file only touched are not.
+TEST_F(BlokadaProjektu, AFileChangedOnDiskIsToldFromOneOnlyTouched) {
+    TInterakcjaSkryptowa i;
+    auto d = TDokumentProjektu::Otworz(Projekt(), i);
+    EXPECT_FALSE(d->PlikZmienionyNaDysku());
+    {
+        QFile f(Projekt());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+    EXPECT_FALSE(d->PlikZmienionyNaDysku());
+    {
+        TDokumentProjektu::UstawBlokowaniePlikow(false);
+        auto inny = TDokumentProjektu::Otworz(Projekt(), i);
+        inny->UstawNazweStudni(0, QStringLiteral("S9"));
+        inny->Zapisz();
+        TDokumentProjektu::UstawBlokowaniePlikow(true);
+    }
+    EXPECT_TRUE(d->PlikZmienionyNaDysku());
+    // Read again as one undo step: undo brings back what the document showed.
+    const QString przed = d->Studnia(0)->Nazwa();
+    d->WczytajPonownie();
+    EXPECT_EQ(d->Studnia(0)->Nazwa(), QStringLiteral("S9"));
+    EXPECT_FALSE(d->PlikZmienionyNaDysku());
+    EXPECT_FALSE(d->CzyZmieniono());
+    ASSERT_TRUE(d->Cofnij());
+    EXPECT_EQ(d->Studnia(0)->Nazwa(), przed);
+    EXPECT_EQ(d->LiczbaStudni(), 3);
+    d->Zapisz();
+    EXPECT_FALSE(d->PlikZmienionyNaDysku());
+}
+
 // On a full disk the copy and its note are refused together: a copy is never offered without the
 // file it belongs to.
 TEST_F(DokumentNaKatalogu, ARecoveryCopyOnAFullDiskFailsAloudAndLeavesNothingHalfWritten) {
@@ -168,6 +253,16 @@ TEST_F(DokumentNaKatalogu, ARecoveryCopyOnAFullDiskFailsAloudAndLeavesNothingHal
     EXPECT_EQ(Czytaj(kopia), poprzednia);
     EXPECT_EQ(TKopieRatunkowe::PlikProjektu(kopia), Plik(QStringLiteral("Osiedle.prjx")));
     EXPECT_EQ(QDir(dysk.Sciezka(QStringLiteral("Odzysk"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // A first copy refused leaves no note of it behind; a note left so by an earlier version is
+    // cleared when the leftovers are looked for.
+    const QString druga = kopie.NowaSciezka();
+    EXPECT_THROW(kopie.Zapisz(d, druga), EInOutError);
+    EXPECT_FALSE(QFile::exists(druga));
+    EXPECT_FALSE(QFile::exists(druga + QStringLiteral(".plik")));
+    QFile::remove(kopia);
+    EXPECT_TRUE(kopie.Pozostawione().isEmpty());
+    EXPECT_TRUE(QDir(dysk.Sciezka(QStringLiteral("Odzysk"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

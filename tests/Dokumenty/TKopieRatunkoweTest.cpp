@@ -52,12 +52,14 @@ TEST(KopieRatunkowe, ANewCopyNeverTakesTheNameOfOneLeftByAnEarlierRunWithTheSame
 
     TKopieRatunkowe kopie(tmp.path());
     EXPECT_EQ(kopie.Pozostawione(), QStringList{stara});
+    // A note is written after its copy: one without a copy is a leftover of nothing, removed.
+    EXPECT_FALSE(QFileInfo::exists(Kopia(tmp.path(), ja, 2) + QStringLiteral(".plik")));
     const QString nowa = kopie.NowaSciezka();
-    EXPECT_EQ(nowa, Kopia(tmp.path(), ja, 3));
+    EXPECT_EQ(nowa, Kopia(tmp.path(), ja, 2));
     EXPECT_EQ(Tresc(stara), QByteArray("stary projekt"));
 
     const QString przejeta = kopie.Przejmij(stara);
-    EXPECT_EQ(przejeta, Kopia(tmp.path(), ja, 4));
+    EXPECT_EQ(przejeta, Kopia(tmp.path(), ja, 3));
     EXPECT_FALSE(QFileInfo::exists(stara));
     EXPECT_EQ(Tresc(przejeta), QByteArray("stary projekt"));
     EXPECT_EQ(TKopieRatunkowe::PlikProjektu(przejeta), QStringLiteral("/dom/Stary.prjx"));

@@ -64,9 +64,21 @@ TEST_P(SiecLandXmlCzytanie, ReadsStructuresInMetresAndRefusesWhatCannotBeAWell) 
     }
 }
 
+// The same document in UTF-16 with its byte order mark, as some programs save it.
+QByteArray Utf16(const QByteArray& AUtf8) {
+    const QString t = QString::fromUtf8(AUtf8).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+    return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+}
+
 const TPrzypadek Przypadki[] = {
     {"StraightRunOfThree", ProstyOdcinek(),
      // The bottom is the lowest outgoing invert; the last manhole has none and takes its sump.
+     {{"MH1", 102.5, 100.05, 5000, 3000, 1, 1}, {"MH2", 102, 99.9, 5000, 3030, 1, 2}, {"MH3", 101.5, 99.7, 5000, 3060, 1, 1}},
+     {}},
+    {"Utf8ByteOrderMark", "\xEF\xBB\xBF" + ProstyOdcinek(),
+     {{"MH1", 102.5, 100.05, 5000, 3000, 1, 1}, {"MH2", 102, 99.9, 5000, 3030, 1, 2}, {"MH3", 101.5, 99.7, 5000, 3060, 1, 1}},
+     {}},
+    {"Utf16ByteOrderMark", Utf16(ProstyOdcinek()),
      {{"MH1", 102.5, 100.05, 5000, 3000, 1, 1}, {"MH2", 102, 99.9, 5000, 3030, 1, 2}, {"MH3", 101.5, 99.7, 5000, 3060, 1, 1}},
      {}},
     {"JunctionLowestOutletAndLevelsToTheMillimetre",
@@ -166,6 +178,12 @@ QByteArray ZaDuzo() {
     return Plik(s, {});
 }
 
+QByteArray DlugiAtrybut() {
+    return Plik(Studnia("MH1", R"(elevRim="1" elevSump="0")", "0 0", "1000", {},
+                        "<Feature><Property label=\"opis\" value=\"" + QByteArray(2 * 1024 * 1024, 'x') + "\"/></Feature>"),
+                {});
+}
+
 const TZlyPlik ZlePliki[] = {
     {"MalformedXml", Plik(Studnia("MH1", R"(elevRim="1" elevSump="0")", "0 0", "1000", {}), "<Pipe>"),
      "Plik LandXML jest uszkodzony (wiersz 13, kolumna 20): niepoprawna składnia XML ("},
@@ -176,6 +194,9 @@ const TZlyPlik ZlePliki[] = {
     {"MoreStructuresThanAProjectHolds", ZaDuzo(), "Sieć ma więcej niż 20000 studni, tyle ile mieści projekt"},
     {"UnknownUnit", Plik({}, {}, R"(<Metric areaUnit="squareMeter" linearUnit="furlong" volumeUnit="cubicMeter" temperatureUnit="celsius" pressureUnit="HPA"/>)"),
      "Nieznana jednostka „furlong” w atrybucie linearUnit"},
+    {"ZerosAtTheFirstByte", QByteArray(4096, '\0') + Plik({}, {}), "To nie jest plik XML: plik nie zaczyna się od znacznika"},
+    {"ArchiveAtTheFirstByte", QByteArray("PK\x03\x04") + Plik({}, {}), "To nie jest plik XML: plik nie zaczyna się od znacznika"},
+    {"AttributeLongerThanTheCap", DlugiAtrybut(), "Plik LandXML ma tekst lub wartość atrybutu dłuższe niż 1 MB"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, SiecLandXmlOdmowa, ::testing::ValuesIn(ZlePliki),

@@ -1520,4 +1520,80 @@ TEST_F(OknoProjektu, AForcedRunInTheWorkerGivesTheResultOfARunInPlaceAndUndoGoes
     EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
 }
 
+// The batch tool writes the project while the window has it open (no lock on this share): the
+// window's save asks instead of writing over the well the batch tool added.
+TEST_F(OknoProjektu, ASaveOverAFileTheBatchToolChangedAsksFirst) {
+    {
+        TDokumentProjektu d;
+        TrzyStudnie(d);
+        d.ZapiszJako(Plik(QStringLiteral("Osiedle.prjx")));
+    }
+    TInterakcjaSkryptowa pytania;
+    TProjektForm& o = Okno(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle.prjx")), pytania));
+    o.Dokument().UstawNazweStudni(0, QStringLiteral("Z okna"));
+    FPytania.Wpisy.clear();
+    EXPECT_TRUE(o.ZapiszProjekt());
+    EXPECT_TRUE(FPytania.Wpisy.size() == 1 && FPytania.Wpisy[0].Tytul == QStringLiteral("Zapisano"));
+
+    const auto wsad = [&](const QString& ANazwa) {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), Plik(QStringLiteral("cli")));
+        env.insert(QStringLiteral("TEMP"), Plik(QStringLiteral("cli")));
+        cli.setProcessEnvironment(env);
+        cli.start(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/kamzar-cli"),
+                  {QStringLiteral("projekt"), QStringLiteral("dodaj"), Plik(QStringLiteral("Osiedle.prjx")), QStringLiteral("--typ=J315"),
+                   QStringLiteral("--klasa=B125"), QStringLiteral("--wysokosc=1.5"), QStringLiteral("--nazwa=") + ANazwa});
+        EXPECT_TRUE(cli.waitForFinished(300000));
+        EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        QFile f(Plik(QStringLiteral("Osiedle.prjx")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray zWsadu = wsad(QStringLiteral("Z wsadu"));
+    const QString pytanie = TDokumentProjektu::PytanieOZmianieNaDysku.arg(Plik(QStringLiteral("Osiedle.prjx")));
+    const auto plik = [&](const QString& ANazwa) {
+        QFile f(Plik(ANazwa));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // Cancel: nothing written.
+    o.Dokument().UstawNazweStudni(1, QStringLiteral("Druga z okna"));
+    FPytania.Wpisy.clear();
+    EXPECT_FALSE(o.ZapiszProjekt());
+    ASSERT_EQ(FPytania.Wpisy.size(), 1u);
+    EXPECT_EQ(FPytania.Wpisy[0].Tekst, pytanie);
+    EXPECT_EQ(plik(QStringLiteral("Osiedle.prjx")), zWsadu);
+
+    // Read again: the window shows the batch tool's well, and a save asks no more.
+    FPytania.DodajWybor(0);
+    EXPECT_FALSE(o.ZapiszProjekt());
+    ASSERT_EQ(o.Dokument().LiczbaStudni(), 4);
+    EXPECT_EQ(o.Dokument().Studnia(3)->Nazwa(), QStringLiteral("Z wsadu"));
+    EXPECT_EQ(o.Dokument().Studnia(1)->Nazwa(), QStringLiteral("S2"));
+    EXPECT_FALSE(o.Dokument().CzyZmieniono());
+    FPytania.Wpisy.clear();
+    EXPECT_TRUE(o.ZapiszProjekt());
+    EXPECT_TRUE(FPytania.Wpisy.size() == 1 && FPytania.Wpisy[0].Tytul == QStringLiteral("Zapisano"));
+
+    // Save as: the batch tool's file stays as it wrote it.
+    const QByteArray drugi = wsad(QStringLiteral("Drugi z wsadu"));
+    o.Dokument().UstawNazweStudni(0, QStringLiteral("Znowu z okna"));
+    FPytania.DodajWybor(1);
+    FPlikZapisu = QStringLiteral("Osiedle z okna.prjx");
+    EXPECT_TRUE(o.ZapiszProjekt());
+    EXPECT_EQ(o.SciezkaPliku(), Plik(QStringLiteral("Osiedle z okna.prjx")));
+    EXPECT_EQ(plik(QStringLiteral("Osiedle.prjx")), drugi);
+
+    // Overwrite, knowingly.
+    TInterakcjaSkryptowa odczyt;
+    {
+        auto inny = TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle z okna.prjx")), odczyt);
+        inny->KasujStudnie({0});
+        inny->Zapisz();
+    }
+    FPytania.DodajWybor(2);
+    EXPECT_TRUE(o.ZapiszProjekt());
+    EXPECT_EQ(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle z okna.prjx")), odczyt)->LiczbaStudni(), 4);
+}
+
 }  // namespace
