@@ -72,7 +72,8 @@ public:
         SprawdzPolaczeniaSieci();
         SprawdzWypor();
         SprawdzPrzemarzanie();
-        SprawdzGlebokoscNormy();
+        // The depth limits of the line stay what colours the light; the product standard's is a note.
+        if (!AUproszczone) SprawdzGlebokoscNormy();
         S.StudniaOK = K.OK();
         if (K.Count() == 0) K.Add(TekstStatusu(QStringLiteral("STR_STUDNIA_OK")), S.Nazwa(), tkOK, QStringLiteral("STR_STUDNIA_OK"));
         return S.StudniaOK;
@@ -410,7 +411,7 @@ private:
 
     // The product standard of plastic chambers covers depths to 6 m from ground to invert.
     void SprawdzGlebokoscNormy() {
-        if (S.HStudni() > 6000) DodajZ("OST_GLEBOKOSC_EN13598", tkOstrzezenie, {Metry(S.HStudniM())});
+        if (S.HStudni() > 6000) DodajZ("OST_GLEBOKOSC_EN13598", tkInformacja, {Metry(S.HStudniM())});
     }
 
     void SprawdzFormularze() {
