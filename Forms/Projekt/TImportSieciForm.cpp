@@ -261,6 +261,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             QList<const TStudnia*> kopie;
             for (const TStudniaZSieci& s : okno->Wynik().Studnie) kopie << s.Studnia.get();
             AOkno.UstawBiezacaStudnie(AOkno.Dokument().DodajStudnie(kopie));
+            if (okno->Siec().Epsg) AOkno.Dokument().UstawUkladWspolrzednych(okno->Siec().Epsg);
         } catch (const Exception& e) {
             blad(e.Message());
         }

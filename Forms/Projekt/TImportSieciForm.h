@@ -27,6 +27,7 @@ public:
 
     // The wells of the current rules; the dialog keeps them until it closes.
     const TWynikSieci& Wynik() const { return FWynik; }
+    const TSiecLandXml& Siec() const { return FSiec; }
     TRegulySieci Reguly() const;
 
     QTableWidget* TabelaLinii() const { return FLinie; }
