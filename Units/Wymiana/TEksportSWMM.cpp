@@ -101,7 +101,11 @@ TEksportSWMM TEksportSWMM::Daj(const TProjekt& AProjekt, double ASzorstkosc) {
 
     QByteArray d;
     d += "[TITLE]\n;;Project Title/Notes\n";
-    d += Identyfikator(AProjekt.Nazwa()).toUtf8() == "_" ? QByteArray("Projekt") : AProjekt.Nazwa().simplified().toUtf8();
+    // The title names the network, so that reading the file back updates the same wells.
+    QSet<QString> sieci;
+    for (const TWezel& n : wezly) sieci.insert(n.Studnia->WezelSieci()->Siec);
+    const QString tytul = sieci.size() == 1 && !sieci.begin()->trimmed().isEmpty() ? *sieci.begin() : AProjekt.Nazwa();
+    d += tytul.simplified().isEmpty() ? QByteArray("Projekt") : tytul.simplified().toUtf8();
     d += "\nZAMB SARVO " KAMZAR_WERSJA ", " + UkladWspolrzednych::Opis(AProjekt.UkladWspolrzednych()).toUtf8() + "\n\n";
     d += "[OPTIONS]\n;;Option             Value\n";
     d += Wiersz({"FLOW_UNITS", "LPS"}) + Wiersz({"INFILTRATION", "HORTON"}) + Wiersz({"FLOW_ROUTING", "DYNWAVE"}) +

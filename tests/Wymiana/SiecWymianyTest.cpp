@@ -273,6 +273,7 @@ TEST_F(SiecWymiany, SwmmRoundTripGivesTheSameWellsLevelsAndBases) {
         EXPECT_TRUE(e.Dokument.contains(sekcja)) << sekcja;
     const TSiecLandXml z = TImportSWMM::Czytaj(e.Dokument);
     EXPECT_TRUE(z.Odrzucone.isEmpty());
+    EXPECT_EQ(z.Struktury.value(0).Wezel.Siec, QStringLiteral("K1"));  // read again, the same network
     const TWynikSieci w = TStudnieZSieci().Generuj(z, TRegulySieci::Domyslne());
     ASSERT_EQ(static_cast<int>(w.Studnie.size()), d->LiczbaStudni());
     for (int i = 0; i < d->LiczbaStudni(); ++i) {
