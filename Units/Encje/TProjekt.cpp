@@ -166,6 +166,11 @@ void TProjekt::UstawDaneInwestora(const QString& Value) { UstawTekst(FDaneInwest
 void TProjekt::UstawDaneProjektanta(const QString& Value) { UstawTekst(FDaneProjektanta, Value); }
 void TProjekt::UstawUwagi(const QString& Value) { UstawTekst(FUwagi, Value); }
 
+void TProjekt::UstawUkladWspolrzednych(int Value) {
+    FUkladWspolrzednych = Value > 0 ? Value : 0;
+    Zmieniono();
+}
+
 void TProjekt::UstawDataProj(const QDateTime& Value) {
     FDataProj = Value;
     Zmieniono();
@@ -206,6 +211,7 @@ void TProjekt::Assign(const TProjekt* Source) {
     FDaneInwestora = Source->FDaneInwestora;
     FDaneProjektanta = Source->FDaneProjektanta;
     FUwagi = Source->FUwagi;
+    FUkladWspolrzednych = Source->FUkladWspolrzednych;
     for (int i = 0; i < Source->FUpusty->Count(); ++i) {
         const TUpust* z = Source->FUpusty->Items(i);
         if (TUpust* u = FUpusty->Znajdz(z->Nazwa())) u->UstawUpust(z->Upust());
@@ -230,6 +236,7 @@ QByteArray TProjekt::DajStrumienWlasny() const {
 void TProjekt::PrzywrocWlasne(const QByteArray& AStrumien) {
     FNazwa = DomyslneModelu().DefNazwaProjektu;
     for (QString* t : {&FMiejscowosc, &FOpisProjektu, &FDaneInwestora, &FDaneProjektanta, &FUwagi}) t->clear();
+    FUkladWspolrzednych = 0;
     FDataProj = QDateTime::currentDateTime();
     FKonfiguracjaOptymalizacji->PrzywrocDomyslne();
     CzytajKomponentDo(AStrumien, this);
@@ -599,6 +606,7 @@ void TProjekt::WriteProperties(TWriter& W) const {
     W.WriteStringProp("SDaneInwestora", FDaneInwestora);
     W.WriteStringProp("SDaneProjektanta", FDaneProjektanta);
     W.WriteStringProp("SUwagi", FUwagi);
+    if (FUkladWspolrzednych) W.WriteIntegerProp("SUkladWspolrzednych", FUkladWspolrzednych);
     W.WriteIntegerProp("STypyLiczonychCen", static_cast<qint64>(FTypyLiczonychCen.Bity()));
     W.WriteIntegerProp("SOpcjeDruku", static_cast<qint64>(FOpcjeDruku.Bity()));
     W.WriteBoolProp("SUpustyDzialaja", FUpustyDzialaja);
@@ -630,6 +638,8 @@ bool TProjekt::ReadProperty(const QString& APropName, TReader& R) {
         FDaneProjektanta = R.ReadString();
     else if (APropName == QLatin1String("SUwagi"))
         FUwagi = R.ReadString();
+    else if (APropName == QLatin1String("SUkladWspolrzednych"))
+        FUkladWspolrzednych = static_cast<int>(R.ReadInteger());
     else if (APropName == QLatin1String("STypyLiczonychCen"))
         FTypyLiczonychCen = TTypyElementow::ZBitow(static_cast<std::uint64_t>(R.ReadInteger()));
     else if (APropName == QLatin1String("SOpcjeDruku"))

@@ -123,6 +123,9 @@ public:
     void UstawDaneProjektanta(const QString& Value);
     const QString& Uwagi() const { return FUwagi; }
     void UstawUwagi(const QString& Value);
+    // EPSG code of the positions of the project's network wells, 0 when local (UkladWspolrzednych).
+    int UkladWspolrzednych() const { return FUkladWspolrzednych; }
+    void UstawUkladWspolrzednych(int Value);
 
     void WriteProperties(TWriter& W) const override;
     bool ReadProperty(const QString& APropName, TReader& R) override;
@@ -250,6 +253,7 @@ private:
     QString FDaneInwestora;
     QString FDaneProjektanta;
     QString FUwagi;
+    int FUkladWspolrzednych = 0;
     TUpustyList* FUpusty = nullptr;
     bool FUpustyDzialaja = false;
     TTypOpcjeDruku FOpcjeDruku = TTypOpcjeDruku::Wszystkie();
