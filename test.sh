@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 . scripts/common.sh
 kamzar_instaluj_pakiety
 kamzar_buduj
+kamzar_npm_testy
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure -j "$(nproc)" "$@"

@@ -22,6 +22,8 @@
 #include "Eksport/TEksportSieci.h"
 #include "Encje/TElemList.h"
 #include "Import/TImportListyStudni.h"
+#include "Import/TImportSWMM.h"
+#include "Encje/UkladWspolrzednych.h"
 #include "Import/TPorownanieSieci.h"
 #include "Import/TStudnieZSieci.h"
 #include "Encje/TBudowaZSieci.h"
@@ -37,6 +39,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -208,13 +211,13 @@ QString tekstStanu(TStanStruktury AStan) {
     return {};
 }
 
-int importujSiec(const TArgumenty& A, TSrodowiskoCli& S) {
+int importujSiecZ(const TArgumenty& A, TSrodowiskoCli& S, const std::function<TSiecLandXml()>& ACzytaj) {
     TRegulySieci reguly = regulySieci(A);
     const std::optional<double> spadek = kaskada(A);
     if (const auto kod = S.Uruchom()) return *kod;
     ustawKaskade(spadek);
     reguly.SpadekKaskadyM = DomyslneModelu().SpadekKaskadyM;
-    const TSiecLandXml siec = TImportSieci::CzytajPlik(A.Pozycyjne[1]);
+    const TSiecLandXml siec = ACzytaj();
     const auto blokada = zablokuj(A);
     auto d = otworz(A, S);
     TWynikSieci wynik = TStudnieZSieci().Generuj(siec, reguly);
@@ -235,6 +238,7 @@ int importujSiec(const TArgumenty& A, TSrodowiskoCli& S) {
         kinety.append(z.Kineta);
     }
     porownanie.Zastosuj(*d, wynik, reguly);
+    if (siec.Epsg) d->UstawUkladWspolrzednych(siec.Epsg);
     zapisz(*d);
     QHash<QString, int> wProjekcie;
     for (int i = 0; i < d->LiczbaStudni(); ++i) wProjekcie.insert(d->Studnia(i)->Nazwa(), i);
@@ -275,6 +279,29 @@ int importujSiec(const TArgumenty& A, TSrodowiskoCli& S) {
     json.insert(QStringLiteral("Odrzucone"), odrzucone);
     Drukuj(json);
     return 0;
+}
+
+int importujSiec(const TArgumenty& A, TSrodowiskoCli& S) {
+    return importujSiecZ(A, S, [&] { return TImportSieci::CzytajPlik(A.Pozycyjne[1]); });
+}
+
+int importujSwmm(const TArgumenty& A, TSrodowiskoCli& S) {
+    double srednica = 1.0;
+    if (A.Ma(QStringLiteral("--srednica"))) {
+        bool ok = false;
+        srednica = A.Wartosc(QStringLiteral("--srednica")).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok || srednica <= 0 || srednica > 5) throw TBladUzycia{QStringLiteral("--srednica: średnica studni w metrach, np. 1.0")};
+    }
+    std::optional<int> uklad;
+    if (A.Ma(QStringLiteral("--uklad"))) {
+        uklad = UkladWspolrzednych::ZTekstu(A.Wartosc(QStringLiteral("--uklad")));
+        if (!uklad) throw TBladUzycia{QStringLiteral("--uklad: kod EPSG (np. 2177) albo lokalny")};
+    }
+    return importujSiecZ(A, S, [&] {
+        TSiecLandXml s = TImportSWMM::CzytajPlik(A.Pozycyjne[1], srednica);
+        if (uklad) s.Epsg = *uklad;
+        return s;
+    });
 }
 
 int eksportSieci(const TArgumenty& A, TSrodowiskoCli& S) {
@@ -581,6 +608,23 @@ QList<TPolecenie> PoleceniaProjektu() {
                         "  z nazwą, wierszem pliku i powodem (kod 2).\n"
                         "  --pomin-bledne     zapisuje poprawne studnie i wypisuje odrzucone"),
          importujSiec},
+        {{projekt, QStringLiteral("importuj-swmm")},
+         {kPlik, QStringLiteral("SIEC.inp")},
+         {{QStringLiteral("--klasa"), QStringLiteral("KOD")},
+          {QStringLiteral("--linia"), QStringLiteral("SREDNICA=TYP"), true},
+          {QStringLiteral("--inna-srednica"), QStringLiteral("wieksza|odrzuc")},
+          {QStringLiteral("--kaskada"), QStringLiteral("M")},
+          {QStringLiteral("--srednica"), QStringLiteral("M")},
+          {QStringLiteral("--uklad"), QStringLiteral("EPSG|lokalny")},
+          {QStringLiteral("--pomin-bledne"), {}},
+          {QStringLiteral("--czekaj"), QStringLiteral("S")}},
+         QStringLiteral("Jak importuj-siec, z pliku EPA SWMM 5 (.inp): węzły [JUNCTIONS] i [OUTFALLS] to studnie (teren =\n"
+                        "  dno + MaxDepth), kanały [CONDUITS] z przekrojami [XSECTIONS] to rury, [COORDINATES] położenie.\n"
+                        "  Jednostki LPS/CMS/MLD w metrach, CFS/GPM/MGD w stopach; LINK_OFFSETS DEPTH albo ELEVATION;\n"
+                        "  UTF-8 albo Windows-1250. Linia studni ze znacznika węzła [TAGS] (np. R1000NG), inaczej\n"
+                        "  z --srednica M (średnica studni, domyślnie 1.0). --uklad: układ współrzędnych pliku.\n"
+                        "  Błędny wiersz odrzuca plik z nazwą sekcji i numerem wiersza (kod 2)."),
+         importujSwmm},
         {{projekt, QStringLiteral("dodaj")},
          {kPlik},
          opcjeDodaj,

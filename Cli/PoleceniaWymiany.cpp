@@ -7,7 +7,11 @@
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
 #include "Wymiana/TEksportDXF.h"
+#include "Wymiana/TEksportGPKG.h"
 #include "Wymiana/TEksportIFC.h"
+#include "Wymiana/TEksportSWMM.h"
+
+#include <QJsonArray>
 
 namespace {
 
@@ -47,9 +51,57 @@ int rysunek(const TArgumenty& A, TSrodowiskoCli& S) {
 
 int ifc(const TArgumenty& A, TSrodowiskoCli& S) {
     if (!A.Ma(kO)) throw TBladUzycia{QStringLiteral("wymagana opcja -o")};
+    EksportIFC::TSchemat schemat = EksportIFC::TSchemat::IFC4X3;
+    if (A.Ma(QStringLiteral("--schemat"))) {
+        const auto s = EksportIFC::SchematZTekstu(A.Wartosc(QStringLiteral("--schemat")));
+        if (!s) throw TBladUzycia{QStringLiteral("--schemat: IFC4X3 albo IFC4")};
+        schemat = *s;
+    }
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
-    zapisz(A, EksportIFC::DajProjekt(*d->Projekt(), A.Wartosc(kO)));
+    zapisz(A, EksportIFC::DajProjekt(*d->Projekt(), A.Wartosc(kO), QDateTime::currentDateTime(), schemat));
+    return 0;
+}
+
+int swmm(const TArgumenty& A, TSrodowiskoCli& S) {
+    if (!A.Ma(kO)) throw TBladUzycia{QStringLiteral("wymagana opcja -o")};
+    double n = TEksportSWMM::DomyslnaSzorstkosc;
+    if (A.Ma(QStringLiteral("--szorstkosc"))) {
+        bool ok = false;
+        n = A.Wartosc(QStringLiteral("--szorstkosc")).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok || n <= 0 || n > 1) throw TBladUzycia{QStringLiteral("--szorstkosc: współczynnik Manninga, np. 0.011")};
+    }
+    if (const auto kod = S.Uruchom()) return *kod;
+    auto d = otworz(A, S);
+    const TEksportSWMM e = TEksportSWMM::Daj(*d->Projekt(), n);
+    try {
+        TEksport::ZapiszDane(A.Wartosc(kO), e.Dokument);
+    } catch (const EInOutError& b) {
+        throw EBladZapisu(b.Message());
+    }
+    QJsonArray pominiete;
+    for (const TPominietaStudnia& p : e.Pominiete) {
+        pominiete.append(QJsonObject{{QStringLiteral("Nazwa"), p.Nazwa}, {QStringLiteral("Powod"), p.Powod}});
+        PiszBlad(QStringLiteral("Pominięto studnię „%1”: %2\n").arg(p.Nazwa, p.Powod));
+    }
+    Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)},
+                       {QStringLiteral("Wezly"), e.LiczbaWezlow},
+                       {QStringLiteral("Kanaly"), e.LiczbaKanalow},
+                       {QStringLiteral("Pominiete"), pominiete}});
+    return 0;
+}
+
+int gpkg(const TArgumenty& A, TSrodowiskoCli& S) {
+    if (!A.Ma(kO)) throw TBladUzycia{QStringLiteral("wymagana opcja -o")};
+    if (const auto kod = S.Uruchom()) return *kod;
+    auto d = otworz(A, S);
+    const TEksportGPKG e = TEksportGPKG::Daj(*d->Projekt());
+    try {
+        TEksport::ZapiszDane(A.Wartosc(kO), e.Dane);
+    } catch (const EInOutError& b) {
+        throw EBladZapisu(b.Message());
+    }
+    Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)}, {QStringLiteral("Studnie"), e.LiczbaStudni}, {QStringLiteral("Kanaly"), e.LiczbaKanalow}});
     return 0;
 }
 
@@ -67,8 +119,26 @@ QList<TPolecenie> PoleceniaWymiany() {
          rysunek},
         {{projekt, QStringLiteral("ifc")},
          {plik},
-         {{kO, QStringLiteral("PLIK.ifc")}},
-         QStringLiteral("Model IFC4 projektu: każda studzienka jako komora z bryłą, danymi i elementami."),
+         {{kO, QStringLiteral("PLIK.ifc")}, {QStringLiteral("--schemat"), QStringLiteral("IFC4X3|IFC4")}},
+         QStringLiteral("Model IFC projektu: każda studzienka jako komora z bryłą, danymi i elementami. IFC 4.3 (domyślnie)\n"
+                        "  dodaje sieć: rury między studniami wzdłuż rzędnych dna, porty połączone od wylotu do wlotu,\n"
+                        "  system kanalizacji i położenie na mapie (IfcMapConversion), gdy projekt ma układ współrzędnych;\n"
+                        "  --schemat IFC4: same komory, jak we wcześniejszych wersjach."),
          ifc},
+        {{projekt, QStringLiteral("eksport-swmm")},
+         {plik},
+         {{kO, QStringLiteral("SIEC.inp")}, {QStringLiteral("--szorstkosc"), QStringLiteral("N")}},
+         QStringLiteral("Studnie z sieci jako plik EPA SWMM 5 (.inp) dla modelu hydraulicznego: węzły na dnie studni\n"
+                        "  z głębokością do terenu (studnia bez odpływu jako wylot), kanały okrągłe z rzędnymi dna na obu\n"
+                        "  końcach (LINK_OFFSETS ELEVATION), współrzędne; przepływ w l/s. --szorstkosc: współczynnik\n"
+                        "  Manninga (domyślnie 0.011). Studnie spoza sieci są pomijane i wypisane z powodem."),
+         swmm},
+        {{projekt, QStringLiteral("eksport-gpkg")},
+         {plik},
+         {{kO, QStringLiteral("PLIK.gpkg")}},
+         QStringLiteral("Warstwy GIS jako GeoPackage: punkty \"studnie\" (nazwa, linia, średnica, materiał, rzędne,\n"
+                        "  głębokość, klasa, drabinka, cena, stan) i dla sieci linie \"kanaly\" (od, do, DN, materiał,\n"
+                        "  rzędne dna, długość, spadek) w układzie współrzędnych projektu."),
+         gpkg},
     };
 }

@@ -5,7 +5,7 @@ KAMZAR_PAKIETY=(
   libsqlite3-dev sqlite3 libzip-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 imagemagick poppler-utils fonts-dejavu-core libxml2-utils
-  libxlsxwriter-dev libglpk-dev python3-ezdxf python3-openpyxl
+  libxlsxwriter-dev libglpk-dev python3-ezdxf python3-openpyxl gdal-bin python3-gdal
 )
 
 # Without arguments the build's packages; a script that needs more names its own.
@@ -46,4 +46,13 @@ kamzar_buduj() {
   fi
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
   cmake --build build -j "$(nproc)"
+}
+
+# web-ifc from the npm registry for the IFC test's independent reader, into build/npm; without
+# npm the test says it skipped.
+kamzar_npm_testy() {
+  command -v npm >/dev/null 2>&1 || { echo "npm missing: the IFC test skips web-ifc"; return 0; }
+  [ -d build/npm/node_modules/web-ifc ] && return 0
+  mkdir -p build/npm
+  (cd build/npm && npm install --no-audit --no-fund web-ifc) || echo "web-ifc not installed: the IFC test skips it"
 }

@@ -39,6 +39,7 @@ public:
     // The wells of the current rules; the dialog keeps them until it closes (an update takes them).
     const TWynikSieci& Wynik() const { return FWynik; }
     TWynikSieci& Wynik() { return FWynik; }
+    const TSiecLandXml& Siec() const { return FSiec; }
     TRegulySieci Reguly() const;
     // The file against the project's wells of the network, for the current rules; nothing without a project.
     const std::optional<TPorownanieSieci>& Porownanie() const { return FPorownanie; }

@@ -42,7 +42,9 @@
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
 #include "Wymiana/TEksportDXF.h"
+#include "Wymiana/TEksportGPKG.h"
 #include "Wymiana/TEksportIFC.h"
+#include "Wymiana/TEksportSWMM.h"
 
 #include <QAction>
 #include <QApplication>
@@ -408,8 +410,11 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
         form->DodajDuzy(actRaporty[6 + i]);
     }
     TGrupaWstegi* projektant = strRaporty->DodajGrupe(QStringLiteral("Dla projektanta"));
-    projektant->DodajDuzy(akcja(QStringLiteral("Rysunek DXF"), NumeryIkon::Raport, {}, [this] { EksportDlaProjektanta(false); }));
-    projektant->DodajDuzy(akcja(QStringLiteral("Model IFC"), NumeryIkon::Raport, {}, [this] { EksportDlaProjektanta(true); }));
+    projektant->DodajDuzy(akcja(QStringLiteral("Rysunek DXF"), NumeryIkon::Raport, {}, [this] { EksportDlaProjektanta(TEksportProjektanta::Dxf); }));
+    projektant->DodajDuzy(akcja(QStringLiteral("Model IFC"), NumeryIkon::Raport, {}, [this] { EksportDlaProjektanta(TEksportProjektanta::Ifc); }));
+    projektant->DodajDuzy(akcja(QStringLiteral("Model SWMM"), NumeryIkon::Raport, {}, [this] { EksportDlaProjektanta(TEksportProjektanta::Swmm); }));
+    projektant->DodajDuzy(akcja(QStringLiteral("Warstwa GIS (GeoPackage)"), NumeryIkon::Raport, {},
+                                [this] { EksportDlaProjektanta(TEksportProjektanta::GeoPackage); }));
     FWstega->DodajStrone(QStringLiteral("Inne"))->DodajGrupe(QStringLiteral("Aktualizacja"))->DodajDuzy(actAktualizujCeny);
 
     // "Edycja", merged into the main window's menu bar while this window is active.
@@ -1021,15 +1026,32 @@ void TProjektForm::ZapiszEksport(const QString& Plik, const std::function<QByteA
     });
 }
 
-void TProjektForm::EksportDlaProjektanta(bool Ifc) {
+void TProjektForm::EksportDlaProjektanta(TEksportProjektanta Rodzaj) {
     Log().Add(objectName() + QStringLiteral(": EksportDlaProjektanta"));
     int wybrany = 0;
-    const QString plik = Ifc ? WybierzPlikEksportu({QStringLiteral("Model IFC (*.ifc)")}, {QStringLiteral("ifc")}, wybrany)
-                             : WybierzPlikEksportu({QStringLiteral("Rysunek DXF (*.dxf)")}, {QStringLiteral("dxf")}, wybrany);
+    QString plik;
+    switch (Rodzaj) {
+    case TEksportProjektanta::Dxf: plik = WybierzPlikEksportu({QStringLiteral("Rysunek DXF (*.dxf)")}, {QStringLiteral("dxf")}, wybrany); break;
+    case TEksportProjektanta::Ifc:
+        plik = WybierzPlikEksportu({QStringLiteral("Model IFC 4.3 (*.ifc)"), QStringLiteral("Model IFC4 (*.ifc)")},
+                                   {QStringLiteral("ifc"), QStringLiteral("ifc")}, wybrany);
+        break;
+    case TEksportProjektanta::Swmm: plik = WybierzPlikEksportu({QStringLiteral("Model SWMM (*.inp)")}, {QStringLiteral("inp")}, wybrany); break;
+    case TEksportProjektanta::GeoPackage:
+        plik = WybierzPlikEksportu({QStringLiteral("Warstwa GIS GeoPackage (*.gpkg)")}, {QStringLiteral("gpkg")}, wybrany);
+        break;
+    }
     if (plik.isEmpty()) return;
     ZapiszEksport(plik, [&] {
         const TProjekt& p = *FDokument->Projekt();
-        return Ifc ? EksportIFC::DajProjekt(p, plik) : EksportDXF::DajProjekt(p);
+        switch (Rodzaj) {
+        case TEksportProjektanta::Dxf: return EksportDXF::DajProjekt(p);
+        case TEksportProjektanta::Ifc:
+            return EksportIFC::DajProjekt(p, plik, QDateTime::currentDateTime(), wybrany == 1 ? EksportIFC::TSchemat::IFC4 : EksportIFC::TSchemat::IFC4X3);
+        case TEksportProjektanta::Swmm: return TEksportSWMM::Daj(p).Dokument;
+        case TEksportProjektanta::GeoPackage: return TEksportGPKG::Daj(p).Dane;
+        }
+        return QByteArray();
     });
 }
 

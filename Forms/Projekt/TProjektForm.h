@@ -143,7 +143,8 @@ public:
     void PokazRaport(int Typ, bool Optymalizowany);
     void Eksport(TTypZestawienia Typ, TTypUnitEksport Format);
     // The project's drawing (DXF) or model (IFC) for the design office.
-    void EksportDlaProjektanta(bool Ifc);
+    enum class TEksportProjektanta { Dxf, Ifc, Swmm, GeoPackage };
+    void EksportDlaProjektanta(TEksportProjektanta Rodzaj);
     // A submenu of a grid's popup exporting the statement Typ as "xlsx (MS Excel)", "xls (MS Excel 2003)" or "csv".
     void DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ);
     // A well list from a sewer design: the rows it can add and the refused ones are shown first,

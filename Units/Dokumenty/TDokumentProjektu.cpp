@@ -606,6 +606,14 @@ void TDokumentProjektu::UstawOpis(TPoleOpisu APole, const QString& ATekst) {
     });
 }
 
+void TDokumentProjektu::UstawUkladWspolrzednych(int AEpsg) {
+    if (std::max(AEpsg, 0) == FProjekt->UkladWspolrzednych()) return;
+    Operacja("UstawUkladWspolrzednych", TZmianaDokumentu::Opisy, -1, TPo::Nic, [&] {
+        FProjekt->UstawUkladWspolrzednych(AEpsg);
+        return true;
+    });
+}
+
 void TDokumentProjektu::UstawDateProjektu(const QDateTime& AData) {
     if (!AData.isValid() || AData == FProjekt->DataProj()) return;
     Operacja("UstawDateProjektu", TZmianaDokumentu::Opisy, -1, TPo::Nic, [&] {

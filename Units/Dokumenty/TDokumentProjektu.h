@@ -164,6 +164,8 @@ public:
 
     // Descriptions and options.
     void UstawOpis(TPoleOpisu APole, const QString& ATekst);
+    // The EPSG code of the project's positions, 0 for a local system; one undo step.
+    void UstawUkladWspolrzednych(int AEpsg);
     void UstawDateProjektu(const QDateTime& AData);
     void DodajAutotekst(const QString& ATekst);
     void UstawOpcjeDruku(TTypOpcjeDruku AOpcje);

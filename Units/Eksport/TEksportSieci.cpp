@@ -4,6 +4,7 @@
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TypyProste.h"
+#include "Encje/UkladWspolrzednych.h"
 #include "Import/TStudnieZSieci.h"
 #include "Platforma/ZapisBezpieczny.h"
 
@@ -18,6 +19,15 @@ namespace {
 
 // xs:double: a point, no grouping, whatever the user's locale.
 QString Liczba(double AValue) { return QString::number(AValue, 'g', 15); }
+
+// The schema's pipeNetworkType; a network that never said is a sanitary one.
+QString TypSieci(const QString& ATyp) {
+    const QString t = ATyp.toLower();
+    if (t.isEmpty()) return QStringLiteral("sanitary");
+    for (const char* z : {"sanitary", "storm", "water", "other"})
+        if (t == QLatin1String(z)) return t;
+    return QStringLiteral("other");
+}
 
 QString Cena(double AValue) { return QString::number(AValue, 'f', 2); }
 
@@ -85,9 +95,13 @@ TEksportSieci TEksportSieci::Daj(const TProjekt& AProjekt) {
         throw Exception(QStringLiteral("Nie ma czego eksportować: sieć LandXML wymaga co najmniej dwóch studni z sieci połączonych rurą "
                                        "(studnie zaimportowane z pliku LandXML)"));
 
-    QSet<QString> sieci;
-    for (const TStruktura& s : struktury) sieci.insert(s.Studnia->WezelSieci()->Siec);
+    QSet<QString> sieci, typy;
+    for (const TStruktura& s : struktury) {
+        sieci.insert(s.Studnia->WezelSieci()->Siec);
+        typy.insert(s.Studnia->WezelSieci()->TypSieci);
+    }
     const QString nazwaSieci = sieci.size() == 1 && !sieci.begin()->isEmpty() ? *sieci.begin() : AProjekt.Nazwa();
+    const QString typSieci = TypSieci(typy.size() == 1 ? *typy.begin() : QString());
 
     QXmlStreamWriter x(&w.Dokument);
     x.setAutoFormatting(true);
@@ -108,13 +122,18 @@ TEksportSieci TEksportSieci::Daj(const TProjekt& AProjekt) {
     x.writeAttribute(QStringLiteral("pressureUnit"), QStringLiteral("HPA"));
     x.writeAttribute(QStringLiteral("diameterUnit"), QStringLiteral("meter"));
     x.writeEndElement();
+    if (const int epsg = AProjekt.UkladWspolrzednych()) {
+        x.writeEmptyElement(QStringLiteral("CoordinateSystem"));
+        if (const QString n = UkladWspolrzednych::Nazwa(epsg); !n.isEmpty()) x.writeAttribute(QStringLiteral("name"), n);
+        x.writeAttribute(QStringLiteral("epsgCode"), QString::number(epsg));
+    }
     x.writeEmptyElement(QStringLiteral("Application"));
     x.writeAttribute(QStringLiteral("name"), QStringLiteral("ZAMB SARVO"));
     x.writeAttribute(QStringLiteral("version"), QStringLiteral(KAMZAR_WERSJA));
     x.writeStartElement(QStringLiteral("PipeNetworks"));
     x.writeStartElement(QStringLiteral("PipeNetwork"));
     x.writeAttribute(QStringLiteral("name"), nazwaSieci);
-    x.writeAttribute(QStringLiteral("pipeNetType"), QStringLiteral("sanitary"));
+    x.writeAttribute(QStringLiteral("pipeNetType"), typSieci);
 
     x.writeStartElement(QStringLiteral("Structs"));
     for (const TStruktura& st : struktury) {
@@ -122,6 +141,7 @@ TEksportSieci TEksportSieci::Daj(const TProjekt& AProjekt) {
         const TWezelSieci& wezel = *s.WezelSieci();
         x.writeStartElement(QStringLiteral("Struct"));
         x.writeAttribute(QStringLiteral("name"), s.Nazwa());
+        if (!wezel.Opis.isEmpty()) x.writeAttribute(QStringLiteral("desc"), wezel.Opis);
         x.writeAttribute(QStringLiteral("elevRim"), Liczba(s.RzTerenuM()));
         x.writeAttribute(QStringLiteral("elevSump"), Liczba(s.RzDnaM()));
         x.writeTextElement(QStringLiteral("Center"), Liczba(wezel.PolnocM) + QLatin1Char(' ') + Liczba(wezel.WschodM));
@@ -161,6 +181,8 @@ TEksportSieci TEksportSieci::Daj(const TProjekt& AProjekt) {
         x.writeAttribute(QStringLiteral("name"), r.Nazwa);
         x.writeAttribute(QStringLiteral("refStart"), r.Poczatek);
         x.writeAttribute(QStringLiteral("refEnd"), r.Koniec);
+        if (!r.Opis.isEmpty()) x.writeAttribute(QStringLiteral("desc"), r.Opis);
+        if (r.Spadek) x.writeAttribute(QStringLiteral("slope"), Liczba(*r.Spadek));
         x.writeEmptyElement(QStringLiteral("CircPipe"));
         x.writeAttribute(QStringLiteral("diameter"), Liczba(r.SrednicaM));
         if (!r.Material.isEmpty()) x.writeAttribute(QStringLiteral("material"), r.Material);

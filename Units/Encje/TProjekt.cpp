@@ -178,6 +178,11 @@ void TProjekt::UstawStrefePrzemarzania(int Value) {
     Zmieniono();
 }
 
+void TProjekt::UstawUkladWspolrzednych(int Value) {
+    FUkladWspolrzednych = Value > 0 ? Value : 0;
+    Zmieniono();
+}
+
 void TProjekt::UstawDataProj(const QDateTime& Value) {
     FDataProj = Value;
     Zmieniono();
@@ -220,6 +225,7 @@ void TProjekt::Assign(const TProjekt* Source) {
     FUwagi = Source->FUwagi;
     FRzWodyGruntowejM = Source->FRzWodyGruntowejM;
     FStrefaPrzemarzania = Source->FStrefaPrzemarzania;
+    FUkladWspolrzednych = Source->FUkladWspolrzednych;
     for (int i = 0; i < Source->FUpusty->Count(); ++i) {
         const TUpust* z = Source->FUpusty->Items(i);
         if (TUpust* u = FUpusty->Znajdz(z->Nazwa())) u->UstawUpust(z->Upust());
@@ -246,6 +252,7 @@ void TProjekt::PrzywrocWlasne(const QByteArray& AStrumien) {
     for (QString* t : {&FMiejscowosc, &FOpisProjektu, &FDaneInwestora, &FDaneProjektanta, &FUwagi}) t->clear();
     FRzWodyGruntowejM.reset();
     FStrefaPrzemarzania = 0;
+    FUkladWspolrzednych = 0;
     FDataProj = QDateTime::currentDateTime();
     FKonfiguracjaOptymalizacji->PrzywrocDomyslne();
     CzytajKomponentDo(AStrumien, this);
@@ -615,6 +622,7 @@ void TProjekt::WriteProperties(TWriter& W) const {
     W.WriteStringProp("SDaneInwestora", FDaneInwestora);
     W.WriteStringProp("SDaneProjektanta", FDaneProjektanta);
     W.WriteStringProp("SUwagi", FUwagi);
+    if (FUkladWspolrzednych) W.WriteIntegerProp("SUkladWspolrzednych", FUkladWspolrzednych);
     W.WriteIntegerProp("STypyLiczonychCen", static_cast<qint64>(FTypyLiczonychCen.Bity()));
     W.WriteIntegerProp("SOpcjeDruku", static_cast<qint64>(FOpcjeDruku.Bity()));
     W.WriteBoolProp("SUpustyDzialaja", FUpustyDzialaja);
@@ -648,6 +656,8 @@ bool TProjekt::ReadProperty(const QString& APropName, TReader& R) {
         FDaneProjektanta = R.ReadString();
     else if (APropName == QLatin1String("SUwagi"))
         FUwagi = R.ReadString();
+    else if (APropName == QLatin1String("SUkladWspolrzednych"))
+        FUkladWspolrzednych = static_cast<int>(R.ReadInteger());
     else if (APropName == QLatin1String("STypyLiczonychCen"))
         FTypyLiczonychCen = TTypyElementow::ZBitow(static_cast<std::uint64_t>(R.ReadInteger()));
     else if (APropName == QLatin1String("SOpcjeDruku"))

@@ -129,6 +129,9 @@ public:
     // Frost zone 1-4, 0 none.
     int StrefaPrzemarzania() const override { return FStrefaPrzemarzania; }
     void UstawStrefePrzemarzania(int Value);
+    // EPSG code of the positions of the project's network wells, 0 when local (UkladWspolrzednych).
+    int UkladWspolrzednych() const { return FUkladWspolrzednych; }
+    void UstawUkladWspolrzednych(int Value);
 
     void WriteProperties(TWriter& W) const override;
     bool ReadProperty(const QString& APropName, TReader& R) override;
@@ -258,6 +261,7 @@ private:
     QString FUwagi;
     std::optional<double> FRzWodyGruntowejM;
     int FStrefaPrzemarzania = 0;
+    int FUkladWspolrzednych = 0;
     TUpustyList* FUpusty = nullptr;
     bool FUpustyDzialaja = false;
     TTypOpcjeDruku FOpcjeDruku = TTypOpcjeDruku::Wszystkie();

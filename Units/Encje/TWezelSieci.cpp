@@ -17,9 +17,11 @@ QByteArray TWezelSieci::DoJson() const {
                       {QStringLiteral("m"), r.Material}};
         if (!r.Sciana.isEmpty()) o.insert(QStringLiteral("w"), r.Sciana);
         if (r.Kierunek) o.insert(QStringLiteral("a"), *r.Kierunek);
+        if (!r.Opis.isEmpty()) o.insert(QStringLiteral("o"), r.Opis);
+        if (r.Spadek) o.insert(QStringLiteral("s"), *r.Spadek);
         rury.append(o);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("s"), Siec},
+    QJsonObject w{{QStringLiteral("s"), Siec},
                                      {QStringLiteral("t"), Struktura},
                                      {QStringLiteral("n"), PolnocM},
                                      {QStringLiteral("e"), WschodM},
@@ -28,8 +30,10 @@ QByteArray TWezelSieci::DoJson() const {
                                      {QStringLiteral("i"), inwerty},
                                      {QStringLiteral("r"), rury},
                                      {QStringLiteral("u"), QJsonArray::fromStringList(Uwagi)},
-                                     {QStringLiteral("b"), QJsonArray::fromStringList(UwagiBudowy)}})
-        .toJson(QJsonDocument::Compact);
+                                     {QStringLiteral("b"), QJsonArray::fromStringList(UwagiBudowy)}};
+    if (!TypSieci.isEmpty()) w.insert(QStringLiteral("y"), TypSieci);
+    if (!Opis.isEmpty()) w.insert(QStringLiteral("o"), Opis);
+    return QJsonDocument(w).toJson(QJsonDocument::Compact);
 }
 
 std::optional<TWezelSieci> TWezelSieci::ZJson(const QByteArray& AJson) {
@@ -39,6 +43,8 @@ std::optional<TWezelSieci> TWezelSieci::ZJson(const QByteArray& AJson) {
     TWezelSieci w;
     w.Siec = o.value(QStringLiteral("s")).toString();
     w.Struktura = o.value(QStringLiteral("t")).toString();
+    w.TypSieci = o.value(QStringLiteral("y")).toString();
+    w.Opis = o.value(QStringLiteral("o")).toString();
     w.PolnocM = o.value(QStringLiteral("n")).toDouble();
     w.WschodM = o.value(QStringLiteral("e")).toDouble();
     w.MaCentrum = o.value(QStringLiteral("c")).toBool(true);
@@ -57,6 +63,8 @@ std::optional<TWezelSieci> TWezelSieci::ZJson(const QByteArray& AJson) {
         rura.Material = r.value(QStringLiteral("m")).toString();
         rura.Sciana = r.value(QStringLiteral("w")).toString();
         if (r.contains(QStringLiteral("a"))) rura.Kierunek = r.value(QStringLiteral("a")).toDouble();
+        rura.Opis = r.value(QStringLiteral("o")).toString();
+        if (r.contains(QStringLiteral("s"))) rura.Spadek = r.value(QStringLiteral("s")).toDouble();
         w.Rury.append(rura);
     }
     for (const QJsonValue& v : o.value(QStringLiteral("u")).toArray()) w.Uwagi.append(v.toString());

@@ -27,12 +27,17 @@ struct TRuraSieci {
     // Bearing from this well's centre to the pipe's other end, degrees from north; none when
     // either centre is unknown.
     std::optional<double> Kierunek;
+    QString Opis;
+    // As the file gave it, written back unchanged.
+    std::optional<double> Spadek;
     bool operator==(const TRuraSieci&) const = default;
 };
 
 struct TWezelSieci {
     QString Siec;       // the PipeNetwork's name
     QString Struktura;  // the structure's name in it, which pipes refer to
+    QString TypSieci;   // pipeNetType ("sanitary", "storm", ...), empty when the file gave none
+    QString Opis;
     double PolnocM = 0;
     double WschodM = 0;
     bool MaCentrum = true;  // the file gave the structure's place

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -201,9 +202,12 @@ private:
         const QString rodzic = Rodzic(1);
         if ((nazwa == QLatin1String("Metric") || nazwa == QLatin1String("Imperial")) && rodzic == QLatin1String("Units")) {
             CzytajJednostki(Rodzic(2));
+        } else if (nazwa == QLatin1String("CoordinateSystem") && rodzic == QLatin1String("LandXML")) {
+            CzytajUklad();
         } else if (nazwa == QLatin1String("PipeNetwork")) {
             FSieci = true;
             FSiec = Atrybut(QStringLiteral("name"));
+            FTypSieci = Atrybut(QStringLiteral("pipeNetType")).trimmed();
         } else if (nazwa == QLatin1String("Structs") || nazwa == QLatin1String("Pipes")) {
             FJednostkiKolekcji = 0;
         } else if (nazwa == QLatin1String("Struct") && rodzic == QLatin1String("Structs")) {
@@ -215,6 +219,8 @@ private:
             s.S.Linia = static_cast<int>(FXml.lineNumber());
             s.S.Wezel.Siec = FSiec;
             s.S.Wezel.Struktura = s.S.Nazwa;
+            s.S.Wezel.TypSieci = FTypSieci;
+            s.S.Wezel.Opis = Atrybut(QStringLiteral("desc")).trimmed();
             s.Jednostki = FJednostkiKolekcji;
             s.Teren = Liczba(QStringLiteral("elevRim"), &s.Blad);
             s.Dno = Liczba(QStringLiteral("elevSump"), &s.Blad);
@@ -249,6 +255,8 @@ private:
             FRura->R.Nazwa = Atrybut(QStringLiteral("name")).trimmed();
             FRura->R.Poczatek = Atrybut(QStringLiteral("refStart")).trimmed();
             FRura->R.Koniec = Atrybut(QStringLiteral("refEnd")).trimmed();
+            FRura->R.Opis = Atrybut(QStringLiteral("desc")).trimmed();
+            FRura->R.Spadek = Liczba(QStringLiteral("slope"), nullptr);
             FRura->Jednostki = FJednostkiKolekcji;
         } else if (FRura && rodzic == QLatin1String("Pipe") && nazwa == QLatin1String("CircPipe")) {
             FRura->Srednica = Liczba(QStringLiteral("diameter"), nullptr);
@@ -282,6 +290,26 @@ private:
         return std::nullopt;
     }
 
+    // epsgCode, else "EPSG:n" in one of the names.
+    void CzytajUklad() {
+        if (const std::optional<int> e = Epsg(Atrybut(QStringLiteral("epsgCode")))) {
+            FEpsg = *e;
+            return;
+        }
+        static const QRegularExpression wNazwie(QStringLiteral("EPSG:\\s*(\\d{1,9})"), QRegularExpression::CaseInsensitiveOption);
+        for (const QXmlStreamAttribute& a : FXml.attributes())
+            if (const QRegularExpressionMatch m = wNazwie.match(a.value()); m.hasMatch())
+                if (const std::optional<int> e = Epsg(m.captured(1))) {
+                    FEpsg = *e;
+                    return;
+                }
+    }
+    static std::optional<int> Epsg(const QString& ATekst) {
+        bool ok = false;
+        const int n = ATekst.trimmed().toInt(&ok);
+        return ok && n > 0 ? std::optional<int>(n) : std::nullopt;
+    }
+
     void CzytajJednostki(const QString& AZakres) {
         auto jednostka = [this](const QString& AAtrybut, std::optional<double> ADomyslna) -> double {
             const QString t = Atrybut(AAtrybut).trimmed();
@@ -313,6 +341,8 @@ private:
     int FJednostkiKolekcji = 0;
     bool FSieci = false;
     QString FSiec;
+    QString FTypSieci;
+    int FEpsg = 0;
     std::optional<TSurowaStruktura> FStruktura;
     std::optional<TSurowaRura> FRura;
     QString FTekstCentrum;
@@ -329,6 +359,7 @@ double Milimetry(double AMetry) { return std::round(AMetry * 1000) / 1000; }
 TSiecLandXml TCzytnik::Wynik() const {
     // Every number becomes metres here, once.
     TSiecLandXml w;
+    w.Epsg = FEpsg;
     for (const TSurowaRura& r : FRury) {
         TRuraSieci rura = r.R;
         rura.SrednicaM = r.Srednica ? *r.Srednica * FJednostki[r.Jednostki].Srednica : 0;

@@ -45,6 +45,8 @@ struct TSiecLandXml {
     QMap<QString, TRuraSieci> Rury;  // by name
     // Centres of every structure read, refused ones too: the angle at a well needs its neighbours.
     QMap<QString, std::pair<double, double>> Centra;
+    // The file's CoordinateSystem as an EPSG code, 0 when it names none.
+    int Epsg = 0;
 };
 
 class TImportSieci {

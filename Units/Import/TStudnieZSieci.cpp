@@ -197,6 +197,10 @@ TStudniaZSieci TStudnieZSieci::Studnia(const TStrukturaSieci& S, const TSiecLand
     // rebuild needs neither the file nor the neighbours.
     TWezelSieci wezel = S.Wezel;
     for (TRuraSieci& r : wezel.Rury) {
+        // A pipe past the limits refuses its well, as the well's own diameter does.
+        if (!LimityProjektu::MilimetrySrednicy(r.SrednicaM))
+            throw Exception(LimityProjektu::PozaZakresem(QStringLiteral("średnica rury %1").arg(Cytat(r.Nazwa)), r.SrednicaM, 0,
+                                                         LimityProjektu::MaksSrednicaM));
         r.Sciana = R.ScianaMaterialu(r.Material);
         const QString sasiad = r.Poczatek == S.Nazwa ? r.Koniec : r.Poczatek;
         if (S.Wezel.MaCentrum && ASiec.Centra.contains(sasiad))

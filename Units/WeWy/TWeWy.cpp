@@ -6,6 +6,7 @@
 #include "Encje/TStudnia.h"
 #include "Encje/TUpustyList.h"
 #include "Encje/TekstyModelu.h"
+#include "Encje/UkladWspolrzednych.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
 #include "WeWy/LimityProjektu.h"
@@ -151,6 +152,8 @@ void ZapiszWezelSieci(TPisarz& W, TWezel AWezel, const TWezelSieci& S) {
     };
     W.Atrybut(AWezel, QStringLiteral("Nazwa"), S.Siec);
     W.Atrybut(AWezel, QStringLiteral("Struktura"), S.Struktura);
+    if (!S.TypSieci.isEmpty()) W.Atrybut(AWezel, QStringLiteral("Typ"), S.TypSieci);
+    if (!S.Opis.isEmpty()) W.Atrybut(AWezel, QStringLiteral("Opis"), S.Opis);
     liczba(AWezel, QStringLiteral("Polnoc"), S.PolnocM);
     liczba(AWezel, QStringLiteral("Wschod"), S.WschodM);
     if (!S.MaCentrum) W.Atrybut(AWezel, QStringLiteral("BezPolozenia"), TekstLogiczny(true));
@@ -170,6 +173,8 @@ void ZapiszWezelSieci(TPisarz& W, TWezel AWezel, const TWezelSieci& S) {
         if (!r.Material.isEmpty()) W.Atrybut(e, QStringLiteral("Material"), r.Material);
         if (!r.Sciana.isEmpty()) W.Atrybut(e, QStringLiteral("Sciana"), r.Sciana);
         if (r.Kierunek) liczba(e, QStringLiteral("Kierunek"), *r.Kierunek);
+        if (!r.Opis.isEmpty()) W.Atrybut(e, QStringLiteral("Opis"), r.Opis);
+        if (r.Spadek) liczba(e, QStringLiteral("Spadek"), *r.Spadek);
     }
     for (const QString& u : S.Uwagi) W.Atrybut(W.Dodaj(AWezel, QStringLiteral("Uwaga")), QStringLiteral("Tekst"), u);
     for (const QString& u : S.UwagiBudowy) {
@@ -367,10 +372,11 @@ constexpr std::array<QLatin1String, 7> PolaNaglowka = {
     QLatin1String("DataProgramu"), QLatin1String("DataBazy"),      QLatin1String("DataCennika")};
 enum { pnProgram, pnDataStworzenia, pnWersjaStruktury, pnWersjaProgramu, pnDataProgramu, pnDataBazy, pnDataCennika };
 
-constexpr std::array<QLatin1String, 8> PolaProjektu = {
+constexpr std::array<QLatin1String, 9> PolaProjektu = {
     QLatin1String("Nazwa"),         QLatin1String("Miejscowosc"),     QLatin1String("DataProj"), QLatin1String("OpisProjektu"),
-    QLatin1String("DaneInwestora"), QLatin1String("DaneProjektanta"), QLatin1String("Uwagi"),    QLatin1String("UpustyDzialaja")};
-enum { ppNazwa, ppMiejscowosc, ppDataProj, ppOpisProjektu, ppDaneInwestora, ppDaneProjektanta, ppUwagi, ppUpustyDzialaja };
+    QLatin1String("DaneInwestora"), QLatin1String("DaneProjektanta"), QLatin1String("Uwagi"),    QLatin1String("UpustyDzialaja"),
+    QLatin1String("UkladWspolrzednych")};
+enum { ppNazwa, ppMiejscowosc, ppDataProj, ppOpisProjektu, ppDaneInwestora, ppDaneProjektanta, ppUwagi, ppUpustyDzialaja, ppUkladWspolrzednych };
 
 constexpr std::array<QLatin1String, 5> PolaOptymalizacji = {QLatin1String("Algorytm"), QLatin1String("Tryb"), QLatin1String("Wyzwalanie"),
                                                         QLatin1String("DokladnoscWsp"), QLatin1String("WspOdpadow")};
@@ -679,6 +685,12 @@ private:
         P->UstawUwagi(Tekst(p, ppUwagi));
         P->UstawRzWodyGruntowejM(rzWody);
         P->UstawStrefePrzemarzania(strefa);
+        // Older files have none: local.
+        if (const QString uklad = Tekst(p, ppUkladWspolrzednych); !uklad.isEmpty()) {
+            const std::optional<int> epsg = UkladWspolrzednych::ZTekstu(uklad);
+            if (!epsg) ZlaWartosc(QStringLiteral("nieznany układ współrzędnych"), p.Nazwa(ppUkladWspolrzednych), p[ppUkladWspolrzednych].Wiersz, uklad);
+            P->UstawUkladWspolrzednych(*epsg);
+        }
         if (typy) P->UstawTypyLiczonychCen(P->TypyLiczonychCen() & *typy);
         if (opcje) P->UstawOpcjeDruku(P->OpcjeDruku() & *opcje);
         b.Przed(3);
@@ -827,6 +839,8 @@ private:
         TWezelSieci s;
         s.Siec = C.Atrybut(QLatin1String("Nazwa"));
         s.Struktura = C.Atrybut(QLatin1String("Struktura"));
+        s.TypSieci = C.Atrybut(QLatin1String("Typ"));
+        s.Opis = C.Atrybut(QLatin1String("Opis"));
         s.PolnocM = LiczbaZAtrybutu(QLatin1String("Polnoc"), siec, wiersz);
         s.WschodM = LiczbaZAtrybutu(QLatin1String("Wschod"), siec, wiersz);
         s.MaCentrum = C.Atrybut(QLatin1String("BezPolozenia")).compare(QLatin1String("True"), Qt::CaseInsensitive) != 0;
@@ -845,6 +859,9 @@ private:
                 r.Sciana = C.Atrybut(QLatin1String("Sciana"));
                 if (!C.Atrybut(QLatin1String("Kierunek")).isEmpty())
                     r.Kierunek = LiczbaZAtrybutu(QLatin1String("Kierunek"), QStringLiteral("Rura"), C.Wiersz());
+                r.Opis = C.Atrybut(QLatin1String("Opis"));
+                if (!C.Atrybut(QLatin1String("Spadek")).isEmpty())
+                    r.Spadek = LiczbaZAtrybutu(QLatin1String("Spadek"), QStringLiteral("Rura"), C.Wiersz());
                 s.Rury.append(r);
             } else if (C.Jest(QLatin1String("Uwaga"))) {
                 (C.Atrybut(QLatin1String("Zrodlo")) == QLatin1String("budowa") ? s.UwagiBudowy : s.Uwagi).append(C.Atrybut(QLatin1String("Tekst")));
@@ -895,6 +912,7 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     w.Dodaj(p, QStringLiteral("DaneInwestora"), P->DaneInwestora());
     w.Dodaj(p, QStringLiteral("DaneProjektanta"), P->DaneProjektanta());
     w.Dodaj(p, QStringLiteral("Uwagi"), P->Uwagi());
+    w.Dodaj(p, QStringLiteral("UkladWspolrzednych"), UkladWspolrzednych::Kod(P->UkladWspolrzednych()));
     ZapiszZbior(w, w.Dodaj(p, QStringLiteral("TypyLiczonychCen")), P->TypyLiczonychCen(), {elKineta, elZwienczenie, elTrzon, elDodatek});
     ZapiszZbior(w, w.Dodaj(p, QStringLiteral("TypOpcjeDruku")), P->OpcjeDruku(),
                 {odNaglowek, odOpisProjektu, odDaneInwestora, odOsobaSpZest, odUwagi});

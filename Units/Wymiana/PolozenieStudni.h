@@ -1,9 +1,12 @@
 #pragma once
-// Where a well stands in plan, in metres, for the exports that place wells in space (IFC).
+// Where the wells of a project stand in plan, in metres (x east, y north), for the exports that
+// place wells in space (IFC, SWMM, GeoPackage).
 #include <QPointF>
+#include <QVector>
 
-class TStudnia;
+class TStudList;
 
-// A well imported from a sewer network stands at its structure's centre; wells without a place of
-// their own stand in a row along x in the order of the list, far enough apart for the widest well.
-QPointF PolozenieStudni(const TStudnia& AStudnia, int AIndeks);
+// A well imported from a sewer network stands at its structure's centre. Wells without a place of
+// their own stand in a row, in the order of the list, beside the network's bounding box (so they
+// stay near it in a national grid), or from the origin when no well has a place.
+QVector<QPointF> PolozeniaStudni(const TStudList& AStudnie);

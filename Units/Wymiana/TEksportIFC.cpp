@@ -4,12 +4,16 @@
 #include "Encje/TElement.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudList.h"
+#include "Encje/TPolaczeniaStudni.h"
+#include "Encje/TDomyslneModelu.h"
 #include "Encje/TStudnia.h"
+#include "Encje/UkladWspolrzednych.h"
 #include "Wymiana/PolozenieStudni.h"
 #include "Wymiana/TRzutStudni.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -146,9 +150,37 @@ QByteArray Identyfikator(const QString& T) { return Typowana("IFCIDENTIFIER", Te
 QByteArray Kwota(double x) { return Typowana("IFCMONETARYMEASURE", Liczba(x)); }
 QByteArray Sztuki(double x) { return Typowana("IFCCOUNTMEASURE", Liczba(x)); }
 
-void Studnia(TPlikIFC& F, const TStudnia& S, int AIndeks, int AMiejsceTerenu, int AKontekst, QList<int>& AKomory) {
+struct TKomora {
+    int Id = 0;
+    int Miejsce = 0;
+    QPointF Srodek;
+    double RzTerenuM = 0;
+    double PromienM = 0.5;
+};
+
+QByteArray Dlugosc(double x) { return Typowana("IFCLENGTHMEASURE", Liczba(x)); }
+QByteArray DlugoscDodatnia(double x) { return Typowana("IFCPOSITIVELENGTHMEASURE", Liczba(std::max(x, 1e-6))); }
+QByteArray Logiczna(bool x) { return Typowana("IFCBOOLEAN", x ? QByteArray(".T.") : QByteArray(".F.")); }
+
+// An inlet that drops in, by the node's pipes and the user's drop setting.
+bool ZKaskada(const TStudnia& S) {
+    if (!S.WezelSieci()) return false;
+    const TPolaczeniaStudni p = TPolaczeniaStudni::Z(*S.WezelSieci(), DomyslneModelu().SpadekKaskadyM);
+    if (p.Wlot && p.Wlot->Kaskada) return true;
+    return std::any_of(p.DodatkoweWloty.begin(), p.DodatkoweWloty.end(), [](const TRuraStudni& r) { return r.Kaskada; });
+}
+
+bool ZDrabinka(const TStudnia& S) {
+    for (int i = 0; i < S.CountElementyIDodatki(); ++i)
+        if (S.DajElementAlboDodatek(i)->RelTyp() == rtDrabinka) return true;
+    return false;
+}
+
+// Manholes below this depth (ground to invert) count as shallow.
+constexpr double GlebokoscPlytkiejM = 1.5;
+
+TKomora Studnia(TPlikIFC& F, const TStudnia& S, QPointF p, int AMiejsceTerenu, int AKontekst, QList<int>& AKomory) {
     const TRzutStudni r = TRzutStudni::Zbuduj(S);
-    const QPointF p = PolozenieStudni(S, AIndeks);
     const int miejsce = F.Dodaj("IFCLOCALPLACEMENT", Ref(AMiejsceTerenu) + ',' + Ref(F.Uklad(p.x(), p.y(), S.RzTerenuM())));
     QList<int> bryly;
     const int wGore = F.Kierunek(0, 0, 1);
@@ -165,24 +197,36 @@ void Studnia(TPlikIFC& F, const TStudnia& S, int AIndeks, int AMiejsceTerenu, in
         const int rep = F.Dodaj("IFCSHAPEREPRESENTATION", Ref(AKontekst) + ",'Body','SweptSolid'," + Lista(bryly));
         ksztalt = Ref(F.Dodaj("IFCPRODUCTDEFINITIONSHAPE", "$,$," + Lista({rep})));
     }
-    const char* rodzaj = r.Srednica >= 800 ? ".MANHOLE." : ".INSPECTIONCHAMBER.";
+    const bool wlaz = r.Srednica >= 800;
     const int komora = F.Dodaj("IFCDISTRIBUTIONCHAMBERELEMENT", F.NowyGlobalId() + ",$," + Tekst(S.Nazwa()) + ',' +
                                                                      Tekst(QStringLiteral("Studzienka ") + S.TypStudniStr()) + ',' +
                                                                      Tekst(S.TypStudniStr()) + ',' + Ref(miejsce) + ',' + ksztalt + ',' +
-                                                                     Tekst(S.Nazwa()) + ',' + rodzaj);
+                                                                     Tekst(S.Nazwa()) + ',' + (wlaz ? ".MANHOLE." : ".INSPECTIONCHAMBER."));
     AKomory << komora;
 
+    // The chamber's levels are measured from the ground: the invert's depth and the shaft's top.
+    const double glebokosc = S.RzTerenuM() - S.RzDnaM();
+    const double sklepienie = r.Trzon > 0 ? r.TrzonGora / 1000 : 0;
     F.ZestawWlasciwosci(komora, QStringLiteral("Pset_DistributionChamberElementCommon"),
-                        {F.Wlasciwosc(QStringLiteral("Reference"), Identyfikator(S.Nazwa())),
-                         F.Wlasciwosc(QStringLiteral("ChamberLengthOrRadius"), Typowana("IFCPOSITIVELENGTHMEASURE", Liczba(r.Srednica / 2000))),
-                         F.Wlasciwosc(QStringLiteral("InvertLevel"), Typowana("IFCLENGTHMEASURE", Liczba(S.RzDnaM()))),
-                         F.Wlasciwosc(QStringLiteral("SoffitLevel"), Typowana("IFCLENGTHMEASURE", Liczba(S.RzTerenuM())))});
+                        {F.Wlasciwosc(QStringLiteral("Reference"), Identyfikator(S.Nazwa()))});
+    if (wlaz)
+        F.ZestawWlasciwosci(komora, QStringLiteral("Pset_DistributionChamberElementTypeManhole"),
+                            {F.Wlasciwosc(QStringLiteral("InvertLevel"), DlugoscDodatnia(glebokosc)),
+                             F.Wlasciwosc(QStringLiteral("SoffitLevel"), DlugoscDodatnia(sklepienie)),
+                             F.Wlasciwosc(QStringLiteral("IsShallow"), Logiczna(glebokosc < GlebokoscPlytkiejM)),
+                             F.Wlasciwosc(QStringLiteral("HasSteps"), Logiczna(ZDrabinka(S))),
+                             F.Wlasciwosc(QStringLiteral("WithBackdrop"), Logiczna(ZKaskada(S)))});
+    else
+        F.ZestawWlasciwosci(komora, QStringLiteral("Pset_DistributionChamberElementTypeInspectionChamber"),
+                            {F.Wlasciwosc(QStringLiteral("ChamberLengthOrRadius"), DlugoscDodatnia(r.Srednica / 2000)),
+                             F.Wlasciwosc(QStringLiteral("SoffitLevel"), DlugoscDodatnia(sklepienie)),
+                             F.Wlasciwosc(QStringLiteral("WithBackdrop"), Logiczna(ZKaskada(S)))});
     F.ZestawWlasciwosci(komora, QStringLiteral("Kamzar_Studnia"),
                         {F.Wlasciwosc(QStringLiteral("Typ"), Etykieta(S.TypStudniStr())),
                          F.Wlasciwosc(QStringLiteral("Klasa zwieńczenia"), Etykieta(S.KlasaZwienczeniaStr())),
-                         F.Wlasciwosc(QStringLiteral("Rz. terenu"), Typowana("IFCLENGTHMEASURE", Liczba(S.RzTerenuM()))),
-                         F.Wlasciwosc(QStringLiteral("Rz. dna"), Typowana("IFCLENGTHMEASURE", Liczba(S.RzDnaM()))),
-                         F.Wlasciwosc(QStringLiteral("Wysokość"), Typowana("IFCLENGTHMEASURE", Liczba(S.HStudni() / 1000.0))),
+                         F.Wlasciwosc(QStringLiteral("Rz. terenu"), Dlugosc(S.RzTerenuM())),
+                         F.Wlasciwosc(QStringLiteral("Rz. dna"), Dlugosc(S.RzDnaM())),
+                         F.Wlasciwosc(QStringLiteral("Wysokość"), Dlugosc(S.HStudni() / 1000.0)),
                          F.Wlasciwosc(QStringLiteral("Liczba sztuk"), Sztuki(S.LiczbaSztuk())),
                          F.Wlasciwosc(QStringLiteral("Cena 1 szt. netto"), Kwota(S.DajCeneJedn())),
                          F.Wlasciwosc(QStringLiteral("Łączna cena netto"), Kwota(S.DajCene()))});
@@ -208,33 +252,215 @@ void Studnia(TPlikIFC& F, const TStudnia& S, int AIndeks, int AMiejsceTerenu, in
         const int q = F.Dodaj("IFCELEMENTQUANTITY", F.NowyGlobalId() + ",$,'Kamzar_Ilosci',$,$," + Lista(ilosci));
         F.Dodaj("IFCRELDEFINESBYPROPERTIES", F.NowyGlobalId() + ",$,$,$," + Lista({komora}) + ',' + Ref(q));
     }
+    return {komora, miejsce, p, S.RzTerenuM(), r.Srednica / 2000};
+}
+
+// A pipe between two exported wells, flow from Od to Do.
+struct TRuraIFC {
+    TRuraSieci Rura;
+    int Od = 0, Do = 0;
+    double RzOd = 0, RzDo = 0;
+};
+
+QVector<TRuraIFC> RuryMiedzyStudniami(const TStudList& AStudnie) {
+    // Pipes name structures within their network; the first well of a structure stands for it.
+    QHash<QPair<QString, QString>, int> struktury;
+    for (int i = 0; i < AStudnie.Count(); ++i)
+        if (const auto& w = AStudnie.Items(i)->WezelSieci(); w && !struktury.contains({w->Siec, w->Struktura})) struktury.insert({w->Siec, w->Struktura}, i);
+    const auto inwert = [&AStudnie](int AStudnia, const QString& ARura, bool AWylot) {
+        const TStudnia& s = *AStudnie.Items(AStudnia);
+        for (const TInwertSieci& i : s.WezelSieci()->Inwerty)
+            if (i.Rura == ARura && i.Wylot == AWylot) return i.RzednaM;
+        for (const TInwertSieci& i : s.WezelSieci()->Inwerty)
+            if (i.Rura == ARura) return i.RzednaM;
+        return s.RzDnaM();
+    };
+    QVector<TRuraIFC> w;
+    QSet<QPair<QString, QString>> wziete;
+    for (int i = 0; i < AStudnie.Count(); ++i) {
+        const auto& wezel = AStudnie.Items(i)->WezelSieci();
+        if (!wezel || struktury.value({wezel->Siec, wezel->Struktura}) != i) continue;
+        for (const TRuraSieci& r : wezel->Rury) {
+            const auto od = struktury.constFind({wezel->Siec, r.Poczatek}), do_ = struktury.constFind({wezel->Siec, r.Koniec});
+            if (od == struktury.cend() || do_ == struktury.cend() || *od == *do_ || wziete.contains({wezel->Siec, r.Nazwa})) continue;
+            wziete.insert({wezel->Siec, r.Nazwa});
+            w.append({r, *od, *do_, inwert(*od, r.Nazwa, true), inwert(*do_, r.Nazwa, false)});
+        }
+    }
+    return w;
+}
+
+struct TSiecIFC {
+    QList<int> Rury;
+    int Porty = 0;
+    int Polaczenia = 0;
+};
+
+// A port of an element placed at APunkt within its placement; its pipe set names the DN.
+int Port(TPlikIFC& F, int AMiejsce, double X, double Y, double Z, const QString& ANazwa, bool AWyplyw, const QByteArray& ASystem,
+         const TRuraSieci& ARura) {
+    const int miejsce = F.Dodaj("IFCLOCALPLACEMENT", Ref(AMiejsce) + ',' + Ref(F.Uklad(X, Y, Z)));
+    const int port = F.Dodaj("IFCDISTRIBUTIONPORT", F.NowyGlobalId() + ",$," + Tekst(ANazwa) + ",$,$," + Ref(miejsce) + ",$," +
+                                                        (AWyplyw ? ".SOURCE." : ".SINK.") + ",.PIPE.," + ASystem);
+    F.ZestawWlasciwosci(port, QStringLiteral("Pset_DistributionPortTypePipe"),
+                        {F.Wlasciwosc(QStringLiteral("NominalDiameter"), DlugoscDodatnia(TPolaczeniaStudni::DN(ARura.SrednicaM) / 1000.0)),
+                         F.Wlasciwosc(QStringLiteral("InnerDiameter"), DlugoscDodatnia(ARura.SrednicaM))});
+    return port;
+}
+
+TSiecIFC Siec(TPlikIFC& F, const TStudList& AStudnie, const QVector<TKomora>& AKomory, int AMiejsceTerenu, int AKontekst,
+              const QByteArray& ASystem) {
+    TSiecIFC w;
+    QHash<int, QList<int>> portyKomor;
+    const int wGore = F.Kierunek(0, 0, 1);
+    for (const TRuraIFC& r : RuryMiedzyStudniami(AStudnie)) {
+        const TKomora& a = AKomory[r.Od];
+        const TKomora& b = AKomory[r.Do];
+        const QPointF d = b.Srodek - a.Srodek;
+        const double poziomo = std::hypot(d.x(), d.y());
+        const QPointF u = poziomo > 1e-9 ? d / poziomo : QPointF(1, 0);
+        // From wall to wall where the wells stand apart, else from centre to centre; the axis half
+        // a diameter above the inverts.
+        const bool obok = poziomo > a.PromienM + b.PromienM;
+        const double ta = obok ? a.PromienM : 0, tb = obok ? b.PromienM : 0;
+        const double polowa = r.Rura.SrednicaM / 2;
+        const QPointF p0 = a.Srodek + u * ta, p1 = b.Srodek - u * tb;
+        const double z0 = r.RzOd + polowa, z1 = r.RzDo + polowa;
+        const double dx = p1.x() - p0.x(), dy = p1.y() - p0.y(), dz = z1 - z0;
+        const double dl = std::sqrt(dx * dx + dy * dy + dz * dz);
+        const double scianka = std::max(0.005, r.Rura.SrednicaM / 20);
+        QByteArray ksztalt("$");
+        if (dl > 1e-6 && r.Rura.SrednicaM > 0) {
+            // The pipe's own axis along z, its x level across the flow.
+            const int os = F.Dodaj("IFCAXIS2PLACEMENT3D", Ref(F.Punkt(0, 0, 0)) + ',' + Ref(F.Kierunek(dx / dl, dy / dl, dz / dl)) + ',' +
+                                                              Ref(F.Kierunek(-u.y(), u.x(), 0)));
+            const int profil = F.Dodaj("IFCCIRCLEHOLLOWPROFILEDEF", ".AREA.," + Tekst(r.Rura.Nazwa) + ",$," + Liczba(polowa + scianka) + ',' +
+                                                                        Liczba(scianka));
+            const int bryla = F.Dodaj("IFCEXTRUDEDAREASOLID", Ref(profil) + ',' + Ref(os) + ',' + Ref(wGore) + ',' + Liczba(dl));
+            const int rep = F.Dodaj("IFCSHAPEREPRESENTATION", Ref(AKontekst) + ",'Body','SweptSolid'," + Lista({bryla}));
+            ksztalt = Ref(F.Dodaj("IFCPRODUCTDEFINITIONSHAPE", "$,$," + Lista({rep})));
+        }
+        const int miejsce = F.Dodaj("IFCLOCALPLACEMENT", Ref(AMiejsceTerenu) + ',' + Ref(F.Uklad(p0.x(), p0.y(), z0)));
+        const int rura = F.Dodaj("IFCPIPESEGMENT", F.NowyGlobalId() + ",$," + Tekst(r.Rura.Nazwa) + ',' +
+                                                       (r.Rura.Opis.isEmpty() ? QByteArray("$") : Tekst(r.Rura.Opis)) + ',' +
+                                                       (r.Rura.Material.isEmpty() ? QByteArray("$") : Tekst(r.Rura.Material)) + ',' +
+                                                       Ref(miejsce) + ',' + ksztalt + ',' + Tekst(r.Rura.Nazwa) + ",.RIGIDSEGMENT.");
+        w.Rury << rura;
+        const int dn = TPolaczeniaStudni::DN(r.Rura.SrednicaM);
+        F.ZestawWlasciwosci(rura, QStringLiteral("Pset_PipeSegmentTypeCommon"),
+                            {F.Wlasciwosc(QStringLiteral("Reference"), Identyfikator(r.Rura.Nazwa)),
+                             F.Wlasciwosc(QStringLiteral("NominalDiameter"), DlugoscDodatnia(dn / 1000.0)),
+                             F.Wlasciwosc(QStringLiteral("InnerDiameter"), DlugoscDodatnia(r.Rura.SrednicaM))});
+        F.ZestawWlasciwosci(rura, QStringLiteral("Kamzar_Rura"),
+                            {F.Wlasciwosc(QStringLiteral("Od"), Etykieta(AStudnie.Items(r.Od)->Nazwa())),
+                             F.Wlasciwosc(QStringLiteral("Do"), Etykieta(AStudnie.Items(r.Do)->Nazwa())),
+                             F.Wlasciwosc(QStringLiteral("Materiał"), Etykieta(r.Rura.Material)),
+                             F.Wlasciwosc(QStringLiteral("Rz. dna na początku"), Dlugosc(r.RzOd)),
+                             F.Wlasciwosc(QStringLiteral("Rz. dna na końcu"), Dlugosc(r.RzDo)),
+                             F.Wlasciwosc(QStringLiteral("Długość"), Dlugosc(poziomo))});
+
+        // Outflow of the upper well into the pipe, outflow of the pipe into the lower well.
+        const int wylotA = Port(F, a.Miejsce, u.x() * a.PromienM, u.y() * a.PromienM, r.RzOd - a.RzTerenuM, r.Rura.Nazwa, true, ASystem, r.Rura);
+        const int wlotR = Port(F, miejsce, 0, 0, 0, r.Rura.Nazwa + QStringLiteral(" początek"), false, ASystem, r.Rura);
+        const int wylotR = Port(F, miejsce, dx, dy, dz, r.Rura.Nazwa + QStringLiteral(" koniec"), true, ASystem, r.Rura);
+        const int wlotB = Port(F, b.Miejsce, -u.x() * b.PromienM, -u.y() * b.PromienM, r.RzDo - b.RzTerenuM, r.Rura.Nazwa, false, ASystem, r.Rura);
+        portyKomor[a.Id] << wylotA;
+        portyKomor[b.Id] << wlotB;
+        F.Dodaj("IFCRELNESTS", F.NowyGlobalId() + ",$,$,$," + Ref(rura) + ',' + Lista({wlotR, wylotR}));
+        F.Dodaj("IFCRELCONNECTSPORTS", F.NowyGlobalId() + ",$,$,$," + Ref(wylotA) + ',' + Ref(wlotR) + ",$");
+        F.Dodaj("IFCRELCONNECTSPORTS", F.NowyGlobalId() + ",$,$,$," + Ref(wylotR) + ',' + Ref(wlotB) + ",$");
+        w.Porty += 4;
+        w.Polaczenia += 2;
+    }
+    for (const TKomora& k : AKomory)
+        if (portyKomor.contains(k.Id)) F.Dodaj("IFCRELNESTS", F.NowyGlobalId() + ",$,$,$," + Ref(k.Id) + ',' + Lista(portyKomor.value(k.Id)));
+    return w;
 }
 
 }  // namespace
 
-QByteArray DajProjekt(const TProjekt& AProjekt, const QString& ANazwaPliku, const QDateTime& ACzas) {
+std::optional<TSchemat> SchematZTekstu(const QString& ATekst) {
+    const QString t = ATekst.trimmed().toUpper();
+    if (t == QLatin1String("IFC4")) return TSchemat::IFC4;
+    if (t == QLatin1String("IFC4X3") || t == QLatin1String("IFC4X3_ADD2") || t == QLatin1String("IFC4.3")) return TSchemat::IFC4X3;
+    return std::nullopt;
+}
+
+QByteArray DajProjekt(const TProjekt& AProjekt, const QString& ANazwaPliku, const QDateTime& ACzas, TSchemat ASchemat) {
+    const bool ifc43 = ASchemat == TSchemat::IFC4X3;
     TPlikIFC f(AProjekt.Nazwa());
     const int swiat = f.Uklad(0, 0, 0);
     const int kontekst = f.Dodaj("IFCGEOMETRICREPRESENTATIONCONTEXT", "$,'Model',3,1.E-05," + Ref(swiat) + ",$");
     const int cialo = f.Dodaj("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'Body','Model',*,*,*,*," + Ref(kontekst) + ",$,.MODEL_VIEW.,$");
-    const QList<int> jednostki{f.Dodaj("IFCSIUNIT", "*,.LENGTHUNIT.,$,.METRE."), f.Dodaj("IFCSIUNIT", "*,.AREAUNIT.,$,.SQUARE_METRE."),
+    const int metr = f.Dodaj("IFCSIUNIT", "*,.LENGTHUNIT.,$,.METRE.");
+    const QList<int> jednostki{metr, f.Dodaj("IFCSIUNIT", "*,.AREAUNIT.,$,.SQUARE_METRE."),
                                f.Dodaj("IFCSIUNIT", "*,.VOLUMEUNIT.,$,.CUBIC_METRE."), f.Dodaj("IFCSIUNIT", "*,.PLANEANGLEUNIT.,$,.RADIAN."),
                                f.Dodaj("IFCMONETARYUNIT", "'PLN'")};
     const int przypisanie = f.Dodaj("IFCUNITASSIGNMENT", Lista(jednostki));
     const QString nazwa = AProjekt.Nazwa().isEmpty() ? QStringLiteral("Projekt") : AProjekt.Nazwa();
     const int projekt = f.Dodaj("IFCPROJECT", f.NowyGlobalId() + ",$," + Tekst(nazwa) + ",$,$,$,$," + Lista({kontekst}) + ',' + Ref(przypisanie));
+
+    const TStudList& studnie = *AProjekt.StudList();
+    QVector<QPointF> polozenia = PolozeniaStudni(studnie);
+    const int epsg = AProjekt.UkladWspolrzednych();
+    if (ifc43 && epsg) {
+        // Grid coordinates run to millions of metres: the model keeps them small, measured from a
+        // whole-metre origin that the map conversion carries.
+        double e0 = 0, n0 = 0;
+        if (!polozenia.isEmpty()) {
+            e0 = polozenia[0].x();
+            n0 = polozenia[0].y();
+            for (const QPointF& p : polozenia) {
+                e0 = std::min(e0, p.x());
+                n0 = std::min(n0, p.y());
+            }
+            e0 = std::floor(e0);
+            n0 = std::floor(n0);
+        }
+        for (QPointF& p : polozenia) p -= QPointF(e0, n0);
+        const QString strefa = UkladWspolrzednych::Nazwa(epsg).section(QLatin1Char('/'), -1);
+        const int crs = f.Dodaj("IFCPROJECTEDCRS", Tekst(UkladWspolrzednych::Kod(epsg)) + ',' + Tekst(UkladWspolrzednych::Nazwa(epsg)) + ",$,$," +
+                                                        (UkladWspolrzednych::Nazwa(epsg).isEmpty() ? QByteArray("$") : QByteArray("'Transverse Mercator'")) +
+                                                        ',' + (strefa.isEmpty() ? QByteArray("$") : Tekst(strefa)) + ',' + Ref(metr));
+        f.Dodaj("IFCMAPCONVERSION", Ref(kontekst) + ',' + Ref(crs) + ',' + Liczba(e0) + ',' + Liczba(n0) + ",0.,1.,0.,1.");
+    }
+
     const int miejsceTerenu = f.Dodaj("IFCLOCALPLACEMENT", "$," + Ref(f.Uklad(0, 0, 0)));
     const int teren = f.Dodaj("IFCSITE", f.NowyGlobalId() + ",$,'Teren',$,$," + Ref(miejsceTerenu) + ",$,$,.ELEMENT.,$,$,$,$,$");
     f.Dodaj("IFCRELAGGREGATES", f.NowyGlobalId() + ",$,$,$," + Ref(projekt) + ',' + Lista({teren}));
-    QList<int> komory;
-    const TStudList& studnie = *AProjekt.StudList();
-    for (int i = 0; i < studnie.Count(); ++i) Studnia(f, *studnie.Items(i), i, miejsceTerenu, cialo, komory);
-    if (!komory.isEmpty()) f.Dodaj("IFCRELCONTAINEDINSPATIALSTRUCTURE", f.NowyGlobalId() + ",$,$,$," + Lista(komory) + ',' + Ref(teren));
+    QList<int> elementy;
+    QVector<TKomora> komory;
+    for (int i = 0; i < studnie.Count(); ++i) komory.append(Studnia(f, *studnie.Items(i), polozenia[i], miejsceTerenu, cialo, elementy));
+    if (ifc43) {
+        // One system for the network; a storm network drains rain water, any other sewage.
+        QSet<QString> typy;
+        QSet<QString> sieci;
+        for (int i = 0; i < studnie.Count(); ++i)
+            if (const auto& w = studnie.Items(i)->WezelSieci()) {
+                typy.insert(w->TypSieci.toLower());
+                sieci.insert(w->Siec);
+            }
+        const QByteArray system = typy.size() == 1 && typy.contains(QStringLiteral("storm")) ? ".STORMWATER." : ".SEWAGE.";
+        const TSiecIFC siec = Siec(f, studnie, komory, miejsceTerenu, cialo, system);
+        QList<int> wSystemie;
+        for (int i = 0; i < studnie.Count(); ++i)
+            if (studnie.Items(i)->WezelSieci()) wSystemie << komory[i].Id;
+        wSystemie += siec.Rury;
+        elementy += siec.Rury;
+        if (!wSystemie.isEmpty()) {
+            const QString nazwaSystemu = sieci.size() == 1 && !sieci.begin()->isEmpty() ? *sieci.begin() : nazwa;
+            const int s = f.Dodaj("IFCDISTRIBUTIONSYSTEM", f.NowyGlobalId() + ",$," + Tekst(nazwaSystemu) + ",$,$,$," + system);
+            f.Dodaj("IFCRELASSIGNSTOGROUP", f.NowyGlobalId() + ",$,$,$," + Lista(wSystemie) + ",.PRODUCT.," + Ref(s));
+            f.Dodaj("IFCRELSERVICESBUILDINGS", f.NowyGlobalId() + ",$,$,$," + Ref(s) + ',' + Lista({teren}));
+        }
+    }
+    if (!elementy.isEmpty()) f.Dodaj("IFCRELCONTAINEDINSPATIALSTRUCTURE", f.NowyGlobalId() + ",$,$,$," + Lista(elementy) + ',' + Ref(teren));
 
     QByteArray w("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('ViewDefinition [ReferenceView_V1.2]'),'2;1');\n");
+    if (ifc43) w = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('ViewDefinition [ReferenceView]'),'2;1');\n";
     w += "FILE_NAME(" + Tekst(QFileInfo(ANazwaPliku).fileName()) + ',' + Tekst(ACzas.toString(Qt::ISODate)) + ",(''),(''),'Kamzar " KAMZAR_WERSJA
          "','Kamzar','');\n";
-    w += "FILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n";
+    w += ifc43 ? "FILE_SCHEMA(('IFC4X3_ADD2'));\nENDSEC;\nDATA;\n" : "FILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n";
     w += f.Dane();
     w += "ENDSEC;\nEND-ISO-10303-21;\n";
     return w;

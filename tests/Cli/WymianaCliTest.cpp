@@ -50,7 +50,8 @@ TEST_F(WymianaCli, ProjectDrawingModelAndWorkbookOfTwentyWells) {
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(teksty.count(QStringLiteral("S%1").arg(i)), 2) << i;  // over its elevation and in the schedule
 
     const QString ifc = sciezka(QStringLiteral("p.ifc"));
-    w = polecenie(QStringLiteral("ifc"), ifc);
+    // The IFC4 model, which the entity-graph check knows; IFC 4.3 is the default and tests/Wymiana's.
+    w = polecenie(QStringLiteral("ifc"), ifc, {QStringLiteral("--schemat"), QStringLiteral("IFC4")});
     ASSERT_EQ(w.kod, 0) << qPrintable(w.bledy);
     const QJsonObject m = CzytajObcym("sprawdz_ifc.py", ifc);
     EXPECT_EQ(m.value(QStringLiteral("bledy")).toArray(), QJsonArray()) << QJsonDocument(m.value(QStringLiteral("bledy")).toArray()).toJson().toStdString();

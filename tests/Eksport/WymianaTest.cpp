@@ -39,7 +39,7 @@ protected:
         return d;
     }
     QJsonObject Ifc() {
-        const QJsonObject d = CzytajObcym("sprawdz_ifc.py", Zapisz(QStringLiteral("m.ifc"), EksportIFC::DajProjekt(*P, QStringLiteral("m.ifc"))));
+        const QJsonObject d = CzytajObcym("sprawdz_ifc.py", Zapisz(QStringLiteral("m.ifc"), EksportIFC::DajProjekt(*P, QStringLiteral("m.ifc"), QDateTime::currentDateTime(), EksportIFC::TSchemat::IFC4)));
         EXPECT_EQ(d.value(QStringLiteral("bledy")).toArray(), QJsonArray()) << QJsonDocument(d.value(QStringLiteral("bledy")).toArray()).toJson().toStdString();
         return d;
     }
@@ -228,7 +228,8 @@ TEST_F(Wymiana, IfcKomoraNaStudnieZBrylaIElementami) {
     duza->SetRzTerenuM(101);
     duza->SetHStudniM(2);
     P->StudList()->Add(duza);
-    // The first well came from a sewer network: it stands at its structure's centre; the others in a row.
+    // The first well came from a sewer network: it stands at its structure's centre; the others in a
+    // row beside it, not at the grid's origin.
     TWezelSieci wezel;
     wezel.WschodM = 5000.5;
     wezel.PolnocM = 6000.25;
@@ -237,7 +238,7 @@ TEST_F(Wymiana, IfcKomoraNaStudnieZBrylaIElementami) {
     const QJsonArray komory = d.value(QStringLiteral("komory")).toArray();
     ASSERT_EQ(komory.size(), 4);
     EXPECT_EQ(komory[0][QStringLiteral("polozenie")].toArray(), (QJsonArray{5000.5, 6000.25, 100.0}));
-    EXPECT_EQ(komory[2][QStringLiteral("polozenie")].toArray(), (QJsonArray{6.0, 0.0, 100.0}));
+    EXPECT_EQ(komory[2][QStringLiteral("polozenie")].toArray(), (QJsonArray{5009.5, 6000.25, 100.0}));
     const QJsonObject k = komory[0].toObject();
     EXPECT_EQ(k.value(QStringLiteral("nazwa")).toString(), NazwaS1);
     EXPECT_EQ(k.value(QStringLiteral("typ")).toString(), QStringLiteral(".INSPECTIONCHAMBER."));
@@ -247,7 +248,9 @@ TEST_F(Wymiana, IfcKomoraNaStudnieZBrylaIElementami) {
     const QJsonObject psety = k.value(QStringLiteral("psety")).toObject();
     const QJsonObject wspolny = psety.value(QStringLiteral("Pset_DistributionChamberElementCommon")).toObject();
     EXPECT_EQ(wspolny.value(QStringLiteral("Reference")).toString(), NazwaS1);
-    EXPECT_DOUBLE_EQ(wspolny.value(QStringLiteral("InvertLevel")).toDouble(), 97.5);
+    EXPECT_FALSE(wspolny.contains(QStringLiteral("InvertLevel")));
+    const QJsonObject komora = psety.value(QStringLiteral("Pset_DistributionChamberElementTypeInspectionChamber")).toObject();
+    EXPECT_DOUBLE_EQ(komora.value(QStringLiteral("ChamberLengthOrRadius")).toDouble(), 0.3);
     const QJsonObject studnia = psety.value(QStringLiteral("Kamzar_Studnia")).toObject();
     EXPECT_EQ(studnia.value(QStringLiteral("Liczba sztuk")).toDouble(), 3);
     EXPECT_EQ(studnia.value(QStringLiteral("Łączna cena netto")).toDouble(), 3000);
