@@ -27,6 +27,8 @@ enum class TZmianaStudni : unsigned {
 Q_DECLARE_FLAGS(TZmianyStudni, TZmianaStudni)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TZmianyStudni)
 
+class TProjektModelu;
+
 class TDokumentStudni : public QObject {
     Q_OBJECT
 public:
@@ -120,6 +122,7 @@ private:
     TDokumentProjektu* FProjekt;
     TOwned<TStudnia> FStudnia;
     QString FZmianaSieci;
+    std::function<const TProjektModelu*()> KontekstProjektu() const;
     std::unique_ptr<THistoria> FHistoria;
     TRodzajEdycji FRodzajEdycji = reNowa;
     int FNawIndeks = -1;

@@ -249,6 +249,12 @@ QString TStudnia::DopasujWylotSieci() {
     return opis;
 }
 
+const TProjektModelu* TStudnia::ProjektModelu() const {
+    for (const TComponent* c = Owner(); c; c = c->Owner())
+        if (const auto* p = dynamic_cast<const TProjektModelu*>(c)) return p;
+    return FKontekstProjektu ? FKontekstProjektu() : nullptr;
+}
+
 bool TStudnia::CenaNiepelna() const {
     if (!FWezelSieci) return false;
     for (const TKomunikat& k : *FKomunikaty)

@@ -8,8 +8,11 @@
 #include "Encje/TWezelSieci.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class TProjektModelu;
 
 class TStudnia : public TKamzarComponent {
 public:
@@ -48,6 +51,12 @@ public:
     int LiczbaSztuk() const { return FLiczbaSztuk; }
     // Bounded to 0..20000.
     void SetLiczbaSztuk(int v);
+
+    // The project a well stands for when it has no project above it (the editor's copy): the
+    // checks read the project's groundwater table and frost zone through it. Not copied.
+    void UstawKontekstProjektu(std::function<const TProjektModelu*()> AKontekst) { FKontekstProjektu = std::move(AKontekst); }
+    // The project above the well, else its context; none outside any.
+    const TProjektModelu* ProjektModelu() const;
 
     // The well's own groundwater table (absolute, metres), over the project's; none: the project's.
     const std::optional<double>& RzWodyM() const { return FRzWodyM; }
@@ -192,4 +201,5 @@ private:
     mutable double FHRur = -10000;
     std::optional<TWezelSieci> FWezelSieci;
     std::optional<double> FRzWodyM;
+    std::function<const TProjektModelu*()> FKontekstProjektu;
 };

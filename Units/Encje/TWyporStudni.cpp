@@ -38,9 +38,8 @@ TRegulyWyporu TRegulyWyporu::Domyslne() {
 
 std::optional<double> TWyporStudni::RzednaWody(const TStudnia& S) {
     if (S.RzWodyM()) return S.RzWodyM();
-    for (const TComponent* c = S.Owner(); c; c = c->Owner())
-        if (const auto* p = dynamic_cast<const TProjektModelu*>(c)) return p->RzWodyGruntowejM();
-    return std::nullopt;
+    const TProjektModelu* p = S.ProjektModelu();
+    return p ? p->RzWodyGruntowejM() : std::nullopt;
 }
 
 std::optional<TWyporStudni> TWyporStudni::Oblicz(const TStudnia& S, const TRegulyWyporu& R) {

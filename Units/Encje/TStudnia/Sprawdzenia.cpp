@@ -378,12 +378,8 @@ private:
 
     // Ground to the outlet's crown against the frost depth of the project's zone.
     void SprawdzPrzemarzanie() {
-        int strefa = 0;
-        for (const TComponent* c = S.Owner(); c; c = c->Owner())
-            if (const auto* p = dynamic_cast<const TProjektModelu*>(c)) {
-                strefa = p->StrefaPrzemarzania();
-                break;
-            }
+        const TProjektModelu* projekt = S.ProjektModelu();
+        const int strefa = projekt ? projekt->StrefaPrzemarzania() : 0;
         if (strefa < 1 || strefa > 4) return;
         static constexpr double Glebokosci[] = {0.8, 1.0, 1.2, 1.4};
         static const char* const Strefy[] = {"I", "II", "III", "IV"};
