@@ -385,7 +385,12 @@ void TOpcjeForm::WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bo
 // The method's caption shows the factors it applies; only its own factors can be changed.
 void TOpcjeForm::UstawMetodeWyporu() {
     const QLocale l;
-    const auto liczba = [&](const QDoubleSpinBox* W) { return l.toString(W->value(), 'f', 1); };
+    // "1,0", "0,9", "1,25": one decimal at least, two at most.
+    const auto liczba = [&](const QDoubleSpinBox* W) {
+        QString t = l.toString(W->value(), 'f', 2);
+        if (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        return t;
+    };
     FMetodaWyporu->setItemText(0, QStringLiteral("EN 1997-1 (%1·W ≤ %2·G)").arg(liczba(FWspWyporu), liczba(FWspCiezaru)));
     FMetodaWyporu->setItemText(1, QStringLiteral("G ≥ %1·W").arg(liczba(FWspProsty)));
     const bool eurokod = FMetodaWyporu->currentIndex() == 0;

@@ -229,30 +229,8 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
     FPolaczenia->setWordWrap(false);
     FPanelPolaczen = Panel(QStringLiteral("Połączenia"), FPolaczenia, dol);
     dol->addWidget(FPanelPolaczen);
-    auto* wypor = new QWidget;
-    auto* wyporPion = new QVBoxLayout(wypor);
-    wyporPion->setContentsMargins(0, 0, 0, 0);
-    wyporPion->setSpacing(2);
-    auto* woda = new QHBoxLayout;
-    woda->setContentsMargins(4, 2, 4, 0);
-    auto* etykietaWody = new QLabel(QStringLiteral("Rz. wody"), wypor);
-    FRzWody = new QLineEdit(wypor);
-    FRzWody->setObjectName(QStringLiteral("RzWody"));
-    FRzWody->setAccessibleName(etykietaWody->text());
-    FRzWody->setToolTip(QStringLiteral("Rzędna wody gruntowej tej studni; pusta - rzędna projektu"));
-    FRzWody->setAlignment(Qt::AlignRight);
-    FRzWody->setMaximumWidth(90);
-    FRzWody->installEventFilter(this);
-    etykietaWody->setBuddy(FRzWody);
-    FZrodloWody = new QLabel(wypor);
-    FZrodloWody->setObjectName(QStringLiteral("ZrodloWody"));
-    woda->addWidget(etykietaWody);
-    woda->addWidget(FRzWody);
-    woda->addWidget(FZrodloWody, 1);
-    wyporPion->addLayout(woda);
-    connect(FRzWody, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(FRzWody, &QLineEdit::editingFinished, this, [this] { UstawRzWody(FRzWody->text()); });
-    FWypor = new QTableWidget(0, 2, wypor);
+    // The water table is the table's first row: the panel costs no more height than the messages.
+    FWypor = new QTableWidget(1, 2);
     FWypor->setObjectName(QStringLiteral("Wypor"));
     FWypor->setAccessibleName(QStringLiteral("Wypór"));
     FWypor->horizontalHeader()->hide();
@@ -260,10 +238,21 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
     FWypor->verticalHeader()->hide();
     FWypor->verticalHeader()->setDefaultSectionSize(WysokoscWiersza);
     FWypor->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FWypor->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FWypor->setSelectionMode(QAbstractItemView::NoSelection);
     FWypor->setWordWrap(false);
-    wyporPion->addWidget(FWypor, 1);
-    dol->addWidget(Panel(QStringLiteral("Wypór"), wypor, dol));
+    FWypor->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Rz. wody")));
+    FRzWody = new QLineEdit;
+    FRzWody->setObjectName(QStringLiteral("RzWody"));
+    FRzWody->setAccessibleName(QStringLiteral("Rz. wody"));
+    FRzWody->setToolTip(QStringLiteral("Rzędna wody gruntowej tej studni; pusta - rzędna projektu"));
+    FRzWody->setAlignment(Qt::AlignRight);
+    FRzWody->setFrame(false);
+    FRzWody->installEventFilter(this);
+    FWypor->setCellWidget(0, 1, FRzWody);
+    FWypor->setRowHeight(0, WysokoscWiersza + 4);
+    connect(FRzWody, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(FRzWody, &QLineEdit::editingFinished, this, [this] { UstawRzWody(FRzWody->text()); });
+    dol->addWidget(Panel(QStringLiteral("Wypór"), FWypor, dol));
     dol->setStretchFactor(0, 1);
     dol->setStretchFactor(1, 1);
     dol->setStretchFactor(2, 1);
@@ -868,8 +857,7 @@ void TStudniaForm::AktualizujWypor() {
     const std::optional<double> projektu = FDokument->RzWodyProjektu();
     const QString t = wlasna ? QLocale().toString(*wlasna, 'f', 2) : QString();
     if (FRzWody->text() != t) FRzWody->setText(t);
-    FRzWody->setPlaceholderText(projektu ? QLocale().toString(*projektu, 'f', 2) : QStringLiteral("brak"));
-    FZrodloWody->setText(wlasna ? QStringLiteral("m, własna studni") : projektu ? QStringLiteral("m, projektu") : QStringLiteral("bez wody gruntowej"));
+    FRzWody->setPlaceholderText(projektu ? QLocale().toString(*projektu, 'f', 2) + QStringLiteral(" (projektu)") : QStringLiteral("brak"));
     const std::optional<TWyporStudni> w = FDokument->Wypor(TRegulyWyporu::Domyslne());
     QList<QPair<QString, QString>> wiersze;
     if (!w) {
@@ -882,13 +870,13 @@ void TStudniaForm::AktualizujWypor() {
                 << qMakePair(QStringLiteral("Metoda"), w->Metoda) << qMakePair(QStringLiteral("Brak balastu"), kn(w->BalastKN))
                 << qMakePair(QStringLiteral("Beton na sucho"), kn(w->BetonSuchyKN));
     }
-    FWypor->setRowCount(static_cast<int>(wiersze.size()));
+    FWypor->setRowCount(1 + static_cast<int>(wiersze.size()));
     for (int i = 0; i < wiersze.size(); ++i) {
-        FWypor->setItem(i, 0, new QTableWidgetItem(wiersze[i].first));
+        FWypor->setItem(i + 1, 0, new QTableWidgetItem(wiersze[i].first));
         auto* v = new QTableWidgetItem(wiersze[i].second);
         v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (w && !w->Spelniony() && i >= 2 && i != 3) v->setForeground(QColor(0xB0, 0x20, 0x20));
-        FWypor->setItem(i, 1, v);
+        if (w && !w->Spelniony() && (i == 2 || i >= 4)) v->setForeground(QColor(0xB0, 0x20, 0x20));
+        FWypor->setItem(i + 1, 1, v);
     }
     FWypor->resizeColumnToContents(0);
 }

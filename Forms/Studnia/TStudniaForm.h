@@ -251,7 +251,6 @@ private:
     QWidget* FPanelPolaczen;
     QTableWidget* FWypor;
     QLineEdit* FRzWody;
-    QLabel* FZrodloWody;
     QStatusBar* FPasekStanu;
 };
 
