@@ -312,7 +312,7 @@ TOpcjeForm::TOpcjeForm(TSrodowiskoOpcji Srodowisko, QWidget* Rodzic)
     auto* glowny = new QVBoxLayout(this);
     glowny->addWidget(FStrony, 1);
     glowny->addLayout(dol);
-    resize(560, 600);
+    resize(560, 700);
 }
 
 TOpcjeForm::~TOpcjeForm() = default;

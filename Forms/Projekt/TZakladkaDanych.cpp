@@ -49,13 +49,14 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     f->addRow(QStringLiteral("Aktualna data"), aktualna);
     auto* grunt = new QGroupBox(QStringLiteral("Warunki gruntowe"), w);
     auto* fg = new QFormLayout(grunt);
+    fg->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     edRzWody = new QLineEdit(grunt);
     edRzWody->setObjectName(QStringLiteral("RzWodyGruntowej"));
     edRzWody->setAccessibleName(QStringLiteral("Rz. zwierciadła wody gruntowej"));
     edRzWody->setPlaceholderText(QStringLiteral("brak"));
     edRzWody->setToolTip(QStringLiteral("Rzędna bezwzględna; pusta - bez wody gruntowej (studnia może mieć własną)"));
     edRzWody->setAlignment(Qt::AlignRight);
-    edRzWody->setMaximumWidth(120);
+    edRzWody->setFixedWidth(120);
     cbStrefa = new QComboBox(grunt);
     cbStrefa->setObjectName(QStringLiteral("StrefaPrzemarzania"));
     cbStrefa->setAccessibleName(QStringLiteral("Strefa przemarzania"));

@@ -150,16 +150,19 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     // A double click opens the well, F2 or typing edits the cell.
     FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     FGrid->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGrid));
+    // Minimums that leave every column in sight at 1366 pixels; the free width goes to the names.
     FGrid->setColumnWidth(0, 40);
     FGrid->setColumnWidth(1, 60);
-    FGrid->setColumnWidth(2, 140);
-    FGrid->setColumnWidth(3, 80);
+    FGrid->setColumnWidth(2, 110);
+    FGrid->setColumnWidth(3, 75);
+    FGrid->setColumnWidth(4, 75);
     FGrid->setColumnWidth(5, 120);
-    FGrid->setColumnWidth(6, 220);
-    FGrid->setColumnWidth(7, 220);
-    FGrid->setColumnWidth(9, 120);
+    FGrid->setColumnWidth(6, 180);
+    FGrid->setColumnWidth(7, 170);
+    FGrid->setColumnWidth(8, 50);
+    FGrid->setColumnWidth(9, 105);
     FGrid->horizontalHeader()->setStretchLastSection(false);
-    FGrid->setColumnWidth(10, 120);
+    FGrid->setColumnWidth(10, 105);
     FGrid->setColumnWidth(KolRzWody, 80);
     FGrid->setColumnWidth(KolWypor, 110);
     TytulyWCalosci(FGrid);

@@ -253,7 +253,12 @@ TEST_F(Opcje, TheDropHeightIsSavedWithTheDefaults) {
 // The uplift method and its factors are defaults too: the caption names the factors, only the
 // chosen method's factors can be changed, and only saving writes them.
 TEST_F(Opcje, TheUpliftMethodAndItsFactorsAreSavedWithTheDefaults) {
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // The captions in the decimal comma; the other tests keep the process's locale.
+    struct TJezyk {
+        QLocale Przed;
+        TJezyk() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
+        ~TJezyk() { QLocale::setDefault(Przed); }
+    } jezyk;
     Pokaz([this](TOpcjeForm&) {
         auto* metoda = Pole<QComboBox>("MetodaWyporu");
         EXPECT_EQ(metoda->accessibleName(), QStringLiteral("Metoda sprawdzenia wyporu"));
@@ -286,7 +291,6 @@ TEST_F(Opcje, TheUpliftMethodAndItsFactorsAreSavedWithTheDefaults) {
         EXPECT_DOUBLE_EQ(Pole<QDoubleSpinBox>("WspProsty")->value(), 1.25);
         Kliknij("Anuluj");
     });
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Opcje, APercentageTypedWithTheLocalesCommaAndPercentSignIsStoredAndShownAgain) {
