@@ -172,10 +172,9 @@ std::optional<double> CzytajMetry(QString Tekst) {
     return v;
 }
 
-QString KN(double AKN) { return QLocale().toString(AKN, 'f', 2) + QStringLiteral(" kN"); }
-
 QString OpisWyporu(const TWyporStudni& W) {
     const QLocale l;
+    const auto KN = [&l](double AKN) { return l.toString(AKN, 'f', 2) + QStringLiteral(" kN"); };
     QStringList w{QStringLiteral("Wypór W: %1").arg(KN(W.WyporKN)), QStringLiteral("Ciężar G: %1").arg(KN(W.CiezarKN)),
                   QStringLiteral("Wskaźnik: %1 (%2)").arg(l.toString(W.Wskaznik, 'f', 2), W.Metoda)};
     if (W.Spelniony())

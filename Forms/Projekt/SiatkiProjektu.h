@@ -114,8 +114,6 @@ QVariantList ObrazkiElementu(const TElement* E);
 QString Metry(double M);
 // A typed level: " m" dropped, a decimal comma or point.
 std::optional<double> CzytajMetry(QString Tekst);
-// "22,62 kN"
-QString KN(double AKN);
 // The figures of a well's uplift check, one a line, for a tooltip or a panel.
 QString OpisWyporu(const TWyporStudni& W);
 
