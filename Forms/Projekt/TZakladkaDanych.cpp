@@ -3,6 +3,7 @@
 #include "Encje/TProjekt.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Platforma/Wyjatek.h"
+#include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TProjektForm.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
@@ -46,8 +47,26 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     f->addRow(QStringLiteral("Miejscowość"), edMiejscowosc);
     f->addRow(QStringLiteral("Data:"), edData);
     f->addRow(QStringLiteral("Aktualna data"), aktualna);
+    auto* grunt = new QGroupBox(QStringLiteral("Warunki gruntowe"), w);
+    auto* fg = new QFormLayout(grunt);
+    fg->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    edRzWody = new QLineEdit(grunt);
+    edRzWody->setObjectName(QStringLiteral("RzWodyGruntowej"));
+    edRzWody->setAccessibleName(QStringLiteral("Rz. zwierciadła wody gruntowej"));
+    edRzWody->setPlaceholderText(QStringLiteral("brak"));
+    edRzWody->setToolTip(QStringLiteral("Rzędna bezwzględna; pusta - bez wody gruntowej (studnia może mieć własną)"));
+    edRzWody->setAlignment(Qt::AlignRight);
+    edRzWody->setFixedWidth(120);
+    cbStrefa = new QComboBox(grunt);
+    cbStrefa->setObjectName(QStringLiteral("StrefaPrzemarzania"));
+    cbStrefa->setAccessibleName(QStringLiteral("Strefa przemarzania"));
+    cbStrefa->addItems({QStringLiteral("brak"), QStringLiteral("I (0,8 m)"), QStringLiteral("II (1,0 m)"), QStringLiteral("III (1,2 m)"),
+                        QStringLiteral("IV (1,4 m)")});
+    fg->addRow(edRzWody->accessibleName(), edRzWody);
+    fg->addRow(cbStrefa->accessibleName(), cbStrefa);
     auto* pion = new QVBoxLayout(w);
     pion->addWidget(grupa, 1);
+    pion->addWidget(grunt);
     auto* dol = new QHBoxLayout();
     lblWartoscNetto = new QLabel(w);
     dol->addWidget(new QLabel(QStringLiteral("Łączna wartość netto:"), w));
@@ -56,7 +75,7 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     pion->addLayout(dol);
 
     // Enter in a one-line edit moves on to the next control.
-    for (QLineEdit* e : {edNazwaProjektu, edMiejscowosc, edData})
+    for (QLineEdit* e : {edNazwaProjektu, edMiejscowosc, edData, edRzWody})
         connect(e, &QLineEdit::returnPressed, e, [e] {
             if (QWidget* n = e->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);
         });
@@ -82,6 +101,23 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
         }
         FOkno.Polecenie("UstawDate", [&] { Dokument().UstawDateProjektu(QDateTime(data, Dokument().Projekt()->DataProj().time())); });
     });
+    connect(edRzWody, &QLineEdit::editingFinished, this, [this] {
+        if (FWypelnianie) return;
+        const QString t = edRzWody->text().trimmed();
+        const std::optional<double> m = SiatkiProjektu::CzytajMetry(t);
+        if (!t.isEmpty() && !m) {
+            // Unreadable: the project's own level again, and why.
+            AktualizujGrunt();
+            FOkno.Powiadom(QStringLiteral("\"%1\" nie jest poprawną rzędną").arg(t));
+            return;
+        }
+        FOkno.Polecenie("UstawRzWodyGruntowej", [&] { Dokument().UstawRzWodyGruntowej(m); });
+        AktualizujGrunt();
+    });
+    connect(cbStrefa, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (FWypelnianie || i < 0) return;
+        FOkno.Polecenie("UstawStrefePrzemarzania", [&] { Dokument().UstawStrefePrzemarzania(i); });
+    });
     const QList<QPair<QPlainTextEdit*, TPoleOpisu>> memo{{memoOpis, TPoleOpisu::OpisProjektu},
                                                          {memoInwestor, TPoleOpisu::DaneInwestora},
                                                          {memoProjektant, TPoleOpisu::DaneProjektanta},
@@ -106,6 +142,8 @@ bool TZakladkaDanych::eventFilter(QObject* Obiekt, QEvent* E) {
 void TZakladkaDanych::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     (void)Studnia;
     if (Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Opisy)) AktualizujOpisy();
+    // Announced as a change of every well: cheap enough to read again at each notice.
+    AktualizujGrunt();
     const TProjekt& p = *Dokument().Projekt();
     const bool opt = Optymalizowany();
     const bool brak = opt && Dokument().BrakWynikuOptymalizacji();
@@ -123,4 +161,15 @@ void TZakladkaDanych::AktualizujOpisy() {
     for (const auto& [m, t] : memo)
         if (m->toPlainText() != t) m->setPlainText(t);
     FWypelnianie = false;
+}
+
+void TZakladkaDanych::AktualizujGrunt() {
+    const TProjekt& p = *Dokument().Projekt();
+    const bool wypelnianie = FWypelnianie;
+    FWypelnianie = true;
+    const std::optional<double> woda = p.RzWodyGruntowejM();
+    const QString t = woda ? SiatkiProjektu::Metry(*woda) : QString();
+    if (edRzWody->text() != t) edRzWody->setText(t);
+    cbStrefa->setCurrentIndex(p.StrefaPrzemarzania());
+    FWypelnianie = wypelnianie;
 }

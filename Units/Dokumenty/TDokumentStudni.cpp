@@ -356,6 +356,29 @@ void TDokumentStudni::UstawNazwe(const QString& ANazwa) {
     });
 }
 
+void TDokumentStudni::UstawRzWody(std::optional<double> ARzednaM) {
+    if (ARzednaM && !std::isfinite(*ARzednaM)) ARzednaM.reset();
+    if (ARzednaM == FStudnia->RzWodyM()) return;
+    Operacja("UstawRzWody", TZmianaStudni::Parametry, [&] {
+        FStudnia->UstawRzWodyM(ARzednaM);
+        return true;
+    });
+}
+
+std::optional<double> TDokumentStudni::RzWodyProjektu() const {
+    if (!FProjekt || !FProjekt->Projekt()) return std::nullopt;
+    return FProjekt->Projekt()->RzWodyGruntowejM();
+}
+
+std::optional<TWyporStudni> TDokumentStudni::Wypor(const TRegulyWyporu& AReguly) const {
+    const std::optional<double> projektu = RzWodyProjektu();
+    if (FStudnia->RzWodyM() || !projektu) return TWyporStudni::Oblicz(*FStudnia, AReguly);
+    TOwned<TStudnia> s(new TStudnia(nullptr));
+    s->Assign(FStudnia.get());
+    s->UstawRzWodyM(projektu);
+    return TWyporStudni::Oblicz(*s, AReguly);
+}
+
 bool TDokumentStudni::Cofnij() {
     Loguj("Cofnij");
     TOwned<TComponent> c = FHistoria->Cofnij();
