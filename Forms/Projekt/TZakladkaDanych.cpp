@@ -1,5 +1,7 @@
 #include "Projekt/TZakladkaDanych.h"
 
+#include "Encje/UkladWspolrzednych.h"
+
 #include "Encje/TProjekt.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Platforma/Wyjatek.h"
@@ -64,6 +66,16 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
                         QStringLiteral("IV (1,4 m)")});
     fg->addRow(edRzWody->accessibleName(), edRzWody);
     fg->addRow(cbStrefa->accessibleName(), cbStrefa);
+    cbUklad = new QComboBox(grunt);
+    cbUklad->setObjectName(QStringLiteral("UkladWspolrzednych"));
+    cbUklad->setAccessibleName(QStringLiteral("Układ współrzędnych"));
+    cbUklad->setEditable(true);
+    cbUklad->setInsertPolicy(QComboBox::NoInsert);
+    cbUklad->setToolTip(QStringLiteral("Układ położeń studni sieci w eksportach (IFC, GeoPackage, LandXML): lokalny albo kod EPSG"));
+    cbUklad->addItem(QStringLiteral("lokalny"), UkladWspolrzednych::Lokalny);
+    for (int kod : UkladWspolrzednych::Znane()) cbUklad->addItem(UkladWspolrzednych::Opis(kod), kod);
+    cbUklad->setMinimumContentsLength(34);
+    fg->addRow(cbUklad->accessibleName(), cbUklad);
     auto* pion = new QVBoxLayout(w);
     pion->addWidget(grupa, 1);
     pion->addWidget(grunt);
@@ -114,6 +126,23 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
         FOkno.Polecenie("UstawRzWodyGruntowej", [&] { Dokument().UstawRzWodyGruntowej(m); });
         AktualizujGrunt();
     });
+    // A code chosen from the list or typed ("2177", "EPSG:2177", "lokalny"), taken when the text is left.
+    auto uklad = [this] {
+        if (FWypelnianie) return;
+        const QString t = cbUklad->currentText().trimmed();
+        const int z = cbUklad->findText(t);
+        const std::optional<int> epsg = z >= 0 ? std::optional<int>(cbUklad->itemData(z).toInt()) : UkladWspolrzednych::ZTekstu(t);
+        if (!epsg) {
+            FOkno.Powiadom(QStringLiteral("\"%1\" nie jest kodem EPSG ani „lokalny”").arg(t));
+            AktualizujGrunt();
+            return;
+        }
+        if (*epsg != Dokument().Projekt()->UkladWspolrzednych())
+            FOkno.Polecenie("UstawUkladWspolrzednych", [&] { Dokument().UstawUkladWspolrzednych(*epsg); });
+        AktualizujGrunt();
+    };
+    connect(cbUklad, &QComboBox::activated, this, uklad);
+    connect(cbUklad->lineEdit(), &QLineEdit::editingFinished, this, uklad);
     connect(cbStrefa, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (FWypelnianie || i < 0) return;
         FOkno.Polecenie("UstawStrefePrzemarzania", [&] { Dokument().UstawStrefePrzemarzania(i); });
@@ -171,5 +200,10 @@ void TZakladkaDanych::AktualizujGrunt() {
     const QString t = woda ? SiatkiProjektu::Metry(*woda) : QString();
     if (edRzWody->text() != t) edRzWody->setText(t);
     cbStrefa->setCurrentIndex(p.StrefaPrzemarzania());
+    const int z = cbUklad->findData(p.UkladWspolrzednych());
+    if (z >= 0)
+        cbUklad->setCurrentIndex(z);
+    else
+        cbUklad->setEditText(UkladWspolrzednych::Opis(p.UkladWspolrzednych()));
     FWypelnianie = wypelnianie;
 }

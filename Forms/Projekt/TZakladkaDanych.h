@@ -19,6 +19,8 @@ public:
     // "Rz. zwierciadła wody gruntowej" (empty: none) and "Strefa przemarzania" (brak, I-IV).
     QLineEdit* edRzWody;
     QComboBox* cbStrefa;
+    // "Układ współrzędnych": lokalny, the Polish grids by name, or any EPSG code typed.
+    QComboBox* cbUklad;
     QLabel* lblWartoscNetto;
 
 protected:

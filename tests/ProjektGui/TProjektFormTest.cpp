@@ -1701,4 +1701,29 @@ TEST_F(OknoProjektu, TheFrostZoneIsOneCommand) {
     EXPECT_EQ(c->currentIndex(), 0);
 }
 
+// The coordinate system: a grid chosen by name or any EPSG code typed, one command each; text
+// that names none is refused and the field shows the project's again.
+TEST_F(OknoProjektu, TheCoordinateSystemIsChosenOrTyped) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    QComboBox* c = o.Dane()->cbUklad;
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("Układ współrzędnych"));
+    EXPECT_EQ(c->currentText(), QStringLiteral("lokalny"));
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    c->setCurrentIndex(c->findData(2177));
+    Q_EMIT c->activated(c->currentIndex());
+    EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 2177);
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
+    c->setEditText(QStringLiteral("EPSG:3035"));
+    Q_EMIT c->lineEdit()->editingFinished();
+    EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 3035);
+    c->setEditText(QStringLiteral("Gauss"));
+    Q_EMIT c->lineEdit()->editingFinished();
+    EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 3035);
+    EXPECT_EQ(c->currentText(), QStringLiteral("EPSG:3035"));
+    o.actCofnij->trigger();
+    EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 2177);
+}
+
 }  // namespace
