@@ -11,6 +11,7 @@
 #include "Encje/TStudnia.h"
 #include "Encje/TUpust.h"
 #include "Encje/TUpustyList.h"
+#include "Encje/TWyporStudni.h"
 #include "Encje/TypyProste.h"
 #include "Platforma/Wyjatek.h"
 #include "WeWy/LimityProjektu.h"
@@ -163,6 +164,18 @@ QJsonObject JsonStudni(const TStudnia& S) {
         {QStringLiteral("Dodatki"), JsonListy(*S.Dodatki())},
         {QStringLiteral("Komunikaty"), komunikaty},
     };
+    if (S.RzWodyM()) w.insert(QStringLiteral("RzWodyM"), ZaokraglijMetry(*S.RzWodyM()));
+    // Whenever the water table stands above the bottom: the uplift, the weight and what is missing.
+    if (const auto wypor = TWyporStudni::Oblicz(S, TRegulyWyporu::Domyslne())) {
+        auto kn = [](double V) { return std::round(V * 100) / 100; };
+        w.insert(QStringLiteral("Wypor"), QJsonObject{{QStringLiteral("RzWodyM"), ZaokraglijMetry(wypor->RzWodyM)},
+                                                      {QStringLiteral("WyporKN"), kn(wypor->WyporKN)},
+                                                      {QStringLiteral("CiezarKN"), kn(wypor->CiezarKN)},
+                                                      {QStringLiteral("Wskaznik"), std::round(wypor->Wskaznik * 1000) / 1000},
+                                                      {QStringLiteral("BalastKN"), kn(wypor->BalastKN)},
+                                                      {QStringLiteral("BetonSuchyKN"), kn(wypor->BetonSuchyKN)},
+                                                      {QStringLiteral("Metoda"), wypor->Metoda}});
+    }
     // A network well: its structure, each pipe with what the well has for it, the import's notes.
     if (const auto& wezel = S.WezelSieci())
         w.insert(QStringLiteral("Siec"), QJsonObject{{QStringLiteral("Siec"), wezel->Siec},
@@ -260,7 +273,8 @@ QJsonObject JsonProjektu(TProjekt& P) {
 void WypelnijStudnieZJson(TStudnia& S, const QJsonObject& Opis, bool Inteligentnie) {
     sprawdzPola(Opis,
                 {QStringLiteral("Nazwa"), QStringLiteral("TypStudni"), QStringLiteral("KlasaZwienczenia"), QStringLiteral("RzTerenuM"),
-                 QStringLiteral("RzDnaM"), QStringLiteral("LiczbaSztuk"), QStringLiteral("Elementy"), QStringLiteral("Dodatki")},
+                 QStringLiteral("RzDnaM"), QStringLiteral("LiczbaSztuk"), QStringLiteral("Elementy"), QStringLiteral("Dodatki"),
+                 QStringLiteral("RzWodyM")},
                 QStringLiteral("w opisie studni"));
     if (Opis.contains(QStringLiteral("TypStudni")))
         S.UstawTypStudni(TypyProste::ZKoduDowolnaWielkosc<TTypStudni>(tekst(Opis, "TypStudni", {}), QStringLiteral("Nieznany typ studzienki")));
@@ -270,6 +284,7 @@ void WypelnijStudnieZJson(TStudnia& S, const QJsonObject& Opis, bool Inteligentn
     S.SetRzDnaM(liczba(Opis, "RzDnaM", S.RzDnaM()));
     S.SetRzTerenuM(liczba(Opis, "RzTerenuM", S.RzTerenuM()));
     S.SetLiczbaSztuk(calkowita(Opis, "LiczbaSztuk", S.LiczbaSztuk()));
+    if (Opis.contains(QStringLiteral("RzWodyM"))) S.UstawRzWodyM(liczba(Opis, "RzWodyM", 0));
     if (Opis.contains(QStringLiteral("Nazwa"))) S.SetNazwa(tekst(Opis, "Nazwa", QString()));
 
     // Counted before any is looked up in the catalogue: each costs a query and a check.

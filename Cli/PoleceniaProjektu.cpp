@@ -18,6 +18,7 @@
 #include "Encje/TUpustyList.h"
 #include "Encje/TWzorceUpustowList.h"
 #include "Encje/TWzorzecUpustow.h"
+#include "Encje/TWyporStudni.h"
 #include "Eksport/TEksportSieci.h"
 #include "Encje/TElemList.h"
 #include "Import/TImportListyStudni.h"
@@ -363,6 +364,44 @@ double procent(const QString& ATekst, const QString& ACaly) {
 
 QString nazwy(const QStringList& ANazwy) { return ANazwy.isEmpty() ? QStringLiteral("(brak)") : ANazwy.join(QStringLiteral(", ")); }
 
+// "projekt dane": the project's groundwater table and frost zone, set and shown.
+int dane(const TArgumenty& A, TSrodowiskoCli& S) {
+    static const QStringList strefy{QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")};
+    const QString kWoda = QStringLiteral("--rz-wody"), kStrefa = QStringLiteral("--strefa-przemarzania");
+    std::optional<std::optional<double>> woda;
+    if (A.Ma(kWoda)) {
+        const QString t = A.Wartosc(kWoda).trimmed();
+        woda = t.compare(QLatin1String("brak"), Qt::CaseInsensitive) == 0 ? std::optional<double>() : std::optional<double>(Metry(t, kWoda));
+    }
+    std::optional<int> strefa;
+    if (A.Ma(kStrefa)) {
+        const QString t = A.Wartosc(kStrefa).trimmed().toUpper();
+        if (t == QLatin1String("BRAK"))
+            strefa = 0;
+        else if (strefy.contains(t))
+            strefa = static_cast<int>(strefy.indexOf(t)) + 1;
+        else
+            throw TBladUzycia{QStringLiteral("%1 przyjmuje I, II, III, IV albo brak, nie „%2”").arg(kStrefa, A.Wartosc(kStrefa))};
+    }
+    if (const auto kod = S.Uruchom()) return *kod;
+    const bool zmiana = woda || strefa;
+    std::unique_ptr<TBlokadaProjektu> blokada;
+    if (zmiana) blokada = zablokuj(A);
+    auto d = otworz(A, S);
+    if (woda) d->UstawRzWodyGruntowej(*woda);
+    if (strefa) d->UstawStrefePrzemarzania(*strefa);
+    if (zmiana) zapisz(*d);
+    const TProjekt& p = *d->Projekt();
+    int plywajace = 0;
+    for (int i = 0; i < d->LiczbaStudni(); ++i)
+        if (const auto w = TWyporStudni::Oblicz(*d->Studnia(i), TRegulyWyporu::Domyslne()); w && !w->Spelniony()) ++plywajace;
+    Drukuj(QJsonObject{
+        {QStringLiteral("RzWodyGruntowejM"), p.RzWodyGruntowejM() ? QJsonValue(ZaokraglijMetry(*p.RzWodyGruntowejM())) : QJsonValue()},
+        {QStringLiteral("StrefaPrzemarzania"), p.StrefaPrzemarzania() > 0 ? QJsonValue(strefy[p.StrefaPrzemarzania() - 1]) : QJsonValue()},
+        {QStringLiteral("StudnieZWyporem"), plywajace}});
+    return 0;
+}
+
 int upusty(const TArgumenty& A, TSrodowiskoCli& S) {
     const QString kWzorzec = QStringLiteral("--wzorzec"), kKategoria = QStringLiteral("--kategoria"), kWlacz = QStringLiteral("--wlacz"),
                   kWylacz = QStringLiteral("--wylacz");
@@ -600,6 +639,16 @@ QList<TPolecenie> PoleceniaProjektu() {
                         "  optymalizacji z paskami i dolną granicą na grupę. Studnia z sieci podaje pod \"Siec\" swoje rury\n"
                         "  i to, co je przyjmuje (--kaskada M: wysokość kaskady zamiast ustawienia)."),
          pokaz},
+        {{projekt, QStringLiteral("dane")},
+         {kPlik},
+         {{QStringLiteral("--rz-wody"), QStringLiteral("M|brak")},
+          {QStringLiteral("--strefa-przemarzania"), QStringLiteral("I|II|III|IV|brak")},
+          {QStringLiteral("--czekaj"), QStringLiteral("S")}},
+         QStringLiteral("Dane gruntowe projektu: rzędna zwierciadła wody gruntowej (bezwzględna, w metrach; brak usuwa)\n"
+                        "  i strefa przemarzania (PN-81/B-03020: I 0,8 m, II 1,0 m, III 1,2 m, IV 1,4 m). Każda studnia jest\n"
+                        "  sprawdzana na nowo: wypór (EN 1997-1), przykrycie odpływu, głębokość (EN 13598-2). Bez opcji\n"
+                        "  wypisuje dane i liczbę studni, którym brakuje balastu."),
+         dane},
         {{projekt, QStringLiteral("upusty")},
          {kPlik},
          {{QStringLiteral("--wzorzec"), QStringLiteral("NAZWA")},

@@ -42,10 +42,13 @@ QByteArray czytajWejscie(const QString& Plik) {
 int studniaSprawdz(const TArgumenty& A, TSrodowiskoCli& Srodowisko) {
     const QByteArray dane = czytajWejscie(A.Pozycyjne.first());
     const QJsonObject opis = CzytajObiektJson(dane, QStringLiteral("opis studni"));
+    std::optional<double> woda;
+    if (A.Ma(QStringLiteral("--rz-wody"))) woda = Metry(A.Wartosc(QStringLiteral("--rz-wody")), QStringLiteral("--rz-wody"));
     if (const auto kod = Srodowisko.Uruchom()) return *kod;
     // Checked and priced as a well of a new project: every kind priced, no discounts.
     TOwned<TStudnia> studnia(new TStudnia(nullptr));
     WypelnijStudnieZJson(*studnia, opis, A.Ma(QStringLiteral("--inteligentnie")));
+    if (woda) studnia->UstawRzWodyM(woda);
     TDokumentProjektu projekt;
     projekt.DodajStudnie(*studnia);
     Drukuj(JsonStudni(*projekt.Studnia(0)));
@@ -167,7 +170,7 @@ QList<TOpcjaPolecenia> OpcjeStudni() {
     return {{QStringLiteral("--typ"), QStringLiteral("KOD")},         {QStringLiteral("--klasa"), QStringLiteral("KOD")},
             {QStringLiteral("--wysokosc"), QStringLiteral("M")},       {QStringLiteral("--rz-terenu"), QStringLiteral("M")},
             {QStringLiteral("--rz-dna"), QStringLiteral("M")},         {QStringLiteral("--nazwa"), QStringLiteral("NAZWA")},
-            {QStringLiteral("--liczba-sztuk"), QStringLiteral("N")}};
+            {QStringLiteral("--liczba-sztuk"), QStringLiteral("N")},  {QStringLiteral("--rz-wody"), QStringLiteral("M")}};
 }
 
 TParametryStudni ParametryStudni(const TArgumenty& A, QString* AZakres) {
@@ -178,6 +181,7 @@ TParametryStudni ParametryStudni(const TArgumenty& A, QString* AZakres) {
     p.Typ = kodOpcji<TTypStudni>(A, kTyp, QStringLiteral("Nieznany typ studzienki"));
     p.Klasa = kodOpcji<TKlasaZwienczenia>(A, kKlasa, QStringLiteral("Nieznana klasa zwieńczenia"));
     p.Nazwa = A.Wartosc(QStringLiteral("--nazwa"));
+    if (A.Ma(QStringLiteral("--rz-wody"))) p.RzWodyM = Metry(A.Wartosc(QStringLiteral("--rz-wody")), QStringLiteral("--rz-wody"));
     const bool poziomy = A.Ma(kTeren) || A.Ma(kDno);
     if (A.Ma(kWys) == poziomy || (poziomy && !(A.Ma(kTeren) && A.Ma(kDno))))
         throw TBladUzycia{QStringLiteral("podaj --wysokosc albo obie rzędne --rz-terenu i --rz-dna")};
@@ -217,15 +221,18 @@ QList<TPolecenie> PoleceniaStudni() {
                         "                     (najwyżej 10000), a studnie, których nie da się złożyć, mają pole \"Blad\"\n"
                         "  --rz-terenu M --rz-dna M   zamiast --wysokosc: rzędne terenu i dna\n"
                         "  --nazwa NAZWA      nazwa studni (bez niej S1, a w zakresie S1, S2, … według miejsca)\n"
-                        "  --liczba-sztuk N   liczba sztuk (1 do 20000)"),
+                        "  --liczba-sztuk N   liczba sztuk (1 do 20000)\n"
+                        "  --rz-wody M        rzędna wody gruntowej: gdy jest nad dnem, JSON podaje \"Wypor\"\n"
+                        "                     (WyporKN, CiezarKN, Wskaznik, BalastKN, Metoda; EN 1997-1, UPL)"),
          studniaGeneruj},
         {{QStringLiteral("studnia"), QStringLiteral("sprawdz")},
          {QStringLiteral("PLIK.json|-")},
-         {{QStringLiteral("--inteligentnie"), {}}},
+         {{QStringLiteral("--inteligentnie"), {}}, {QStringLiteral("--rz-wody"), QStringLiteral("M")}},
          QStringLiteral("Sprawdzenie i wycena studni opisanej w pliku JSON (\"-\": standardowe wejście):\n"
                         "  {\"Nazwa\", \"TypStudni\", \"KlasaZwienczenia\", \"RzTerenuM\", \"RzDnaM\", \"LiczbaSztuk\",\n"
-                        "   \"Elementy\": [{\"Indeks\", \"LSztuk\"}], \"Dodatki\": [...]}\n"
-                        "  --inteligentnie    elementy układane według relacji katalogu"),
+                        "   \"RzWodyM\", \"Elementy\": [{\"Indeks\", \"LSztuk\"}], \"Dodatki\": [...]}\n"
+                        "  --inteligentnie    elementy układane według relacji katalogu\n"
+                        "  --rz-wody M        rzędna wody gruntowej (zamiast pola RzWodyM): JSON podaje \"Wypor\""),
          studniaSprawdz},
         {{QStringLiteral("katalog")},
          {},

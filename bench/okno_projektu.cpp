@@ -13,6 +13,7 @@
 #include "Helpers/TListyIkon.h"
 #include "Main/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
+#include "Projekt/TZakladkaStudni.h"
 #include "Projekt/TProjektForm.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
 
@@ -201,6 +202,35 @@ void ZapisEdytora(benchmark::State& State) {
     Porownaj(State, zapisz, [&](TProjektForm& O, int K) { zapisz(O.Dokument(), K); });
 }
 
+// The project's water table: every well checked again, and the grid's water and uplift columns.
+void WodaProjektu(benchmark::State& State) {
+    const auto woda = [](TDokumentProjektu& D, int K) { D.UstawRzWodyGruntowej(101 + 0.1 * (K % 10)); };
+    Porownaj(State, woda, [&](TProjektForm& O, int K) { woda(O.Dokument(), K); });
+}
+
+// The wells grid sorted by its uplift column, figured out afresh for every comparison.
+void SortowaniePoWyporze(benchmark::State& State) {
+    TSrodowisko& s = Srodowisko();
+    if (!s.Gotowe) {
+        State.SkipWithError("no catalogue");
+        return;
+    }
+    auto d = s.Projekt(static_cast<int>(State.range(0)));
+    d->UstawRzWodyGruntowej(101.5);
+    TSrodowiskoProjektu sp;
+    sp.Interakcja = &s.Pytania;
+    sp.Ikony = s.Ikony.get();
+    TProjektForm okno(std::move(d), sp, *s.Komendy);
+    okno.resize(1400, 900);
+    okno.show();
+    QApplication::processEvents();
+    int krok = 0;
+    for (auto _ : State) {
+        okno.SortStudni()->sort(TZakladkaStudni::KolWypor, krok++ % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 #define KAMZAR_ROZMIARY ->ArgName("studnie")->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(7)
@@ -211,3 +241,5 @@ BENCHMARK(Kasowanie) KAMZAR_ROZMIARY;
 BENCHMARK(Cofniecie) KAMZAR_ROZMIARY;
 BENCHMARK(PonownaEdycja) KAMZAR_ROZMIARY;
 BENCHMARK(ZapisEdytora) KAMZAR_ROZMIARY;
+BENCHMARK(WodaProjektu) KAMZAR_ROZMIARY;
+BENCHMARK(SortowaniePoWyporze) KAMZAR_ROZMIARY;

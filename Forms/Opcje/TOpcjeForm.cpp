@@ -15,6 +15,7 @@
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -244,6 +246,30 @@ TOpcjeForm::TOpcjeForm(TSrodowiskoOpcji Srodowisko, QWidget* Rodzic)
     FWysokoscKaskady->setRange(0, 10);
     fk->addRow(FWysokoscKaskady->accessibleName(), FWysokoscKaskady);
     lz->addWidget(siec);
+    auto* wypor = new QGroupBox(QStringLiteral("Wypór studni w wodzie gruntowej"));
+    wypor->setObjectName(QStringLiteral("Wypor"));
+    auto* fw = new QFormLayout(wypor);
+    FMetodaWyporu = new QComboBox;
+    FMetodaWyporu->setObjectName(QStringLiteral("MetodaWyporu"));
+    FMetodaWyporu->setAccessibleName(QStringLiteral("Metoda sprawdzenia wyporu"));
+    FMetodaWyporu->addItems({QString(), QString()});
+    fw->addRow(FMetodaWyporu->accessibleName(), FMetodaWyporu);
+    const auto wspolczynnik = [&](const char* Nazwa, const QString& Opis, double Od, double Do) {
+        auto* w = new QDoubleSpinBox;
+        w->setObjectName(QLatin1String(Nazwa));
+        w->setAccessibleName(Opis);
+        w->setDecimals(2);
+        w->setSingleStep(0.05);
+        w->setRange(Od, Do);
+        fw->addRow(Opis, w);
+        connect(w, &QDoubleSpinBox::valueChanged, this, &TOpcjeForm::UstawMetodeWyporu);
+        return w;
+    };
+    FWspWyporu = wspolczynnik("WspWyporu", QStringLiteral("Współczynnik wyporu W"), 1, 2);
+    FWspCiezaru = wspolczynnik("WspCiezaru", QStringLiteral("Współczynnik ciężaru G"), 0.5, 1);
+    FWspProsty = wspolczynnik("WspProsty", QStringLiteral("Zapas G ≥ k·W, k"), 1, 3);
+    connect(FMetodaWyporu, &QComboBox::currentIndexChanged, this, &TOpcjeForm::UstawMetodeWyporu);
+    lz->addWidget(wypor);
     auto* czyszczenie = new QGroupBox(QStringLiteral("Czyszczenie ustawień lokalnych"));
     auto* lc = new QVBoxLayout(czyszczenie);
     // Lines that end in a blank go on in the next one; the label wraps them to its width.
@@ -286,7 +312,7 @@ TOpcjeForm::TOpcjeForm(TSrodowiskoOpcji Srodowisko, QWidget* Rodzic)
     auto* glowny = new QVBoxLayout(this);
     glowny->addWidget(FStrony, 1);
     glowny->addLayout(dol);
-    resize(560, 600);
+    resize(560, 700);
 }
 
 TOpcjeForm::~TOpcjeForm() = default;
@@ -312,11 +338,11 @@ void TOpcjeForm::showEvent(QShowEvent* E) {
 void TOpcjeForm::Wypelnij() {
     const TUstawieniaZmienne& u = *FS.Zmienne;
     WypelnijPola(u.Komunikaty, u.Internet, THistoriaUstawienia::Wlaczona, THistoriaUstawienia::DlugoscKolejki,
-                 u.MinutyKopiiRatunkowej, u.Domysle.SpadekKaskadyM);
+                 u.MinutyKopiiRatunkowej, u.Domysle);
 }
 
 void TOpcjeForm::WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc, int MinutyKopii,
-                              double SpadekKaskady) {
+                              const TUstDomyslne& Domysle) {
     FWypelnianie = true;
     FWzorceUpustow->Assign(*FS.Zmienne->WzorceUpustow);
     FAktywnyUpust = FWzorceUpustow->Count() > 0 ? FWzorceUpustow->Items(0) : nullptr;
@@ -347,8 +373,30 @@ void TOpcjeForm::WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bo
     FCofanieAktywne->setChecked(Cofanie);
     FGlebokoscHistorii->setValue(Glebokosc);
     FMinutyKopii->setValue(MinutyKopii);
-    FWysokoscKaskady->setValue(SpadekKaskady);
+    FWysokoscKaskady->setValue(Domysle.SpadekKaskadyM);
+    FMetodaWyporu->setCurrentIndex(Domysle.WyporEurokod ? 0 : 1);
+    FWspWyporu->setValue(Domysle.WyporWspWyporu);
+    FWspCiezaru->setValue(Domysle.WyporWspCiezaru);
+    FWspProsty->setValue(Domysle.WyporWspProsty);
     FWypelnianie = false;
+    UstawMetodeWyporu();
+}
+
+// The method's caption shows the factors it applies; only its own factors can be changed.
+void TOpcjeForm::UstawMetodeWyporu() {
+    const QLocale l;
+    // "1,0", "0,9", "1,25": one decimal at least, two at most.
+    const auto liczba = [&](const QDoubleSpinBox* W) {
+        QString t = l.toString(W->value(), 'f', 2);
+        if (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        return t;
+    };
+    FMetodaWyporu->setItemText(0, QStringLiteral("EN 1997-1 (%1·W ≤ %2·G)").arg(liczba(FWspWyporu), liczba(FWspCiezaru)));
+    FMetodaWyporu->setItemText(1, QStringLiteral("G ≥ %1·W").arg(liczba(FWspProsty)));
+    const bool eurokod = FMetodaWyporu->currentIndex() == 0;
+    FWspWyporu->setEnabled(eurokod);
+    FWspCiezaru->setEnabled(eurokod);
+    FWspProsty->setEnabled(!eurokod);
 }
 
 void TOpcjeForm::UstawDostepnosc() {
@@ -507,7 +555,12 @@ void TOpcjeForm::ZapiszOpcjeOdzysk() {
 }
 
 void TOpcjeForm::ZapiszOpcjeSieci() {
-    FS.Zmienne->Domysle.SpadekKaskadyM = FWysokoscKaskady->value();
+    TUstDomyslne& d = FS.Zmienne->Domysle;
+    d.SpadekKaskadyM = FWysokoscKaskady->value();
+    d.WyporEurokod = FMetodaWyporu->currentIndex() == 0;
+    d.WyporWspWyporu = FWspWyporu->value();
+    d.WyporWspCiezaru = FWspCiezaru->value();
+    d.WyporWspProsty = FWspProsty->value();
     FS.Zmienne->ZapiszDomyslne();
 }
 
@@ -555,7 +608,7 @@ void TOpcjeForm::Domyslne() {
     TUstInternet n;
     n.Domyslne();
     WypelnijPola(k, n, true, THistoriaUstawienia::DomyslnaDlugoscKolejki, TUstawieniaZmienne::DomyslneMinutyKopii,
-                 TUstDomyslne().SpadekKaskadyM);
+                 TUstDomyslne());
 }
 
 void TOpcjeForm::WyczyscUstawieniaLokalne() {

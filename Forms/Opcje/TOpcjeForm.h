@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLineEdit;
@@ -21,6 +22,7 @@ class QWidget;
 class TDane;
 class TInterakcja;
 class TUstawieniaStale;
+class TUstDomyslne;
 class TUstInternet;
 class TUstKomunikaty;
 class TUstawieniaZmienne;
@@ -99,7 +101,8 @@ protected:
 private:
     int Uruchom();
     void Wypelnij();
-    void WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc, int MinutyKopii, double SpadekKaskady);
+    void WypelnijPola(const TUstKomunikaty& k, const TUstInternet& i, bool Cofanie, int Glebokosc, int MinutyKopii, const TUstDomyslne& Domysle);
+    void UstawMetodeWyporu();
     void UstawDostepnosc();
     void PokazUpusty();
     void PokazSzczegolyUpustu();
@@ -139,4 +142,8 @@ private:
     QSpinBox* FGlebokoscHistorii;
     QSpinBox* FMinutyKopii;
     QDoubleSpinBox* FWysokoscKaskady;
+    QComboBox* FMetodaWyporu;
+    QDoubleSpinBox* FWspWyporu;
+    QDoubleSpinBox* FWspCiezaru;
+    QDoubleSpinBox* FWspProsty;
 };

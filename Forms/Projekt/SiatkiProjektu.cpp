@@ -3,6 +3,7 @@
 #include "Encje/TElement.h"
 #include "Encje/TKomunikaty.h"
 #include "Encje/TStudnia.h"
+#include "Encje/TWyporStudni.h"
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TListyIkon.h"
@@ -29,7 +30,11 @@ QVariant TModelFunkcyjny::data(const QModelIndex& I, int Rola) const {
     // A row the list no longer has, before the views have been told.
     if (!I.isValid() || I.row() >= rowCount() || I.row() >= FLiczba()) return {};
     if (Rola == RolaSygnalow) return Sygnaly ? Sygnaly(I.row()) : QVariant();
+    if (Rola == Qt::ForegroundRole && KolorKomorki)
+        if (const QVariant k = KolorKomorki(I.row(), I.column()); k.isValid()) return k;
     if (Rola == Qt::ForegroundRole && Kolor) return Kolor(I.row());
+    if (Rola == Qt::EditRole)
+        if (const auto& k = FKolumny[static_cast<size_t>(I.column())]; k.TekstEdycji) return k.TekstEdycji(I.row());
     if (Rola == Qt::ToolTipRole) return Podpowiedz ? Podpowiedz(I.row(), I.column()) : QVariant();
     if (Rola == Qt::DisplayRole && Znak)
         if (const QString z = Znak(I.row(), I.column()); !z.isEmpty()) return TModelTabeli::data(I, Rola).toString() + z;
@@ -165,6 +170,18 @@ std::optional<double> CzytajMetry(QString Tekst) {
     const double v = Tekst.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+QString OpisWyporu(const TWyporStudni& W) {
+    const QLocale l;
+    const auto KN = [&l](double AKN) { return l.toString(AKN, 'f', 2) + QStringLiteral(" kN"); };
+    QStringList w{QStringLiteral("Wypór W: %1").arg(KN(W.WyporKN)), QStringLiteral("Ciężar G: %1").arg(KN(W.CiezarKN)),
+                  QStringLiteral("Wskaźnik: %1 (%2)").arg(l.toString(W.Wskaznik, 'f', 2), W.Metoda)};
+    if (W.Spelniony())
+        w << QStringLiteral("Studnia nie wypływa");
+    else
+        w << QStringLiteral("Brak balastu: %1 (beton na sucho %2)").arg(KN(W.BalastKN), KN(W.BetonSuchyKN));
+    return w.join(QLatin1Char('\n'));
 }
 
 QTableView* NowyGrid(QWidget* Rodzic, const QString& Nazwa, const QString& Opis) {

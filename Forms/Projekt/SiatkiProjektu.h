@@ -24,6 +24,7 @@ class QWidget;
 class TElement;
 class TListyIkon;
 class TStudnia;
+struct TWyporStudni;
 
 namespace SiatkiProjektu {
 
@@ -36,6 +37,8 @@ public:
         TOpisKolumny Opis;
         std::function<QVariant(int)> Wartosc;
         std::function<QVariant(int)> Klucz = {};
+        // The text an edit starts from, when it is not the shown value.
+        std::function<QVariant(int)> TekstEdycji = {};
     };
     TModelFunkcyjny(std::vector<TKol> Kolumny, std::function<int()> Liczba, QObject* Rodzic)
         : TModelTabeli(Rodzic), FKolumny(std::move(Kolumny)), FLiczba(std::move(Liczba)) {}
@@ -46,6 +49,8 @@ public:
     QVariant data(const QModelIndex& I, int Rola) const override;
     std::function<QVariant(int)> Sygnaly;
     std::function<QVariant(int)> Kolor;
+    // A cell's own colour, over the row's; an invalid value leaves the row's.
+    std::function<QVariant(int Wiersz, int Kolumna)> KolorKomorki;
     // A cell's tooltip, and a mark after its shown text (its edit text stays the bare value).
     std::function<QVariant(int Wiersz, int Kolumna)> Podpowiedz;
     std::function<QString(int Wiersz, int Kolumna)> Znak;
@@ -109,6 +114,8 @@ QVariantList ObrazkiElementu(const TElement* E);
 QString Metry(double M);
 // A typed level: " m" dropped, a decimal comma or point.
 std::optional<double> CzytajMetry(QString Tekst);
+// The figures of a well's uplift check, one a line, for a tooltip or a panel.
+QString OpisWyporu(const TWyporStudni& W);
 
 QTableView* NowyGrid(QWidget* Rodzic, const QString& Nazwa, const QString& Opis);
 // Widens the columns whose title would be cut.

@@ -1,8 +1,11 @@
 #include "Projekt/TZakladkaDanych.h"
 
+#include "Encje/UkladWspolrzednych.h"
+
 #include "Encje/TProjekt.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Platforma/Wyjatek.h"
+#include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TProjektForm.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
@@ -46,8 +49,36 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     f->addRow(QStringLiteral("Miejscowość"), edMiejscowosc);
     f->addRow(QStringLiteral("Data:"), edData);
     f->addRow(QStringLiteral("Aktualna data"), aktualna);
+    auto* grunt = new QGroupBox(QStringLiteral("Warunki gruntowe"), w);
+    auto* fg = new QFormLayout(grunt);
+    fg->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    edRzWody = new QLineEdit(grunt);
+    edRzWody->setObjectName(QStringLiteral("RzWodyGruntowej"));
+    edRzWody->setAccessibleName(QStringLiteral("Rz. zwierciadła wody gruntowej"));
+    edRzWody->setPlaceholderText(QStringLiteral("brak"));
+    edRzWody->setToolTip(QStringLiteral("Rzędna bezwzględna; pusta - bez wody gruntowej (studnia może mieć własną)"));
+    edRzWody->setAlignment(Qt::AlignRight);
+    edRzWody->setFixedWidth(120);
+    cbStrefa = new QComboBox(grunt);
+    cbStrefa->setObjectName(QStringLiteral("StrefaPrzemarzania"));
+    cbStrefa->setAccessibleName(QStringLiteral("Strefa przemarzania"));
+    cbStrefa->addItems({QStringLiteral("brak"), QStringLiteral("I (0,8 m)"), QStringLiteral("II (1,0 m)"), QStringLiteral("III (1,2 m)"),
+                        QStringLiteral("IV (1,4 m)")});
+    fg->addRow(edRzWody->accessibleName(), edRzWody);
+    fg->addRow(cbStrefa->accessibleName(), cbStrefa);
+    cbUklad = new QComboBox(grunt);
+    cbUklad->setObjectName(QStringLiteral("UkladWspolrzednych"));
+    cbUklad->setAccessibleName(QStringLiteral("Układ współrzędnych"));
+    cbUklad->setEditable(true);
+    cbUklad->setInsertPolicy(QComboBox::NoInsert);
+    cbUklad->setToolTip(QStringLiteral("Układ położeń studni sieci w eksportach (IFC, GeoPackage, LandXML): lokalny albo kod EPSG"));
+    cbUklad->addItem(QStringLiteral("lokalny"), UkladWspolrzednych::Lokalny);
+    for (int kod : UkladWspolrzednych::Znane()) cbUklad->addItem(UkladWspolrzednych::Opis(kod), kod);
+    cbUklad->setMinimumContentsLength(34);
+    fg->addRow(cbUklad->accessibleName(), cbUklad);
     auto* pion = new QVBoxLayout(w);
     pion->addWidget(grupa, 1);
+    pion->addWidget(grunt);
     auto* dol = new QHBoxLayout();
     lblWartoscNetto = new QLabel(w);
     dol->addWidget(new QLabel(QStringLiteral("Łączna wartość netto:"), w));
@@ -56,7 +87,7 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     pion->addLayout(dol);
 
     // Enter in a one-line edit moves on to the next control.
-    for (QLineEdit* e : {edNazwaProjektu, edMiejscowosc, edData})
+    for (QLineEdit* e : {edNazwaProjektu, edMiejscowosc, edData, edRzWody})
         connect(e, &QLineEdit::returnPressed, e, [e] {
             if (QWidget* n = e->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);
         });
@@ -82,6 +113,40 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
         }
         FOkno.Polecenie("UstawDate", [&] { Dokument().UstawDateProjektu(QDateTime(data, Dokument().Projekt()->DataProj().time())); });
     });
+    connect(edRzWody, &QLineEdit::editingFinished, this, [this] {
+        if (FWypelnianie) return;
+        const QString t = edRzWody->text().trimmed();
+        const std::optional<double> m = SiatkiProjektu::CzytajMetry(t);
+        if (!t.isEmpty() && !m) {
+            // Unreadable: the project's own level again, and why.
+            AktualizujGrunt();
+            FOkno.Powiadom(QStringLiteral("\"%1\" nie jest poprawną rzędną").arg(t));
+            return;
+        }
+        FOkno.Polecenie("UstawRzWodyGruntowej", [&] { Dokument().UstawRzWodyGruntowej(m); });
+        AktualizujGrunt();
+    });
+    // A code chosen from the list or typed ("2177", "EPSG:2177", "lokalny"), taken when the text is left.
+    auto uklad = [this] {
+        if (FWypelnianie) return;
+        const QString t = cbUklad->currentText().trimmed();
+        const int z = cbUklad->findText(t);
+        const std::optional<int> epsg = z >= 0 ? std::optional<int>(cbUklad->itemData(z).toInt()) : UkladWspolrzednych::ZTekstu(t);
+        if (!epsg) {
+            FOkno.Powiadom(QStringLiteral("\"%1\" nie jest kodem EPSG ani „lokalny”").arg(t));
+            AktualizujGrunt();
+            return;
+        }
+        if (*epsg != Dokument().Projekt()->UkladWspolrzednych())
+            FOkno.Polecenie("UstawUkladWspolrzednych", [&] { Dokument().UstawUkladWspolrzednych(*epsg); });
+        AktualizujGrunt();
+    };
+    connect(cbUklad, &QComboBox::activated, this, uklad);
+    connect(cbUklad->lineEdit(), &QLineEdit::editingFinished, this, uklad);
+    connect(cbStrefa, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (FWypelnianie || i < 0) return;
+        FOkno.Polecenie("UstawStrefePrzemarzania", [&] { Dokument().UstawStrefePrzemarzania(i); });
+    });
     const QList<QPair<QPlainTextEdit*, TPoleOpisu>> memo{{memoOpis, TPoleOpisu::OpisProjektu},
                                                          {memoInwestor, TPoleOpisu::DaneInwestora},
                                                          {memoProjektant, TPoleOpisu::DaneProjektanta},
@@ -106,6 +171,8 @@ bool TZakladkaDanych::eventFilter(QObject* Obiekt, QEvent* E) {
 void TZakladkaDanych::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     (void)Studnia;
     if (Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Opisy)) AktualizujOpisy();
+    // Announced as a change of every well: cheap enough to read again at each notice.
+    AktualizujGrunt();
     const TProjekt& p = *Dokument().Projekt();
     const bool opt = Optymalizowany();
     const bool brak = opt && Dokument().BrakWynikuOptymalizacji();
@@ -123,4 +190,20 @@ void TZakladkaDanych::AktualizujOpisy() {
     for (const auto& [m, t] : memo)
         if (m->toPlainText() != t) m->setPlainText(t);
     FWypelnianie = false;
+}
+
+void TZakladkaDanych::AktualizujGrunt() {
+    const TProjekt& p = *Dokument().Projekt();
+    const bool wypelnianie = FWypelnianie;
+    FWypelnianie = true;
+    const std::optional<double> woda = p.RzWodyGruntowejM();
+    const QString t = woda ? SiatkiProjektu::Metry(*woda) : QString();
+    if (edRzWody->text() != t) edRzWody->setText(t);
+    cbStrefa->setCurrentIndex(p.StrefaPrzemarzania());
+    const int z = cbUklad->findData(p.UkladWspolrzednych());
+    if (z >= 0)
+        cbUklad->setCurrentIndex(z);
+    else
+        cbUklad->setEditText(UkladWspolrzednych::Opis(p.UkladWspolrzednych()));
+    FWypelnianie = wypelnianie;
 }

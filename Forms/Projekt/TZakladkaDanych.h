@@ -1,5 +1,6 @@
 #pragma once
-// The data tab: the project's name, descriptions, place and date, and its net total.
+// The data tab: the project's name, descriptions, place and date, its ground conditions and its
+// net total.
 #include "Projekt/TZakladkaProjektu.h"
 
 class QComboBox;
@@ -15,6 +16,11 @@ public:
     QLineEdit *edNazwaProjektu, *edMiejscowosc, *edData;
     QPlainTextEdit *memoOpis, *memoInwestor, *memoProjektant, *memoUwagi;
     QComboBox* cbAutotekst;
+    // "Rz. zwierciadła wody gruntowej" (empty: none) and "Strefa przemarzania" (brak, I-IV).
+    QLineEdit* edRzWody;
+    QComboBox* cbStrefa;
+    // "Układ współrzędnych": lokalny, the Polish grids by name, or any EPSG code typed.
+    QComboBox* cbUklad;
     QLabel* lblWartoscNetto;
 
 protected:
@@ -23,4 +29,5 @@ protected:
 
 private:
     void AktualizujOpisy();
+    void AktualizujGrunt();
 };

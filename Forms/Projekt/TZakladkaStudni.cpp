@@ -3,6 +3,7 @@
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
+#include "Encje/TWyporStudni.h"
 #include "Helpers/TFormHelpers.h"
 #include "Platforma/Wyjatek.h"
 #include "Projekt/TProjektForm.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 using namespace SiatkiProjektu;
 
@@ -47,6 +49,29 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
          [this, studnia](int i) { return QVariant(Optymalizowany() ? studnia(i)->DajOCeneJedn() : studnia(i)->DajCeneJedn()); }},
         {{QStringLiteral("Łączna cena"), QStringLiteral("CenaLacznNetto"), TFormat::Cena},
          [this, studnia](int i) { return QVariant(Optymalizowany() ? studnia(i)->DajOCene() : studnia(i)->DajCene()); }},
+        // The well's own water table, else the project's (greyed); its edit text is the own one.
+        {{QStringLiteral("Rz. wody"), QStringLiteral("RzWody"), TFormat::Metry, true},
+         [studnia](int i) {
+             const std::optional<double> w = TWyporStudni::RzednaWody(*studnia(i));
+             return w ? QVariant(*w) : QVariant();
+         },
+         {},
+         [studnia](int i) {
+             const std::optional<double>& w = studnia(i)->RzWodyM();
+             return QVariant(w ? QLocale().toString(*w, 'f', 2) : QString());
+         }},
+        {{QStringLiteral("Wypór"), QStringLiteral("Wypor")},
+         [studnia](int i) {
+             const std::optional<TWyporStudni> w = TWyporStudni::Oblicz(*studnia(i), TRegulyWyporu::Domyslne());
+             if (!w) return QVariant();
+             const QLocale l;
+             return QVariant(QStringLiteral("%1/%2 kN").arg(l.toString(w->WyporKN, 'f', 2), l.toString(w->CiezarKN, 'f', 2)));
+         },
+         // By the margin: the wells that float most first; those without water last.
+         [studnia](int i) {
+             const std::optional<TWyporStudni> w = TWyporStudni::Oblicz(*studnia(i), TRegulyWyporu::Domyslne());
+             return QVariant(w ? w->Wskaznik : std::numeric_limits<double>::max());
+         }},
     };
     auto* model = new TModelFunkcyjny(std::move(kol), [this] { return Dokument().LiczbaStudni(); }, this);
     model->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
@@ -57,13 +82,25 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
             const QString p = PodpowiedzCeny(studnia(i));
             return p.isEmpty() ? QVariant() : QVariant(p);
         }
+        if (k == KolRzWody && !studnia(i)->RzWodyM() && TWyporStudni::RzednaWody(*studnia(i)))
+            return QVariant(QStringLiteral("Rzędna wody gruntowej projektu; wpisz własną rzędną tej studni"));
+        if (k == KolWypor)
+            if (const auto w = TWyporStudni::Oblicz(*studnia(i), TRegulyWyporu::Domyslne()))
+                return QVariant(OpisWyporu(*w) + QStringLiteral("\nRz. wody: ") + Metry(w->RzWodyM));
+        return QVariant();
+    };
+    model->KolorKomorki = [studnia](int i, int k) {
+        if (k == KolRzWody && !studnia(i)->RzWodyM()) return QVariant(QColor(Qt::gray));
+        if (k == KolWypor)
+            if (const auto w = TWyporStudni::Oblicz(*studnia(i), TRegulyWyporu::Domyslne()); w && !w->Spelniony())
+                return QVariant(QColor(176, 0, 0));
         return QVariant();
     };
     model->Znak = [studnia](int i, int k) { return k == 9 || k == 10 ? ZnakCeny(studnia(i)) : QString(); };
     model->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
     // A grid edit is one document command; the corrections are the document's.
     model->UstawEdycje([this](int Wiersz, int Kolumna, const QVariant& V) {
-        if (FWypelnianie || (Kolumna != 2 && Kolumna != 3 && Kolumna != 8)) return false;
+        if (FWypelnianie || (Kolumna != 2 && Kolumna != 3 && Kolumna != 8 && Kolumna != KolRzWody)) return false;
         bool ok = false;
         QString uwaga;
         FOkno.Polecenie("EdycjaSiatki", [&] {
@@ -81,6 +118,12 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
                 // The well keeps whole millimetres: only a real correction is reported.
                 const double h = s ? s->HStudni() / 1000.0 : *m;
                 if (std::abs(h - *m) >= 0.0005) uwaga = QStringLiteral("Wysokość ograniczona do %1 m").arg(QLocale().toString(h));
+                break;
+            }
+            case KolRzWody: {
+                const auto m = CzytajMetry(t);
+                if (!t.isEmpty() && !m) throw EConvertError(QStringLiteral("\"%1\" nie jest poprawną rzędną").arg(t));
+                Dokument().UstawRzWodyStudni(Wiersz, t.isEmpty() ? std::nullopt : m);
                 break;
             }
             case 8: {
@@ -107,16 +150,21 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     // A double click opens the well, F2 or typing edits the cell.
     FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     FGrid->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGrid));
+    // Minimums that leave every column in sight at 1366 pixels; the free width goes to the names.
     FGrid->setColumnWidth(0, 40);
     FGrid->setColumnWidth(1, 60);
-    FGrid->setColumnWidth(2, 140);
-    FGrid->setColumnWidth(3, 80);
+    FGrid->setColumnWidth(2, 110);
+    FGrid->setColumnWidth(3, 75);
+    FGrid->setColumnWidth(4, 75);
     FGrid->setColumnWidth(5, 120);
-    FGrid->setColumnWidth(6, 220);
-    FGrid->setColumnWidth(7, 220);
-    FGrid->setColumnWidth(9, 120);
+    FGrid->setColumnWidth(6, 180);
+    FGrid->setColumnWidth(7, 170);
+    FGrid->setColumnWidth(8, 50);
+    FGrid->setColumnWidth(9, 105);
     FGrid->horizontalHeader()->setStretchLastSection(false);
-    FGrid->setColumnWidth(10, 120);
+    FGrid->setColumnWidth(10, 105);
+    FGrid->setColumnWidth(KolRzWody, 80);
+    FGrid->setColumnWidth(KolWypor, 110);
     TytulyWCalosci(FGrid);
     RozciagnijKolumny(FGrid, {2, 6, 7});
     // The program's font is fixed after the window exists: the titles are measured again then.
@@ -189,6 +237,13 @@ bool TZakladkaStudni::eventFilter(QObject* Obiekt, QEvent* E) {
 void TZakladkaStudni::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     (void)Studnia;
     OdswiezStudnie(FModel, FGrid, Zmiany, FWidok);
+    // The project's water table changes no well's revision, yet the water columns of every well
+    // that has none of its own.
+    const std::optional<double> woda = Dokument().Projekt()->RzWodyGruntowejM();
+    if (woda != FRzWodyProjektu) {
+        FRzWodyProjektu = woda;
+        if (const int n = FModel->rowCount(); n > 0) Q_EMIT FModel->dataChanged(FModel->index(0, KolRzWody), FModel->index(n - 1, KolWypor));
+    }
     AktualizujSumy();
 }
 

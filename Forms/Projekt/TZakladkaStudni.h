@@ -3,6 +3,8 @@
 #include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TZakladkaProjektu.h"
 
+#include <optional>
+
 class QLabel;
 class QMenu;
 class QTableView;
@@ -23,6 +25,9 @@ public:
     QString TekstBiezacejKomorki() const;
     void PokazStudnie(int Indeks);
 
+    // The water table and uplift columns.
+    static constexpr int KolRzWody = 11, KolWypor = 12;
+
     QLabel *lblRecznie, *lblUwagaOpt, *lblCenaRabat, *lblCenaKat;
     SiatkiProjektu::TDolZakladki Dol;
 
@@ -38,4 +43,5 @@ private:
     TModelSortowany* FSort = nullptr;
     QMenu* FMenu = nullptr;
     bool FWidok = false;
+    std::optional<double> FRzWodyProjektu;
 };

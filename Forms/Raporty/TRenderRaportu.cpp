@@ -44,6 +44,9 @@ QString B(const QString& ATekst) { return QStringLiteral("<b>") + Html(ATekst) +
 QString ZJednostka(const QString& AWartosc, const QString& AJednostka) { return AWartosc + QChar(0x00A0) + AJednostka; }
 QString Zl(const QString& AKwota) { return ZJednostka(AKwota, QStringLiteral("zł")); }
 
+// A well whose pipes are not all provided for: its price leaves a part out.
+QString Niepelna(const TRekordRaportu& AStudnia) { return AStudnia[QStringLiteral("CenaNiepelna")].isEmpty() ? QString() : QStringLiteral(" *"); }
+
 constexpr const char* KontaktProducenta =
     "ZAMB SARVO\nSystemy studzienek kanalizacyjnych z tworzyw sztucznych\nDział Techniczno-Handlowy";
 
@@ -413,7 +416,7 @@ void TRenderRaportu::ZbudujSpecyfikacje(const TZbiorRaportu& AZbior) {
     for (const TRekordRaportu& s : AZbior.Rekordy) {
         TPasmo b;
         const QStringList wartosci{s[QStringLiteral("Nazwa")], s[QStringLiteral("Typ")], ZJednostka(s[QStringLiteral("Wysokość")], QStringLiteral("m")),
-                                   s[QStringLiteral("Klasa")], Zl(s[QStringLiteral("Cena")])};
+                                   s[QStringLiteral("Klasa")], Zl(s[QStringLiteral("Cena")]) + Niepelna(s)};
         for (int i = 0; i < tytuly.size(); ++i) {
             TKomorka k{i * szer, szer, tytuly[i], Zwykla()};
             k.Pod = wartosci[i];
@@ -434,10 +437,17 @@ void TRenderRaportu::ZbudujSpecyfikacje(const TZbiorRaportu& AZbior) {
                          Zl(e[QStringLiteral("Cena jedn. netto po rabacie")]), Zl(e[QStringLiteral("Wartość")])},
                         Zwykla(), false, naglowek, t);
         TPasmo c;
-        c.Komorki << TKomorka{0, FSzerokosc, Zl(s[QStringLiteral("Cena")]), Czcionka(9, true), Qt::AlignRight | Qt::AlignTop};
-        c.Odstep = 5;
+        c.Komorki << TKomorka{0, FSzerokosc, Zl(s[QStringLiteral("Cena")]) + Niepelna(s), Czcionka(9, true), Qt::AlignRight | Qt::AlignTop};
+        c.Odstep = s[QStringLiteral("Wypor")].isEmpty() ? 5 : 1;
         c.Naglowek = naglowek;
         FPasma << c;
+        if (!s[QStringLiteral("Wypor")].isEmpty()) {
+            TPasmo w;
+            w.Komorki << TKomorka{0, FSzerokosc, s[QStringLiteral("Wypor")], Zwykla(), Qt::AlignLeft | Qt::AlignTop};
+            w.Odstep = 5;
+            w.Naglowek = naglowek;
+            FPasma << w;
+        }
     }
 }
 

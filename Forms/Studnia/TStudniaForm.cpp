@@ -9,6 +9,7 @@
 #include "Encje/TKomunikaty.h"
 #include "Encje/TRysunek.h"
 #include "Encje/TStudnia.h"
+#include "Encje/TWyporStudni.h"
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TDelegatElementow.h"
 #include "Helpers/TFormHelpers.h"
@@ -228,8 +229,33 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
     FPolaczenia->setWordWrap(false);
     FPanelPolaczen = Panel(QStringLiteral("Połączenia"), FPolaczenia, dol);
     dol->addWidget(FPanelPolaczen);
+    // The water table is the table's first row: the panel costs no more height than the messages.
+    FWypor = new QTableWidget(1, 2);
+    FWypor->setObjectName(QStringLiteral("Wypor"));
+    FWypor->setAccessibleName(QStringLiteral("Wypór"));
+    FWypor->horizontalHeader()->hide();
+    FWypor->horizontalHeader()->setStretchLastSection(true);
+    FWypor->verticalHeader()->hide();
+    FWypor->verticalHeader()->setDefaultSectionSize(WysokoscWiersza);
+    FWypor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FWypor->setSelectionMode(QAbstractItemView::NoSelection);
+    FWypor->setWordWrap(false);
+    FWypor->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Rz. wody")));
+    FRzWody = new QLineEdit;
+    FRzWody->setObjectName(QStringLiteral("RzWody"));
+    FRzWody->setAccessibleName(QStringLiteral("Rz. wody"));
+    FRzWody->setToolTip(QStringLiteral("Rzędna wody gruntowej tej studni; pusta - rzędna projektu"));
+    FRzWody->setAlignment(Qt::AlignRight);
+    FRzWody->setFrame(false);
+    FRzWody->installEventFilter(this);
+    FWypor->setCellWidget(0, 1, FRzWody);
+    FWypor->setRowHeight(0, WysokoscWiersza + 4);
+    connect(FRzWody, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(FRzWody, &QLineEdit::editingFinished, this, [this] { UstawRzWody(FRzWody->text()); });
+    dol->addWidget(Panel(QStringLiteral("Wypór"), FWypor, dol));
     dol->setStretchFactor(0, 1);
     dol->setStretchFactor(1, 1);
+    dol->setStretchFactor(2, 1);
     prawa->addWidget(dol);
     prawa->setStretchFactor(0, 5);
     prawa->setStretchFactor(1, 4);
@@ -252,6 +278,8 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
     if (FProjekt)
         connect(FProjekt, &TDokumentProjektu::Zmieniono, this, [this](TZmianyDokumentu z, int) {
             if (z & (TZmianaDokumentu::Studnie | TZmianaDokumentu::Studnia | TZmianaDokumentu::Projekt)) AktualizujNawigacje();
+            // The project's water table is the copy's while it has none of its own.
+            AktualizujWypor();
         });
     ResetujWyborRysunka();
     Aktualizuj();
@@ -709,6 +737,7 @@ void TStudniaForm::Zmieniono(TZmianyStudni AZmiany) {
         AktualizujStudnie();
         AktualizujKomunikaty();
         AktualizujPolaczenia();
+        AktualizujWypor();
     }
     if (AZmiany & TZmianaStudni::Zapisano) AktualizujNawigacje();
     AktualizujWstege();
@@ -718,6 +747,7 @@ void TStudniaForm::Aktualizuj() {
     AktualizujKatalog();
     AktualizujKomunikaty();
     AktualizujPolaczenia();
+    AktualizujWypor();
     AktualizujStudnie();
     AktualizujNawigacje();
     AktualizujWstege();
@@ -819,6 +849,54 @@ void TStudniaForm::AktualizujPolaczenia() {
         FPolaczenia->setItem(i, 1, czym);
     }
     FPolaczenia->resizeColumnToContents(0);
+}
+
+void TStudniaForm::AktualizujWypor() {
+    const TStudnia& s = *FDokument->Studnia();
+    const std::optional<double>& wlasna = s.RzWodyM();
+    const std::optional<double> projektu = FDokument->RzWodyProjektu();
+    const QString t = wlasna ? QLocale().toString(*wlasna, 'f', 2) : QString();
+    if (FRzWody->text() != t) FRzWody->setText(t);
+    FRzWody->setPlaceholderText(projektu ? QLocale().toString(*projektu, 'f', 2) + QStringLiteral(" (projektu)") : QStringLiteral("brak"));
+    const std::optional<TWyporStudni> w = FDokument->Wypor(TRegulyWyporu::Domyslne());
+    QList<QPair<QString, QString>> wiersze;
+    if (!w) {
+        wiersze << qMakePair(wlasna || projektu ? QStringLiteral("Woda poniżej dna studni") : QStringLiteral("Brak wody gruntowej"), QString());
+    } else {
+        const QLocale l;
+        const auto kn = [&l](double v) { return l.toString(v, 'f', 2) + QStringLiteral(" kN"); };
+        wiersze << qMakePair(QStringLiteral("Wypór W"), kn(w->WyporKN)) << qMakePair(QStringLiteral("Ciężar G"), kn(w->CiezarKN))
+                << qMakePair(QStringLiteral("Wskaźnik"), l.toString(w->Wskaznik, 'f', 2) + (w->Spelniony() ? QString() : QStringLiteral(" - wypływa")))
+                << qMakePair(QStringLiteral("Metoda"), w->Metoda) << qMakePair(QStringLiteral("Brak balastu"), kn(w->BalastKN))
+                << qMakePair(QStringLiteral("Beton na sucho"), kn(w->BetonSuchyKN));
+    }
+    FWypor->setRowCount(1 + static_cast<int>(wiersze.size()));
+    for (int i = 0; i < wiersze.size(); ++i) {
+        FWypor->setItem(i + 1, 0, new QTableWidgetItem(wiersze[i].first));
+        auto* v = new QTableWidgetItem(wiersze[i].second);
+        v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (w && !w->Spelniony() && (i == 2 || i >= 4)) v->setForeground(QColor(0xB0, 0x20, 0x20));
+        FWypor->setItem(i + 1, 1, v);
+    }
+    FWypor->resizeColumnToContents(0);
+}
+
+void TStudniaForm::UstawRzWody(const QString& ATekst) {
+    QString t = ATekst.trimmed();
+    if (t.endsWith(QLatin1String(" m"))) t.chop(2);
+    t = t.trimmed();
+    std::optional<double> m;
+    if (!t.isEmpty()) {
+        bool ok = false;
+        m = QLocale().toDouble(t, &ok);
+        if (!ok) m = QLocale::c().toDouble(t, &ok);
+        if (!ok) {
+            AktualizujWypor();
+            FPasekStanu->showMessage(QStringLiteral("\"%1\" nie jest poprawną rzędną").arg(ATekst.trimmed()));
+            return;
+        }
+    }
+    Wykonaj("UstawRzWody", [&] { FDokument->UstawRzWody(m); });
 }
 
 void TStudniaForm::AktualizujNawigacje() {
@@ -1174,7 +1252,7 @@ bool TStudniaForm::eventFilter(QObject* Obiekt, QEvent* E) {
     }
     // Entering a level field shows the bare number, all of it selected.
     if ((E->type() == QEvent::FocusIn || E->type() == QEvent::MouseButtonRelease) &&
-        (Obiekt == FRzTerenu || Obiekt == FRzDna || Obiekt == FWysokosc || Obiekt == FNazwa)) {
+        (Obiekt == FRzTerenu || Obiekt == FRzDna || Obiekt == FWysokosc || Obiekt == FNazwa || Obiekt == FRzWody)) {
         auto* p = static_cast<QLineEdit*>(Obiekt);
         if (p != FNazwa && p->text().endsWith(QLatin1String(" m"))) p->setText(p->text().chopped(2));
         QMetaObject::invokeMethod(p, &QLineEdit::selectAll, Qt::QueuedConnection);

@@ -73,6 +73,9 @@ public:
     // A network well's pipes and what the well has for each; the panel is hidden for other wells.
     QTableWidget* Polaczenia() const { return FPolaczenia; }
     QWidget* PanelPolaczen() const { return FPanelPolaczen; }
+    // The uplift figures of the well in groundwater and its own water table.
+    QTableWidget* Wypor() const { return FWypor; }
+    QLineEdit* RzWody() const { return FRzWody; }
     QStatusBar* PasekStanu() const { return FPasekStanu; }
     QTableWidget* Nawigacja() const { return FNawigacja; }
     TWskaznikWysokosci* Wskaznik() const { return FWskaznik; }
@@ -181,6 +184,8 @@ private:
     void AktualizujStudnie();
     void AktualizujKomunikaty();
     void AktualizujPolaczenia();
+    void AktualizujWypor();
+    void UstawRzWody(const QString& ATekst);
     void AktualizujNawigacje();
     void AktualizujWstege();
     void AktualizujKatalog();
@@ -244,6 +249,8 @@ private:
     QTableWidget* FKomunikaty;
     QTableWidget* FPolaczenia;
     QWidget* FPanelPolaczen;
+    QTableWidget* FWypor;
+    QLineEdit* FRzWody;
     QStatusBar* FPasekStanu;
 };
 

@@ -145,7 +145,7 @@ public:
         explicit TWierszElementu(const TZapytanie& Q);
         QString Indeks, SAP, Cena, HMin, HMax, Nazwa, HZlacz, NaglowekKolumny, NaglowekWiersza, Predef, Optymalizowany,
             KategoriaUpustu, Rysunek, RysunekFormularza, TypElementu, RelTyp, TypZwienczenia, RodzajKroccaKinety,
-            SrednicaKinety, TypKinety, TypFormularza;
+            SrednicaKinety, TypKinety, TypFormularza, SrednicaZewn, Masa;
     };
     // Fills an element from the current row of an element query, or from a row read before.
     static void WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny,

@@ -54,7 +54,9 @@ TDane::TWierszElementu::TWierszElementu(const TZapytanie& Q)
       RodzajKroccaKinety(Opcjonalna(Q, QStringLiteral("RodzajKroccaKinety"))),
       SrednicaKinety(Opcjonalna(Q, QStringLiteral("SrednicaKinety"))),
       TypKinety(Opcjonalna(Q, QStringLiteral("TypKinety"))),
-      TypFormularza(Q.Tekst(QStringLiteral("TypFormularza"))) {}
+      TypFormularza(Q.Tekst(QStringLiteral("TypFormularza"))),
+      SrednicaZewn(Opcjonalna(Q, QStringLiteral("SrednicaZewn"))),
+      Masa(Opcjonalna(Q, QStringLiteral("Masa"))) {}
 
 void TDane::WypelnijElement(TElement* Element, const TZapytanie& Q, bool ElementWirtualny, bool CzytajCeny, bool LogujIndeks) {
     WypelnijElement(Element, TWierszElementu(Q), ElementWirtualny, CzytajCeny, LogujIndeks);
@@ -75,6 +77,8 @@ void TDane::WypelnijElement(TElement* Element, const TWierszElementu& W, bool El
         Element->UstawWirtualny(false);
     }
     if (!W.HZlacz.isEmpty()) Element->UstawHZlaczki(Liczba(W.HZlacz));
+    if (!W.SrednicaZewn.isEmpty()) Element->UstawSrednicaZewn(Liczba(W.SrednicaZewn));
+    if (!W.Masa.isEmpty()) Element->UstawMasa(Liczba(W.Masa));
     if (!W.NaglowekKolumny.isEmpty()) Element->UstawNaglowekKolumny(W.NaglowekKolumny);
     if (!W.NaglowekWiersza.isEmpty()) Element->UstawNaglowekWiersza(W.NaglowekWiersza);
     Element->UstawPredefiniowany(W.Predef == QLatin1String("1"));

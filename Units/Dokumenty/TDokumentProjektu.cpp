@@ -494,6 +494,7 @@ TOwned<TStudnia> TDokumentProjektu::GenerujStudniePredef(const TParametryStudni&
     s->UstawKlasaZwienczenia(P.Klasa);
     s->SetLiczbaSztuk(P.LiczbaSztuk);
     if (!P.Nazwa.isEmpty()) s->SetNazwa(P.Nazwa);
+    s->UstawRzWodyM(P.RzWodyM);
     s->SetRzDnaM(P.RzDnaM);
     s->SetRzTerenuM(P.RzTerenuM);
     s->GenerujStudniePredef();
@@ -551,6 +552,39 @@ void TDokumentProjektu::UstawIloscStudni(int AIndeks, std::optional<int> AIlosc)
                  s.SetLiczbaSztuk(n);
                  return true;
              });
+}
+
+void TDokumentProjektu::UstawRzWodyStudni(int AIndeks, std::optional<double> ARzednaM) {
+    TStudnia& s = Wymagaj(AIndeks);
+    if (ARzednaM && !std::isfinite(*ARzednaM)) ARzednaM.reset();
+    if (ARzednaM == s.RzWodyM()) return;
+    Operacja("UstawRzWodyStudni", TZmianaDokumentu::Studnia, AIndeks, TPo::Nic, [&] {
+        s.UstawRzWodyM(ARzednaM);
+        WykonajSprawdzenia(&s, false);
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawRzWodyGruntowej(std::optional<double> ARzednaM) {
+    WymagajWolnego();
+    if (ARzednaM && !std::isfinite(*ARzednaM)) ARzednaM.reset();
+    if (ARzednaM == FProjekt->RzWodyGruntowejM()) return;
+    Operacja("UstawRzWodyGruntowej", ZmianyStudni, -1, TPo::Nic, [&] {
+        FProjekt->UstawRzWodyGruntowejM(ARzednaM);
+        for (int i = 0; i < LiczbaStudni(); ++i) WykonajSprawdzenia(Studnia(i), false);
+        return true;
+    });
+}
+
+void TDokumentProjektu::UstawStrefePrzemarzania(int AStrefa) {
+    WymagajWolnego();
+    AStrefa = std::clamp(AStrefa, 0, 4);
+    if (AStrefa == FProjekt->StrefaPrzemarzania()) return;
+    Operacja("UstawStrefePrzemarzania", ZmianyStudni, -1, TPo::Nic, [&] {
+        FProjekt->UstawStrefePrzemarzania(AStrefa);
+        for (int i = 0; i < LiczbaStudni(); ++i) WykonajSprawdzenia(Studnia(i), false);
+        return true;
+    });
 }
 
 void TDokumentProjektu::UstawOpis(TPoleOpisu APole, const QString& ATekst) {

@@ -68,6 +68,8 @@ struct TParametryStudni {
     double RzTerenuM = 2;
     double RzDnaM = 0;
     int LiczbaSztuk = 1;
+    // The well's own groundwater table; none: the project's.
+    std::optional<double> RzWodyM;
 };
 
 enum class TPoleOpisu { Nazwa, OpisProjektu, DaneInwestora, DaneProjektanta, Uwagi, Miejscowosc };
@@ -154,6 +156,11 @@ public:
     // pieces is 1, above 20 is 20.
     void UstawWysokoscStudni(int AIndeks, std::optional<double> AWysokoscM);
     void UstawIloscStudni(int AIndeks, std::optional<int> AIlosc);
+    // The well's own groundwater table (none: the project's), checked again.
+    void UstawRzWodyStudni(int AIndeks, std::optional<double> ARzednaM);
+    // The project's groundwater table and frost zone (0 none, 1-4); every well checked again.
+    void UstawRzWodyGruntowej(std::optional<double> ARzednaM);
+    void UstawStrefePrzemarzania(int AStrefa);
 
     // Descriptions and options.
     void UstawOpis(TPoleOpisu APole, const QString& ATekst);

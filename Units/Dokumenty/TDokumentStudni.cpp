@@ -4,6 +4,7 @@
 #include "Encje/TBudowaZSieci.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKatalogModelu.h"
+#include "Encje/TProjekt.h"
 #include "Encje/TRelacje.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TStudnia/GeneracjaPredef.h"
@@ -31,6 +32,7 @@ TDokumentStudni::~TDokumentStudni() = default;
 
 void TDokumentStudni::Wczytaj(int AIndeks, const QString& ANazwa) {
     TOwned<TStudnia> s(new TStudnia(nullptr));
+    s->UstawKontekstProjektu(KontekstProjektu());
     const TStudnia* wzor = FProjekt ? FProjekt->Studnia(AIndeks) : nullptr;
     if (wzor) {
         s->Assign(wzor);
@@ -50,7 +52,13 @@ void TDokumentStudni::Wczytaj(int AIndeks, const QString& ANazwa) {
     FStudnia->UstawOnZmieniono(FHistoria->Zdarzenie());
 }
 
+std::function<const TProjektModelu*()> TDokumentStudni::KontekstProjektu() const {
+    // The project object may be replaced under the editor (a worker's result): asked each time.
+    return [p = FProjekt]() -> const TProjektModelu* { return p ? p->Projekt() : nullptr; };
+}
+
 void TDokumentStudni::Przyjmij(TOwned<TStudnia> AStudnia) {
+    AStudnia->UstawKontekstProjektu(KontekstProjektu());
     if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyStudni(AStudnia.get(), false);
     AStudnia->UpdateOwners();
     WykonajSprawdzenia(AStudnia.get(), false);
@@ -346,6 +354,29 @@ void TDokumentStudni::UstawNazwe(const QString& ANazwa) {
         FStudnia->SetNazwa(ANazwa);
         return true;
     });
+}
+
+void TDokumentStudni::UstawRzWody(std::optional<double> ARzednaM) {
+    if (ARzednaM && !std::isfinite(*ARzednaM)) ARzednaM.reset();
+    if (ARzednaM == FStudnia->RzWodyM()) return;
+    Operacja("UstawRzWody", TZmianaStudni::Parametry, [&] {
+        FStudnia->UstawRzWodyM(ARzednaM);
+        return true;
+    });
+}
+
+std::optional<double> TDokumentStudni::RzWodyProjektu() const {
+    if (!FProjekt || !FProjekt->Projekt()) return std::nullopt;
+    return FProjekt->Projekt()->RzWodyGruntowejM();
+}
+
+std::optional<TWyporStudni> TDokumentStudni::Wypor(const TRegulyWyporu& AReguly) const {
+    const std::optional<double> projektu = RzWodyProjektu();
+    if (FStudnia->RzWodyM() || !projektu) return TWyporStudni::Oblicz(*FStudnia, AReguly);
+    TOwned<TStudnia> s(new TStudnia(nullptr));
+    s->Assign(FStudnia.get());
+    s->UstawRzWodyM(projektu);
+    return TWyporStudni::Oblicz(*s, AReguly);
 }
 
 bool TDokumentStudni::Cofnij() {

@@ -3,6 +3,7 @@
 // project's well until the user saves; saving goes through the project document, so it is one
 // undo step of the project. Commands follow the project document's pattern: one undo state of
 // the copy each, the copy as before when a step throws, one signal naming what changed.
+#include "Encje/TWyporStudni.h"
 #include "Encje/TypyProste.h"
 #include "Historia/THistoria.h"
 #include "Platforma/TComponent.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TDokumentProjektu;
 class TElement;
@@ -26,6 +28,8 @@ enum class TZmianaStudni : unsigned {
 };
 Q_DECLARE_FLAGS(TZmianyStudni, TZmianaStudni)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TZmianyStudni)
+
+class TProjektModelu;
 
 class TDokumentStudni : public QObject {
     Q_OBJECT
@@ -90,6 +94,13 @@ public:
     // 0 or less becomes 1, above 20 becomes 20.
     void UstawLiczbeSztuk(int AIlosc);
     void UstawNazwe(const QString& ANazwa);
+    // The copy's own groundwater table; none: the project's.
+    void UstawRzWody(std::optional<double> ARzednaM);
+    // The project's groundwater table, none without a project or a level.
+    std::optional<double> RzWodyProjektu() const;
+    // The copy's uplift with its own water table, else the project's (the copy has no project
+    // of its own to find it in).
+    std::optional<TWyporStudni> Wypor(const TRegulyWyporu& AReguly) const;
 
     bool Cofnij();
 
@@ -120,6 +131,7 @@ private:
     TDokumentProjektu* FProjekt;
     TOwned<TStudnia> FStudnia;
     QString FZmianaSieci;
+    std::function<const TProjektModelu*()> KontekstProjektu() const;
     std::unique_ptr<THistoria> FHistoria;
     TRodzajEdycji FRodzajEdycji = reNowa;
     int FNawIndeks = -1;

@@ -33,7 +33,7 @@ public:
     static constexpr long long MaksKrokowWyceny = 200000;
     static constexpr int InnychWzorcow = 24;
     // Time the columns may take; stopped early, the bound is Farley's of the last LP.
-    static constexpr std::chrono::milliseconds BudzetLP{250};
+    static constexpr std::chrono::milliseconds BudzetLP{100};
 
 private:
     // The best pattern for the duals AY: its value, and an upper bound on it when the steps ran out.

@@ -12,6 +12,11 @@ struct TDomyslneModelu {
     QString DefNazwaProjektu = QStringLiteral("Bez Nazw");
     // An inlet higher than this above the outlet invert (metres) is a drop connection.
     double SpadekKaskadyM = 0.5;
+    // The buoyancy check: EN 1997-1 UPL with its partial factors, else G ≥ WyporWspProsty·W.
+    bool WyporEurokod = true;
+    double WyporWspWyporu = 1.0;
+    double WyporWspCiezaru = 0.9;
+    double WyporWspProsty = 1.1;
 };
 
 TDomyslneModelu DomyslneModelu();

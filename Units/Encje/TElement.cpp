@@ -220,6 +220,8 @@ void TElement::Assign(const TComponent* Source) {
     FTZwienczenia = z->FTZwienczenia;
     // The optimisation reads the coupler height from the copies the windows work on.
     FHZlaczki = z->FHZlaczki;
+    FSrednicaZewn = z->FSrednicaZewn;
+    FMasa = z->FMasa;
     // A copy holds exactly the source's base channel, never a stale one of its own.
     if (z->FKinetaNaZamowienie) {
         auto* k = new TElement(this, FZapisywalny);

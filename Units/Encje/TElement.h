@@ -72,6 +72,11 @@ public:
     double HOrig() const { return FHOrig; }
     void UstawHOrig(double Value) { FHOrig = Value; }
     double HZlaczki() const { return FHZlaczki; }
+    // Outer diameter (mm) and mass (kg) from the catalogue, for the buoyancy check; 0 unknown.
+    double SrednicaZewn() const { return FSrednicaZewn; }
+    void UstawSrednicaZewn(double Value) { FSrednicaZewn = Value; }
+    double Masa() const { return FMasa; }
+    void UstawMasa(double Value) { FMasa = Value; }
     void UstawHZlaczki(double Value);
     int LSztuk() const { return FLSztuk; }
     // Bounded to 0..20000.
@@ -162,6 +167,8 @@ private:
     double FHmax = 0;
     double FHOrig = 0;
     double FHZlaczki = 0;
+    double FSrednicaZewn = 0;
+    double FMasa = 0;
     double FCena = 0;
     TTypElementu FTyp = elKineta;
     QString FPicId;

@@ -1,5 +1,7 @@
 #include "Encje/TProjekt.h"
 
+#include <cmath>
+
 #include "Encje/Optymalizacja.h"
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TKatalogModelu.h"
@@ -166,6 +168,16 @@ void TProjekt::UstawDaneInwestora(const QString& Value) { UstawTekst(FDaneInwest
 void TProjekt::UstawDaneProjektanta(const QString& Value) { UstawTekst(FDaneProjektanta, Value); }
 void TProjekt::UstawUwagi(const QString& Value) { UstawTekst(FUwagi, Value); }
 
+void TProjekt::UstawRzWodyGruntowejM(std::optional<double> Value) {
+    FRzWodyGruntowejM = Value && std::isfinite(*Value) ? Value : std::nullopt;
+    Zmieniono();
+}
+
+void TProjekt::UstawStrefePrzemarzania(int Value) {
+    FStrefaPrzemarzania = std::clamp(Value, 0, 4);
+    Zmieniono();
+}
+
 void TProjekt::UstawUkladWspolrzednych(int Value) {
     FUkladWspolrzednych = Value > 0 ? Value : 0;
     Zmieniono();
@@ -211,6 +223,8 @@ void TProjekt::Assign(const TProjekt* Source) {
     FDaneInwestora = Source->FDaneInwestora;
     FDaneProjektanta = Source->FDaneProjektanta;
     FUwagi = Source->FUwagi;
+    FRzWodyGruntowejM = Source->FRzWodyGruntowejM;
+    FStrefaPrzemarzania = Source->FStrefaPrzemarzania;
     FUkladWspolrzednych = Source->FUkladWspolrzednych;
     for (int i = 0; i < Source->FUpusty->Count(); ++i) {
         const TUpust* z = Source->FUpusty->Items(i);
@@ -236,6 +250,8 @@ QByteArray TProjekt::DajStrumienWlasny() const {
 void TProjekt::PrzywrocWlasne(const QByteArray& AStrumien) {
     FNazwa = DomyslneModelu().DefNazwaProjektu;
     for (QString* t : {&FMiejscowosc, &FOpisProjektu, &FDaneInwestora, &FDaneProjektanta, &FUwagi}) t->clear();
+    FRzWodyGruntowejM.reset();
+    FStrefaPrzemarzania = 0;
     FUkladWspolrzednych = 0;
     FDataProj = QDateTime::currentDateTime();
     FKonfiguracjaOptymalizacji->PrzywrocDomyslne();
@@ -610,6 +626,8 @@ void TProjekt::WriteProperties(TWriter& W) const {
     W.WriteIntegerProp("STypyLiczonychCen", static_cast<qint64>(FTypyLiczonychCen.Bity()));
     W.WriteIntegerProp("SOpcjeDruku", static_cast<qint64>(FOpcjeDruku.Bity()));
     W.WriteBoolProp("SUpustyDzialaja", FUpustyDzialaja);
+    if (FRzWodyGruntowejM) W.WriteDefined("SRzWodyGruntowej", [this](TWriter& P) { P.WriteFloat(*FRzWodyGruntowejM); });
+    W.WriteIntegerProp("SStrefaPrzemarzania", FStrefaPrzemarzania);
     W.WriteDefined("SWersja", [](TWriter& P) {
         const QString wersja = UstawieniaStale() ? UstawieniaStale()->DajWersjeProgramuStr() : QString();
         P.WriteString(wersja.split(QLatin1Char('.')).mid(0, 3).join(QLatin1Char('.')));
@@ -646,6 +664,10 @@ bool TProjekt::ReadProperty(const QString& APropName, TReader& R) {
         FOpcjeDruku = TTypOpcjeDruku::ZBitow(static_cast<std::uint64_t>(R.ReadInteger()));
     else if (APropName == QLatin1String("SUpustyDzialaja"))
         FUpustyDzialaja = R.ReadBool();
+    else if (APropName == QLatin1String("SRzWodyGruntowej"))
+        R.ReadDefined([this](TReader& P) { FRzWodyGruntowejM = P.ReadFloat(); });
+    else if (APropName == QLatin1String("SStrefaPrzemarzania"))
+        FStrefaPrzemarzania = static_cast<int>(R.ReadInteger());
     else if (APropName == QLatin1String("SWersja"))
         R.ReadDefined([](TReader& P) { P.ReadString(); });
     else if (APropName == QLatin1String("SStudList"))

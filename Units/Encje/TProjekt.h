@@ -123,6 +123,12 @@ public:
     void UstawDaneProjektanta(const QString& Value);
     const QString& Uwagi() const { return FUwagi; }
     void UstawUwagi(const QString& Value);
+    // "Rz. zwierciadła wody gruntowej": absolute level, none when not given.
+    std::optional<double> RzWodyGruntowejM() const override { return FRzWodyGruntowejM; }
+    void UstawRzWodyGruntowejM(std::optional<double> Value);
+    // Frost zone 1-4, 0 none.
+    int StrefaPrzemarzania() const override { return FStrefaPrzemarzania; }
+    void UstawStrefePrzemarzania(int Value);
     // EPSG code of the positions of the project's network wells, 0 when local (UkladWspolrzednych).
     int UkladWspolrzednych() const { return FUkladWspolrzednych; }
     void UstawUkladWspolrzednych(int Value);
@@ -253,6 +259,8 @@ private:
     QString FDaneInwestora;
     QString FDaneProjektanta;
     QString FUwagi;
+    std::optional<double> FRzWodyGruntowejM;
+    int FStrefaPrzemarzania = 0;
     int FUkladWspolrzednych = 0;
     TUpustyList* FUpusty = nullptr;
     bool FUpustyDzialaja = false;

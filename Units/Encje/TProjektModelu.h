@@ -3,6 +3,8 @@
 // elements find it by walking up their owners, lists and wells pass their notices to it.
 #include "Encje/TypyProste.h"
 
+#include <optional>
+
 class TProjektModelu {
 public:
     virtual ~TProjektModelu() = default;
@@ -13,4 +15,8 @@ public:
     virtual void Zmieniono() = 0;
     virtual void OZmieniono() = 0;
     virtual void OPoliczOptymalizacje(bool Wymuszona) = 0;
+    // The groundwater table (absolute level, metres), none when not given.
+    virtual std::optional<double> RzWodyGruntowejM() const { return std::nullopt; }
+    // Frost zone 1-4 (PN-81/B-03020), 0 when not given.
+    virtual int StrefaPrzemarzania() const { return 0; }
 };

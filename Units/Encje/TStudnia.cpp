@@ -249,6 +249,12 @@ QString TStudnia::DopasujWylotSieci() {
     return opis;
 }
 
+const TProjektModelu* TStudnia::ProjektModelu() const {
+    for (const TComponent* c = Owner(); c; c = c->Owner())
+        if (const auto* p = dynamic_cast<const TProjektModelu*>(c)) return p;
+    return FKontekstProjektu ? FKontekstProjektu() : nullptr;
+}
+
 bool TStudnia::CenaNiepelna() const {
     if (!FWezelSieci) return false;
     for (const TKomunikat& k : *FKomunikaty)
@@ -267,6 +273,7 @@ void TStudnia::Assign(const TComponent* Source) {
         FKlasaZwienczenia = z->FKlasaZwienczenia;
         SetLiczbaSztuk(z->FLiczbaSztuk);
         FWezelSieci = z->FWezelSieci;
+        FRzWodyM = z->FRzWodyM;
         ClearElementyIDodatki();
         FElementy->Assign(z->FElementy);
         FDodatki->Assign(z->FDodatki);
@@ -306,6 +313,7 @@ void TStudnia::WriteProperties(TWriter& W) const {
     // Accessories too: an undo snapshot without them would silently drop the ladders and clamps.
     if (FDodatki->Count() > 0) W.WriteDefined("SDodatki", [this](TWriter& P) { P.WriteComponent(FDodatki); });
     if (FWezelSieci) W.WriteDefined("SWezelSieci", [this](TWriter& P) { P.WriteBytes(FWezelSieci->DoJson()); });
+    if (FRzWodyM) W.WriteDefined("SRzWody", [this](TWriter& P) { P.WriteFloat(*FRzWodyM); });
 }
 
 bool TStudnia::ReadProperty(const QString& APropName, TReader& R) {
@@ -325,6 +333,8 @@ bool TStudnia::ReadProperty(const QString& APropName, TReader& R) {
         R.ReadDefined([this](TReader& P) { P.ReadComponent(FDodatki, this); });
     else if (APropName == QLatin1String("SWezelSieci"))
         R.ReadDefined([this](TReader& P) { FWezelSieci = TWezelSieci::ZJson(P.ReadBytes()); });
+    else if (APropName == QLatin1String("SRzWody"))
+        R.ReadDefined([this](TReader& P) { FRzWodyM = P.ReadFloat(); });
     else
         return TKamzarComponent::ReadProperty(APropName, R);
     return true;

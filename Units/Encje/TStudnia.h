@@ -7,7 +7,12 @@
 #include "Encje/TRysunek.h"
 #include "Encje/TWezelSieci.h"
 
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
+
+class TProjektModelu;
 
 class TStudnia : public TKamzarComponent {
 public:
@@ -46,6 +51,19 @@ public:
     int LiczbaSztuk() const { return FLiczbaSztuk; }
     // Bounded to 0..20000.
     void SetLiczbaSztuk(int v);
+
+    // The project a well stands for when it has no project above it (the editor's copy): the
+    // checks read the project's groundwater table and frost zone through it. Not copied.
+    void UstawKontekstProjektu(std::function<const TProjektModelu*()> AKontekst) { FKontekstProjektu = std::move(AKontekst); }
+    // The project above the well, else its context; none outside any.
+    const TProjektModelu* ProjektModelu() const;
+
+    // The well's own groundwater table (absolute, metres), over the project's; none: the project's.
+    const std::optional<double>& RzWodyM() const { return FRzWodyM; }
+    void UstawRzWodyM(std::optional<double> Value) {
+        FRzWodyM = Value && std::isfinite(*Value) ? Value : std::nullopt;
+        Dotknij();
+    }
 
     // Levels in metres; the bottom is kept at most 10 m below the ground.
     double RzTerenuM() const { return FRzTerenuM; }
@@ -182,4 +200,6 @@ private:
     std::unique_ptr<TKomunikaty> FKomunikaty = std::make_unique<TKomunikaty>();
     mutable double FHRur = -10000;
     std::optional<TWezelSieci> FWezelSieci;
+    std::optional<double> FRzWodyM;
+    std::function<const TProjektModelu*()> FKontekstProjektu;
 };

@@ -5,6 +5,7 @@
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
+#include "Encje/TWyporStudni.h"
 
 #include "Eksport/PoleCsv.h"
 
@@ -130,7 +131,18 @@ TZbiorRaportu Specyfikacja(const TProjekt& P, bool AOpt) {
         f[QStringLiteral("Typ")] = s->TypStudniStr();
         f[QStringLiteral("Wysokość")] = WysokoscM(*s);
         f[QStringLiteral("Klasa")] = s->KlasaZwienczeniaStr();
-        f[QStringLiteral("Cena")] = (AOpt ? s->DajOCeneJednStr() : s->DajCeneJednStr()) + ZnakNiepelnej(*s);
+        f[QStringLiteral("Cena")] = AOpt ? s->DajOCeneJednStr() : s->DajCeneJednStr();
+        if (s->CenaNiepelna()) f[QStringLiteral("CenaNiepelna")] = QStringLiteral("*");
+        if (const auto w = TWyporStudni::Oblicz(*s, TRegulyWyporu::Domyslne())) {
+            const QLocale l;
+            auto kn = [&l](double V) { return l.toString(V, 'f', 2) + QStringLiteral(" kN"); };
+            f[QStringLiteral("Wypor")] = QStringLiteral("Wypór (woda gruntowa %1 m): W = %2, G = %3, wskaźnik %4 (%5)%6")
+                                             .arg(l.toString(w->RzWodyM, 'f', 2), kn(w->WyporKN), kn(w->CiezarKN),
+                                                  l.toString(w->Wskaznik, 'f', 2), w->Metoda,
+                                                  w->Spelniony() ? QString()
+                                                                 : QStringLiteral("; brakuje %1 balastu (%2 betonu na sucho)")
+                                                                       .arg(kn(w->BalastKN), kn(w->BetonSuchyKN)));
+        }
         const int n = AOpt ? s->CountOElementyIODodatki() : s->CountElementyIDodatki();
         for (int j = 0; j < n; ++j) {
             const TElement* e = AOpt ? s->DajOElementAlboDodatek(j) : s->DajElementAlboDodatek(j);

@@ -380,6 +380,10 @@ void TStartProgramu::StartUstawieniaZmienne() {
             d.DefStudKlasaZwie = u->Domysle.DefStudKlasaZwie;
             d.DefNazwaProjektu = u->Domysle.DefProjNazwa;
             d.SpadekKaskadyM = u->Domysle.SpadekKaskadyM;
+            d.WyporEurokod = u->Domysle.WyporEurokod;
+            d.WyporWspWyporu = u->Domysle.WyporWspWyporu;
+            d.WyporWspCiezaru = u->Domysle.WyporWspCiezaru;
+            d.WyporWspProsty = u->Domysle.WyporWspProsty;
         }
         return d;
     });

@@ -46,6 +46,10 @@ const auto polaDomyslnych = [](auto& g, auto&& f) {
     f("DefStudKlasaZwie", g.DefStudKlasaZwie);
     f("DefProjNazwa", g.DefProjNazwa);
     f("SpadekKaskadyM", g.SpadekKaskadyM);
+    f("WyporEurokod", g.WyporEurokod);
+    f("WyporWspWyporu", g.WyporWspWyporu);
+    f("WyporWspCiezaru", g.WyporWspCiezaru);
+    f("WyporWspProsty", g.WyporWspProsty);
 };
 
 // The password is stored scrambled and is handled apart.

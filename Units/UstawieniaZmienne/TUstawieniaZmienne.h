@@ -36,6 +36,11 @@ public:
     QString DefProjNazwa = QStringLiteral("Bez Nazw");
     // An inlet higher than this above the outlet invert (metres) is a drop connection.
     double SpadekKaskadyM = 0.5;
+    // The buoyancy check's method (EN 1997-1 UPL factors, else G ≥ WyporWspProsty·W).
+    bool WyporEurokod = true;
+    double WyporWspWyporu = 1.0;
+    double WyporWspCiezaru = 0.9;
+    double WyporWspProsty = 1.1;
 
     bool operator==(const TUstDomyslne&) const = default;
 };

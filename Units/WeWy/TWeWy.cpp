@@ -632,6 +632,8 @@ private:
         std::vector<std::pair<TUpust*, double>> procenty;
         bool studnie = false;
         QList<TStudnia*> wczytane;
+        std::optional<double> rzWody;
+        int strefa = 0;
         while (C.Dziecko()) {
             if (p.Czytaj(C)) continue;
             if (!typy && C.Jest(QLatin1String("TypyLiczonychCen"))) {
@@ -657,6 +659,11 @@ private:
                         procenty.emplace_back(u, Liczba(C.Tekst(), nazwa, wiersz));
                     }
                 });
+            } else if (!rzWody && C.Jest(QLatin1String("RzWodyGruntowej"))) {
+                const qint64 wiersz = C.Wiersz();
+                rzWody = Liczba(C.Tekst(), QStringLiteral("RzWodyGruntowej"), wiersz);
+            } else if (C.Jest(QLatin1String("StrefaPrzemarzania"))) {
+                strefa = std::clamp(C.Tekst().trimmed().toInt(), 0, 4);
             } else if (!studnie && C.Jest(QLatin1String("Studnie"))) {
                 studnie = true;
                 // Owned from the start, so a failure part-way frees them with the project.
@@ -676,6 +683,8 @@ private:
         P->UstawDaneInwestora(Tekst(p, ppDaneInwestora));
         P->UstawDaneProjektanta(Tekst(p, ppDaneProjektanta));
         P->UstawUwagi(Tekst(p, ppUwagi));
+        P->UstawRzWodyGruntowejM(rzWody);
+        P->UstawStrefePrzemarzania(strefa);
         // Older files have none: local.
         if (const QString uklad = Tekst(p, ppUkladWspolrzednych); !uklad.isEmpty()) {
             const std::optional<int> epsg = UkladWspolrzednych::ZTekstu(uklad);
@@ -736,6 +745,7 @@ private:
         TKolejnoscBledow b(C);
         TPola<PolaStudni.size()> p(PolaStudni);
         std::optional<TWezelSieci> siec;
+        std::optional<double> rzWody;
         bool elementy = false;
         QVarLengthArray<TElement*, 16> wczytane;
         while (C.Dziecko()) {
@@ -748,6 +758,9 @@ private:
             } else if (!siec && C.Jest(QLatin1String("Siec"))) {
                 siec.emplace();
                 b.Czesc(1, [&] { siec = WezelSieci(); });
+            } else if (!rzWody && C.Jest(QLatin1String("RzWody"))) {
+                const qint64 wiersz = C.Wiersz();
+                rzWody = Liczba(C.Tekst(), QStringLiteral("RzWody"), wiersz);
             } else {
                 C.Pomin();
             }
@@ -759,6 +772,7 @@ private:
         s->SetRzTerenuM(Liczba(p, psRzTerenuM, nazwa));
         s->SetRzDnaM(Liczba(p, psRzDnaM, nazwa));
         if (siec) s->UstawWezelSieci(*siec);
+        s->UstawRzWodyM(rzWody);
         b.Przed(2);
         if (!elementy) Brak(QLatin1String("Elementy"), nazwa);
         b.Koniec();
@@ -903,6 +917,8 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
     ZapiszZbior(w, w.Dodaj(p, QStringLiteral("TypOpcjeDruku")), P->OpcjeDruku(),
                 {odNaglowek, odOpisProjektu, odDaneInwestora, odOsobaSpZest, odUwagi});
     w.Dodaj(p, QStringLiteral("UpustyDzialaja"), TekstLogiczny(P->UpustyDzialaja()));
+    if (P->RzWodyGruntowejM()) w.Dodaj(p, QStringLiteral("RzWodyGruntowej"), TekstLiczby(*P->RzWodyGruntowejM()));
+    if (P->StrefaPrzemarzania() > 0) w.Dodaj(p, QStringLiteral("StrefaPrzemarzania"), QString::number(P->StrefaPrzemarzania()));
 
     const TKonfiguracjaOptymalizacji* ko = P->KonfiguracjaOptymalizacji();
     const TWezel o = w.Dodaj(p, QStringLiteral("KonfiguracjaOptymalizacji"));
@@ -959,6 +975,8 @@ QByteArray TWeWy::DajDokument(const TProjekt* P) const {
                 ZapiszWartosciElementu(w, w.Dodaj(ee, QStringLiteral("KinetaNaZamowienie")), kineta);
         }
         if (s->WezelSieci()) ZapiszWezelSieci(w, w.Dodaj(se, QStringLiteral("Siec")), *s->WezelSieci());
+        // Optional, as the network node: older readers pass it by.
+        if (s->RzWodyM()) w.Dodaj(se, QStringLiteral("RzWody"), TekstLiczby(*s->RzWodyM()));
     }
 
     w.UstawStudnie(QString());

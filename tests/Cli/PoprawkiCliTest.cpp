@@ -49,7 +49,7 @@ const TOdmowa Odmowy[] = {
      "kamzar-cli: Nieznany typ studzienki „R999”; dozwolone: R1000NG, R1000, R600, J600, R425, J425, J400, J315"},
     {"UnknownOption", Generuj({QStringLiteral("--wysokość=2")}), 1, "kamzar-cli: nieznana opcja --wysokość"},
     {"UnknownSubcommand", {QStringLiteral("projekt"), QStringLiteral("zrob")}, 1,
-     "kamzar-cli: polecenie projekt wymaga jednego z: nowy, importuj, importuj-siec, importuj-swmm, dodaj, pokaz, upusty, optymalizacja, eksport, eksport-siec, raport, rysunek, ifc, eksport-swmm, eksport-gpkg"},
+     "kamzar-cli: polecenie projekt wymaga jednego z: nowy, importuj, importuj-siec, importuj-swmm, dodaj, pokaz, dane, upusty, optymalizacja, eksport, eksport-siec, raport, rysunek, ifc, eksport-swmm, eksport-gpkg"},
     {"MissingFile", {QStringLiteral("projekt"), QStringLiteral("pokaz")}, 1, "kamzar-cli: podaj PLIK.prjx"},
 };
 
@@ -65,7 +65,7 @@ TEST_F(KamzarCli, WellDescriptionsWithMistakesAreRefusedByName) {
              TPrzypadek{"{\n  \"TypStudni\": \"J315\"\n  \"RzDnaM\": 0}", "Niepoprawny opis studni (JSON), wiersz 3, kolumna 4: oczekiwano przecinka albo „}”"},
              TPrzypadek{R"({"TypStudni":"J315","RzTerenu":2.5})",
                         "Nieznane pole „RzTerenu” w opisie studni; dozwolone: Nazwa, TypStudni, KlasaZwienczenia, RzTerenuM, RzDnaM, "
-                        "LiczbaSztuk, Elementy, Dodatki"},
+                        "LiczbaSztuk, Elementy, Dodatki, RzWodyM"},
              TPrzypadek{R"({"TypStudni":"J315","Elementy":[{"Indeks":"3164142673","Ilosc":2}]})",
                         "Nieznane pole „Ilosc” w opisie elementu; dozwolone: Indeks, LSztuk"},
              TPrzypadek{R"({"TypStudni":"J316"})", "Nieznany typ studzienki „J316”; dozwolone: R1000NG, R1000, R600, J600, R425, J425, J400, J315"},

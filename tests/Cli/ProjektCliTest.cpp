@@ -375,3 +375,43 @@ TEST_F(ProjektCli, AnExportOrReportNeverOverwritesItsProject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The groundwater table from the batch tool: a well's own (--rz-wody) and the project's
+// ("projekt dane"), the uplift figures in the well's JSON whenever the water stands above the bottom.
+TEST_F(ProjektCli, GroundwaterGivesEachWellItsUpliftFigures) {
+    nowy();
+    const Wynik sucha = uruchom({QStringLiteral("projekt"), QStringLiteral("dodaj"), projekt(), QStringLiteral("--typ=R1000NG"),
+                                 QStringLiteral("--klasa=A15"), QStringLiteral("--rz-terenu=103"), QStringLiteral("--rz-dna=100"),
+                                 QStringLiteral("--nazwa=S1")});
+    ASSERT_EQ(sucha.kod, 0) << qPrintable(sucha.bledy);
+    EXPECT_FALSE(sucha.json().object().contains(QStringLiteral("Wypor")));
+    const Wynik mokra = uruchom({QStringLiteral("projekt"), QStringLiteral("dodaj"), projekt(), QStringLiteral("--typ=R1000NG"),
+                                 QStringLiteral("--klasa=A15"), QStringLiteral("--rz-terenu=103"), QStringLiteral("--rz-dna=100"),
+                                 QStringLiteral("--nazwa=S2"), QStringLiteral("--rz-wody=102.5")});
+    ASSERT_EQ(mokra.kod, 0) << qPrintable(mokra.bledy);
+    const QJsonObject w = mokra.json().object().value(QStringLiteral("Wypor")).toObject();
+    EXPECT_EQ(w.value(QStringLiteral("Metoda")).toString(), QStringLiteral("EN 1997-1, UPL"));
+    EXPECT_GT(w.value(QStringLiteral("WyporKN")).toDouble(), w.value(QStringLiteral("CiezarKN")).toDouble());
+    EXPECT_NEAR(w.value(QStringLiteral("BalastKN")).toDouble(),
+                w.value(QStringLiteral("WyporKN")).toDouble() / 0.9 - w.value(QStringLiteral("CiezarKN")).toDouble(), 0.02);
+    EXPECT_LT(w.value(QStringLiteral("Wskaznik")).toDouble(), 1);
+
+    const Wynik d = uruchom({QStringLiteral("projekt"), QStringLiteral("dane"), projekt(), QStringLiteral("--rz-wody=101"),
+                             QStringLiteral("--strefa-przemarzania=iii")});
+    ASSERT_EQ(d.kod, 0) << qPrintable(d.bledy);
+    EXPECT_DOUBLE_EQ(d.json().object().value(QStringLiteral("RzWodyGruntowejM")).toDouble(), 101);
+    EXPECT_EQ(d.json().object().value(QStringLiteral("StrefaPrzemarzania")).toString(), QStringLiteral("III"));
+    EXPECT_EQ(d.json().object().value(QStringLiteral("StudnieZWyporem")).toInt(), 2);
+    const QJsonArray studnie = pokaz().value(QStringLiteral("Studnie")).toArray();
+    ASSERT_EQ(studnie.size(), 2);
+    EXPECT_DOUBLE_EQ(studnie[0].toObject().value(QStringLiteral("Wypor")).toObject().value(QStringLiteral("RzWodyM")).toDouble(), 101);
+    EXPECT_DOUBLE_EQ(studnie[1].toObject().value(QStringLiteral("Wypor")).toObject().value(QStringLiteral("RzWodyM")).toDouble(), 102.5);
+    EXPECT_EQ(uruchom({QStringLiteral("projekt"), QStringLiteral("dane"), projekt(), QStringLiteral("--strefa-przemarzania=V")}).kod, 1);
+    const Wynik bez = uruchom({QStringLiteral("projekt"), QStringLiteral("dane"), projekt(), QStringLiteral("--rz-wody=brak")});
+    EXPECT_TRUE(bez.json().object().value(QStringLiteral("RzWodyGruntowejM")).isNull());
+    EXPECT_EQ(bez.json().object().value(QStringLiteral("StudnieZWyporem")).toInt(), 1);
+}
+
+}  // namespace

@@ -19,6 +19,7 @@ const char* const kOstrzezenia[] = {
     "OST_ZA_DUZO_ADAPTEROW", "OST_ZA_DUZO_PIERSCIENI_LUB_STOZKOW", "OST_ZA_DUZO_ZWIENCZEN",
     "OST_ZA_MALO_DWUZLACZEK", "OST_SIEC_BRAK_POLACZENIA", "OST_SIEC_KASKADA", "OST_SIEC_KASKADA_BEZ_ZESTAWU",
     "OST_SIEC_PRZECIWSPADEK", "OST_SIEC_KORONY", "OST_SIEC_DWA_ODPLYWY", "INF_SIEC_UWAGA",
+    "OST_WYPOR", "OST_PRZEMARZANIE", "OST_GLEBOKOSC_EN13598",
 };
 
 class DaneInstalacji : public ::testing::Test {
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(DaneInstalacji, EveryCheckMessageAndWellStatusHasAText) {
-    static_assert(std::size(kOstrzezenia) == 43);
+    static_assert(std::size(kOstrzezenia) == 46);
     for (const char* klucz : kOstrzezenia) {
         const QString tekst = ini.ReadString(QStringLiteral("Ostrzezenia"), QLatin1String(klucz));
         EXPECT_FALSE(tekst.isEmpty()) << klucz;

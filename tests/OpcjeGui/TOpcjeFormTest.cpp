@@ -16,6 +16,7 @@
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -247,6 +248,49 @@ TEST_F(Opcje, TheDropHeightIsSavedWithTheDefaults) {
     const TUstawieniaZmienne u = Ponownie();
     EXPECT_DOUBLE_EQ(u.Domysle.SpadekKaskadyM, 0.65);
     EXPECT_EQ(u.Domysle.DefStudTypStud, QStringLiteral("R600")) << "the other defaults go with it";
+}
+
+// The uplift method and its factors are defaults too: the caption names the factors, only the
+// chosen method's factors can be changed, and only saving writes them.
+TEST_F(Opcje, TheUpliftMethodAndItsFactorsAreSavedWithTheDefaults) {
+    // The captions in the decimal comma; the other tests keep the process's locale.
+    struct TJezyk {
+        QLocale Przed;
+        TJezyk() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
+        ~TJezyk() { QLocale::setDefault(Przed); }
+    } jezyk;
+    Pokaz([this](TOpcjeForm&) {
+        auto* metoda = Pole<QComboBox>("MetodaWyporu");
+        EXPECT_EQ(metoda->accessibleName(), QStringLiteral("Metoda sprawdzenia wyporu"));
+        EXPECT_EQ(metoda->currentText(), QStringLiteral("EN 1997-1 (1,0·W ≤ 0,9·G)"));
+        EXPECT_EQ(metoda->itemText(1), QStringLiteral("G ≥ 1,1·W"));
+        EXPECT_TRUE(Pole<QDoubleSpinBox>("WspCiezaru")->isEnabled());
+        EXPECT_FALSE(Pole<QDoubleSpinBox>("WspProsty")->isEnabled());
+        metoda->setCurrentIndex(1);
+        Kliknij("Anuluj");
+    });
+    EXPECT_TRUE(Ponownie().Domysle.WyporEurokod) << "cancelled: nothing written";
+
+    Pokaz([this](TOpcjeForm&) {
+        auto* metoda = Pole<QComboBox>("MetodaWyporu");
+        metoda->setCurrentIndex(1);
+        EXPECT_FALSE(Pole<QDoubleSpinBox>("WspCiezaru")->isEnabled());
+        Pole<QDoubleSpinBox>("WspProsty")->setValue(1.25);
+        EXPECT_EQ(metoda->currentText(), QStringLiteral("G ≥ 1,25·W"));
+        Kliknij("Zapisz");
+    });
+    const TUstawieniaZmienne u = Ponownie();
+    EXPECT_FALSE(u.Domysle.WyporEurokod);
+    EXPECT_DOUBLE_EQ(u.Domysle.WyporWspProsty, 1.25);
+    EXPECT_DOUBLE_EQ(u.Domysle.WyporWspCiezaru, 0.9);
+    EXPECT_FALSE(FZmienne->Domysle.WyporEurokod) << "the running program's settings too";
+
+    // Shown again as saved.
+    Pokaz([this](TOpcjeForm&) {
+        EXPECT_EQ(Pole<QComboBox>("MetodaWyporu")->currentIndex(), 1);
+        EXPECT_DOUBLE_EQ(Pole<QDoubleSpinBox>("WspProsty")->value(), 1.25);
+        Kliknij("Anuluj");
+    });
 }
 
 TEST_F(Opcje, APercentageTypedWithTheLocalesCommaAndPercentSignIsStoredAndShownAgain) {

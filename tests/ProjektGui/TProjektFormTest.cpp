@@ -4,6 +4,7 @@
 
 #include "Dokumenty/TKopieRatunkowe.h"
 #include "Encje/TElemList.h"
+#include "Encje/TWyporStudni.h"
 #include "Encje/Optymalizacja.h"
 #include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Dokumenty/TSchowekStudni.h"
@@ -26,6 +27,7 @@
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QFile>
 #include <QProcess>
@@ -49,6 +51,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QStyle>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QSpinBox>
@@ -1594,6 +1597,133 @@ TEST_F(OknoProjektu, ASaveOverAFileTheBatchToolChangedAsksFirst) {
     FPytania.DodajWybor(2);
     EXPECT_TRUE(o.ZapiszProjekt());
     EXPECT_EQ(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle z okna.prjx")), odczyt)->LiczbaStudni(), 4);
+}
+
+// The project's water table typed on the data tab is one command: the wells grid shows each well's
+// uplift at once, greyed water levels that are the project's, and one undo takes it all back.
+TEST_F(OknoProjektu, TheProjectsWaterTableFillsTheUpliftColumnAndOneUndoClearsIt) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    constexpr int woda = TZakladkaStudni::KolRzWody, wypor = TZakladkaStudni::KolWypor;
+    QAbstractItemModel* m = o.GridStudnie()->model();
+    EXPECT_EQ(m->headerData(woda, Qt::Horizontal).toString(), QStringLiteral("Rz. wody"));
+    EXPECT_EQ(m->headerData(wypor, Qt::Horizontal).toString(), QStringLiteral("Wypór"));
+    const auto kolumna = [&](int k) {
+        QStringList l;
+        for (int r = 0; r < m->rowCount(); ++r) l << Komorka(o, r, k);
+        return l;
+    };
+    const QStringList puste{QString(), QString(), QString()};
+    EXPECT_EQ(kolumna(wypor), puste);
+    // A model tester follows the columns' refresh through the command and its undo.
+    QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QSignalSpy zmiany(m, &QAbstractItemModel::dataChanged);
+
+    QLineEdit* e = o.Dane()->edRzWody;
+    EXPECT_EQ(e->accessibleName(), QStringLiteral("Rz. zwierciadła wody gruntowej"));
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    e->setText(QStringLiteral("101,5"));
+    Q_EMIT e->editingFinished();
+    ASSERT_EQ(o.Dokument().Projekt()->RzWodyGruntowejM(), std::optional<double>(101.5));
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
+    EXPECT_EQ(e->text(), QStringLiteral("101,50 m"));
+    EXPECT_FALSE(zmiany.isEmpty()) << "the grid is told, though no well's revision changed";
+    EXPECT_EQ(kolumna(woda), (QStringList{"101,50 m", "101,50 m", "101,50 m"}));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const TStudnia& s = *o.Dokument().Studnia(r);
+        const std::optional<TWyporStudni> w = TWyporStudni::Oblicz(s, TRegulyWyporu::Domyslne());
+        ASSERT_TRUE(w) << r;
+        const QLocale l;
+        EXPECT_EQ(Komorka(o, r, wypor), l.toString(w->WyporKN, 'f', 2) + QLatin1Char('/') + l.toString(w->CiezarKN, 'f', 2) + QStringLiteral(" kN"));
+        EXPECT_GT(w->WyporKN, 0);
+        const QString rada = m->index(r, wypor).data(Qt::ToolTipRole).toString();
+        EXPECT_TRUE(rada.contains(w->Metoda) && rada.contains(QStringLiteral("Wypór W: ")) && rada.contains(QStringLiteral("Ciężar G: "))) << rada.toStdString();
+        EXPECT_EQ(rada.contains(QStringLiteral("Brak balastu: ")), !w->Spelniony()) << rada.toStdString();
+        EXPECT_EQ(m->index(r, woda).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray)) << "the project's level, greyed";
+        EXPECT_EQ(m->index(r, woda).data(Qt::EditRole).toString(), QString()) << "no level of its own to edit";
+    }
+
+    o.actCofnij->trigger();
+    EXPECT_FALSE(o.Dokument().Projekt()->RzWodyGruntowejM());
+    EXPECT_EQ(kolumna(wypor), puste);
+    EXPECT_EQ(kolumna(woda), puste);
+    EXPECT_EQ(e->text(), QString());
+}
+
+// A well's own water table typed into the grid overrides the project's, in its colour of an
+// editable cell; emptied, the project's is back.
+TEST_F(OknoProjektu, AWellsOwnWaterTableInTheGridOverridesTheProjects) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    d->UstawRzWodyGruntowej(101.5);
+    TProjektForm& o = Okno(std::move(d));
+    constexpr int woda = TZakladkaStudni::KolRzWody, wypor = TZakladkaStudni::KolWypor;
+    QAbstractItemModel* m = o.GridStudnie()->model();
+    const QString przed = Komorka(o, 1, wypor);
+    ASSERT_FALSE(przed.isEmpty());
+
+    Wpisz(o, 1, woda, QStringLiteral("99,5"));
+    EXPECT_EQ(o.Dokument().Studnia(1)->RzWodyM(), std::optional<double>(99.5));
+    EXPECT_EQ(Komorka(o, 1, woda), QStringLiteral("99,50 m"));
+    EXPECT_EQ(m->index(1, woda).data(Qt::EditRole).toString(), QStringLiteral("99,50"));
+    EXPECT_NE(m->index(1, woda).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+    EXPECT_EQ(Komorka(o, 1, wypor), QString()) << "water below the bottom lifts nothing";
+    EXPECT_FALSE(Komorka(o, 0, wypor).isEmpty()) << "the other wells keep the project's";
+
+    FPytania.Wpisy.clear();
+    EXPECT_FALSE(m->setData(m->index(1, woda), QStringLiteral("wysoko"), Qt::EditRole));
+    ASSERT_EQ(FPytania.Wpisy.size(), 1u);
+    EXPECT_EQ(o.Dokument().Studnia(1)->RzWodyM(), std::optional<double>(99.5));
+
+    Wpisz(o, 1, woda, QString());
+    EXPECT_FALSE(o.Dokument().Studnia(1)->RzWodyM());
+    EXPECT_EQ(Komorka(o, 1, woda), QStringLiteral("101,50 m"));
+    EXPECT_EQ(Komorka(o, 1, wypor), przed);
+}
+
+// The frost zone is chosen from its list as one command and undone as one.
+TEST_F(OknoProjektu, TheFrostZoneIsOneCommand) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    QComboBox* c = o.Dane()->cbStrefa;
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("Strefa przemarzania"));
+    ASSERT_EQ(c->count(), 5);
+    EXPECT_EQ(c->itemText(0), QStringLiteral("brak"));
+    EXPECT_EQ(c->itemText(3), QStringLiteral("III (1,2 m)"));
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    c->setCurrentIndex(3);
+    EXPECT_EQ(o.Dokument().Projekt()->StrefaPrzemarzania(), 3);
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
+    o.actCofnij->trigger();
+    EXPECT_EQ(o.Dokument().Projekt()->StrefaPrzemarzania(), 0);
+    EXPECT_EQ(c->currentIndex(), 0);
+}
+
+// The coordinate system: a grid chosen by name or any EPSG code typed, one command each; text
+// that names none is refused and the field shows the project's again.
+TEST_F(OknoProjektu, TheCoordinateSystemIsChosenOrTyped) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    QComboBox* c = o.Dane()->cbUklad;
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("Układ współrzędnych"));
+    EXPECT_EQ(c->currentText(), QStringLiteral("lokalny"));
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    c->setCurrentIndex(c->findData(2177));
+    Q_EMIT c->activated(c->currentIndex());
+    EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 2177);
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
+    c->setEditText(QStringLiteral("EPSG:3035"));
+    Q_EMIT c->lineEdit()->editingFinished();
+    EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 3035);
+    c->setEditText(QStringLiteral("Gauss"));
+    Q_EMIT c->lineEdit()->editingFinished();
+    EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 3035);
+    EXPECT_EQ(c->currentText(), QStringLiteral("EPSG:3035"));
+    o.actCofnij->trigger();
+    EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 2177);
 }
 
 }  // namespace

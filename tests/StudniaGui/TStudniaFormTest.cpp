@@ -7,6 +7,7 @@
 #include "Encje/TElemList.h"
 #include "Encje/TKomunikaty.h"
 #include "Encje/TStudnia/GeneracjaPredef.h"
+#include "Encje/TWyporStudni.h"
 #include "Globalne/TGlobalne.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TFormHelpers.h"
@@ -958,6 +959,65 @@ TEST(WskaznikWysokosci, ScaleFollowsTheWellOrTheElements) {
     }
     EXPECT_FALSE(TGeometriaWskaznika::Oblicz(210, 0, 0, 100, 200, 200).Rysuj);
     EXPECT_FALSE(TGeometriaWskaznika::Oblicz(210, 1000, 1, 0, 200, 200).Rysuj);
+}
+
+// The uplift panel: a floating R1000NG well in the project's groundwater shows its figures, its own
+// water table typed in the panel is one undo step of the editor, and the project's level follows.
+TEST_F(EdytorStudni, TheUpliftPanelShowsTheFiguresAndTakesTheWellsOwnWaterTable) {
+    FProjekt->UstawRzWodyGruntowej(102);
+    const std::optional<TWyporStudni> oczekiwany = TWyporStudni::Oblicz(*FProjekt->Studnia(0), TRegulyWyporu::Domyslne());
+    ASSERT_TRUE(oczekiwany);
+    ASSERT_FALSE(oczekiwany->Spelniony()) << "S1, an R1000NG well in 2 m of water, floats";
+    Okno(0);
+    const int wysokosc = FOkno->minimumSizeHint().height();
+    QTableWidget* t = FOkno->Wypor();
+    QLineEdit* e = FOkno->RzWody();
+    EXPECT_EQ(e->accessibleName(), QStringLiteral("Rz. wody"));
+    const auto wartosc = [t](const QString& Nazwa) {
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0)->text() == Nazwa && t->item(r, 1)) return t->item(r, 1)->text();
+        return QStringLiteral("(brak wiersza)");
+    };
+    const auto kn = [](double v) { return QLocale().toString(v, 'f', 2) + QStringLiteral(" kN"); };
+    EXPECT_EQ(e->text(), QString());
+    EXPECT_EQ(e->placeholderText(), QStringLiteral("102,00 (projektu)")) << "the project's level, not the well's";
+    EXPECT_EQ(t->cellWidget(0, 1), e) << "the water table is the panel's first row";
+    EXPECT_EQ(wartosc(QStringLiteral("Wypór W")), kn(oczekiwany->WyporKN));
+    EXPECT_EQ(wartosc(QStringLiteral("Ciężar G")), kn(oczekiwany->CiezarKN));
+    EXPECT_EQ(wartosc(QStringLiteral("Metoda")), QStringLiteral("EN 1997-1, UPL"));
+    EXPECT_EQ(wartosc(QStringLiteral("Brak balastu")), kn(oczekiwany->BalastKN));
+    EXPECT_EQ(wartosc(QStringLiteral("Beton na sucho")), kn(oczekiwany->BetonSuchyKN));
+    EXPECT_TRUE(wartosc(QStringLiteral("Wskaźnik")).endsWith(QStringLiteral(" - wypływa")));
+
+    // Its own level: 0,5 m of water lifts less; one step of the editor, the project untouched.
+    e->setText(QStringLiteral("100,5"));
+    Q_EMIT e->editingFinished();
+    EXPECT_EQ(S().RzWodyM(), std::optional<double>(100.5));
+    EXPECT_FALSE(FProjekt->Studnia(0)->RzWodyM());
+    EXPECT_EQ(e->text(), QStringLiteral("100,50"));
+    TStudnia pol(nullptr);
+    pol.Assign(FProjekt->Studnia(0));
+    pol.UstawRzWodyM(100.5);
+    EXPECT_EQ(wartosc(QStringLiteral("Wypór W")), kn(TWyporStudni::Oblicz(pol, TRegulyWyporu::Domyslne())->WyporKN));
+    // Unreadable: nothing done, and said.
+    e->setText(QStringLiteral("nad dnem"));
+    Q_EMIT e->editingFinished();
+    EXPECT_EQ(S().RzWodyM(), std::optional<double>(100.5));
+    EXPECT_EQ(e->text(), QStringLiteral("100,50"));
+    EXPECT_FALSE(FOkno->PasekStanu()->currentMessage().isEmpty());
+    ASSERT_TRUE(D().MoznaCofnac());
+    FOkno->actCofnij->trigger();
+    EXPECT_FALSE(S().RzWodyM());
+    EXPECT_EQ(wartosc(QStringLiteral("Wypór W")), kn(oczekiwany->WyporKN));
+
+    // The project's level taken away while the editor is open: no water, no figures.
+    FProjekt->UstawRzWodyGruntowej(std::nullopt);
+    EXPECT_EQ(e->placeholderText(), QStringLiteral("brak"));
+    ASSERT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(t->item(1, 0)->text(), QStringLiteral("Brak wody gruntowej"));
+    FOkno->PasekStanu()->clearMessage();
+    QApplication::processEvents();
+    EXPECT_EQ(FOkno->minimumSizeHint().height(), wysokosc) << "the panel stands beside the messages";
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TKomunikaty.h"
+#include "Encje/TKatalogModelu.h"
 #include "Encje/TPolaczeniaStudni.h"
+#include "Encje/TProjektModelu.h"
 #include "Encje/TRelacje.h"
+#include "Encje/TWyporStudni.h"
 #include "Encje/TStudnia.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QLocale>
+#include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -59,10 +65,15 @@ public:
             SprawdzWysokoscElementow();
             SprawdzRegulyLinii();
         }
-        // A network well's pipes are checked in both modes: a level change may make a drop.
-        SprawdzPolaczeniaSieci();
         SprawdzFormularze();
         SprawdzWylaczenieZOptymalizacji();
+        // After the exclusion: what the pipes and the ground ask of the well does not change how
+        // its shaft is cut. Checked in both modes, since a level change may bring any of it.
+        SprawdzPolaczeniaSieci();
+        SprawdzWypor();
+        SprawdzPrzemarzanie();
+        // The depth limits of the line stay what colours the light; the product standard's is a note.
+        if (!AUproszczone) SprawdzGlebokoscNormy();
         S.StudniaOK = K.OK();
         if (K.Count() == 0) K.Add(TekstStatusu(QStringLiteral("STR_STUDNIA_OK")), S.Nazwa(), tkOK, QStringLiteral("STR_STUDNIA_OK"));
         return S.StudniaOK;
@@ -321,6 +332,82 @@ private:
         for (const TRuraStudni& w : wloty)
             if (w.Kaskada && wylot && wylot->RzednaM && *wylot->RzednaM <= *w.RzednaM && !zestawy.removeOne(w.DN))
                 DodajZ("OST_SIEC_KASKADA_BEZ_ZESTAWU", tkInformacja, {w.Opis()});
+    }
+
+    static QString KN(double AKN) { return QLocale().toString(AKN, 'f', 2) + QStringLiteral(" kN"); }
+
+    void SprawdzWypor() {
+        const std::optional<TWyporStudni> w = TWyporStudni::Oblicz(S, TRegulyWyporu::Domyslne());
+        if (!w || w->Spelniony()) return;
+        DodajZ("OST_WYPOR", tkOstrzezenie,
+               {KN(w->WyporKN), KN(w->CiezarKN), w->Metoda, KN(w->BalastKN), KN(w->BetonSuchyKN), PierscienieBalastowe(w->BalastKN)});
+    }
+
+    // The catalogue's ballast rings of the line that cover the missing weight, fewest first.
+    QString PierscienieBalastowe(double ABrakKN) const {
+        TKatalogModelu* k = KatalogModelu();
+        if (!k) return {};
+        struct TPierscien {
+            QString Nazwa;
+            double KN;
+        };
+        thread_local std::map<std::pair<const void*, int>, std::vector<TPierscien>> pamiec;
+        auto& pierscienie = pamiec[{k, static_cast<int>(S.TypStudni())}];
+        if (pierscienie.empty()) {
+            TOwned<TElemList> l(new TElemList(nullptr, false));
+            k->CzytajListeWszystkichElementow(l.get(), TypyProste::Kod(S.TypStudni()), QString(), TElement::DajTabStr(tbD));
+            for (int i = 0; i < l->Count(); ++i)
+                if (l->Items(i)->RelTyp() == rtInSitu && l->Items(i)->NaglowekWiersza() == QLatin1String("BALAST") && l->Items(i)->Masa() > 0)
+                    pierscienie.push_back({l->Items(i)->Nazwa(), TWyporStudni::KN(l->Items(i)->Masa()) * (TWyporStudni::GammaBetonu - TWyporStudni::GammaWody) /
+                                                                   TWyporStudni::GammaBetonu});
+            if (pierscienie.empty()) pierscienie.push_back({QString(), 0});
+        }
+        const TPierscien* najlepszy = nullptr;
+        int ile = 0;
+        for (const TPierscien& p : pierscienie) {
+            if (p.KN <= 0) continue;
+            const int n = static_cast<int>(std::ceil(ABrakKN / p.KN - 1e-9));
+            if (!najlepszy || n < ile) {
+                najlepszy = &p;
+                ile = n;
+            }
+        }
+        if (!najlepszy) return {};
+        return QStringLiteral("Katalog: %1 × %2 (%3 pod wodą każdy).").arg(ile).arg(najlepszy->Nazwa, KN(najlepszy->KN));
+    }
+
+    // Ground to the outlet's crown against the frost depth of the project's zone.
+    void SprawdzPrzemarzanie() {
+        const TProjektModelu* projekt = S.ProjektModelu();
+        const int strefa = projekt ? projekt->StrefaPrzemarzania() : 0;
+        if (strefa < 1 || strefa > 4) return;
+        static constexpr double Glebokosci[] = {0.8, 1.0, 1.2, 1.4};
+        static const char* const Strefy[] = {"I", "II", "III", "IV"};
+        double dno = S.RzDnaM(), srednica = 0;
+        QString rura;
+        if (S.WezelSieci()) {
+            const TPolaczeniaStudni p = TPolaczeniaStudni::Z(*S.WezelSieci(), DomyslneModelu().SpadekKaskadyM);
+            if (p.Wylot && p.Wylot->RzednaM) {
+                dno = *p.Wylot->RzednaM;
+                srednica = p.Wylot->SrednicaM;
+                rura = p.Wylot->Opis();
+            }
+        }
+        if (rura.isEmpty()) {
+            const TElement* k = S.Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
+            const int dn = k ? k->NaglowekKolumny().toInt() : 0;
+            srednica = dn / 1000.0;
+            rura = dn > 0 ? QStringLiteral("DN%1").arg(dn) : QStringLiteral("kinety");
+        }
+        const double przykrycie = S.RzTerenuM() - (dno + srednica);
+        const double granica = Glebokosci[strefa - 1];
+        if (przykrycie < granica - 0.0005)
+            DodajZ("OST_PRZEMARZANIE", tkOstrzezenie, {rura, Metry(przykrycie), Metry(granica), QLatin1String(Strefy[strefa - 1])});
+    }
+
+    // The product standard of plastic chambers covers depths to 6 m from ground to invert.
+    void SprawdzGlebokoscNormy() {
+        if (S.HStudni() > 6000) DodajZ("OST_GLEBOKOSC_EN13598", tkInformacja, {Metry(S.HStudniM())});
     }
 
     void SprawdzFormularze() {
