@@ -1,5 +1,7 @@
 #include "Projekt/TImportSieciForm.h"
 
+#include "Import/TImportSWMM.h"
+
 #include "Helpers/TFormHelpers.h"
 
 #include "Projekt/TProjektForm.h"
@@ -387,24 +389,26 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
     };
     auto* import = new QAction(QStringLiteral("Importuj sieć (LandXML)"), &AOkno);
     import->setObjectName(QStringLiteral("actImportujSiec"));
+    auto* importSwmm = new QAction(QStringLiteral("Importuj sieć (SWMM)"), &AOkno);
+    importSwmm->setObjectName(QStringLiteral("actImportujSiecSWMM"));
     auto* eksport = new QAction(QStringLiteral("Eksport sieci (LandXML)"), &AOkno);
     eksport->setObjectName(QStringLiteral("actEksportSieci"));
     if (AIkony) {
         import->setIcon(AIkony->Ikona(NumeryIkon::Importuj));
+        importSwmm->setIcon(AIkony->Ikona(NumeryIkon::Importuj));
         eksport->setIcon(AIkony->Ikona(NumeryIkon::Eksportuj));
     }
-    QObject::connect(import, &QAction::triggered, &AOkno, [&AOkno, AFolder, blad] {
+    // LandXML and SWMM networks go through one preview and one way into the project.
+    auto importuj = [&AOkno, AFolder, blad](const QString& ATytul, const QString& AFiltr, const std::function<TSiecLandXml(const QString&)>& ACzytaj) {
         Log().Add(QStringLiteral("ImportujSiec"));
-        const QString plik = TImportSieciForm::WybierzPlik
-                                 ? TImportSieciForm::WybierzPlik(false)
-                                 : QFileDialog::getOpenFileName(&AOkno, QStringLiteral("Importuj sieć (LandXML)"), AFolder,
-                                                                QStringLiteral("Sieci LandXML (*.xml *.landxml);;Wszystkie (*.*)"));
+        const QString plik = TImportSieciForm::WybierzPlik ? TImportSieciForm::WybierzPlik(false)
+                                                           : QFileDialog::getOpenFileName(&AOkno, ATytul, AFolder, AFiltr);
         if (plik.isEmpty()) return;
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             std::unique_ptr<TImportSieciForm> okno;
             try {
-                okno = std::make_unique<TImportSieciForm>(TImportSieci::CzytajPlik(plik), plik, &AOkno.Dokument(), &AOkno);
+                okno = std::make_unique<TImportSieciForm>(ACzytaj(plik), plik, &AOkno.Dokument(), &AOkno);
             } catch (...) {
                 QApplication::restoreOverrideCursor();
                 throw;
@@ -443,6 +447,14 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
         } catch (...) {
             blad(QStringLiteral("Nie zaimportowano sieci: nieznany błąd"));
         }
+    };
+    QObject::connect(import, &QAction::triggered, &AOkno, [importuj] {
+        importuj(QStringLiteral("Importuj sieć (LandXML)"), QStringLiteral("Sieci LandXML (*.xml *.landxml);;Wszystkie (*.*)"),
+                 [](const QString& APlik) { return TImportSieci::CzytajPlik(APlik); });
+    });
+    QObject::connect(importSwmm, &QAction::triggered, &AOkno, [importuj] {
+        importuj(QStringLiteral("Importuj sieć (SWMM)"), QStringLiteral("Modele SWMM (*.inp);;Wszystkie (*.*)"),
+                 [](const QString& APlik) { return TImportSWMM::CzytajPlik(APlik); });
     });
     QObject::connect(eksport, &QAction::triggered, &AOkno, [&AOkno, AFolder, AInterakcja, blad] {
         Log().Add(QStringLiteral("EksportSieci"));
@@ -466,7 +478,9 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
         }
     });
     AOkno.addAction(import);
+    AOkno.addAction(importSwmm);
     AOkno.addAction(eksport);
     AGrupa.DodajDuzy(import);
+    AGrupa.DodajMaly(importSwmm);
     AGrupa.DodajDuzy(eksport);
 }

@@ -12,6 +12,7 @@
 #include "Helpers/TListyIkon.h"
 #include "Main/TKomendyProgramu.h"
 #include "Projekt/TImportSieciForm.h"
+#include "Wymiana/TEksportSWMM.h"
 #include "Projekt/TProjektForm.h"
 
 #include <QAction>
@@ -142,6 +143,27 @@ TEST_F(ImportSieciOkno, PreviewFollowsTheRulesAndAcceptedWellsAreOneUndoStep) {
 
     ASSERT_TRUE(d.Cofnij());
     EXPECT_EQ(d.LiczbaStudni(), 0);
+}
+
+// A SWMM model goes through the same preview and comparison: the network written out as SWMM and
+// read back is the project's own, so nothing is added twice.
+TEST_F(ImportSieciOkno, ASwmmModelTakesTheSamePreviewAndUpdatesInPlace) {
+    ZapiszSiec(SiecLandXml::ProstyOdcinek());
+    TImportSieciForm::Wykonanie = [](TImportSieciForm&) { return true; };
+    Akcja("actImportujSiec")->trigger();
+    ASSERT_EQ(FOkno->Dokument().LiczbaStudni(), 3);
+    ZapiszSiec(TEksportSWMM::Daj(*FOkno->Dokument().Projekt()).Dokument);
+    int wierszy = -1;
+    TImportSieciForm::Wykonanie = [&](TImportSieciForm& O) {
+        wierszy = O.Podglad()->rowCount();
+        return true;
+    };
+    QAction* swmm = Akcja("actImportujSiecSWMM");
+    ASSERT_TRUE(swmm);
+    EXPECT_EQ(swmm->text(), QStringLiteral("Importuj sieć (SWMM)"));
+    swmm->trigger();
+    EXPECT_EQ(wierszy, 3);
+    EXPECT_EQ(FOkno->Dokument().LiczbaStudni(), 3);
 }
 
 TEST_F(ImportSieciOkno, ABrokenFileIsReportedWithItsLineAndNothingChanges) {
