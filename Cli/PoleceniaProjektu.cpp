@@ -201,16 +201,6 @@ void ustawKaskade(std::optional<double> AM) {
     UstawZrodloDomyslnychModelu([d] { return d; });
 }
 
-QString tekstStanu(TStanStruktury AStan) {
-    switch (AStan) {
-    case TStanStruktury::Nowa: return QStringLiteral("nowa");
-    case TStanStruktury::Zmieniona: return QStringLiteral("zmieniona");
-    case TStanStruktury::BezZmian: return QStringLiteral("bez zmian");
-    case TStanStruktury::Usunieta: return QStringLiteral("usunięta");
-    }
-    return {};
-}
-
 int importujSiecZ(const TArgumenty& A, TSrodowiskoCli& S, const std::function<TSiecLandXml()>& ACzytaj) {
     TRegulySieci reguly = regulySieci(A);
     const std::optional<double> spadek = kaskada(A);
@@ -247,7 +237,7 @@ int importujSiecZ(const TArgumenty& A, TSrodowiskoCli& S, const std::function<TS
     for (const TZmianaStruktury& z : porownanie.Zmiany) {
         QJsonObject o{{QStringLiteral("Struktura"), z.Struktura},
                       {QStringLiteral("Nazwa"), z.Nazwa},
-                      {QStringLiteral("Stan"), tekstStanu(z.Stan)},
+                      {QStringLiteral("Stan"), TPorownanieSieci::Tekst(z.Stan)},
                       {QStringLiteral("Roznice"), QJsonArray::fromStringList(z.Roznice)}};
         if (z.Wynik >= 0) {
             o.insert(QStringLiteral("Linia"), wynik.Studnie[static_cast<size_t>(z.Wynik)].Linia);

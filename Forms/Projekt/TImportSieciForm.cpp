@@ -80,16 +80,6 @@ QString SamaRura(const QString& APolaczenie) {
     return i > 0 ? APolaczenie.left(i) : APolaczenie;
 }
 
-QString TekstStanu(TStanStruktury AStan) {
-    switch (AStan) {
-    case TStanStruktury::Nowa: return QStringLiteral("nowa");
-    case TStanStruktury::Zmieniona: return QStringLiteral("zmieniona");
-    case TStanStruktury::BezZmian: return QStringLiteral("bez zmian");
-    case TStanStruktury::Usunieta: return QStringLiteral("usunięta");
-    }
-    return {};
-}
-
 // Columns whose text can run long are kept to these widths, so that the notes stay in sight at
 // 1366 pixels; their tooltips hold the whole text.
 constexpr int MaksSzerokoscStanu = 280;
@@ -320,7 +310,7 @@ void TImportSieciForm::WypelnijPodglad() {
         const TZmianaStruktury* zmiana = FPorownanie ? &FPorownanie->Zmiany[static_cast<int>(n)] : nullptr;
         WypelnijWiersz(w, s, zmiana ? zmiana->Nazwa : z.Struktura, z.Linia, z.Kineta, z.Polaczenia, z.Uwagi);
         if (zmiana) {
-            QString stan = TekstStanu(zmiana->Stan);
+            QString stan = TPorownanieSieci::Tekst(zmiana->Stan);
             if (!zmiana->Roznice.isEmpty()) {
                 stan += QStringLiteral(": ") + zmiana->Roznice.join(QStringLiteral("; "));
                 stany = true;
@@ -342,7 +332,7 @@ void TImportSieciForm::WypelnijPodglad() {
             if (!s) continue;
             const TElement* k = s->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
             WypelnijWiersz(w, *s, z.Nazwa, 0, k ? k->Indeks() + QLatin1Char(' ') + k->Nazwa() : QString(), TBudowaZSieci::OpisPolaczen(*s, spadek), {});
-            FPodglad->setItem(w, kStan, Komorka(TekstStanu(z.Stan) + QStringLiteral(": ") + z.Roznice.join(QStringLiteral("; "))));
+            FPodglad->setItem(w, kStan, Komorka(TPorownanieSieci::Tekst(z.Stan) + QStringLiteral(": ") + z.Roznice.join(QStringLiteral("; "))));
             for (int k = 0; k < FPodglad->columnCount(); ++k) {
                 FPodglad->item(w, k)->setForeground(QColor(120, 120, 120));
                 FPodglad->item(w, k)->setBackground(QColor(236, 236, 236));

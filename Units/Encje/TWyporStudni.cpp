@@ -19,12 +19,12 @@ struct TOdcinek {
     double Od, Do, D;
 };
 
-bool JestBalastem(const TElement& E) { return E.RelTyp() == rtInSitu && E.NaglowekWiersza() == QLatin1String("BALAST"); }
-
 // Closure parts that slide inside the shaft or a ring add nothing to the envelope's height.
 bool WSrodkuTrzonu(const TElement& E) { return E.RelTyp() == rtRuraTel || E.RelTyp() == rtRuraTelUszcz; }
 
 }  // namespace
+
+bool TWyporStudni::JestBalastem(const TElement& E) { return E.RelTyp() == rtInSitu && E.NaglowekWiersza() == QLatin1String("BALAST"); }
 
 TRegulyWyporu TRegulyWyporu::Domyslne() {
     TRegulyWyporu r;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class TElement;
 class TStudnia;
 
 struct TRegulyWyporu {
@@ -39,6 +40,8 @@ struct TWyporStudni {
     static std::optional<TWyporStudni> Oblicz(const TStudnia& AStudnia, const TRegulyWyporu& AReguly);
     // The well's water table: its own, else its project's.
     static std::optional<double> RzednaWody(const TStudnia& AStudnia);
+    // A ballast ring of the catalogue: the in-situ relation type with the row header "BALAST".
+    static bool JestBalastem(const TElement& AElement);
     // Weight (kN) of a mass (kg).
     static double KN(double AKg) { return AKg * PrzyspieszenieG / 1000; }
 };

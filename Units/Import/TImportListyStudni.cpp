@@ -33,15 +33,6 @@ constexpr std::array<char16_t, 128> Cp1250 = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-QString Dekoduj(const QByteArray& ADane) {
-    static const QByteArray bom("\xEF\xBB\xBF");
-    if (ADane.startsWith(bom)) return QString::fromUtf8(ADane.mid(bom.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString tekst = utf8.decode(ADane);
-    if (!utf8.hasError()) return tekst;
-    // Spreadsheets on Polish Windows save "CSV" in the ANSI code page.
-    return TImportListyStudni::ZCp1250(ADane);
-}
 
 QString NazwaKanoniczna(const QString& ATekst) {
     QString wynik;
@@ -237,7 +228,7 @@ bool SprawdzNaglowek(const QByteArray& APoczatek) {
             throw EListaStudni(QStringLiteral("To nie jest lista studni: w pierwszych %1 KB pliku nie ma wiersza nagłówka")
                                    .arg(TImportListyStudni::MaksDlugoscNaglowka / 1024));
         if (koniec == APoczatek.size()) return false;
-        const QString linia = Dekoduj(APoczatek.mid(od, koniec - od));
+        const QString linia = TImportListyStudni::Dekoduj(APoczatek.mid(od, koniec - od));
         if (!Oczysc(linia).isEmpty()) {
             // Raises for a header that names no well list.
             TCzytnik czytnik(KomorkiNaglowka(linia));
@@ -248,6 +239,16 @@ bool SprawdzNaglowek(const QByteArray& APoczatek) {
 }
 
 }  // namespace
+
+QString TImportListyStudni::Dekoduj(const QByteArray& ADane) {
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (ADane.startsWith(bom)) return QString::fromUtf8(ADane.mid(bom.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString tekst = utf8.decode(ADane);
+    if (!utf8.hasError()) return tekst;
+    // Spreadsheets on Polish Windows save "CSV" in the ANSI code page.
+    return ZCp1250(ADane);
+}
 
 QString TImportListyStudni::ZCp1250(const QByteArray& ADane) {
     QString wynik;

@@ -64,4 +64,6 @@ public:
 
     // The text of bytes in the Windows Polish code page (cp1250).
     static QString ZCp1250(const QByteArray& ADane);
+    // UTF-8 (with or without a byte-order mark), else Windows-1250: how Polish files come.
+    static QString Dekoduj(const QByteArray& ADane);
 };

@@ -21,14 +21,6 @@ QString Cytat(const QString& ATekst) { return QStringLiteral("„") + ATekst + Q
 
 double Milimetry(double AMetry) { return std::round(AMetry * 1000) / 1000; }
 
-QString Dekoduj(const QByteArray& ADane) {
-    static const QByteArray bom("\xEF\xBB\xBF");
-    if (ADane.startsWith(bom)) return QString::fromUtf8(ADane.mid(bom.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString tekst = utf8.decode(ADane);
-    if (!utf8.hasError()) return tekst;
-    return TImportListyStudni::ZCp1250(ADane);
-}
 
 struct TWezelSWMM {
     QString Nazwa;
@@ -268,7 +260,7 @@ TSiecLandXml TCzytnik::Wynik() const {
 
 TSiecLandXml TImportSWMM::Czytaj(const QByteArray& ADane, double ASrednicaM) {
     TCzytnik c(ASrednicaM);
-    c.Czytaj(Dekoduj(ADane));
+    c.Czytaj(TImportListyStudni::Dekoduj(ADane));
     return c.Wynik();
 }
 

@@ -56,6 +56,16 @@ int TPorownanieSieci::Liczba(TStanStruktury AStan) const {
     return static_cast<int>(std::count_if(Zmiany.begin(), Zmiany.end(), [&](const TZmianaStruktury& Z) { return Z.Stan == AStan; }));
 }
 
+QString TPorownanieSieci::Tekst(TStanStruktury AStan) {
+    switch (AStan) {
+    case TStanStruktury::Nowa: return QStringLiteral("nowa");
+    case TStanStruktury::Zmieniona: return QStringLiteral("zmieniona");
+    case TStanStruktury::BezZmian: return QStringLiteral("bez zmian");
+    case TStanStruktury::Usunieta: return QStringLiteral("usunięta");
+    }
+    return {};
+}
+
 QString TPorownanieSieci::Podsumowanie() const {
     return QStringLiteral("nowe %1, zmienione %2, usunięte %3, bez zmian %4")
         .arg(Liczba(TStanStruktury::Nowa))

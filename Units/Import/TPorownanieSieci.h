@@ -35,6 +35,8 @@ public:
     bool Aktualizacja() const { return FAktualizacja; }
     // "nowe 2, zmienione 1, usunięte 0, bez zmian 12"
     QString Podsumowanie() const;
+    // "nowa", "zmieniona", "bez zmian", "usunięta"
+    static QString Tekst(TStanStruktury AStan);
 
     // Updates ADokument as one undo step; AWynik's wells are taken from it. Raises what the
     // document raises (busy, beyond the limits), the project left as it was.

@@ -11,7 +11,7 @@
 
 #include "DokumentNaKatalogu.h"
 #include "NazwaTestu.h"
-#include "SiecLandXml.h"
+#include "SiecWezla.h"
 
 #include <QSet>
 
@@ -19,38 +19,10 @@ namespace {
 
 using namespace SiecLandXml;
 
-// A pipe at J: from (or to) a neighbour standing north (N, downstream), south (S), west or east.
-struct TRura {
-    const char* Nazwa;
-    char Strona;  // 'N', 'S', 'W', 'E'
-    const char* DN;  // inner diameter, millimetres
-    const char* Material;
-    const char* Rzedna;  // invert at J
-    bool Wylot = false;
-};
-
-QByteArray Centrum(char AStrona) {
-    switch (AStrona) {
-    case 'N': return "30 0";
-    case 'S': return "-30 0";
-    case 'W': return "0 -30";
-    default: return "0 30";
-    }
-}
+using TRura = TRuraWezla;
 
 // J (of the given inner diameter) with its pipes; each neighbour a 1 m manhole of its own.
-QByteArray Siec(const char* ASrednicaJ, const std::vector<TRura>& ARury) {
-    QByteArray inwertyJ, sasiedzi, rury;
-    for (const TRura& r : ARury) {
-        const QByteArray sasiad = QByteArray("X") + r.Nazwa;
-        inwertyJ += Inwert(r.Wylot ? "out" : "in", r.Rzedna, r.Nazwa);
-        sasiedzi += Studnia(sasiad.constData(), R"(elevRim="103" elevSump="99")", Centrum(r.Strona).constData(), "1000",
-                            Inwert(r.Wylot ? "in" : "out", r.Wylot ? "99.5" : "100.5", r.Nazwa));
-        rury += QByteArray("        <Pipe name=\"") + r.Nazwa + "\" refStart=\"" + (r.Wylot ? QByteArray("J") : sasiad) + "\" refEnd=\"" +
-                (r.Wylot ? sasiad : QByteArray("J")) + "\"><CircPipe diameter=\"" + r.DN + "\" material=\"" + r.Material + "\"/></Pipe>\n";
-    }
-    return Plik(Studnia("J", R"(elevRim="102.5" elevSump="99.9")", "0 0", ASrednicaJ, inwertyJ) + sasiedzi, rury);
-}
+QByteArray Siec(const char* ASrednicaJ, const std::vector<TRura>& ARury) { return Wezel(ASrednicaJ, ARury); }
 
 struct TPrzypadek {
     const char* Nazwa;

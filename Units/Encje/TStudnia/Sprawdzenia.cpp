@@ -357,7 +357,7 @@ private:
             TOwned<TElemList> l(new TElemList(nullptr, false));
             k->CzytajListeWszystkichElementow(l.get(), TypyProste::Kod(S.TypStudni()), QString(), TElement::DajTabStr(tbD));
             for (int i = 0; i < l->Count(); ++i)
-                if (l->Items(i)->RelTyp() == rtInSitu && l->Items(i)->NaglowekWiersza() == QLatin1String("BALAST") && l->Items(i)->Masa() > 0)
+                if (TWyporStudni::JestBalastem(*l->Items(i)) && l->Items(i)->Masa() > 0)
                     pierscienie.push_back({l->Items(i)->Nazwa(), TWyporStudni::KN(l->Items(i)->Masa()) * (TWyporStudni::GammaBetonu - TWyporStudni::GammaWody) /
                                                                    TWyporStudni::GammaBetonu});
             if (pierscienie.empty()) pierscienie.push_back({QString(), 0});
