@@ -421,6 +421,45 @@ std::vector<std::vector<int>> PierwszyPasujacyMalejaco(const std::vector<double>
     return kosze;
 }
 
+// The last packing of a group carried over to its pieces now: pieces gone leave their stock
+// lengths, new ones go first fit decreasing into what is left over, then into new stock lengths.
+// After one edit this is the last packing give or take a stock length, at no LP's cost.
+std::vector<std::vector<int>> NaprawionePaski(const TPamiecPakowania& APoprzednia, const std::vector<double>& H, std::vector<int> AZostalo,
+                                              double AMax) {
+    std::vector<std::vector<int>> paski;
+    std::vector<double> suma;
+    for (const std::vector<int>& stary : APoprzednia.Paski) {
+        std::vector<int> pasek;
+        double s = 0;
+        for (int j : stary) {
+            if (j < 0 || j >= static_cast<int>(APoprzednia.H.size())) continue;
+            const auto it = std::lower_bound(H.begin(), H.end(), APoprzednia.H[j]);
+            if (it == H.end() || *it != APoprzednia.H[j]) continue;
+            const int i = static_cast<int>(it - H.begin());
+            if (AZostalo[i] <= 0) continue;
+            --AZostalo[i];
+            pasek.push_back(i);
+            s += H[i];
+        }
+        if (pasek.empty()) continue;
+        paski.push_back(std::move(pasek));
+        suma.push_back(s);
+    }
+    for (int i = static_cast<int>(H.size()) - 1; i >= 0; --i)
+        for (; AZostalo[i] > 0; --AZostalo[i]) {
+            if (H[i] > AMax) return {};
+            size_t b = 0;
+            while (b < paski.size() && suma[b] + H[i] > AMax) ++b;
+            if (b == paski.size()) {
+                paski.emplace_back();
+                suma.push_back(0);
+            }
+            paski[b].push_back(i);
+            suma[b] += H[i];
+        }
+    return paski;
+}
+
 // Martello and Toth's L2 over distinct ascending lengths and their counts.
 int GranicaL2(const std::vector<double>& H, const std::vector<int>& ALiczba, double AC) {
     const auto wGore = [AC](double x) { return static_cast<int>(std::ceil(x / AC - 1e-9)); };
@@ -639,7 +678,9 @@ TPakowanieElem TOptymalizacja::Szukaj(const TPakowanieElem& S, const QList<TStud
 }
 
 std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h, std::vector<int> zostalo, double ALimit, double AProg,
-                                                    const TElemList* AMagazyn, int& AGranica) const {
+                                                    const TElemList* AMagazyn, int& AGranica, const TPamiecPakowania* APoprzednia,
+                                                    std::vector<std::vector<std::pair<double, int>>>& AWzorce,
+                                                    std::vector<std::pair<double, double>>& ADuale) const {
     const std::vector<int> wszystkie = zostalo;
     std::vector<std::vector<int>> paski;
     int odBudzetu = -1;
@@ -721,12 +762,6 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     std::vector<int> doCiecia = wszystkie;
     for (size_t i = 0; i < h.size(); ++i)
         if (h[i] > ALimit) doCiecia[i] = 0;
-    const int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
-    AGranica = std::min(kupione, GranicaL2(h, doCiecia, ALimit));
-    if (kupione <= AGranica) return paski;
-    TCiecieLP lp(h, doCiecia, ALimit);
-    AGranica = std::max(AGranica, lp.Granica(kupione));
-    if (kupione <= AGranica) return paski;
     std::vector<std::vector<int>> odrzucone;
     for (const std::vector<int>& p : paski)
         if (p.size() == 1 && p.front() < 0) odrzucone.push_back(p);
@@ -735,7 +770,56 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         ADokladne.insert(ADokladne.end(), odrzucone.begin(), odrzucone.end());
         paski = std::move(ADokladne);
     };
+    if (APoprzednia) wez(NaprawionePaski(*APoprzednia, h, doCiecia, ALimit));
+    const int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
+    AGranica = std::min(kupione, GranicaL2(h, doCiecia, ALimit));
+    if (kupione <= AGranica) return paski;
+    TCiecieLP lp(h, doCiecia, ALimit);
+    {
+        // Lengths no longer cut drop out of a pattern; counts shrink to the pieces there are.
+        std::vector<std::vector<int>> wzorce;
+        for (const std::vector<std::pair<double, int>>& w : AWzorce) {
+            std::vector<int> wz(h.size(), 0);
+            for (const auto& [dlugosc, ile] : w) {
+                const auto it = std::lower_bound(h.begin(), h.end(), dlugosc);
+                if (it != h.end() && *it == dlugosc) {
+                    const size_t i = static_cast<size_t>(it - h.begin());
+                    wz[i] = std::min(ile, doCiecia[i]);
+                }
+            }
+            wzorce.push_back(std::move(wz));
+        }
+        lp.DodajWzorce(wzorce);
+    }
+    // The group's last duals first: an edit's packing at their bound needs no LP.
+    if (!ADuale.empty()) {
+        std::vector<double> y(h.size(), 0);
+        for (const auto& [dlugosc, dual] : ADuale) {
+            const auto it = std::lower_bound(h.begin(), h.end(), dlugosc);
+            if (it != h.end() && *it == dlugosc) y[static_cast<size_t>(it - h.begin())] = dual;
+        }
+        AGranica = std::max(AGranica, lp.GranicaZDuali(std::move(y)));
+        if (kupione <= AGranica) return paski;
+    }
+    const auto zapamietajWzorce = [&] {
+        ADuale.clear();
+        for (size_t i = 0; i < lp.Duale().size(); ++i)
+            if (lp.Duale()[i] > 0) ADuale.emplace_back(h[i], lp.Duale()[i]);
+        AWzorce.clear();
+        for (const std::vector<int>& w : lp.Wzorce()) {
+            std::vector<std::pair<double, int>> wz;
+            for (size_t i = 0; i < w.size(); ++i)
+                if (w[i] > 0) wz.emplace_back(h[i], w[i]);
+            AWzorce.push_back(std::move(wz));
+        }
+    };
+    AGranica = std::max(AGranica, lp.Granica(kupione));
+    if (kupione <= AGranica) {
+        zapamietajWzorce();
+        return paski;
+    }
     wez(lp.Pakuj(kupione, BudzetDokladny));
+    zapamietajWzorce();
     // The integer program sees only the generated patterns; bin completion sees them all.
     if (koszt(paski.begin(), paski.end()).first > static_cast<size_t>(AGranica) &&
         static_cast<long long>(AGranica + 1) * static_cast<long long>(h.size() + 1) <= 5000)
@@ -763,7 +847,30 @@ QList<TPakowanieElem> TOptymalizacja::PakujGrupe(QList<TStudniaElem>& AL, double
     dane.Algorytm = FAlgorytm;
     for (int i = 0; i < AMagazyn->Count(); ++i) dane.Magazyn.push_back(AMagazyn->Items(i)->Hmax());
     if (!APamiec.TeSameDane(dane)) {
-        dane.Paski = Paski(dane.H, dane.Liczba, dane.Limit, dane.Prog, AMagazyn, dane.GranicaLP);
+        std::vector<TPamiecPakowania> poprzednie = std::move(APamiec.Poprzednie);
+        const auto znana = std::find_if(poprzednie.begin(), poprzednie.end(), [&](const TPamiecPakowania& p) { return p.TeSameDane(dane); });
+        if (znana != poprzednie.end()) {
+            dane.Paski = std::move(znana->Paski);
+            dane.GranicaLP = znana->GranicaLP;
+            poprzednie.erase(znana);
+            dane.Wzorce = std::move(APamiec.Wzorce);
+            dane.Duale = std::move(APamiec.Duale);
+        } else {
+            dane.Wzorce = std::move(APamiec.Wzorce);
+            dane.Duale = std::move(APamiec.Duale);
+            // Carried over only within the same settings: another algorithm or stock packs anew.
+            const bool poprzednia = APamiec.Limit == dane.Limit && APamiec.Prog == dane.Prog && APamiec.Algorytm == dane.Algorytm &&
+                                    APamiec.Magazyn == dane.Magazyn && !APamiec.H.empty();
+            dane.Paski = Paski(dane.H, dane.Liczba, dane.Limit, dane.Prog, AMagazyn, dane.GranicaLP, poprzednia ? &APamiec : nullptr, dane.Wzorce,
+                               dane.Duale);
+        }
+        if (!APamiec.H.empty()) {
+            APamiec.Wzorce.clear();
+            APamiec.Duale.clear();
+            poprzednie.insert(poprzednie.begin(), std::move(APamiec));
+        }
+        if (poprzednie.size() > TPamiecPakowania::Pamietane) poprzednie.resize(TPamiecPakowania::Pamietane);
+        dane.Poprzednie = std::move(poprzednie);
         APamiec = std::move(dane);
     }
 

@@ -89,9 +89,13 @@ private:
     QList<TPakowanieElem> PakujGrupe(QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn, TPamiecPakowania& APamiec) const;
     // Stock lengths, as length indices, for pieces of lengths h in the counts given; never more
     // than first fit decreasing buys, nor more than the exact step needs within its budget.
-    // AGranica gets the least any cutting of them buys.
+    // AGranica gets the least any cutting of them buys; APoprzednia, the group's last packing under
+    // the same settings, is a candidate carried over; AWzorce the LP's patterns, which it starts
+    // from when given some, ADuale its duals, whose bound is tried before any LP.
     std::vector<std::vector<int>> Paski(const std::vector<double>& h, std::vector<int> zostalo, double ALimit, double AProg,
-                                        const TElemList* AMagazyn, int& AGranica) const;
+                                        const TElemList* AMagazyn, int& AGranica, const TPamiecPakowania* APoprzednia,
+                                        std::vector<std::vector<std::pair<double, int>>>& AWzorce,
+                                        std::vector<std::pair<double, double>>& ADuale) const;
 
     TProjekt& P;
     const TKonfiguracjaOptymalizacji& K;

@@ -94,6 +94,18 @@ TCiecieLP::TCiecieLP(std::vector<double> AH, std::vector<int> ALiczba, double AC
     }
 }
 
+void TCiecieLP::DodajWzorce(const std::vector<std::vector<int>>& AWzorce) {
+    std::vector<std::vector<int>> znane = FWzorce;
+    std::sort(znane.begin(), znane.end());
+    for (const std::vector<int>& w : AWzorce) {
+        if (w.size() != H.size() || !Miesci(w) || std::all_of(w.begin(), w.end(), [](int k) { return k == 0; })) continue;
+        const auto it = std::lower_bound(znane.begin(), znane.end(), w);
+        if (it != znane.end() && *it == w) continue;
+        znane.insert(it, w);
+        FWzorce.push_back(w);
+    }
+}
+
 // GLPK keeps an environment per thread that no thread end frees; workers come and go, so it goes
 // with the last problem of this object (none is alive past a call).
 TCiecieLP::~TCiecieLP() { glp_free_env(); }
@@ -169,6 +181,7 @@ int TCiecieLP::Granica(int AWystarczy, std::chrono::milliseconds ABudzet) {
     while (Simplex(p.get())) {
         const double z = glp_get_obj_val(p.get());
         for (int i = 0; i < m; ++i) y[i] = glp_get_row_dual(p.get(), i + 1);
+        FY = y;
         FX.resize(FWzorce.size());
         for (size_t j = 0; j < FWzorce.size(); ++j) FX[j] = glp_get_col_prim(p.get(), static_cast<int>(j) + 1);
         double gorna = 0;
@@ -198,6 +211,21 @@ int TCiecieLP::Granica(int AWystarczy, std::chrono::milliseconds ABudzet) {
     }
     FGranica = std::max(l1, WGore(FDolna));
     return FGranica;
+}
+
+int TCiecieLP::GranicaZDuali(std::vector<double> AY) const {
+    double suma = 0;
+    double wartosc = 0;
+    for (size_t i = 0; i < H.size(); ++i) {
+        AY[i] = std::max(0.0, AY[i]);
+        suma += H[i] * Liczba[i];
+        wartosc += AY[i] * Liczba[i];
+    }
+    const int l1 = static_cast<int>(std::ceil(suma / C - Eps));
+    std::vector<int> wzorzec;
+    double gorna = 0;
+    Wycen(AY, wzorzec, gorna);
+    return std::max(l1, WGore(wartosc / std::max(1.0, gorna)));
 }
 
 bool TCiecieLP::Miesci(const std::vector<int>& AWzorzec) const {

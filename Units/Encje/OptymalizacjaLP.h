@@ -12,6 +12,15 @@ public:
     // one stock length.
     TCiecieLP(std::vector<double> AH, std::vector<int> ALiczba, double AC);
     ~TCiecieLP();
+    // Patterns to start the columns from beside the constructor's (counts per length index);
+    // ones that do not fit the capacity or repeat one in hand are left out. Call before Granica.
+    void DodajWzorce(const std::vector<std::vector<int>>& AWzorce);
+    const std::vector<std::vector<int>>& Wzorce() const { return FWzorce; }
+    // The last LP's duals, per length index (empty before Granica).
+    const std::vector<double>& Duale() const { return FY; }
+    // A bound from any duals (per length index; negative ones count as none): their value over
+    // the pieces scaled down by the best pattern's, rounded up, never below L1. One knapsack, no LP.
+    int GranicaZDuali(std::vector<double> AY) const;
     TCiecieLP(const TCiecieLP&) = delete;
     TCiecieLP& operator=(const TCiecieLP&) = delete;
 
@@ -52,6 +61,7 @@ private:
 
     std::vector<std::vector<int>> FWzorce;  // counts per length index
     std::vector<double> FX;                 // the last LP's solution, per pattern
+    std::vector<double> FY;                 // and its duals, per length
     std::vector<std::vector<int>> FZaokraglony;
     double FDolna = 0;
     bool FZbiezne = false;

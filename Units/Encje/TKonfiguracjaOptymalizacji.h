@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TProjekt;
@@ -47,6 +48,16 @@ struct TPamiecPakowania {
     std::vector<std::vector<int>> Paski;
     // The least stock lengths any cutting of these pieces needs (the LP bound rounded up).
     int GranicaLP = 0;
+    // Cutting patterns (length, pieces) the group's last LP generated: the next LP of the group
+    // starts from them, after an edit it needs a few columns more, not all again.
+    std::vector<std::vector<std::pair<double, int>>> Wzorce;
+    // The duals of that LP by length: scaled by the best pattern's value they bound any later
+    // pieces of the group, which mostly proves an edit's packing without an LP.
+    std::vector<std::pair<double, double>> Duale;
+    // Earlier packings of the group, newest first: an undo or an edit typed back finds its data
+    // packed already and gets the very same stock lengths at once.
+    std::vector<TPamiecPakowania> Poprzednie;
+    static constexpr size_t Pamietane = 8;
     bool TeSameDane(const TPamiecPakowania& AInna) const {
         return H == AInna.H && Liczba == AInna.Liczba && Limit == AInna.Limit && Prog == AInna.Prog && Algorytm == AInna.Algorytm &&
                Magazyn == AInna.Magazyn;

@@ -124,3 +124,71 @@ TEST_F(OptymalizacjaNaKatalogu, WynikMiedzyGranicaAFfdNaWygenerowanychProjektach
             }
         }
 }
+
+// Any duals bound the pieces once scaled by the best pattern's value: the LP's own duals give its
+// bound, those of the group before an edit or plain guesses never more than the optimum.
+TEST(CiecieLP, GranicaZDualiNigdyPonadOptimum) {
+    for (const TGrupaZOptimum& g : GrupyZOptimum()) {
+        SCOPED_TRACE(g.Opis);
+        std::map<double, int> ile;
+        for (double h : g.Kawalki) ++ile[h];
+        std::vector<double> h;
+        std::vector<int> liczba;
+        for (const auto& [d, n] : ile) {
+            h.push_back(d);
+            liczba.push_back(n);
+        }
+        TCiecieLP lp(h, liczba, 6000);
+        const int granica = lp.Granica();
+        ASSERT_TRUE(lp.Zbiezne());
+        EXPECT_EQ(lp.GranicaZDuali(lp.Duale()), granica);
+
+        // One piece fewer of the longest length: the old duals still bound the new group.
+        std::vector<int> mniej = liczba;
+        --mniej.back();
+        TCiecieLP poEdycji(h, mniej, 6000);
+        EXPECT_LE(poEdycji.GranicaZDuali(lp.Duale()), poEdycji.Granica());
+
+        QRandomGenerator los(5);
+        for (int proba = 0; proba < 20; ++proba) {
+            std::vector<double> y(h.size());
+            for (double& v : y) v = los.generateDouble() - 0.2;
+            EXPECT_LE(lp.GranicaZDuali(y), g.Optimum);
+        }
+    }
+}
+
+// A re-run after one changed piece buys no more than a run from scratch on the same pieces, and
+// the piece changed back brings back the very packing it had.
+TEST_F(OptymalizacjaNaKatalogu, EdycjaIJejCofniecieTrzymajaWynikBiegu) {
+    const std::vector<double> kawalki = PelnePaski(20, 3, 7);
+    const auto projekt = [&](TProjekt& p, double AZmiana) {
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoRosnacy, p.DajFunkcjeAlgorytmu(aoRosnacy), &p);
+        int n = 0;
+        for (double h : kawalki) Studnia(p, qPrintable(QStringLiteral("J%1").arg(++n)), stJ400, h + (n == 1 ? AZmiana : 0), 1, {"R46"});
+    };
+    TProjekt p(nullptr);
+    projekt(p, 0);
+    p.OPoliczOptymalizacje(true);
+    const std::vector<std::vector<int>> przed = p.OPamiecRur[stJ400].Paski;
+    ASSERT_EQ(TOptymalizacja::DajPaskiIGranice(p)[0].Paski, 20);
+
+    for (double zmiana : {-50.0, 40.0}) {
+        SCOPED_TRACE(zmiana);
+        TStudnia* s = p.StudList()->Items(0);
+        const double h = s->HStudniM();
+        s->SetHStudniM(h + zmiana / 1000);
+        p.OPoliczOptymalizacje(true);
+        TProjekt swiezy(nullptr);
+        projekt(swiezy, zmiana);
+        swiezy.OPoliczOptymalizacje(true);
+        const TPaskiGrupy poEdycji = TOptymalizacja::DajPaskiIGranice(p)[0];
+        EXPECT_LE(poEdycji.Paski, TOptymalizacja::DajPaskiIGranice(swiezy)[0].Paski);
+        EXPECT_GE(poEdycji.Paski, poEdycji.GranicaLP);
+
+        s->SetHStudniM(h);
+        p.OPoliczOptymalizacje(true);
+        EXPECT_EQ(p.OPamiecRur[stJ400].Paski, przed);
+        EXPECT_EQ(p.OListaRur[stJ400]->Count(), 20);
+    }
+}
