@@ -172,6 +172,7 @@ void TDane::Connect() {
         FDb = nullptr;
         throw EBladBazy(blad);
     }
+    TZapytanie::PamietajPrzygotowane(FDb);
 }
 
 TDane::TStanPliku TDane::SprawdzPlik(const QString& Sciezka) {
@@ -211,6 +212,7 @@ void TDane::Disconnect() {
     // A statement outliving its connection would keep the file open.
     FZapytanieCeny.reset();
     FWierszePartii.clear();
+    TZapytanie::ZwolnijPrzygotowane(FDb);
     // Closing with an open transaction rolls it back.
     sqlite3_close_v2(FDb);
     FDb = nullptr;

@@ -5,9 +5,61 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace {
+// Statements of the connections that keep them, by SQL text: parsing a statement costs more than
+// running it, and a batch asks the same few questions thousands of times. A statement is out of
+// the store while a query holds it, so no two queries ever share one.
+struct TPrzygotowane {
+    sqlite3_stmt* Stmt;
+    QVector<QString> Kolumny;
+};
+struct TMagazyn {
+    std::mutex M;
+    std::unordered_map<sqlite3*, std::unordered_multimap<std::string, TPrzygotowane>> Polaczenia;
+};
+TMagazyn& Magazyn() {
+    static TMagazyn m;
+    return m;
+}
+// Per connection; a batch uses a few dozen texts.
+constexpr size_t MaksPrzygotowanych = 128;
+}  // namespace
+
+void TZapytanie::PamietajPrzygotowane(sqlite3* Polaczenie) {
+    const std::lock_guard l(Magazyn().M);
+    Magazyn().Polaczenia.try_emplace(Polaczenie);
+}
+
+void TZapytanie::ZwolnijPrzygotowane(sqlite3* Polaczenie) {
+    const std::lock_guard l(Magazyn().M);
+    const auto it = Magazyn().Polaczenia.find(Polaczenie);
+    if (it == Magazyn().Polaczenia.end()) return;
+    for (auto& [sql, p] : it->second) sqlite3_finalize(p.Stmt);
+    Magazyn().Polaczenia.erase(it);
+}
+
 TZapytanie::TZapytanie(sqlite3* Polaczenie, const QString& Sql) : FDb(Polaczenie) {
     if (!FDb) throw EBladBazy(QStringLiteral("Brak połączenia z bazą danych"));
     const QByteArray tekst = Sql.toUtf8();
+    {
+        const std::lock_guard l(Magazyn().M);
+        const auto polaczenie = Magazyn().Polaczenia.find(FDb);
+        if (polaczenie != Magazyn().Polaczenia.end()) {
+            FSql = tekst.toStdString();
+            FPamietane = true;
+            const auto it = polaczenie->second.find(FSql);
+            if (it != polaczenie->second.end()) {
+                FStmt = it->second.Stmt;
+                FKolumny = std::move(it->second.Kolumny);
+                polaczenie->second.erase(it);
+                return;
+            }
+        }
+    }
     if (const int rc = sqlite3_prepare_v2(FDb, tekst.constData(), static_cast<int>(tekst.size()), &FStmt, nullptr); rc != SQLITE_OK) {
         const QString blad = OpisBleduBazy(FDb, rc);
         sqlite3_finalize(FStmt);
@@ -19,7 +71,20 @@ TZapytanie::TZapytanie(sqlite3* Polaczenie, const QString& Sql) : FDb(Polaczenie
     for (int i = 0; i < n; ++i) FKolumny.append(QString::fromUtf8(sqlite3_column_name(FStmt, i)));
 }
 
-TZapytanie::~TZapytanie() { sqlite3_finalize(FStmt); }
+TZapytanie::~TZapytanie() {
+    if (FPamietane && FStmt) {
+        // Reset at once: an unfinished statement would hold the read lock of its transaction.
+        sqlite3_reset(FStmt);
+        sqlite3_clear_bindings(FStmt);
+        const std::lock_guard l(Magazyn().M);
+        const auto polaczenie = Magazyn().Polaczenia.find(FDb);
+        if (polaczenie != Magazyn().Polaczenia.end() && polaczenie->second.size() < MaksPrzygotowanych) {
+            polaczenie->second.emplace(std::move(FSql), TPrzygotowane{FStmt, std::move(FKolumny)});
+            return;
+        }
+    }
+    sqlite3_finalize(FStmt);
+}
 
 void TZapytanie::Blad() const { throw EBladBazy(QString::fromUtf8(sqlite3_errmsg(FDb))); }
 

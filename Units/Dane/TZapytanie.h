@@ -1,9 +1,12 @@
 #pragma once
 // One prepared SQLite statement: parameters bound by name, rows read by column name. Prepared
-// once and reset between runs, finalised when it goes out of scope.
+// once and reset between runs, finalised when it goes out of scope, or, on a connection that keeps
+// its statements, kept for the next query of the same text.
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,6 +16,11 @@ public:
     // Raises EBladBazy when SQLite refuses the text.
     TZapytanie(sqlite3* Polaczenie, const QString& Sql);
     ~TZapytanie();
+
+    // The connection keeps its statements from now on; ZwolnijPrzygotowane finalises them and must
+    // come before the connection is closed.
+    static void PamietajPrzygotowane(sqlite3* Polaczenie);
+    static void ZwolnijPrzygotowane(sqlite3* Polaczenie);
     TZapytanie(const TZapytanie&) = delete;
     TZapytanie& operator=(const TZapytanie&) = delete;
 
@@ -49,4 +57,6 @@ private:
     sqlite3* FDb;
     sqlite3_stmt* FStmt = nullptr;
     QVector<QString> FKolumny;
+    std::string FSql;
+    bool FPamietane = false;
 };

@@ -3,6 +3,8 @@
 
 #include "Dane/TDane.h"
 #include "Dane/TTransakcjaBazy.h"
+#include "Dane/TZapytanie.h"
+#include "Dane/WyjatkiDanych.h"
 #include "Encje/TRelacje.h"
 #include "Logi/TLog.h"
 
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <limits>
 
 namespace {
 
@@ -204,6 +208,51 @@ TEST(DaneTransakcje, BatchKeepsOneConnectionOpen) {
     d.EndTransaction();
     EXPECT_TRUE(d.Connected());
     EXPECT_FALSE(d.InTransaction());
+}
+
+// A statement kept for the next query of its text starts clean: no binding, row or lock of the
+// query before it, also when that one failed or stopped half way; the same text twice at once
+// gets two statements.
+TEST(DaneTransakcje, KeptStatementsStartClean) {
+    TBazaTestowa b(TBazaTestowa::TrescPodstawowa());
+    TDaneOdkryte d(b.Sciezka());
+    d.Connect();
+    const QString sql = QStringLiteral("SELECT :a AS a UNION ALL SELECT 2");
+    {
+        TZapytanie q(d.Polaczenie(), sql);
+        q.Bind(":a", 1);
+        ASSERT_TRUE(q.Nastepny());
+        EXPECT_EQ(q.Tekst(QStringLiteral("a")), QStringLiteral("1"));
+    }
+    {
+        TZapytanie q(d.Polaczenie(), sql);
+        ASSERT_TRUE(q.Nastepny());
+        EXPECT_TRUE(q.JestNull(QStringLiteral("a")));
+        TZapytanie drugie(d.Polaczenie(), sql);
+        drugie.Bind(":a", 3);
+        ASSERT_TRUE(drugie.Nastepny());
+        EXPECT_EQ(drugie.Tekst(QStringLiteral("a")), QStringLiteral("3"));
+        ASSERT_TRUE(q.Nastepny());
+        EXPECT_EQ(q.Tekst(QStringLiteral("a")), QStringLiteral("2"));
+    }
+    const QString blad = QStringLiteral("SELECT abs(:a)");
+    for (int i = 0; i < 2; ++i) {
+        TZapytanie q(d.Polaczenie(), blad);
+        q.Bind(":a", static_cast<qint64>(std::numeric_limits<qint64>::min()));
+        EXPECT_THROW(q.Nastepny(), EBladBazy);
+    }
+    {
+        TZapytanie q(d.Polaczenie(), blad);
+        q.Bind(":a", -4);
+        ASSERT_TRUE(q.Nastepny());
+        EXPECT_EQ(q.Tekst(0), QStringLiteral("4"));
+    }
+    // Nothing holds the file: another connection writes at once.
+    sqlite3* inne = nullptr;
+    ASSERT_EQ(sqlite3_open(b.Sciezka().toUtf8().constData(), &inne), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(inne, "CREATE TABLE Zapis(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(inne);
+    d.Disconnect();
 }
 
 TEST(DaneTransakcje, ProgramWideAccessor) {
