@@ -8,12 +8,14 @@
 #include "Dane/TDane.h"
 #include "Encje/Optymalizacja.h"
 #include "Encje/TProjekt.h"
+#include "Logi/TLog.h"
 #include "Platforma/Wyjatek.h"
 #include "WeWy/TArchiwumZip.h"
 #include "WeWy/TWeWy.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include "Bench.h"
@@ -224,6 +226,59 @@ BENCHMARK(BM_Optymalizacja)
     ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {200, 2000, 5000}})
     ->ArgNames({"alg", "studnie"})
     ->Unit(benchmark::kMillisecond);
+
+// A whole run and an opening with the log as shipped (active, default limits) against the same
+// work with the log off, in the same run. x_log: the one over the other in CPU time of the
+// calling thread (the log makes its lines on a thread of its own); x_log_proces: in CPU time of
+// the whole process, that thread included.
+void BM_KosztLogu(benchmark::State& state) {
+    TKatalog k;
+    if (!k.Otworz(state)) return;
+    const std::unique_ptr<TProjekt> projekt = ProjektDoOptymalizacji(state);
+    TProjekt& p = *projekt;
+    const QString plik = k.Tmp.path() + QStringLiteral("/log.prjx");
+    ZapiszDoPliku(p, plik);
+    const auto praca = [&] {
+        PelnaOptymalizacja(p);
+        const TOwned<TProjekt> o(CzytajZPliku(plik));
+        Dane()->CzytajElementyProjektu(o->StudList(), false);
+        o->SprawdzStudnie();
+        o->OPoliczOptymalizacje(true);
+    };
+    const auto czasProcesu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    TLog& log = Log();
+    if (log.Active()) {
+        state.SkipWithError("the log is on already (KAMZAR_BENCH_LOG)");
+        return;
+    }
+    // Both measures over the same repetitions, log off then on.
+    const auto mierz = [&](int APowtorzenia) {
+        const double w = CzasCpu(), c = czasProcesu();
+        for (int i = 0; i < APowtorzenia; ++i) praca();
+        return std::pair{(CzasCpu() - w) / APowtorzenia, (czasProcesu() - c) / APowtorzenia};
+    };
+    praca();
+    const int powtorzenia = std::max(3, static_cast<int>(1.0 / std::max(1e-3, mierz(1).first)));
+    const auto [bezWatek, bezProces] = mierz(powtorzenia);
+    log.UstawLimity(TLimityLogu{});
+    log.Start(k.Tmp.path() + QStringLiteral("/kamzar_%data%.log"));
+    double watek = 0, proces = 0;
+    for (auto _ : state) {
+        const auto [w, c] = mierz(powtorzenia);
+        watek += w;
+        proces += c;
+    }
+    log.Stop();
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["x_log"] = watek / n / bezWatek;
+    state.counters["x_log_proces"] = proces / n / bezProces;
+    state.counters["MB_logu"] = static_cast<double>(QFileInfo(log.Sciezka()).size()) / (1024 * 1024) / (n * powtorzenia);
+}
+BENCHMARK(BM_KosztLogu)->ArgsProduct({{aoMalejacy}, {200, 2000}})->ArgNames({"alg", "studnie"})->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The run after one well changed, as the automatic trigger makes it after an edit, against a whole
 // run of the same project (x_pelny).
