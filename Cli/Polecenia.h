@@ -12,6 +12,8 @@ QList<TPolecenie> PoleceniaStudni();
 QList<TPolecenie> PoleceniaProjektu();
 // Drawings and models for design tools: DXF and IFC.
 QList<TPolecenie> PoleceniaWymiany();
+// The long section of a run of network wells.
+TPolecenie PolecenieProfilu();
 
 // An export or report written over the project it is made from (the first positional argument)
 // would destroy the project: refused.

@@ -140,5 +140,6 @@ QList<TPolecenie> PoleceniaWymiany() {
                         "  głębokość, klasa, drabinka, cena, stan) i dla sieci linie \"kanaly\" (od, do, DN, materiał,\n"
                         "  rzędne dna, długość, spadek) w układzie współrzędnych projektu."),
          gpkg},
+        PolecenieProfilu(),
     };
 }

@@ -111,12 +111,12 @@ void TPlikDXF::Linia(const QString& AWarstwa, QPointF A, QPointF B, bool APrzery
     Punkt(11, B);
 }
 
-void TPlikDXF::Wielobok(const QString& AWarstwa, const QList<QPointF>& APunkty) {
+void TPlikDXF::Wielobok(const QString& AWarstwa, const QList<QPointF>& APunkty, bool AZamkniety) {
     Grupa(0, "POLYLINE");
     Warstwa(AWarstwa);
     Grupa(66, "1");
     Punkt(10, QPointF(0, 0));
-    Grupa(70, "1");
+    Grupa(70, AZamkniety ? "1" : "0");
     for (const QPointF& p : APunkty) {
         Grupa(0, "VERTEX");
         Warstwa(AWarstwa);
