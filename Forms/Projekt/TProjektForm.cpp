@@ -34,6 +34,7 @@
 #include "Projekt/TZakladkaFormularzy.h"
 #include "Projekt/TZakladkaOptymalizacji.h"
 #include "Projekt/TZakladkaRabatow.h"
+#include "Projekt/TZakladkaSieci.h"
 #include "Projekt/TZakladkaSpecyfikacji.h"
 #include "Projekt/TZakladkaStudni.h"
 #include "Projekt/TZakladkaZestawienia.h"
@@ -162,6 +163,7 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     FZakladki->addTab(FDane = new TZakladkaDanych(*this), QStringLiteral("Dane projektu"));
     FZakladki->addTab(FOptymalizacja = new TZakladkaOptymalizacji(*this), QStringLiteral("Optymalizacja"));
     FZakladki->addTab(FRabaty = new TZakladkaRabatow(*this), QStringLiteral("Rabaty / Opcje"));
+    FZakladki->setTabVisible(FZakladki->addTab(new TZakladkaSieci(*this), QStringLiteral("Sieć")), false);
     pion->addWidget(FZakladki, 1);
     // Which wells "selected" means depends on the tab shown.
     connect(FZakladki, &QTabWidget::currentChanged, this, &TProjektForm::AktualizujPrzebudoweZSieci);
