@@ -3,6 +3,7 @@
 #include "Argumenty.h"
 
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Wymiana/TRysunekArkuszy.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -14,6 +15,19 @@ QList<TPolecenie> PoleceniaProjektu();
 QList<TPolecenie> PoleceniaWymiany();
 // The long section of a run of network wells.
 TPolecenie PolecenieProfilu();
+
+// What a drawing on sheets is written as: the file's kind by the extension of -o, the sheet
+// format (--arkusz) and the levels' precision (--poziomy); TBladUzycia for anything else. Another
+// extension is taken as AInne when given.
+struct TOpcjeArkuszy {
+    QString Rozszerzenie;
+    TFormatArkusza Format = TFormatArkusza::A3;
+    TDokladnoscPoziomow Dokladnosc = TDokladnoscPoziomow::Centymetr;
+};
+TOpcjeArkuszy OpcjeArkuszy(const TArgumenty& A, const QStringList& ARozszerzenia, const QString& AInne = {});
+QList<TOpcjaPolecenia> OpcjeArkuszy();
+// Writes the drawing as the options say to the file of -o (EBladZapisu when it can not).
+void ZapiszRysunek(const TArgumenty& A, const TOpcjeArkuszy& AOpcje, const TRysunekArkuszy& ARysunek, const QString& ATytul);
 
 // An export or report written over the project it is made from (the first positional argument)
 // would destroy the project: refused.

@@ -23,24 +23,54 @@ int skala(const TArgumenty& A, const QString& AOpcja, int ADomyslna) {
     return s;
 }
 
-int wykonajProfil(const TArgumenty& A, TSrodowiskoCli& S) {
+}  // namespace
+
+TOpcjeArkuszy OpcjeArkuszy(const TArgumenty& A, const QStringList& ARozszerzenia, const QString& AInne) {
+    TOpcjeArkuszy o;
     if (!A.Ma(kO)) throw TBladUzycia{QStringLiteral("wymagana opcja -o")};
-    if (!A.Ma(kOd) || !A.Ma(kDo)) throw TBladUzycia{QStringLiteral("wymagane opcje --od i --do")};
-    const QString rozszerzenie = QFileInfo(A.Wartosc(kO)).suffix().toLower();
-    if (rozszerzenie != QLatin1String("dxf") && rozszerzenie != QLatin1String("svg") && rozszerzenie != QLatin1String("pdf"))
-        throw TBladUzycia{QStringLiteral("-o: plik .dxf, .svg albo .pdf")};
-    TFormatArkusza format = TFormatArkusza::A3;
+    o.Rozszerzenie = QFileInfo(A.Wartosc(kO)).suffix().toLower();
+    if (!ARozszerzenia.contains(o.Rozszerzenie) && !AInne.isEmpty()) o.Rozszerzenie = AInne;
+    if (!ARozszerzenia.contains(o.Rozszerzenie)) {
+        QStringList r;
+        for (const QString& x : ARozszerzenia) r << QLatin1Char('.') + x;
+        const QString lista = r.size() == 1 ? r.first() : r.mid(0, r.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" albo ") + r.last();
+        throw TBladUzycia{QStringLiteral("-o: plik ") + lista};
+    }
     if (A.Ma(QStringLiteral("--arkusz"))) {
         const auto f = TRysunekArkuszy::FormatZTekstu(A.Wartosc(QStringLiteral("--arkusz")));
         if (!f) throw TBladUzycia{QStringLiteral("--arkusz: A3, A1 albo A0")};
-        format = *f;
+        o.Format = *f;
     }
-    TDokladnoscPoziomow dokladnosc = TDokladnoscPoziomow::Centymetr;
     if (A.Ma(QStringLiteral("--poziomy"))) {
         const QString p = A.Wartosc(QStringLiteral("--poziomy"));
-        if (p == QLatin1String("mm")) dokladnosc = TDokladnoscPoziomow::Milimetr;
+        if (p == QLatin1String("mm")) o.Dokladnosc = TDokladnoscPoziomow::Milimetr;
         else if (p != QLatin1String("cm")) throw TBladUzycia{QStringLiteral("--poziomy: cm albo mm")};
     }
+    return o;
+}
+
+QList<TOpcjaPolecenia> OpcjeArkuszy() {
+    return {{QStringLiteral("--arkusz"), QStringLiteral("A3|A1|A0")}, {QStringLiteral("--poziomy"), QStringLiteral("cm|mm")}};
+}
+
+void ZapiszRysunek(const TArgumenty& A, const TOpcjeArkuszy& AOpcje, const TRysunekArkuszy& ARysunek, const QString& ATytul) {
+    const QByteArray dane = AOpcje.Rozszerzenie == QLatin1String("pdf")   ? MalarzArkuszy::Pdf(ARysunek, ATytul)
+                            : AOpcje.Rozszerzenie == QLatin1String("svg") ? ARysunek.Svg()
+                                                                          : ARysunek.Dxf();
+    try {
+        TEksport::ZapiszDane(A.Wartosc(kO), dane);
+    } catch (const EInOutError& e) {
+        throw EBladZapisu(e.Message());
+    }
+}
+
+namespace {
+
+int wykonajProfil(const TArgumenty& A, TSrodowiskoCli& S) {
+    if (!A.Ma(kOd) || !A.Ma(kDo)) throw TBladUzycia{QStringLiteral("wymagane opcje --od i --do")};
+    const TOpcjeArkuszy opcje = OpcjeArkuszy(A, {QStringLiteral("dxf"), QStringLiteral("svg"), QStringLiteral("pdf")});
+    const TFormatArkusza format = opcje.Format;
+    const TDokladnoscPoziomow dokladnosc = opcje.Dokladnosc;
     const TSkaleProfilu skale{skala(A, QStringLiteral("--skala-pozioma"), 500), skala(A, QStringLiteral("--skala-pionowa"), 50)};
     if (const auto kod = S.Uruchom()) return *kod;
     NieNaPlikuProjektu(A, A.Wartosc(kO));
@@ -53,14 +83,7 @@ int wykonajProfil(const TArgumenty& A, TSrodowiskoCli& S) {
     const TTabliczka tabliczka = TRysunekArkuszy::Tabliczka(p, tytul, QDate::currentDate());
     const TRysunekArkuszy r = profil.Rysunek(tabliczka, format, skale, dokladnosc);
     const TSkaleProfilu uzyte = profil.Skale(format, skale, tabliczka);
-    const QByteArray dane = rozszerzenie == QLatin1String("dxf")   ? r.Dxf()
-                            : rozszerzenie == QLatin1String("svg") ? r.Svg()
-                                                                   : MalarzArkuszy::Pdf(r, tytul);
-    try {
-        TEksport::ZapiszDane(A.Wartosc(kO), dane);
-    } catch (const EInOutError& e) {
-        throw EBladZapisu(e.Message());
-    }
+    ZapiszRysunek(A, opcje, r, tytul);
     Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)},
                        {QStringLiteral("Studnie"), static_cast<int>(profil.Studnie.size())},
                        {QStringLiteral("Dlugosc"), profil.Studnie.last().StacjaM},
@@ -78,15 +101,14 @@ TPolecenie PolecenieProfilu() {
             {{kOd, QStringLiteral("NAZWA")},
              {kDo, QStringLiteral("NAZWA")},
              {kO, QStringLiteral("PLIK.dxf|.pdf|.svg")},
-             {QStringLiteral("--arkusz"), QStringLiteral("A3|A1|A0")},
              {QStringLiteral("--skala-pozioma"), QStringLiteral("N")},
-             {QStringLiteral("--skala-pionowa"), QStringLiteral("N")},
-             {QStringLiteral("--poziomy"), QStringLiteral("cm|mm")}},
+             {QStringLiteral("--skala-pionowa"), QStringLiteral("N")}},
             QStringLiteral("Profil podłużny kanału od studni --od do studni --do wzdłuż rur sieci: teren, studnie z ich\n"
                            "  elementami, kanały z rzędnymi dna i pod rysunkiem tabela (nazwa studni, rzędne terenu i dna,\n"
                            "  zagłębienie, kilometraż, długość, spadek, średnica i materiał). Arkusze z ramką i tabliczką\n"
                            "  (domyślnie A3 poziomo); skale 1:500 / 1:50 rosną, aż kanał i studnie zmieszczą się na arkuszu.\n"
                            "  Format pliku według rozszerzenia -o; --poziomy: rzędne z dokładnością do cm (domyślnie) albo mm."),
             wykonajProfil};
+    p.Opcje += OpcjeArkuszy();
     return p;
 }

@@ -35,6 +35,8 @@
 #include "Projekt/TZakladkaOptymalizacji.h"
 #include "Projekt/TZakladkaRabatow.h"
 #include "Projekt/TZakladkaSieci.h"
+#include "Raporty/TMalarzArkuszy.h"
+#include "Wymiana/TArkuszeProjektu.h"
 #include "Projekt/TZakladkaSpecyfikacji.h"
 #include "Projekt/TZakladkaStudni.h"
 #include "Projekt/TZakladkaZestawienia.h"
@@ -1033,7 +1035,9 @@ void TProjektForm::EksportDlaProjektanta(TEksportProjektanta Rodzaj) {
     int wybrany = 0;
     QString plik;
     switch (Rodzaj) {
-    case TEksportProjektanta::Dxf: plik = WybierzPlikEksportu({QStringLiteral("Rysunek DXF (*.dxf)")}, {QStringLiteral("dxf")}, wybrany); break;
+    case TEksportProjektanta::Dxf:
+        plik = WybierzPlikEksportu({QStringLiteral("Rysunek DXF (*.dxf)"), QStringLiteral("Rysunek PDF (*.pdf)")}, {QStringLiteral("dxf"), QStringLiteral("pdf")}, wybrany);
+        break;
     case TEksportProjektanta::Ifc:
         plik = WybierzPlikEksportu({QStringLiteral("Model IFC 4.3 (*.ifc)"), QStringLiteral("Model IFC4 (*.ifc)")},
                                    {QStringLiteral("ifc"), QStringLiteral("ifc")}, wybrany);
@@ -1047,7 +1051,8 @@ void TProjektForm::EksportDlaProjektanta(TEksportProjektanta Rodzaj) {
     ZapiszEksport(plik, [&] {
         const TProjekt& p = *FDokument->Projekt();
         switch (Rodzaj) {
-        case TEksportProjektanta::Dxf: return EksportDXF::DajProjekt(p);
+        case TEksportProjektanta::Dxf:
+            return wybrany == 1 ? MalarzArkuszy::Pdf(ArkuszeProjektu::Rysunek(p, QDate::currentDate()), p.Nazwa()) : EksportDXF::DajProjekt(p);
         case TEksportProjektanta::Ifc:
             return EksportIFC::DajProjekt(p, plik, QDateTime::currentDateTime(), wybrany == 1 ? EksportIFC::TSchemat::IFC4 : EksportIFC::TSchemat::IFC4X3);
         case TEksportProjektanta::Swmm: return TEksportSWMM::Daj(p).Dokument;

@@ -7,30 +7,31 @@
 
 namespace {
 
-constexpr double TekstTabliczki = 2.5, Wiersz = 4, Odstep = 1.5;
-constexpr double KomorkaPrawa = 60;  // the scale and the sheet number
+constexpr double TekstTabliczki = 2.5, TekstEtykiety = 1.8, Wiersz = 4, Odstep = 1.5;
 
-struct TWierszTabliczki {
-    QString Lewy, Prawy;
+// A cell of the title block: a small label and the value beside it, wrapped to the cell.
+struct TKomorkaTabliczki {
+    QString Etykieta, Wartosc;
+    double Szerokosc, SzerokoscEtykiety;
+    double SzerokoscWartosci() const { return Szerokosc - SzerokoscEtykiety - 2 * Odstep; }
 };
+using TWierszTabliczki = QList<TKomorkaTabliczki>;
 
 QList<TWierszTabliczki> Wiersze(const TTabliczka& T, int AArkusz, int AArkuszy) {
     const auto jedna = [](const QString& s) { return s.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral(", ")).simplified(); };
-    return {{QStringLiteral("Projekt: ") + jedna(T.Projekt), {}},
-            {QStringLiteral("Inwestor: ") + jedna(T.Inwestor), {}},
-            {QStringLiteral("Projektant: ") + jedna(T.Projektant), {}},
-            {jedna(T.Tytul), QStringLiteral("Skala ") + T.Skala},
-            {QStringLiteral("Data: ") + T.Data.toString(QStringLiteral("yyyy-MM-dd")), QStringLiteral("Arkusz %1 z %2").arg(AArkusz).arg(AArkuszy)}};
-}
-
-double SzerokoscLewej(const TWierszTabliczki& W) {
-    return (W.Prawy.isEmpty() ? TRysunekArkuszy::SzerokoscTabliczki : TRysunekArkuszy::SzerokoscTabliczki - KomorkaPrawa) - 2 * Odstep;
+    constexpr double c = TRysunekArkuszy::SzerokoscTabliczki, p = 60, e = 20, ep = 13;
+    return {{{QStringLiteral("Projekt"), jedna(T.Projekt), c, e}},
+            {{QStringLiteral("Inwestor"), jedna(T.Inwestor), c, e}},
+            {{QStringLiteral("Projektant"), jedna(T.Projektant), c, e}},
+            {{QStringLiteral("Rysunek"), jedna(T.Tytul), c - p, e}, {QStringLiteral("Skala"), T.Skala, p, ep}},
+            {{QStringLiteral("Data"), T.Data.toString(QStringLiteral("yyyy-MM-dd")), c - p, e},
+             {QStringLiteral("Arkusz"), QStringLiteral("%1 z %2").arg(AArkusz).arg(AArkuszy), p, ep}}};
 }
 
 double WysokoscWiersza(const TWierszTabliczki& W) {
-    const qsizetype linie = std::max(TRysunekArkuszy::Zawin(W.Lewy, SzerokoscLewej(W), TekstTabliczki).size(),
-                                     TRysunekArkuszy::Zawin(W.Prawy, KomorkaPrawa - 2 * Odstep, TekstTabliczki).size());
-    return std::max<qsizetype>(linie, 1) * Wiersz + 2 * Odstep - (Wiersz - TekstTabliczki);
+    qsizetype linie = 1;
+    for (const TKomorkaTabliczki& k : W) linie = std::max(linie, TRysunekArkuszy::Zawin(k.Wartosc, k.SzerokoscWartosci(), TekstTabliczki).size());
+    return linie * Wiersz + 2 * Odstep - (Wiersz - TekstTabliczki);
 }
 
 double WysokoscTabliczki(const TTabliczka& T) {
@@ -172,14 +173,16 @@ void TRysunekArkuszy::DodajRamki(const TTabliczka& T) {
         const double lt = p - SzerokoscTabliczki;
         const QList<TWierszTabliczki> wiersze = Wiersze(T, static_cast<int>(i + 1), static_cast<int>(n));
         double y = d;
-        for (qsizetype w = wiersze.size() - 1; w >= 0; --w) y += WysokoscWiersza(wiersze[w]);
+        for (const TWierszTabliczki& w : wiersze) y += WysokoscWiersza(w);
         Lamana(WarstwaTabliczki, {{lt, d}, {p, d}, {p, y}, {lt, y}}, true);
         for (const TWierszTabliczki& w : wiersze) {
             const double h = WysokoscWiersza(w);
-            TekstZawiniety(WarstwaTabliczki, {lt + Odstep, y - Odstep}, SzerokoscLewej(w), TekstTabliczki, w.Lewy);
-            if (!w.Prawy.isEmpty()) {
-                Linia(WarstwaTabliczki, {p - KomorkaPrawa, y}, {p - KomorkaPrawa, y - h});
-                TekstZawiniety(WarstwaTabliczki, {p - KomorkaPrawa + Odstep, y - Odstep}, KomorkaPrawa - 2 * Odstep, TekstTabliczki, w.Prawy);
+            double x = lt;
+            for (const TKomorkaTabliczki& k : w) {
+                if (x > lt) Linia(WarstwaTabliczki, {x, y}, {x, y - h});
+                Tekst(WarstwaTabliczki, {x + Odstep, y - Odstep - TekstEtykiety}, TekstEtykiety, k.Etykieta);
+                TekstZawiniety(WarstwaTabliczki, {x + Odstep + k.SzerokoscEtykiety, y - Odstep}, k.SzerokoscWartosci(), TekstTabliczki, k.Wartosc);
+                x += k.Szerokosc;
             }
             y -= h;
             if (y > d + 0.01) Linia(WarstwaTabliczki, {lt, y}, {p, y});

@@ -138,8 +138,8 @@ TEST_F(ProfilPodluzny, DxfReadBackHasTheBandsGroundAndWellsAtScaleInsideTheFrame
     QHash<QString, QPointF> teksty;
     for (const QJsonValue t : dxf[QStringLiteral("teksty")].toArray())
         teksty.insert(t[QStringLiteral("tekst")].toString(), {t[QStringLiteral("x")].toDouble(), t[QStringLiteral("y")].toDouble()});
-    for (const char* t : {"P.p. 98,00 m n.p.m.", "0+070,00", "102,80", "3,20", "5,0", "4,3", "DN250 PP", "35,00", "Projekt: Osiedle Zielone",
-                          "Inwestor: Gmina Kąty", "Projektant: inż. Anna Nowak", "Arkusz 1 z 1", "Skala 1:500 / 1:50", "Rz. dna kanału [m]"})
+    for (const char* t : {"P.p. 98,00 m n.p.m.", "0+070,00", "102,80", "3,20", "5,0", "4,3", "DN250 PP", "35,00", "Osiedle Zielone",
+                          "Gmina Kąty", "inż. Anna Nowak", "1 z 1", "1:500 / 1:50", "Rz. dna kanału [m]"})
         EXPECT_TRUE(teksty.contains(QString::fromUtf8(t))) << t;
     EXPECT_NEAR(teksty.value(QStringLiteral("0+070,00")).x(), x0 + 140 - 1.8, 1e-3);
     // S3 takes the side inlet a little higher; its band shows the run's own inverts in and out.
@@ -168,13 +168,13 @@ TEST_F(ProfilPodluzny, LongRunGoesOnOverSheetsAndLevelsFollowTheOneSetting) {
         QString numer;
         for (const TRysunekArkuszy::TNapis& t : a.Napisy) {
             if (t.Warstwa == TProfilPodluzny::WarstwaTabela && QRegularExpression(QStringLiteral("^S\\d$")).match(t.Tekst).hasMatch()) nazwy << t.Tekst;
-            if (t.Tekst.startsWith(QLatin1String("Arkusz "))) numer = t.Tekst;
+            if (t.Warstwa == TRysunekArkuszy::WarstwaTabliczki && t.Tekst.contains(QLatin1String(" z "))) numer = t.Tekst;
             // Every level to the millimetre.
             if (t.Warstwa == TProfilPodluzny::WarstwaTabela && t.Obrot == 90 && !t.Tekst.contains(QLatin1Char('+'))) {
                 EXPECT_EQ(t.Tekst.section(QLatin1Char(','), 1).size(), 3) << t.Tekst.toStdString();
             }
         }
-        EXPECT_EQ(numer, QStringLiteral("Arkusz %1 z %2").arg(&a - &r.Arkusze().first() + 1).arg(r.Arkusze().size()));
+        EXPECT_EQ(numer, QStringLiteral("%1 z %2").arg(&a - &r.Arkusze().first() + 1).arg(r.Arkusze().size()));
     }
     nazwy.removeDuplicates();
     EXPECT_EQ(nazwy, QStringList({"S1", "S2", "S3", "S4", "S5"}));
