@@ -270,6 +270,7 @@ void TZakladkaSieci::ZbudujRury() {
         strzalka->setRotation(std::atan2(b.y() - a.y(), b.x() - a.x()) * 180 / M_PI);
         strzalka->setBrush(KolorRury);
         strzalka->setPen(Qt::NoPen);
+        FOpisy << strzalka;
         if (const int dn = TPolaczeniaStudni::DN(m.Rura.SrednicaM)) {
             auto* opis = new QGraphicsSimpleTextItem(QStringLiteral("DN%1").arg(dn), linia);
             opis->setFlag(QGraphicsItem::ItemIgnoresTransformations);

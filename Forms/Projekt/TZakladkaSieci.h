@@ -27,7 +27,7 @@ class TWidokSieci : public QGraphicsView {
 public:
     explicit TWidokSieci(QGraphicsScene* Scena, QWidget* Rodzic);
     void Dopasuj();
-    // Names and DN labels are drawn only when a metre takes at least this many pixels.
+    // Names, DN labels and flow arrows are drawn only when a metre takes at least this many pixels.
     static constexpr double SkalaOpisow = 0.6;
 
 Q_SIGNALS:

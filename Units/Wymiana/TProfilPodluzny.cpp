@@ -124,7 +124,9 @@ void Dolacz(TProfilPodluzny& P, const TStudList& S, const TSiec& N, const QVecto
         o.ZPrzeplywem = zPrzeplywem;
         o.RzPoczatkuM = zPrzeplywem ? m.RzOd : m.RzDo;
         o.RzKoncaM = zPrzeplywem ? m.RzDo : m.RzOd;
-        if (o.DlugoscM > 1e-9) o.SpadekPromile = (o.RzPoczatkuM - o.RzKoncaM) / o.DlugoscM * 1000;
+        // From the inverts to the millimetre, as files give them: 0.15 m fall in 40 m is 3.75 ‰, not
+        // the 3.7499 ‰ the binary fractions of 99.80 and 99.65 make of it.
+        if (o.DlugoscM > 1e-9) o.SpadekPromile = (std::round(o.RzPoczatkuM * 1000) - std::round(o.RzKoncaM * 1000)) / o.DlugoscM;
         P.Odcinki.append(o);
         P.Studnie.append(StudniaProfilu(S, dalej, P.Studnie.last().StacjaM + o.DlugoscM));
     }

@@ -138,7 +138,7 @@ TEST_F(ProfilPodluzny, DxfReadBackHasTheBandsGroundAndWellsAtScaleInsideTheFrame
     QHash<QString, QPointF> teksty;
     for (const QJsonValue t : dxf[QStringLiteral("teksty")].toArray())
         teksty.insert(t[QStringLiteral("tekst")].toString(), {t[QStringLiteral("x")].toDouble(), t[QStringLiteral("y")].toDouble()});
-    for (const char* t : {"P.p. 98,00 m n.p.m.", "0+070,00", "102,80", "3,20", "5,0", "4,3", "DN250 PP", "35,00", "Osiedle Zielone",
+    for (const char* t : {"P.p. 98,00 m n.p.m.", "0+070,00", "102,80", "3,20", "5,0", "3,8", "4,3", "DN250 PP", "35,00", "Osiedle Zielone",
                           "Gmina Kąty", "inż. Anna Nowak", "1 z 1", "1:500 / 1:50", "Rz. dna kanału [m]"})
         EXPECT_TRUE(teksty.contains(QString::fromUtf8(t))) << t;
     EXPECT_NEAR(teksty.value(QStringLiteral("0+070,00")).x(), x0 + 140 - 1.8, 1e-3);
