@@ -15,6 +15,8 @@ QList<TPolecenie> PoleceniaProjektu();
 QList<TPolecenie> PoleceniaWymiany();
 // The long section of a run of network wells.
 TPolecenie PolecenieProfilu();
+// The network plan on a sheet.
+TPolecenie PoleceniePlanu();
 
 // What a drawing on sheets is written as: the file's kind by the extension of -o, the sheet
 // format (--arkusz) and the levels' precision (--poziomy); TBladUzycia for anything else. Another

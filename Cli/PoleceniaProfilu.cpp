@@ -5,6 +5,7 @@
 #include "Eksport/TEksport.h"
 #include "Encje/TProjekt.h"
 #include "Raporty/TMalarzArkuszy.h"
+#include "Wymiana/TPlanSieci.h"
 #include "Wymiana/TProfilPodluzny.h"
 
 #include <QFileInfo>
@@ -93,6 +94,17 @@ int wykonajProfil(const TArgumenty& A, TSrodowiskoCli& S) {
     return 0;
 }
 
+int wykonajPlan(const TArgumenty& A, TSrodowiskoCli& S) {
+    const TOpcjeArkuszy opcje = OpcjeArkuszy(A, {QStringLiteral("dxf"), QStringLiteral("svg"), QStringLiteral("pdf")});
+    if (const auto kod = S.Uruchom()) return *kod;
+    NieNaPlikuProjektu(A, A.Wartosc(kO));
+    auto d = TDokumentProjektu::Otworz(A.Pozycyjne.first(), S.Interakcja());
+    const TRysunekArkuszy r = PlanSieci::Rysunek(*d->Projekt(), QDate::currentDate(), opcje.Format);
+    ZapiszRysunek(A, opcje, r, QStringLiteral("Plan sieci"));
+    Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)}, {QStringLiteral("Skala"), PlanSieci::Skala(*d->Projekt(), opcje.Format)}});
+    return 0;
+}
+
 }  // namespace
 
 TPolecenie PolecenieProfilu() {
@@ -110,5 +122,17 @@ TPolecenie PolecenieProfilu() {
                            "  Format pliku według rozszerzenia -o; --poziomy: rzędne z dokładnością do cm (domyślnie) albo mm."),
             wykonajProfil};
     p.Opcje += OpcjeArkuszy();
+    return p;
+}
+
+TPolecenie PoleceniePlanu() {
+    TPolecenie p{{QStringLiteral("projekt"), QStringLiteral("plan")},
+                 {QStringLiteral("PLIK.prjx")},
+                 {{kO, QStringLiteral("PLIK.dxf|.pdf|.svg")}},
+                 QStringLiteral("Plan sieci na arkuszu z ramką i tabliczką (domyślnie A3 poziomo): studnie z sieci w ich\n"
+                                "  położeniu z nazwami, kanały ze strzałką kierunku przepływu i DN, w najmniejszej typowej skali,\n"
+                                "  w której sieć mieści się na arkuszu. Format pliku według rozszerzenia -o."),
+                 wykonajPlan};
+    p.Opcje << OpcjeArkuszy()[0];
     return p;
 }

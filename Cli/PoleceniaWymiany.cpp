@@ -152,5 +152,6 @@ QList<TPolecenie> PoleceniaWymiany() {
                         "  rzędne dna, długość, spadek) w układzie współrzędnych projektu."),
          gpkg},
         PolecenieProfilu(),
+        PoleceniePlanu(),
     };
 }

@@ -10,6 +10,8 @@
 #include "Projekt/TProfilForm.h"
 #include "Projekt/TProjektForm.h"
 #include "Projekt/TZakladkaStudni.h"
+#include "Raporty/TMalarzArkuszy.h"
+#include "Wymiana/TPlanSieci.h"
 #include "Wymiana/RurySieci.h"
 #include "Wymiana/TProfilPodluzny.h"
 #include "Wymiana/TRzutStudni.h"
@@ -99,7 +101,10 @@ TZakladkaSieci::TZakladkaSieci(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     actProfil = new QAction(QStringLiteral("Profil podłużny"), this);
     actProfil->setObjectName(QStringLiteral("actProfilPodluzny"));
     actProfil->setToolTip(QStringLiteral("Profil podłużny studni wybranych na planie (Ctrl+klik) lub w zestawieniu, albo trasy od studni do studni"));
-    for (QAction* a : {actDopasuj, actProfil}) {
+    actZapiszPlan = new QAction(QStringLiteral("Zapisz plan…"), this);
+    actZapiszPlan->setObjectName(QStringLiteral("actZapiszPlan"));
+    actZapiszPlan->setToolTip(QStringLiteral("Plan sieci na arkuszu A3 z ramką i tabliczką: PDF, DXF albo SVG"));
+    for (QAction* a : {actDopasuj, actProfil, actZapiszPlan}) {
         auto* b = new QToolButton(this);
         b->setDefaultAction(a);
         b->setAccessibleName(a->text());
@@ -122,6 +127,7 @@ TZakladkaSieci::TZakladkaSieci(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
 
     connect(actDopasuj, &QAction::triggered, FWidok, &TWidokSieci::Dopasuj);
     connect(actProfil, &QAction::triggered, this, &TZakladkaSieci::ProfilPodluzny);
+    connect(actZapiszPlan, &QAction::triggered, this, &TZakladkaSieci::ZapiszPlan);
     connect(FWidok, &TWidokSieci::SkalaZmieniona, this, &TZakladkaSieci::PokazOpisy);
     connect(&FOkno, &TProjektForm::BiezacaZmieniona, this, &TZakladkaSieci::PokazBiezaca);
     FZalegle = true;
@@ -345,6 +351,17 @@ std::function<std::optional<QPair<int, int>>(const QStringList&, QWidget*)> TZak
     if (okno.exec() != QDialog::Accepted) return std::optional<QPair<int, int>>();
     return std::optional<QPair<int, int>>({od->currentIndex(), do_->currentIndex()});
 };
+
+void TZakladkaSieci::ZapiszPlan() {
+    int wybrany = 0;
+    const QStringList filtry{QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("Rysunek DXF (*.dxf)"), QStringLiteral("Rysunek SVG (*.svg)")};
+    const QString plik = FOkno.WybierzPlikEksportu(filtry, {QStringLiteral("pdf"), QStringLiteral("dxf"), QStringLiteral("svg")}, wybrany);
+    if (plik.isEmpty()) return;
+    FOkno.ZapiszEksport(plik, [&] {
+        const TRysunekArkuszy r = PlanSieci::Rysunek(*Dokument().Projekt(), QDate::currentDate());
+        return wybrany == 0 ? MalarzArkuszy::Pdf(r, QStringLiteral("Plan sieci")) : wybrany == 1 ? r.Dxf() : r.Svg();
+    });
+}
 
 void TZakladkaSieci::ProfilPodluzny() {
     FOkno.Polecenie("ProfilPodluzny", [this] {

@@ -5,7 +5,8 @@
 // "Dopasuj"; a click makes a well the window's current one (the wells grid follows) and the
 // current well is ringed on the plan; a double click opens the editor. The scene is built once
 // and follows the document's change notices item by item. "Profil podłużny" draws the long
-// section of the wells chosen on the plan or in the grid, or of a run picked from and to.
+// section of the wells chosen on the plan or in the grid, or of a run picked from and to; the plan
+// is saved on a sheet as PDF, DXF or SVG.
 #include "Projekt/TZakladkaProjektu.h"
 
 #include <QGraphicsView>
@@ -66,7 +67,7 @@ public:
     // The wells of the long section: chosen on the plan, else in the grid; none when fewer than two.
     QList<int> StudnieProfilu() const;
 
-    QAction *actDopasuj, *actProfil;
+    QAction *actDopasuj, *actProfil, *actZapiszPlan;
     // Asks for the run's first and last well among the network wells' names (indexes into
     // them); nothing for Cancel. Tests answer it.
     static std::function<std::optional<QPair<int, int>>(const QStringList& ANazwy, QWidget* ARodzic)> WybierzTrase;
@@ -83,6 +84,7 @@ private:
     void PokazBiezaca(int AIndeks);
     void PokazOpisy();
     void ProfilPodluzny();
+    void ZapiszPlan();
     void UstawWidocznosc();
 
     TWidokSieci* FWidok = nullptr;

@@ -1,10 +1,12 @@
 // The long section through the batch tool: a PDF page per sheet of the format asked, the run's
 // scales reported, usage errors and refusals with their exit codes.
+#include "CzytnikObcy.h"
 #include "KamzarCli.h"
 
 #include "../Import/SiecLandXml.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -83,6 +85,29 @@ TEST_F(ProfilCli, UsageErrorsAndRefusals) {
     const Wynik pomoc = uruchom({QStringLiteral("projekt"), QStringLiteral("profil"), QStringLiteral("--pomoc")});
     EXPECT_EQ(pomoc.kod, 0);
     EXPECT_TRUE(pomoc.wyjscie.contains("--od NAZWA"));
+}
+
+TEST_F(ProfilCli, NetworkPlanOnOneSheetAndRefusedWithoutANetwork) {
+    const QString pdf = sciezka(QStringLiteral("plan.pdf")), dxf = sciezka(QStringLiteral("plan.dxf"));
+    const Wynik w = uruchom({QStringLiteral("projekt"), QStringLiteral("plan"), projekt(), QStringLiteral("-o"), pdf});
+    ASSERT_EQ(w.kod, 0) << qPrintable(w.bledy);
+    // S7 stands 200 m north-east of S1: about 204 m square takes 408 mm at 1:500, more than the A3
+    // area's height, and 204 mm at 1:1000.
+    EXPECT_EQ(w.json().object().value(QStringLiteral("Skala")).toInt(), 1000);
+    EXPECT_EQ(Strony(pdf), QStringList{QStringLiteral("1191 x 842")});
+    ASSERT_EQ(uruchom({QStringLiteral("projekt"), QStringLiteral("plan"), projekt(), QStringLiteral("-o"), dxf}).kod, 0);
+    const QJsonObject d = CzytajObcym("sprawdz_dxf.py", dxf);
+    EXPECT_TRUE(d.value(QStringLiteral("bledy")).toArray().isEmpty());
+    QStringList teksty;
+    for (const QJsonValue t : d.value(QStringLiteral("teksty")).toArray()) teksty << t[QStringLiteral("tekst")].toString();
+    for (const char* t : {"S1", "S7", "DN250", "DN160", "Plan sieci", "1:1000"}) EXPECT_TRUE(teksty.contains(QString::fromUtf8(t))) << t;
+
+    const QString pusty = sciezka(QStringLiteral("pusty.prjx"));
+    ASSERT_EQ(uruchom({QStringLiteral("projekt"), QStringLiteral("nowy"), pusty}).kod, 0);
+    const Wynik o = uruchom({QStringLiteral("projekt"), QStringLiteral("plan"), pusty, QStringLiteral("-o"), sciezka(QStringLiteral("p2.pdf"))});
+    EXPECT_EQ(o.kod, 2);
+    EXPECT_TRUE(o.bledy.contains(QStringLiteral("nie ma studni z sieci"))) << qPrintable(o.bledy);
+    EXPECT_FALSE(QFile::exists(sciezka(QStringLiteral("p2.pdf"))));
 }
 
 }  // namespace
