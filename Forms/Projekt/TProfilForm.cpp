@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -69,7 +70,9 @@ TProfilForm::TProfilForm(TProfilPodluzny AProfil, TTabliczka ATabliczka, TZapis 
     connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
     pion->addWidget(przyciski);
     Rysuj();
-    resize(1400, 900);
+    // A sheet's width on a large screen, never more than the screen.
+    const QSize ekran = (ARodzic ? ARodzic->screen() : screen())->availableGeometry().size();
+    resize(std::min(1400, ekran.width() * 9 / 10), std::min(900, ekran.height() * 9 / 10));
 }
 
 void TProfilForm::Rysuj() {

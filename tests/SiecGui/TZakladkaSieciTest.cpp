@@ -66,11 +66,11 @@ protected:
             if (FOkno->Dokument().Studnia(i)->Nazwa() == QString::fromUtf8(ANazwa)) return i;
         return -1;
     }
-    void Kliknij(const char* ANazwa, bool ADwa = false) {
+    void Kliknij(const char* ANazwa, bool ADwa = false, Qt::KeyboardModifiers AKlawisze = {}) {
         TWidokSieci* w = Zakladka()->Widok();
         const QPoint p = w->mapFromScene(Zakladka()->Kolo(Nr(ANazwa))->pos());
-        if (ADwa) QTest::mouseDClick(w->viewport(), Qt::LeftButton, {}, p);
-        else QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, p);
+        if (ADwa) QTest::mouseDClick(w->viewport(), Qt::LeftButton, AKlawisze, p);
+        else QTest::mouseClick(w->viewport(), Qt::LeftButton, AKlawisze, p);
     }
 
     QWidget FGospodarz;
@@ -157,13 +157,24 @@ TEST_F(ZakladkaSieci, CurrentWellIsSharedWithTheGridBothWaysAndTheSectionOpens) 
     EXPECT_EQ(profil->Rysunek().Arkusze().first().Rozmiar, QSizeF(841, 594));
     delete profil;
 
-    // Nothing chosen: the run is picked from and to.
-    wybor->clearSelection();
-    TZakladkaSieci::WybierzTrase = [](const QStringList& N, QWidget*) { return std::optional<QPair<int, int>>({N.indexOf("S6"), N.indexOf("S5")}); };
+    // Chosen on the plan, Ctrl+click adding: they come before the grid's choice.
+    Kliknij("S6");
+    Kliknij("S5", false, Qt::ControlModifier);
+    EXPECT_EQ(z.Zaznaczone(), QList<int>({Nr("S5"), Nr("S6")}));
     z.actProfil->trigger();
     profil = o.findChild<TProfilForm*>();
     ASSERT_NE(profil, nullptr);
     EXPECT_EQ(profil->windowTitle(), QStringLiteral("Profil podłużny S6 – S5"));
+    delete profil;
+    z.Scena()->clearSelection();
+
+    // Nothing chosen: the run is picked from and to.
+    wybor->clearSelection();
+    TZakladkaSieci::WybierzTrase = [](const QStringList& N, QWidget*) { return std::optional<QPair<int, int>>({N.indexOf("S2"), N.indexOf("S5")}); };
+    z.actProfil->trigger();
+    profil = o.findChild<TProfilForm*>();
+    ASSERT_NE(profil, nullptr);
+    EXPECT_EQ(profil->windowTitle(), QStringLiteral("Profil podłużny S2 – S5"));
     delete profil;
 
     Kliknij("S2", true);
