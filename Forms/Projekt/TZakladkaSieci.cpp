@@ -70,7 +70,7 @@ TWidokSieci::TWidokSieci(QGraphicsScene* Scena, QWidget* Rodzic) : QGraphicsView
 
 void TWidokSieci::Dopasuj() {
     FPowiekszony = false;
-    const QRectF r = scene()->itemsBoundingRect();
+    const QRectF r = FZakres;
     if (r.isEmpty()) return;
     fitInView(r.adjusted(-r.width() * 0.03 - 2, -r.height() * 0.03 - 2, r.width() * 0.03 + 2, r.height() * 0.03 + 2), Qt::KeepAspectRatio);
     Q_EMIT SkalaZmieniona();
@@ -84,6 +84,13 @@ void TWidokSieci::wheelEvent(QWheelEvent* E) {
     FPowiekszony = true;
     Q_EMIT SkalaZmieniona();
     E->accept();
+}
+
+void TWidokSieci::UstawZakres(const QRectF& AZakres) {
+    FZakres = AZakres;
+    // Room to pan a little beyond the network, not to the grid's origin.
+    const double m = std::max({AZakres.width(), AZakres.height(), 50.0});
+    scene()->setSceneRect(AZakres.adjusted(-m, -m, m, m));
 }
 
 void TWidokSieci::resizeEvent(QResizeEvent* E) {
@@ -214,6 +221,10 @@ void TZakladkaSieci::Synchronizuj() {
     ZbudujRury();
     PokazBiezaca(FOkno.BiezacaStudnia());
     PokazOpisy();
+    QRectF zakres;
+    for (const TElementStudni& e : std::as_const(FStudnie))
+        if (e.Kolo) zakres = zakres.isNull() ? e.Kolo->sceneBoundingRect() : zakres.united(e.Kolo->sceneBoundingRect());
+    FWidok->UstawZakres(zakres);
     if (FPierwszeDopasowanie && n > 0) {
         FPierwszeDopasowanie = false;
         FWidok->Dopasuj();

@@ -27,6 +27,8 @@ class TWidokSieci : public QGraphicsView {
     Q_OBJECT
 public:
     explicit TWidokSieci(QGraphicsScene* Scena, QWidget* Rodzic);
+    // The network's extent, which "Dopasuj" shows whole.
+    void UstawZakres(const QRectF& AZakres);
     void Dopasuj();
     // Names, DN labels and flow arrows are drawn only when a metre takes at least this many pixels.
     static constexpr double SkalaOpisow = 0.6;
@@ -41,6 +43,7 @@ protected:
 
 private:
     bool FPowiekszony = false;
+    QRectF FZakres;
 };
 
 class TZakladkaSieci : public TZakladkaProjektu {
