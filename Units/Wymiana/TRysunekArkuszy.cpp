@@ -47,7 +47,20 @@ QByteArray Liczba(double x) {
     return w == "-0" ? QByteArray("0") : w;
 }
 
-QString Xml(const QString& s) { return s.toHtmlEscaped(); }
+// Text for XML: escaped, and a control character or a broken surrogate, which XML can not hold,
+// as a space.
+QString Xml(const QString& s) {
+    QString w = s;
+    for (qsizetype i = 0; i < w.size(); ++i) {
+        const QChar c = w.at(i);
+        if (c.isHighSurrogate() && i + 1 < w.size() && w.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            w[i] = QLatin1Char(' ');
+        }
+    }
+    return w.toHtmlEscaped();
+}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "DokumentNaKatalogu.h"
 #include "../Import/SiecLandXml.h"
 
+#include <QDomDocument>
 #include <QJsonArray>
 
 namespace {
@@ -123,6 +124,18 @@ TEST_F(ArkuszeProjektu_, LevelsTakeOnePrecisionAndNetworkWellsShowTheirPipesAtTh
         // S1 has its outlet only, S7 no pipe.
         EXPECT_EQ(rury.size(), 1 + 2 + 3 + 2 + 1 + 1);
     }
+}
+
+TEST_F(ArkuszeProjektu_, SvgHoldsAnyTextAsWellFormedXml) {
+    TRysunekArkuszy r({{QStringLiteral("OPISY"), 7}});
+    r.NowyArkusz(TFormatArkusza::A3);
+    const QString tekst = QStringLiteral("a\x01" "b\tc <&> \"ż\" ") + QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0xD800);
+    r.Tekst(QStringLiteral("OPISY"), {50, 50}, 2.5, tekst);
+    QDomDocument svg;
+    ASSERT_TRUE(svg.setContent(r.Svg()));
+    const QDomNodeList t = svg.elementsByTagName(QStringLiteral("text"));
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t.at(0).toElement().text(), QStringLiteral("a b c <&> \"ż\" ") + QString::fromUtf8("\xF0\x9F\x98\x80") + QLatin1Char(' '));
 }
 
 }  // namespace
