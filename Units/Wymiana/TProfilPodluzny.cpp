@@ -11,13 +11,14 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <queue>
 
 namespace {
 
-constexpr int SkalePoziome[] = {100, 200, 250, 500, 1000, 2000, 2500, 5000, 10000};
+constexpr int SkalePoziome[] = {100, 200, 250, 500, 1000, 2000, 2500, 5000, 10000, 25000, 50000};
 constexpr int SkalePionowe[] = {10, 20, 25, 50, 100, 200, 250, 500, 1000};
 
 // Band rows under the drawing, top to bottom: title and height (mm of paper).
@@ -236,30 +237,30 @@ QPair<double, double> Zakres(const TProfilPodluzny& P, int AOd, int ADo) {
 
 }  // namespace
 
+namespace {
+// The scale asked when it fits, else the first larger usual one that does (the largest when none).
+template <size_t N>
+int Dopasowana(int AProsba, const int (&ASkale)[N], const std::function<bool(int)>& AMiesci) {
+    if (AMiesci(AProsba)) return AProsba;
+    for (const int s : ASkale)
+        if (s > AProsba && AMiesci(s)) return s;
+    return std::max(AProsba, ASkale[N - 1]);
+}
+}  // namespace
+
 TSkaleProfilu TProfilPodluzny::Skale(TFormatArkusza AFormat, TSkaleProfilu ASkale, const TTabliczka& T) const {
     const QRectF a = TRysunekArkuszy::Obszar(AFormat, T);
-    TSkaleProfilu s = ASkale;
     double najdluzszy = 0;
     for (const TOdcinekProfilu& o : Odcinki) najdluzszy = std::max(najdluzszy, o.DlugoscM);
-    for (const int h : SkalePoziome)
-        if (h >= ASkale.Pozioma && najdluzszy * 1000 / h <= SzerokoscPrzebiegu(a)) {
-            s.Pozioma = h;
-            break;
-        } else if (h == SkalePoziome[std::size(SkalePoziome) - 1]) {
-            s.Pozioma = std::max(h, ASkale.Pozioma);
-        }
+    TSkaleProfilu s;
+    s.Pozioma = Dopasowana(std::max(1, ASkale.Pozioma), SkalePoziome, [&](int h) { return najdluzszy * 1000 / h <= SzerokoscPrzebiegu(a); });
     const double wysokosc = a.height() - WysokoscTabeli() - NadTabela - Naglowek - NadTerenem - 4;
     double zakres = 0;
     for (const auto& [od, do_] : Podzial(*this, 1000.0 / s.Pozioma, SzerokoscPrzebiegu(a))) {
         const auto [pp, gora] = Zakres(*this, od, do_);
         zakres = std::max(zakres, gora - pp);
     }
-    for (const int v : SkalePionowe)
-        if (v >= ASkale.Pionowa && zakres * 1000 / v <= wysokosc) {
-            s.Pionowa = v;
-            return s;
-        }
-    s.Pionowa = std::max(ASkale.Pionowa, SkalePionowe[std::size(SkalePionowe) - 1]);
+    s.Pionowa = Dopasowana(std::max(1, ASkale.Pionowa), SkalePionowe, [&](int v) { return zakres * 1000 / v <= wysokosc; });
     return s;
 }
 

@@ -160,6 +160,9 @@ TEST_F(ProfilPodluzny, LongRunGoesOnOverSheetsAndLevelsFollowTheOneSetting) {
     // Asked for 1:100, the 50 m pipe fits an A3 sheet at 1:200 only; the 155 m run, 0.78 m of
     // paper then, goes over sheets each beginning where the last ended.
     EXPECT_EQ(p.Skale(TFormatArkusza::A3, {100, 50}, Tabliczka()).Pozioma, 200);
+    // A scale that fits stays as asked, usual or not.
+    EXPECT_EQ(p.Skale(TFormatArkusza::A3, {750, 75}, Tabliczka()).Pozioma, 750);
+    EXPECT_EQ(p.Skale(TFormatArkusza::A3, {750, 75}, Tabliczka()).Pionowa, 75);
     const TRysunekArkuszy r = p.Rysunek(Tabliczka(), TFormatArkusza::A3, {100, 50}, TDokladnoscPoziomow::Milimetr);
     ASSERT_GT(r.Arkusze().size(), 3);
     QStringList nazwy;
