@@ -133,6 +133,12 @@ void Dolacz(TProfilPodluzny& P, const TStudList& S, const TSiec& N, const QVecto
     }
 }
 
+// A text's height brought down (to 1 mm at least) so that it fits a width between wells.
+double WNaSzerokosc(const QString& ATekst, double AWysokosc, double ASzerokosc) {
+    const double d = TRysunekArkuszy::Dlugosc(ATekst, AWysokosc);
+    return d <= ASzerokosc ? AWysokosc : std::max(1.0, AWysokosc * ASzerokosc / d);
+}
+
 QString Stacja(const QLocale& L, double AMetry) {
     const double m = std::round(AMetry * 100) / 100;
     const int km = static_cast<int>(std::floor(m / 1000));
@@ -346,9 +352,14 @@ TRysunekArkuszy TProfilPodluzny::Rysunek(const TTabliczka& ATabliczka, TFormatAr
                 r.Lamana(WarstwaStudnie, {{xs - c.SzerGora * kw / 2, g}, {xs + c.SzerGora * kw / 2, g}, {xs + c.SzerDol * kw / 2, d}, {xs - c.SzerDol * kw / 2, d}},
                          true);
             }
-            r.Tekst(WarstwaOpisy, {xs, wierzch + 3}, TekstNazwy, s.Nazwa, TPlikDXF::wdSrodek);
+            // Room for a name: to the neighbours' halfway points.
+            double miejsce = std::numeric_limits<double>::infinity();
+            if (i > od) miejsce = std::min(miejsce, xs - x(i - 1));
+            if (i < do_) miejsce = std::min(miejsce, x(i + 1) - xs);
+            miejsce = std::min(miejsce - 1, 2 * (xKoniec - xs));
+            r.Tekst(WarstwaOpisy, {xs, wierzch + 3}, WNaSzerokosc(s.Nazwa, TekstNazwy, miejsce), s.Nazwa, TPlikDXF::wdSrodek);
             r.Linia(WarstwaTabela, {xs, granice[1]}, {xs, granice[PasmaStudni]});
-            r.Tekst(WarstwaTabela, {xs, srodek(0)}, Tekst, s.Nazwa, TPlikDXF::wdSrodek, true);
+            r.Tekst(WarstwaTabela, {xs, srodek(0)}, WNaSzerokosc(s.Nazwa, Tekst, miejsce), s.Nazwa, TPlikDXF::wdSrodek, true);
             pionowo(1, xs - 1.8, poziom(s.RzTerenuM));
             // The inverts of the pipe coming in and going out, both where they differ.
             const std::optional<double> wlot = i > od ? std::optional(Odcinki[i - 1].RzKoncaM) : std::nullopt;
@@ -372,11 +383,13 @@ TRysunekArkuszy TProfilPodluzny::Rysunek(const TTabliczka& ATabliczka, TFormatAr
             r.Linia(WarstwaKanaly, {x1, y(o.RzPoczatkuM) + h}, {x2, y(o.RzKoncaM) + h});
             const double xs = (x(i) + x(i + 1)) / 2;
             for (int p = PasmaStudni; p < Pasma().size(); ++p) r.Linia(WarstwaTabela, {x(i), granice[p]}, {x(i), granice[p + 1]});
-            r.Tekst(WarstwaTabela, {xs, srodek(5)}, Tekst, l.toString(o.DlugoscM, 'f', 2), TPlikDXF::wdSrodek, true);
-            r.Tekst(WarstwaTabela, {xs, srodek(6)}, Tekst, o.SpadekPromile ? l.toString(*o.SpadekPromile, 'f', 1) : QStringLiteral("–"), TPlikDXF::wdSrodek, true);
+            const double odcinek = x(i + 1) - x(i) - 1;
+            const QString dlugosc = l.toString(o.DlugoscM, 'f', 2), spadek = o.SpadekPromile ? l.toString(*o.SpadekPromile, 'f', 1) : QStringLiteral("–");
+            r.Tekst(WarstwaTabela, {xs, srodek(5)}, WNaSzerokosc(dlugosc, Tekst, odcinek), dlugosc, TPlikDXF::wdSrodek, true);
+            r.Tekst(WarstwaTabela, {xs, srodek(6)}, WNaSzerokosc(spadek, Tekst, odcinek), spadek, TPlikDXF::wdSrodek, true);
             QString kanal = o.DN ? QStringLiteral("DN%1").arg(o.DN) : QString();
             if (!o.Material.isEmpty()) kanal += (kanal.isEmpty() ? QString() : QStringLiteral(" ")) + o.Material;
-            r.Tekst(WarstwaTabela, {xs, srodek(7)}, Tekst, kanal, TPlikDXF::wdSrodek, true);
+            r.Tekst(WarstwaTabela, {xs, srodek(7)}, WNaSzerokosc(kanal, Tekst, odcinek), kanal, TPlikDXF::wdSrodek, true);
         }
         for (int p = PasmaStudni; p < Pasma().size(); ++p) r.Linia(WarstwaTabela, {x(do_), granice[p]}, {x(do_), granice[p + 1]});
     }
