@@ -342,6 +342,10 @@ TEST_P(ZlaNazwa, CalaWKazdymFormacie) {
     QString dxf;
     for (const QJsonValue t : Dxf(EksportDXF::DajProjekt(*P)).value(QStringLiteral("teksty")).toArray()) dxf += BezOdstepow(t[QStringLiteral("tekst")].toString());
     EXPECT_EQ(dxf.count(BezOdstepow(nazwa)), 2);
+    QString studnia;
+    for (const QJsonValue t : Dxf(EksportDXF::DajStudnie(*P->StudList()->Items(0))).value(QStringLiteral("teksty")).toArray())
+        studnia += BezOdstepow(t[QStringLiteral("tekst")].toString());
+    EXPECT_EQ(studnia.count(BezOdstepow(nazwa)), 1);
 
     EXPECT_EQ(Ifc().value(QStringLiteral("komory")).toArray().at(0)[QStringLiteral("nazwa")].toString(), nazwa);
 }
