@@ -3,6 +3,7 @@
 #include "Argumenty.h"
 
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Wymiana/TRysunekArkuszy.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,6 +13,23 @@ QList<TPolecenie> PoleceniaStudni();
 QList<TPolecenie> PoleceniaProjektu();
 // Drawings and models for design tools: DXF and IFC.
 QList<TPolecenie> PoleceniaWymiany();
+// The long section of a run of network wells.
+TPolecenie PolecenieProfilu();
+// The network plan on a sheet.
+TPolecenie PoleceniePlanu();
+
+// What a drawing on sheets is written as: the file's kind by the extension of -o, the sheet
+// format (--arkusz) and the levels' precision (--poziomy); TBladUzycia for anything else. Another
+// extension is taken as AInne when given.
+struct TOpcjeArkuszy {
+    QString Rozszerzenie;
+    TFormatArkusza Format = TFormatArkusza::A3;
+    TDokladnoscPoziomow Dokladnosc = TDokladnoscPoziomow::Centymetr;
+};
+TOpcjeArkuszy OpcjeArkuszy(const TArgumenty& A, const QStringList& ARozszerzenia, const QString& AInne = {});
+QList<TOpcjaPolecenia> OpcjeArkuszy();
+// Writes the drawing as the options say to the file of -o (EBladZapisu when it can not).
+void ZapiszRysunek(const TArgumenty& A, const TOpcjeArkuszy& AOpcje, const TRysunekArkuszy& ARysunek, const QString& ATytul);
 
 // An export or report written over the project it is made from (the first positional argument)
 // would destroy the project: refused.

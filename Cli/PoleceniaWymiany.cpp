@@ -6,6 +6,7 @@
 #include "Encje/TProjekt.h"
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
+#include "Wymiana/TArkuszeProjektu.h"
 #include "Wymiana/TEksportDXF.h"
 #include "Wymiana/TEksportGPKG.h"
 #include "Wymiana/TEksportIFC.h"
@@ -32,12 +33,19 @@ std::unique_ptr<TDokumentProjektu> otworz(const TArgumenty& A, TSrodowiskoCli& S
 }
 
 int rysunek(const TArgumenty& A, TSrodowiskoCli& S) {
-    if (!A.Ma(kO)) throw TBladUzycia{QStringLiteral("wymagana opcja -o")};
+    const bool studnia = A.Ma(QStringLiteral("--studnia"));
+    const TOpcjeArkuszy opcje =
+        OpcjeArkuszy(A, studnia ? QStringList{QStringLiteral("dxf")} : QStringList{QStringLiteral("dxf"), QStringLiteral("pdf"), QStringLiteral("svg")},
+                     QStringLiteral("dxf"));
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
     const TProjekt& p = *d->Projekt();
-    if (!A.Ma(QStringLiteral("--studnia"))) {
-        zapisz(A, EksportDXF::DajProjekt(p));
+    if (!studnia) {
+        const TRysunekArkuszy r = ArkuszeProjektu::Rysunek(p, QDate::currentDate(), opcje.Format, opcje.Dokladnosc);
+        ZapiszRysunek(A, opcje, r, p.Nazwa());
+        Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)},
+                           {QStringLiteral("Arkusze"), static_cast<int>(r.Arkusze().size())},
+                           {QStringLiteral("Skala"), ArkuszeProjektu::Skala(p, opcje.Format)}});
         return 0;
     }
     const QString nazwa = A.Wartosc(QStringLiteral("--studnia"));
@@ -112,10 +120,13 @@ QList<TPolecenie> PoleceniaWymiany() {
     return {
         {{projekt, QStringLiteral("rysunek")},
          {plik},
-         {{QStringLiteral("--studnia"), QStringLiteral("NAZWA")}, {kO, QStringLiteral("PLIK.dxf")}},
-         QStringLiteral("Rysunek DXF (R12) z wymiarowanymi widokami studzienek obok siebie i tabelą studzienek;\n"
-                        "  z --studnia tylko widok jednej studzienki. Warstwy STUDNIA_OBRYS, STUDNIA_WYMIARY,\n"
-                        "  STUDNIA_OPISY; wymiary w milimetrach."),
+         {{QStringLiteral("--studnia"), QStringLiteral("NAZWA")}, {kO, QStringLiteral("PLIK.dxf|.pdf|.svg")}, OpcjeArkuszy()[0], OpcjeArkuszy()[1]},
+         QStringLiteral("Rysunek projektu na arkuszach z ramką i tabliczką (domyślnie A3 poziomo): wymiarowane widoki\n"
+                        "  studzienek w rzędach (skala 1:50, dla głębokich 1:100 lub 1:200), przy studniach z sieci rury\n"
+                        "  na rzędnych dna z DN, potem zestawienie studzienek ze wszystkimi elementami. DXF (R12), PDF\n"
+                        "  albo SVG według rozszerzenia -o; --poziomy: rzędne do cm (domyślnie) albo mm. Z --studnia\n"
+                        "  widok jednej studzienki w DXF w skali 1:1. Warstwy STUDNIA_OBRYS, STUDNIA_WYMIARY,\n"
+                        "  STUDNIA_OPISY, STUDNIA_RURY, ZESTAWIENIE."),
          rysunek},
         {{projekt, QStringLiteral("ifc")},
          {plik},
@@ -140,5 +151,7 @@ QList<TPolecenie> PoleceniaWymiany() {
                         "  głębokość, klasa, drabinka, cena, stan) i dla sieci linie \"kanaly\" (od, do, DN, materiał,\n"
                         "  rzędne dna, długość, spadek) w układzie współrzędnych projektu."),
          gpkg},
+        PolecenieProfilu(),
+        PoleceniePlanu(),
     };
 }

@@ -56,7 +56,8 @@ int main(int argc, char* argv[]) {
     // Reports are painted: they need the GUI library, never a display. Offscreen even when the
     // session names another platform (a Wayland or X desktop's setting over ssh or in cron).
     bool raport = false;
-    for (int i = 1; i < argc; ++i) raport = raport || qstrcmp(argv[i], "raport") == 0;
+    for (int i = 1; i < argc; ++i) raport = raport || qstrcmp(argv[i], "raport") == 0 || qstrcmp(argv[i], "profil") == 0 || qstrcmp(argv[i], "rysunek") == 0 ||
+                            qstrcmp(argv[i], "plan") == 0;
     if (raport) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         poprzedniaObslugaQt = qInstallMessageHandler(bezUwagiOFolderzeQt);

@@ -34,6 +34,9 @@
 #include "Projekt/TZakladkaFormularzy.h"
 #include "Projekt/TZakladkaOptymalizacji.h"
 #include "Projekt/TZakladkaRabatow.h"
+#include "Projekt/TZakladkaSieci.h"
+#include "Raporty/TMalarzArkuszy.h"
+#include "Wymiana/TArkuszeProjektu.h"
 #include "Projekt/TZakladkaSpecyfikacji.h"
 #include "Projekt/TZakladkaStudni.h"
 #include "Projekt/TZakladkaZestawienia.h"
@@ -162,6 +165,7 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     FZakladki->addTab(FDane = new TZakladkaDanych(*this), QStringLiteral("Dane projektu"));
     FZakladki->addTab(FOptymalizacja = new TZakladkaOptymalizacji(*this), QStringLiteral("Optymalizacja"));
     FZakladki->addTab(FRabaty = new TZakladkaRabatow(*this), QStringLiteral("Rabaty / Opcje"));
+    FZakladki->setTabVisible(FZakladki->addTab(new TZakladkaSieci(*this), QStringLiteral("Sieć")), false);
     pion->addWidget(FZakladki, 1);
     // Which wells "selected" means depends on the tab shown.
     connect(FZakladki, &QTabWidget::currentChanged, this, &TProjektForm::AktualizujPrzebudoweZSieci);
@@ -1031,7 +1035,9 @@ void TProjektForm::EksportDlaProjektanta(TEksportProjektanta Rodzaj) {
     int wybrany = 0;
     QString plik;
     switch (Rodzaj) {
-    case TEksportProjektanta::Dxf: plik = WybierzPlikEksportu({QStringLiteral("Rysunek DXF (*.dxf)")}, {QStringLiteral("dxf")}, wybrany); break;
+    case TEksportProjektanta::Dxf:
+        plik = WybierzPlikEksportu({QStringLiteral("Rysunek DXF (*.dxf)"), QStringLiteral("Rysunek PDF (*.pdf)")}, {QStringLiteral("dxf"), QStringLiteral("pdf")}, wybrany);
+        break;
     case TEksportProjektanta::Ifc:
         plik = WybierzPlikEksportu({QStringLiteral("Model IFC 4.3 (*.ifc)"), QStringLiteral("Model IFC4 (*.ifc)")},
                                    {QStringLiteral("ifc"), QStringLiteral("ifc")}, wybrany);
@@ -1045,7 +1051,8 @@ void TProjektForm::EksportDlaProjektanta(TEksportProjektanta Rodzaj) {
     ZapiszEksport(plik, [&] {
         const TProjekt& p = *FDokument->Projekt();
         switch (Rodzaj) {
-        case TEksportProjektanta::Dxf: return EksportDXF::DajProjekt(p);
+        case TEksportProjektanta::Dxf:
+            return wybrany == 1 ? MalarzArkuszy::Pdf(ArkuszeProjektu::Rysunek(p, QDate::currentDate()), p.Nazwa()) : EksportDXF::DajProjekt(p);
         case TEksportProjektanta::Ifc:
             return EksportIFC::DajProjekt(p, plik, QDateTime::currentDateTime(), wybrany == 1 ? EksportIFC::TSchemat::IFC4 : EksportIFC::TSchemat::IFC4X3);
         case TEksportProjektanta::Swmm: return TEksportSWMM::Daj(p).Dokument;

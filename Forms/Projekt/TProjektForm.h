@@ -209,6 +209,8 @@ protected:
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
+    // The network tab saves its drawings as the exports are saved.
+    friend class TZakladkaSieci;
     void ZbudujWstege(TKomendyProgramu& Komendy);
     void NaZmiane(TZmianyDokumentu Zmiany, int Studnia);
     void AktualizujDaneProjektu();

@@ -5,6 +5,7 @@
 #include "Encje/TProjekt.h"
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
+#include "Wymiana/TArkuszeProjektu.h"
 #include "Wymiana/TPlikDXF.h"
 #include "Wymiana/TRzutStudni.h"
 
@@ -17,11 +18,10 @@ namespace EksportDXF {
 namespace {
 
 // Millimetres of the drawing (model space, 1:1).
-constexpr double TekstNazwy = 120, TekstOpisu = 60, TekstWymiaru = 60, TekstTabeli = 80;
+constexpr double TekstNazwy = 120, TekstOpisu = 60, TekstWymiaru = 60;
 constexpr double Wysiegnik = 300;   // ground and bottom lines beyond the outline on the left
 constexpr double WymiarH = 420;     // the well's height dimension right of the outline
 constexpr double Poziomy = 560;     // the level texts right of the outline, past that dimension
-constexpr double OdstepStudni = 800;
 
 // Numbers of a drawing go without thousands separators, as dimensions are written; the user's
 // locale is taken once per drawing.
@@ -104,50 +104,6 @@ void RysujStudnie(TPlikDXF& D, const QLocale& L, const TStudnia& S, const TUklad
     if (r.Trzon > 0) Wymiar(D, X0 - pol - 150, -r.TrzonGora, -r.TrzonDol, QStringLiteral("Trzon ") + Mm(L, r.Trzon), true);
 }
 
-QString Elementy(const TStudnia& S) {
-    QStringList l;
-    for (const TElemList* lista : {S.Elementy(), S.Dodatki()})
-        for (int i = 0; i < lista->Count(); ++i) {
-            const TElement* e = lista->Items(i);
-            l << (e->LSztuk() > 1 ? QStringLiteral("%1 × %2").arg(e->LSztuk()).arg(e->Nazwa()) : e->Nazwa());
-        }
-    return l.join(QStringLiteral(", "));
-}
-
-// The schedule of the wells with its top left corner at (X, Y).
-void Tabela(TPlikDXF& D, const TStudList& Studnie, double X, double Y) {
-    const QStringList naglowek{QStringLiteral("Lp."),        QStringLiteral("Nazwa"),  QStringLiteral("Typ"),
-                               QStringLiteral("Klasa"),      QStringLiteral("Ilość"),  QStringLiteral("Rz. terenu [m]"),
-                               QStringLiteral("Rz. dna [m]"), QStringLiteral("Wysokość [mm]"), QStringLiteral("Elementy")};
-    QList<QStringList> wiersze{naglowek};
-    const QLocale l = Liczby();
-    for (int i = 0; i < Studnie.Count(); ++i) {
-        const TStudnia* s = Studnie.Items(i);
-        wiersze << QStringList{QString::number(i + 1),           s->Nazwa(),
-                               s->TypStudniStr(),                s->KlasaZwienczeniaStr(),
-                               QString::number(s->LiczbaSztuk()), l.toString(s->RzTerenuM(), 'f', 2),
-                               l.toString(s->RzDnaM(), 'f', 2),  l.toString(s->HStudni()),
-                               Elementy(*s)};
-    }
-    QList<double> szerokosci(naglowek.size(), 0);
-    for (const QStringList& w : wiersze)
-        for (int k = 0; k < w.size(); ++k) szerokosci[k] = std::max(szerokosci[k], Dlugosc(w[k], TekstTabeli) + 2 * TekstTabeli);
-    const double wiersz = TekstTabeli * 2;
-    double szer = 0;
-    for (const double s : szerokosci) szer += s;
-    D.Tekst(WarstwaOpisy, {X, Y + TekstTabeli}, TekstNazwy, QStringLiteral("Zestawienie studzienek"));
-    for (int r = 0; r <= wiersze.size(); ++r) D.Linia(WarstwaOpisy, {X, Y - r * wiersz}, {X + szer, Y - r * wiersz});
-    double x = X;
-    for (int k = 0; k <= szerokosci.size(); ++k) {
-        D.Linia(WarstwaOpisy, {x, Y}, {x, Y - wiersze.size() * wiersz});
-        if (k < szerokosci.size()) {
-            for (int r = 0; r < wiersze.size(); ++r)
-                D.Tekst(WarstwaOpisy, {x + TekstTabeli, Y - (r + 0.5) * wiersz}, TekstTabeli, wiersze[r][k], TPlikDXF::wdLewo, true);
-            x += szerokosci[k];
-        }
-    }
-}
-
 }  // namespace
 
 QByteArray DajStudnie(const TStudnia& AStudnia) {
@@ -156,22 +112,8 @@ QByteArray DajStudnie(const TStudnia& AStudnia) {
     return d.Dane();
 }
 
-QByteArray DajProjekt(const TProjekt& AProjekt) {
-    TPlikDXF d = NowyPlik();
-    const TStudList& studnie = *AProjekt.StudList();
-    d.Tekst(WarstwaOpisy, {0, 1000}, TekstNazwy * 1.5, AProjekt.Nazwa());
-    const QLocale l = Liczby();
-    double x = 0, dol = 0;
-    for (int i = 0; i < studnie.Count(); ++i) {
-        const TStudnia& s = *studnie.Items(i);
-        const TUklad u = Uklad(s);
-        x += u.Lewo;
-        RysujStudnie(d, l, s, u, x);
-        x += u.Prawo + OdstepStudni;
-        dol = std::min({dol, -static_cast<double>(u.Rzut.H), -u.Rzut.Stos});
-    }
-    Tabela(d, studnie, 0, dol - 1200);
-    return d.Dane();
+QByteArray DajProjekt(const TProjekt& AProjekt, const QDate& AData, TFormatArkusza AFormat, TDokladnoscPoziomow ADokladnosc) {
+    return ArkuszeProjektu::Rysunek(AProjekt, AData, AFormat, ADokladnosc).Dxf();
 }
 
 }  // namespace EksportDXF

@@ -8,6 +8,7 @@
 #include "Encje/TypyProste.h"
 #include "Encje/UkladWspolrzednych.h"
 #include "Wymiana/PolozenieStudni.h"
+#include "Wymiana/RurySieci.h"
 #include "Wymiana/TRzutStudni.h"
 
 #include <QDateTime>
@@ -198,7 +199,6 @@ TEksportGPKG TEksportGPKG::Daj(const TProjekt& AProjekt) {
         TZapytanie studnia(b, "INSERT INTO studnie (geom, nazwa, linia, srednica_mm, material, rz_terenu, rz_dna, glebokosc, klasa, drabinka,"
                               " liczba_sztuk, cena, status, siec, struktura) VALUES (?, ?, ?, ?, 'tworzywo sztuczne', ?, ?, ?, ?, ?, ?, ?,"
                               " 'projektowana', ?, ?)");
-        QHash<QPair<QString, QString>, int> struktury;
         for (int i = 0; i < studnie.Count(); ++i) {
             const TStudnia& s = *studnie.Items(i);
             const QPointF p = polozenia[i];
@@ -206,7 +206,6 @@ TEksportGPKG TEksportGPKG::Daj(const TProjekt& AProjekt) {
             bool drabinka = false;
             for (int e = 0; e < s.CountElementyIDodatki(); ++e) drabinka = drabinka || s.DajElementAlboDodatek(e)->RelTyp() == rtDrabinka;
             const auto& n = s.WezelSieci();
-            if (n && !struktury.contains({n->Siec, n->Struktura})) struktury.insert({n->Siec, n->Struktura}, i);
             studnia.Blob(1, Geometria(srs, {{p.x(), p.y(), s.RzTerenuM()}}))
                 .Tekst(2, s.Nazwa())
                 .Tekst(3, TypyProste::Kod(s.TypStudni()))
@@ -226,40 +225,28 @@ TEksportGPKG TEksportGPKG::Daj(const TProjekt& AProjekt) {
 
         TZapytanie kanal(b, "INSERT INTO kanaly (geom, nazwa, od, do, dn, srednica_m, material, rz_poczatku, rz_konca, dlugosc, spadek_promile, opis)"
                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        QSet<QPair<QString, QString>> wziete;
-        const auto inwert = [&studnie](int AStudnia, const QString& ARura, bool AWylot) {
-            const TStudnia& s = *studnie.Items(AStudnia);
-            for (const TInwertSieci& i : s.WezelSieci()->Inwerty)
-                if (i.Rura == ARura && i.Wylot == AWylot) return i.RzednaM;
-            return s.RzDnaM();
-        };
-        for (int i = 0; i < studnie.Count(); ++i) {
-            const auto& n = studnie.Items(i)->WezelSieci();
-            if (!n || struktury.value({n->Siec, n->Struktura}) != i) continue;
-            for (const TRuraSieci& r : n->Rury) {
-                const auto od = struktury.constFind({n->Siec, r.Poczatek}), do_ = struktury.constFind({n->Siec, r.Koniec});
-                if (od == struktury.cend() || do_ == struktury.cend() || *od == *do_ || wziete.contains({n->Siec, r.Nazwa})) continue;
-                wziete.insert({n->Siec, r.Nazwa});
-                const QPointF a = polozenia[*od], c = polozenia[*do_];
-                const double za = inwert(*od, r.Nazwa, true), zc = inwert(*do_, r.Nazwa, false);
-                const double dl = std::hypot(c.x() - a.x(), c.y() - a.y());
-                zk.Dodaj(a.x(), a.y());
-                zk.Dodaj(c.x(), c.y());
-                kanal.Blob(1, Geometria(srs, {{a.x(), a.y(), za}, {c.x(), c.y(), zc}}))
-                    .Tekst(2, r.Nazwa)
-                    .Tekst(3, studnie.Items(*od)->Nazwa())
-                    .Tekst(4, studnie.Items(*do_)->Nazwa())
-                    .Calkowita(5, TPolaczeniaStudni::DN(r.SrednicaM))
-                    .Liczba(6, r.SrednicaM)
-                    .Tekst(7, r.Material)
-                    .Liczba(8, za)
-                    .Liczba(9, zc)
-                    .Liczba(10, dl)
-                    .Liczba(11, dl > 0 ? (za - zc) / dl * 1000 : std::numeric_limits<double>::quiet_NaN())
-                    .Tekst(12, r.Opis);
-                kanal.Wykonaj();
-                ++w.LiczbaKanalow;
-            }
+        for (const TRuraMiedzyStudniami& m : RuryMiedzyStudniami(studnie)) {
+            const TRuraSieci& r = m.Rura;
+            const int od = m.Od, do_ = m.Do;
+            const QPointF a = polozenia[od], c = polozenia[do_];
+            const double za = m.RzOd, zc = m.RzDo;
+            const double dl = std::hypot(c.x() - a.x(), c.y() - a.y());
+            zk.Dodaj(a.x(), a.y());
+            zk.Dodaj(c.x(), c.y());
+            kanal.Blob(1, Geometria(srs, {{a.x(), a.y(), za}, {c.x(), c.y(), zc}}))
+                .Tekst(2, r.Nazwa)
+                .Tekst(3, studnie.Items(od)->Nazwa())
+                .Tekst(4, studnie.Items(do_)->Nazwa())
+                .Calkowita(5, TPolaczeniaStudni::DN(r.SrednicaM))
+                .Liczba(6, r.SrednicaM)
+                .Tekst(7, r.Material)
+                .Liczba(8, za)
+                .Liczba(9, zc)
+                .Liczba(10, dl)
+                .Liczba(11, dl > 0 ? (za - zc) / dl * 1000 : std::numeric_limits<double>::quiet_NaN())
+                .Tekst(12, r.Opis);
+            kanal.Wykonaj();
+            ++w.LiczbaKanalow;
         }
 
         const QString teraz = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));

@@ -1,5 +1,7 @@
 #include "Wymiana/TEksportIFC.h"
 
+#include "Wymiana/RurySieci.h"
+
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
 #include "Encje/TProjekt.h"
@@ -255,40 +257,7 @@ TKomora Studnia(TPlikIFC& F, const TStudnia& S, QPointF p, int AMiejsceTerenu, i
     return {komora, miejsce, p, S.RzTerenuM(), r.Srednica / 2000};
 }
 
-// A pipe between two exported wells, flow from Od to Do.
-struct TRuraIFC {
-    TRuraSieci Rura;
-    int Od = 0, Do = 0;
-    double RzOd = 0, RzDo = 0;
-};
-
-QVector<TRuraIFC> RuryMiedzyStudniami(const TStudList& AStudnie) {
-    // Pipes name structures within their network; the first well of a structure stands for it.
-    QHash<QPair<QString, QString>, int> struktury;
-    for (int i = 0; i < AStudnie.Count(); ++i)
-        if (const auto& w = AStudnie.Items(i)->WezelSieci(); w && !struktury.contains({w->Siec, w->Struktura})) struktury.insert({w->Siec, w->Struktura}, i);
-    const auto inwert = [&AStudnie](int AStudnia, const QString& ARura, bool AWylot) {
-        const TStudnia& s = *AStudnie.Items(AStudnia);
-        for (const TInwertSieci& i : s.WezelSieci()->Inwerty)
-            if (i.Rura == ARura && i.Wylot == AWylot) return i.RzednaM;
-        for (const TInwertSieci& i : s.WezelSieci()->Inwerty)
-            if (i.Rura == ARura) return i.RzednaM;
-        return s.RzDnaM();
-    };
-    QVector<TRuraIFC> w;
-    QSet<QPair<QString, QString>> wziete;
-    for (int i = 0; i < AStudnie.Count(); ++i) {
-        const auto& wezel = AStudnie.Items(i)->WezelSieci();
-        if (!wezel || struktury.value({wezel->Siec, wezel->Struktura}) != i) continue;
-        for (const TRuraSieci& r : wezel->Rury) {
-            const auto od = struktury.constFind({wezel->Siec, r.Poczatek}), do_ = struktury.constFind({wezel->Siec, r.Koniec});
-            if (od == struktury.cend() || do_ == struktury.cend() || *od == *do_ || wziete.contains({wezel->Siec, r.Nazwa})) continue;
-            wziete.insert({wezel->Siec, r.Nazwa});
-            w.append({r, *od, *do_, inwert(*od, r.Nazwa, true), inwert(*do_, r.Nazwa, false)});
-        }
-    }
-    return w;
-}
+using TRuraIFC = TRuraMiedzyStudniami;
 
 struct TSiecIFC {
     QList<int> Rury;

@@ -1,6 +1,9 @@
 #include "Wymiana/TPlikDXF.h"
 
+#include <QStringList>
+
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -111,12 +114,12 @@ void TPlikDXF::Linia(const QString& AWarstwa, QPointF A, QPointF B, bool APrzery
     Punkt(11, B);
 }
 
-void TPlikDXF::Wielobok(const QString& AWarstwa, const QList<QPointF>& APunkty) {
+void TPlikDXF::Wielobok(const QString& AWarstwa, const QList<QPointF>& APunkty, bool AZamkniety) {
     Grupa(0, "POLYLINE");
     Warstwa(AWarstwa);
     Grupa(66, "1");
     Punkt(10, QPointF(0, 0));
-    Grupa(70, "1");
+    Grupa(70, AZamkniety ? "1" : "0");
     for (const QPointF& p : APunkty) {
         Grupa(0, "VERTEX");
         Warstwa(AWarstwa);
@@ -137,6 +140,23 @@ void TPlikDXF::Trojkat(const QString& AWarstwa, QPointF A, QPointF B, QPointF C)
 
 void TPlikDXF::Tekst(const QString& AWarstwa, QPointF APunkt, double AWysokosc, const QString& ATekst, TWyrownanie AWyrownanie,
                      bool ASrodekPionowo, double AObrot) {
+    // A text value holds 250 characters: a longer text goes on over lines below, never cut.
+    if (ATekst.size() > MaksDlugoscTekstu) {
+        QStringList linie;
+        QString reszta = ATekst;
+        while (reszta.size() > MaksDlugoscTekstu) {
+            qsizetype k = reszta.lastIndexOf(QLatin1Char(' '), MaksDlugoscTekstu);
+            if (k <= 0) k = MaksDlugoscTekstu;
+            if (reszta.at(k - 1).isHighSurrogate()) --k;
+            linie << reszta.left(k);
+            reszta = reszta.mid(k).trimmed();
+        }
+        linie << reszta;
+        const double a = AObrot * M_PI / 180;
+        const QPointF krok(std::sin(a) * AWysokosc * 1.5, -std::cos(a) * AWysokosc * 1.5);
+        for (qsizetype i = 0; i < linie.size(); ++i) Tekst(AWarstwa, APunkt + krok * i, AWysokosc, linie[i], AWyrownanie, ASrodekPionowo, AObrot);
+        return;
+    }
     Grupa(0, "TEXT");
     Warstwa(AWarstwa);
     Punkt(10, APunkt);

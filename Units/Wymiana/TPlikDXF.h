@@ -20,11 +20,12 @@ public:
     explicit TPlikDXF(const QList<TWarstwa>& AWarstwy);
 
     void Linia(const QString& AWarstwa, QPointF A, QPointF B, bool APrzerywana = false);
-    void Wielobok(const QString& AWarstwa, const QList<QPointF>& APunkty);  // closed
+    void Wielobok(const QString& AWarstwa, const QList<QPointF>& APunkty, bool AZamkniety = true);
     void Trojkat(const QString& AWarstwa, QPointF A, QPointF B, QPointF C);  // filled
     // AWysokosc: of capital letters; the anchor is the baseline's start, middle or end, or with
     // ASrodekPionowo the middle of the letters' height.
-    // AObrot: degrees anticlockwise about the anchor.
+    // AObrot: degrees anticlockwise about the anchor. A text longer than a text value holds goes on
+    // over lines below.
     void Tekst(const QString& AWarstwa, QPointF APunkt, double AWysokosc, const QString& ATekst, TWyrownanie AWyrownanie = wdLewo,
                bool ASrodekPionowo = false, double AObrot = 0);
 

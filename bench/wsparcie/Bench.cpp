@@ -81,3 +81,48 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+TDaneSieci SiecBench(int N) {
+    const char* srednice[] = {"1.0", "0.6", "0.6", "0.425", "0.425", "0.4", "0.315"};
+    const char* linie[] = {"R1000NG", "R600", "R600", "R425", "R425", "J400", "J315"};
+    const char* klasy[] = {"A15", "B125", "D400"};
+    QByteArray struktury, rury;
+    QByteArray csv = "Nazwa;Typ;Klasa;RzTerenu;RzDna\n";
+    double x = 0, y = 0, dx = 0, dy = 30;
+    for (int i = 0; i < N; ++i) {
+        const bool poczatek = i % 50 == 0;
+        if (poczatek) {
+            x = 1000.0 * (i / 50);
+            y = 0;
+            dx = 0;
+            dy = 30;
+        } else if (i % 7 == 0) {
+            std::swap(dx, dy);
+        }
+        x += dx;
+        y += dy;
+        const QByteArray nazwa = "S" + QByteArray::number(i + 1);
+        const double dno = 100 - 0.01 * (i % 50);
+        const QByteArray teren = QByteArray::number(dno + 2 + 0.1 * (i % 30), 'f', 3);
+        const QByteArray rzDna = QByteArray::number(dno, 'f', 3);
+        const bool koniec = i % 50 == 49 || i == N - 1;
+        QByteArray inwerty;
+        const QByteArray dn = i % 3 == 0 ? "0.16" : "0.2";
+        if (!poczatek) inwerty += "<Invert elev=\"" + QByteArray::number(dno + 0.01, 'f', 3) + "\" flowDir=\"in\" refPipe=\"P" + QByteArray::number(i) + "\"/>";
+        if (!koniec) {
+            inwerty += "<Invert elev=\"" + rzDna + "\" flowDir=\"out\" refPipe=\"P" + QByteArray::number(i + 1) + "\"/>";
+            rury += "<Pipe name=\"P" + QByteArray::number(i + 1) + "\" refStart=\"" + nazwa + "\" refEnd=\"S" + QByteArray::number(i + 2) +
+                    "\"><CircPipe diameter=\"" + dn + "\"/></Pipe>\n";
+        }
+        struktury += "<Struct name=\"" + nazwa + "\" elevRim=\"" + teren + "\" elevSump=\"" + rzDna + "\"><Center>" + QByteArray::number(x) +
+                     " " + QByteArray::number(y) + "</Center><CircStruct diameter=\"" + srednice[i % 7] + "\"/>" + inwerty +
+                     "<Feature><Property label=\"klasa\" value=\"" + klasy[i % 3] + "\"/></Feature></Struct>\n";
+        csv += nazwa + ";" + linie[i % 7] + ";" + klasy[i % 3] + ";" + teren + ";" + rzDna + "\n";
+    }
+    const QByteArray xml = "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\" "
+                           "date=\"2026-01-01\" time=\"00:00:00\"><Units><Metric areaUnit=\"squareMeter\" linearUnit=\"meter\" "
+                           "volumeUnit=\"cubicMeter\" temperatureUnit=\"celsius\" pressureUnit=\"HPA\"/></Units>\n"
+                           "<PipeNetworks><PipeNetwork name=\"K\" pipeNetType=\"sanitary\"><Structs>\n" +
+                           struktury + "</Structs><Pipes>\n" + rury + "</Pipes></PipeNetwork></PipeNetworks></LandXML>\n";
+    return {xml, csv};
+}

@@ -17,3 +17,12 @@ QVector<TParametryStudni> StudnieMieszane(int N, bool AKopie);
 // A project of N such wells (with copies) on a private copy of the catalogue, made once per size
 // and kept for the run; none when the catalogue is missing.
 TDokumentProjektu* ProjektMieszany(int N);
+
+// A sewer network of N manholes as LandXML and the same wells as a well list: runs of 50
+// manholes, each run a line with a bend every seventh manhole, every line and class, DN160 and
+// DN200 pipes, heights 2.0-4.9 m.
+struct TDaneSieci {
+    QByteArray Xml;
+    QByteArray Csv;
+};
+TDaneSieci SiecBench(int N);

@@ -49,7 +49,7 @@ const TOdmowa Odmowy[] = {
      "kamzar-cli: Nieznany typ studzienki „R999”; dozwolone: R1000NG, R1000, R600, J600, R425, J425, J400, J315"},
     {"UnknownOption", Generuj({QStringLiteral("--wysokość=2")}), 1, "kamzar-cli: nieznana opcja --wysokość"},
     {"UnknownSubcommand", {QStringLiteral("projekt"), QStringLiteral("zrob")}, 1,
-     "kamzar-cli: polecenie projekt wymaga jednego z: nowy, importuj, importuj-siec, importuj-swmm, dodaj, pokaz, dane, upusty, optymalizacja, eksport, eksport-siec, raport, rysunek, ifc, eksport-swmm, eksport-gpkg"},
+     "kamzar-cli: polecenie projekt wymaga jednego z: nowy, importuj, importuj-siec, importuj-swmm, dodaj, pokaz, dane, upusty, optymalizacja, eksport, eksport-siec, raport, rysunek, ifc, eksport-swmm, eksport-gpkg, profil, plan"},
     {"MissingFile", {QStringLiteral("projekt"), QStringLiteral("pokaz")}, 1, "kamzar-cli: podaj PLIK.prjx"},
 };
 

@@ -201,22 +201,27 @@ TEST_F(Wymiana, DxfStudniWymiarowanyNaWarstwach) {
     EXPECT_EQ(obrysy[0][QStringLiteral("punkty")].toArray(), (QJsonArray{QJsonArray{-300, 0}, QJsonArray{300, 0}, QJsonArray{300, -3000}, QJsonArray{-300, -3000}}));
 }
 
-TEST_F(Wymiana, DxfProjektuStudnieObokSiebieITabela) {
-    const QJsonObject d = Dxf(EksportDXF::DajProjekt(*P));
-    QStringList opisy;
+TEST_F(Wymiana, DxfProjektuStudnieWRzedzieNaArkuszuITabela) {
+    const QJsonObject d = Dxf(EksportDXF::DajProjekt(*P, QDate(2026, 3, 1)));
+    QStringList opisy, tabela;
     QList<double> xNazw;
     for (const QJsonValue t : d.value(QStringLiteral("teksty")).toArray()) {
-        if (t[QStringLiteral("warstwa")].toString() != QStringLiteral("STUDNIA_OPISY")) continue;
+        const QString w = t[QStringLiteral("warstwa")].toString();
+        if (w == QStringLiteral("ZESTAWIENIE") || w == QStringLiteral("ARKUSZ_TABLICZKA")) tabela << t[QStringLiteral("tekst")].toString();
+        if (w != QStringLiteral("STUDNIA_OPISY")) continue;
         opisy << t[QStringLiteral("tekst")].toString();
-        if (t[QStringLiteral("y")].toDouble() == 420) xNazw << t[QStringLiteral("x")].toDouble();
+        if (t[QStringLiteral("wysokosc")].toDouble() == 3.5) xNazw << t[QStringLiteral("x")].toDouble();
     }
-    for (const QString& t : {NazwaProjektu, QStringLiteral("Zestawienie studzienek"), QStringLiteral("Lp."), QStringLiteral("Nazwa"),
-                             QStringLiteral("Klasa"), QStringLiteral("Rz. terenu [m]"), QStringLiteral("Rz. dna [m]"), QStringLiteral("Wysokość [mm]"),
-                             QStringLiteral("Elementy"), QStringLiteral("Trzecia"), QStringLiteral("Właz \"Ż\" <&> 600, Kineta 600"),
-                             QStringLiteral("97,50"), QStringLiteral("2500")})
+    for (const QString& t : {QStringLiteral("Trzecia"), QStringLiteral("Rz. terenu 100,00 m"), QStringLiteral("Rz. dna 97,50 m")})
         EXPECT_TRUE(opisy.contains(t)) << t.toStdString();
-    // The tab of the first name becomes a space: a text value is one line.
-    EXPECT_EQ(opisy.count(QStringLiteral("Studnia \"A\" <&> żółw")), 2);
+    // Cells wrap to their columns: the texts read on, line after line.
+    const QString wTabeli = tabela.join(QLatin1Char(' '));
+    for (const QString& t : {NazwaProjektu, QStringLiteral("Zestawienie studzienek"), QStringLiteral("Lp."), QStringLiteral("Nazwa"), QStringLiteral("Klasa"),
+                             QStringLiteral("Rz. terenu [m]"), QStringLiteral("Rz. dna [m]"), QStringLiteral("Wysokość [m]"), QStringLiteral("Elementy"),
+                             QStringLiteral("Trzecia"), QStringLiteral("Właz \"Ż\" <&> 600, Kineta 600"), QStringLiteral("Kineta 600, Właz \"Ż\" <&> 600"),
+                             QStringLiteral("97,50"), QStringLiteral("2,50"), QStringLiteral("1 z 2"), QStringLiteral("Studnia \"A\" <&> żółw")})
+        EXPECT_TRUE(wTabeli.contains(t)) << t.toStdString();
+    EXPECT_EQ(opisy.count(QStringLiteral("Studnia \"A\" <&> żółw")), 1);
     ASSERT_EQ(xNazw.size(), 3);
     EXPECT_TRUE(xNazw[0] < xNazw[1] && xNazw[1] < xNazw[2]);
 }
@@ -280,14 +285,12 @@ struct TZlaNazwa {
 
 class ZlaNazwa : public Wymiana, public ::testing::WithParamInterface<TZlaNazwa> {};
 
-// A DXF text as read back: one line, at most 250 characters, a character beyond the notation's
-// four digits as "?".
-QString JednaLinia(const QString& T) {
+// A text as the drawing's texts give it back, their line breaks and spaces aside: a character
+// beyond the DXF notation's four digits as "?".
+QString BezOdstepow(const QString& T) {
     QString w;
-    for (const char32_t u : T.toUcs4()) {
-        if (w.size() >= 250) break;
-        w += u < 0x20 ? QStringLiteral(" ") : (u > 0xFFFF ? QStringLiteral("?") : QString::fromUcs4(&u, 1));
-    }
+    for (const char32_t u : T.toUcs4())
+        if (!QChar::isSpace(u) && u >= 0x20) w += u > 0xFFFF ? QStringLiteral("?") : QString::fromUcs4(&u, 1);
     return w;
 }
 
@@ -335,9 +338,14 @@ TEST_P(ZlaNazwa, CalaWKazdymFormacie) {
     // A line break in a cell is a line feed.
     EXPECT_EQ(Wiersz(x, 1).value(1), QStringLiteral("s:") + TekstBezFormuly(nazwa).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    QStringList dxf;
-    for (const QJsonValue t : Dxf(EksportDXF::DajProjekt(*P)).value(QStringLiteral("teksty")).toArray()) dxf << t[QStringLiteral("tekst")].toString();
-    EXPECT_EQ(dxf.count(JednaLinia(nazwa)), 2);  // over the elevation and in the schedule
+    // Whole, however long, wrapped over lines: over the elevation and in the schedule.
+    QString dxf;
+    for (const QJsonValue t : Dxf(EksportDXF::DajProjekt(*P)).value(QStringLiteral("teksty")).toArray()) dxf += BezOdstepow(t[QStringLiteral("tekst")].toString());
+    EXPECT_EQ(dxf.count(BezOdstepow(nazwa)), 2);
+    QString studnia;
+    for (const QJsonValue t : Dxf(EksportDXF::DajStudnie(*P->StudList()->Items(0))).value(QStringLiteral("teksty")).toArray())
+        studnia += BezOdstepow(t[QStringLiteral("tekst")].toString());
+    EXPECT_EQ(studnia.count(BezOdstepow(nazwa)), 1);
 
     EXPECT_EQ(Ifc().value(QStringLiteral("komory")).toArray().at(0)[QStringLiteral("nazwa")].toString(), nazwa);
 }

@@ -45,4 +45,23 @@ inline QByteArray ProstyOdcinek() {
                 Rura("P1", "MH1", "MH2", "200") + Rura("P2", "MH2", "MH3", "200"));
 }
 
+// A run of five manholes S1 -> S2 -> S3 -> S4 -> S5 (30, 40, 35 and 50 m; DN200 PVC, then DN250
+// PP), S6 joining at S3 from the side (DN160, 40 m) and S7 standing alone.
+inline QByteArray PiecStudni() {
+    return Plik(Studnia("S1", R"(elevRim="102.5" elevSump="100.0")", "5000 3000", "1000", Inwert("out", "100.00", "P1")) +
+                    Studnia("S2", R"(elevRim="102.3" elevSump="99.8")", "5000 3030", "1000",
+                            Inwert("in", "99.85", "P1") + Inwert("out", "99.80", "P2")) +
+                    Studnia("S3", R"(elevRim="102.8" elevSump="99.6")", "5040 3030", "1000",
+                            Inwert("in", "99.65", "P2") + Inwert("in", "99.90", "P6") + Inwert("out", "99.60", "P3")) +
+                    Studnia("S4", R"(elevRim="102.0" elevSump="99.4")", "5040 3065", "1000",
+                            Inwert("in", "99.45", "P3") + Inwert("out", "99.40", "P4")) +
+                    Studnia("S5", R"(elevRim="101.9" elevSump="99.2")", "5040 3115", "1000", Inwert("in", "99.25", "P4")) +
+                    Studnia("S6", R"(elevRim="102.9" elevSump="100.1")", "5080 3030", "1000", Inwert("out", "100.10", "P6")) +
+                    Studnia("S7", R"(elevRim="102.0" elevSump="100.0")", "5200 3200", "1000", {}),
+                Rura("P1", "S1", "S2", "200") + Rura("P2", "S2", "S3", "200") +
+                    QByteArray(R"(        <Pipe name="P3" refStart="S3" refEnd="S4"><CircPipe diameter="250" material="PP"/></Pipe>
+        <Pipe name="P4" refStart="S4" refEnd="S5"><CircPipe diameter="250" material="PP"/></Pipe>
+)") + Rura("P6", "S6", "S3", "160"));
+}
+
 }  // namespace SiecLandXml

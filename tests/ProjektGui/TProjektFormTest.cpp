@@ -139,8 +139,10 @@ TEST_F(OknoProjektu, AnEmptyProjectOffersOnlyWhatCanBeDone) {
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     for (int i = 0; i < 9; ++i) EXPECT_FALSE(o.actRaporty[i]->isEnabled()) << i;
     EXPECT_TRUE(o.actNowaStudnia->isEnabled());
-    EXPECT_EQ(o.Zakladki()->count(), 7);
+    EXPECT_EQ(o.Zakladki()->count(), 8);
     EXPECT_EQ(o.Zakladki()->tabText(6), QStringLiteral("Rabaty / Opcje"));
+    // The network tab waits for network wells.
+    EXPECT_FALSE(o.Zakladki()->isTabVisible(7));
     EXPECT_EQ(o.windowTitle(), o.Dokument().Projekt()->Nazwa());
     EXPECT_EQ(o.Wstega()->tabText(o.Wstega()->currentIndex()), QStringLiteral("Projekt"));
     EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("S1"));
