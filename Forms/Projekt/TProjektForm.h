@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -61,6 +62,10 @@ struct TSrodowiskoProjektu {
     std::function<void(const struct TDaneRaportu&, QWidget*)> PokazRaport;
     // The well list to import (tests answer it): the folder in, the path or empty out.
     std::function<QString(const QString& Folder)> WybierzListeStudni;
+    // A value asked for (tests answer it): the title, the caption, the choices (none: a whole
+    // number is typed) and the current value in; the value, or none for Cancel, out.
+    std::function<std::optional<QString>(const QString& Tytul, const QString& Etykieta, const QStringList& Wybor, const QString& Biezaca)>
+        WybierzWartosc;
     // Shows the rows an import would add and the refused ones; true accepts.
     std::function<bool(const QStringList& Dodane, const QStringList& Odrzucone, QWidget*)> PotwierdzImport;
     // What the well editor needs beyond the project (catalogue lists, drawing viewer...).

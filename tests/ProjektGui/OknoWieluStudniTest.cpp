@@ -1,0 +1,130 @@
+// The project window at work on many wells: a ribbon that fits the window, finding a well,
+// redo, and changing many wells at once.
+#include "DokumentNaKatalogu.h"
+#include "WstegaWOknie.h"
+
+#include "Dokumenty/TSchowekStudni.h"
+#include "Helpers/TInterakcja.h"
+#include "Helpers/TListyIkon.h"
+#include "Main/TKomendyProgramu.h"
+#include "Modele/TModelSortowany.h"
+#include "Projekt/TProjektForm.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class OknoWieluStudni : public DokumentNaKatalogu {
+protected:
+    void SetUp() override {
+        DokumentNaKatalogu::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        SchowekStudni().Wyczysc();
+        FZmienne = std::make_unique<TUstawieniaZmienne>(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10);
+        FIkony = std::make_unique<TListyIkon>(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki"));
+        FKomendy = std::make_unique<TKomendyProgramu>(*FIkony, &FGospodarz);
+    }
+    void TearDown() override {
+        FOkno.reset();
+        QLocale::setDefault(QLocale::c());
+        DokumentNaKatalogu::TearDown();
+    }
+
+    TProjektForm& Okno(std::unique_ptr<TDokumentProjektu> D = nullptr) {
+        TSrodowiskoProjektu s;
+        s.Interakcja = &FPytania;
+        s.Stale = FUstawienia.get();
+        s.Zmienne = FZmienne.get();
+        s.Ikony = FIkony.get();
+        s.WybierzWartosc = [this](const QString&, const QString&, const QStringList& Wybor, const QString&) -> std::optional<QString> {
+            FWybory << Wybor;
+            if (FWartosci.isEmpty()) return std::nullopt;
+            return FWartosci.takeFirst();
+        };
+        FOkno = std::make_unique<TProjektForm>(std::move(D), s, *FKomendy);
+        return *FOkno;
+    }
+    // The window on its own at a width, as it stands maximized in a frame of that width.
+    TProjektForm& Pokazane(int Szerokosc, std::unique_ptr<TDokumentProjektu> D = nullptr) {
+        TProjektForm& o = Okno(std::move(D));
+        o.setWindowState(Qt::WindowNoState);
+        o.resize(Szerokosc, 768);
+        o.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&o));
+        return o;
+    }
+
+    QWidget FGospodarz;
+    TInterakcjaSkryptowa FPytania{true};
+    std::unique_ptr<TUstawieniaZmienne> FZmienne;
+    std::unique_ptr<TListyIkon> FIkony;
+    std::unique_ptr<TKomendyProgramu> FKomendy;
+    std::unique_ptr<TProjektForm> FOkno;
+    // The values the value dialog answers with, in turn (none left: cancelled), and what it offered.
+    QStringList FWartosci;
+    QList<QStringList> FWybory;
+};
+
+class WstegaOknaProjektu : public OknoWieluStudni, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WstegaOknaProjektu, EveryGroupLiesInsideTheWindowWithoutScrolling) {
+    TProjektForm& o = Pokazane(GetParam());
+    SprawdzWstegeWOknie(*o.Wstega(), o);
+    // A full-HD window shows every command on the ribbon itself, none in a drop-down.
+    if (GetParam() >= 1920)
+        for (TGrupaWstegi* g : o.Wstega()->findChildren<TGrupaWstegi*>())
+            EXPECT_NE(g->Poziom(), TPoziomGrupy::Zwiniety) << g->Tytul().toStdString();
+    // The same width always gives the same ribbon.
+    std::vector<TPoziomGrupy> przed;
+    for (TGrupaWstegi* g : o.Wstega()->findChildren<TGrupaWstegi*>()) przed.push_back(g->Poziom());
+    o.resize(800, 768);
+    QApplication::processEvents();
+    o.resize(GetParam(), 768);
+    QApplication::processEvents();
+    std::vector<TPoziomGrupy> po;
+    for (TGrupaWstegi* g : o.Wstega()->findChildren<TGrupaWstegi*>()) po.push_back(g->Poziom());
+    EXPECT_EQ(przed, po);
+}
+
+INSTANTIATE_TEST_SUITE_P(Szerokosci, WstegaOknaProjektu, ::testing::Values(1366, 1600, 1920),
+                         [](const ::testing::TestParamInfo<int>& I) { return "Szerokosc" + std::to_string(I.param); });
+
+}  // namespace
+
+namespace {
+
+// Narrower than the window ever gets, the ribbon still holds every command: the groups that
+// cannot shrink further fold into one button each.
+TEST_F(OknoWieluStudni, ANarrowPageFoldsGroupsIntoDropDowns) {
+    TProjektForm& o = Pokazane(1366);
+    o.Wstega()->setCurrentIndex(1);
+    auto* strona = o.Wstega()->findChild<TStronaWstegi*>(QStringLiteral("Projekt"));
+    ASSERT_NE(strona, nullptr);
+    strona->Dopasuj(600);
+    QApplication::processEvents();
+    TGrupaWstegi* predef = o.Wstega()->Grupa(QStringLiteral("Studzienka Predefiniowana"));
+    ASSERT_EQ(predef->Poziom(), TPoziomGrupy::Zwiniety);
+    EXPECT_EQ(predef->PrzyciskZwiniety()->accessibleName(), QStringLiteral("Studzienka Predefiniowana"));
+    QTest::mouseClick(predef->PrzyciskZwiniety(), Qt::LeftButton);
+    ASSERT_TRUE(predef->Rozwiniecie()->isVisible());
+    EXPECT_TRUE(o.edRzTerenu->isVisible());
+    QToolButton* b = o.Wstega()->Przycisk(o.actDodajPredef);
+    ASSERT_TRUE(b && b->isVisible());
+    // A command chosen there runs and closes the drop-down.
+    b->click();
+    EXPECT_EQ(o.Dokument().LiczbaStudni(), 1);
+    EXPECT_FALSE(predef->Rozwiniecie()->isVisible());
+    // Widened again, the group is whole again.
+    strona->Dopasuj(1900);
+    QApplication::processEvents();
+    EXPECT_NE(predef->Poziom(), TPoziomGrupy::Zwiniety);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(o.edRzTerenu->isVisible());
+}
+
+}  // namespace
