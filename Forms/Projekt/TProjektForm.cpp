@@ -17,6 +17,7 @@
 #include "Helpers/FormyLiczby.h"
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TFormHelpers.h"
+#include "Helpers/PonowienieAkcji.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Helpers/TSystemHelpers.h"
@@ -247,6 +248,8 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     actWklej = akcja(QStringLiteral("Wklej"), NumeryIkon::Wklej, QKeySequence(Qt::CTRL | Qt::Key_V), [this] { WklejStudnie(false); });
     actWklejPonizej = akcja(QStringLiteral("Wklej poniżej"), NumeryIkon::Wklej, {}, [this] { WklejStudnie(true); });
     actCofnij = akcja(QStringLiteral("Cofnij"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Cofnij(); });
+    actPonow = akcja(QStringLiteral("Ponów"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Ponow(); });
+    UstawPonow(*actPonow, ik);
     actZapisz = akcja(QStringLiteral("Zapisz projekt"), NumeryIkon::Zapisz, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ZapiszProjekt(); });
     actZapiszJako = akcja(QStringLiteral("Zapisz projekt jako"), NumeryIkon::Zapisz, {}, [this] { ZapiszProjektJako(); });
     actPrzebuduj = akcja(QStringLiteral("Przebuduj studzienkę do wysokości"), NumeryIkon::DodajPredef, {}, [this] { PrzebudujStudnie(false); });
@@ -324,6 +327,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     edycja->DodajMaly(actKopiuj);
     edycja->DodajMaly(actWklej);
     edycja->DodajMaly(actCofnij);
+    edycja->DodajMaly(actPonow);
     edycja->DodajMaly(actPrzebuduj);
     edycja->DodajMaly(actPrzebudujZSieci);
     edycja->DodajRozwijany(actZapisz, menuZapisz, true, true);
@@ -419,6 +423,9 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
 
     // "Edycja", merged into the main window's menu bar while this window is active.
     FMenuEdycja = new QMenu(QStringLiteral("Edycja"));
+    FMenuEdycja->addAction(actCofnij);
+    FMenuEdycja->addAction(actPonow);
+    FMenuEdycja->addSeparator();
     FMenuEdycja->addAction(actKopiuj);
     FMenuEdycja->addAction(actWklej);
     FMenuEdycja->addSeparator();
@@ -768,6 +775,10 @@ bool TProjektForm::PotwierdzBledneStudnie() {
 
 void TProjektForm::Cofnij() {
     Polecenie("Cofnij", [&] { FDokument->Cofnij(); });
+}
+
+void TProjektForm::Ponow() {
+    Polecenie("Ponow", [&] { FDokument->Ponow(); });
 }
 
 bool TProjektForm::Zapisz(const QString& Sciezka) {
@@ -1142,6 +1153,7 @@ void TProjektForm::AktualizujWstege() {
     cbTryb->setCurrentIndex(static_cast<int>(k->Tryb()));
     cbWyzwalanie->setCurrentIndex(static_cast<int>(k->Wyzwalanie()));
     actCofnij->setEnabled(FDokument->MoznaCofnac());
+    actPonow->setEnabled(FDokument->MoznaPonowic());
 }
 
 TOknoProjektu* TFabrykaProjektow::NowyProjekt(TKomendyProgramu& Komendy) { return new TProjektForm(nullptr, FSrodowisko, Komendy); }

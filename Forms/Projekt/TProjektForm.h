@@ -139,6 +139,7 @@ public:
     // "Przebuduj z sieci" is enabled while the selected wells (or the current one) hold a network well.
     void AktualizujPrzebudoweZSieci();
     void Cofnij();
+    void Ponow();
     bool ZapiszProjekt();
     bool ZapiszProjektJako();
     void AktualizujCeny();
@@ -196,6 +197,7 @@ public:
     QAction *actNowaStudnia, *actEdytuj, *actKasuj, *actWyczysc, *actDuplikuj, *actKopiuj, *actWklej, *actWklejPonizej,
         *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
         *actZamknijProjekt, *actAktualizujCeny, *actImportuj, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
+    QAction* actPonow = nullptr;
     QAction* actPrzebuduj = nullptr;
     QAction* actPrzebudujZSieci = nullptr;
     QList<QAction*> actRaporty;  // wells, element summary, detailed list; the same optimised; three order forms

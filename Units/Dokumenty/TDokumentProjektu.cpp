@@ -252,6 +252,8 @@ void TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
 
 bool TDokumentProjektu::MoznaCofnac() const { return FHistoria->Aktywna() && !FHistoria->Pusta(); }
 
+bool TDokumentProjektu::MoznaPonowic() const { return FHistoria->Aktywna() && FHistoria->MoznaPonowic(); }
+
 bool TDokumentProjektu::CzyZmieniono() const { return FProjekt->CzyZmieniono(); }
 
 int TDokumentProjektu::LiczbaStudni() const { return FProjekt->StudList()->Count(); }
@@ -826,6 +828,22 @@ bool TDokumentProjektu::Cofnij() {
     }
     FHistoria->CofnijStan();
     // The restored state is not what the file holds.
+    FProjekt->UstawCzyZmieniono(true);
+    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+    return true;
+}
+
+bool TDokumentProjektu::Ponow() {
+    WymagajWolnego();
+    Loguj("Ponow");
+    const TStanProjektuPtr stan = FHistoria->NastepnyStan();
+    if (!stan) return false;
+    try {
+        Przywroc(*stan);
+    } catch (const EReadError& E) {
+        throw EReadError(QStringLiteral("Nie można odtworzyć cofniętego stanu: ") + E.Message());
+    }
+    FHistoria->PonowStan();
     FProjekt->UstawCzyZmieniono(true);
     Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
     return true;

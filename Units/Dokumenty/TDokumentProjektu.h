@@ -116,6 +116,8 @@ public:
     const THistoria& Historia() const { return *FHistoria; }
     // Undo is possible: the switch is on and a previous state is kept.
     bool MoznaCofnac() const;
+    // Redo is possible: something was undone and no command has run since.
+    bool MoznaPonowic() const;
     bool CzyZmieniono() const;
     int LiczbaStudni() const;
     TStudnia* Studnia(int AIndeks) const;
@@ -221,6 +223,9 @@ public:
 
     // The previous state; false when there is none.
     bool Cofnij();
+    // The state the last undo left, put back; false when there is none (any command since
+    // clears it).
+    bool Ponow();
     // Recording starts from the current state when undo was switched on after the document was
     // made (the switch is off at every start until the options turn it on).
     void WlaczHistorie();

@@ -128,3 +128,46 @@ TEST_F(OknoWieluStudni, ANarrowPageFoldsGroupsIntoDropDowns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OknoWieluStudni, RedoPutsBackWhatUndoTookUntilANewCommand) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Pokazane(1366, std::move(d));
+    o.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    TDokumentProjektu& dok = o.Dokument();
+    dok.UstawNazweStudni(0, QStringLiteral("A1"));
+    dok.UstawIloscStudni(1, 5);
+    EXPECT_FALSE(o.actPonow->isEnabled());
+    EXPECT_EQ(o.MenuOkna()->actions().mid(0, 2), (QList<QAction*>{o.actCofnij, o.actPonow}));
+    ASSERT_NE(o.Wstega()->Przycisk(o.actPonow), nullptr);
+
+    o.actCofnij->trigger();
+    o.actCofnij->trigger();
+    EXPECT_EQ(dok.Studnia(0)->Nazwa(), QStringLiteral("S1"));
+    EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 2);
+    ASSERT_TRUE(o.actPonow->isEnabled());
+    o.GridStudnie()->setFocus();
+    QTest::keyClick(o.GridStudnie(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(dok.Studnia(0)->Nazwa(), QStringLiteral("A1"));
+    EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 2);
+    QTest::keyClick(o.GridStudnie(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 5);
+    EXPECT_FALSE(o.actPonow->isEnabled());
+    EXPECT_TRUE(dok.CzyZmieniono());
+    // Undone and redone states are the same states: undo goes back through them again.
+    o.actCofnij->trigger();
+    EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 2);
+    EXPECT_EQ(dok.Studnia(0)->Nazwa(), QStringLiteral("A1"));
+
+    // A new command: what was undone is gone for good.
+    dok.UstawNazweStudni(2, QStringLiteral("C3"));
+    EXPECT_FALSE(o.actPonow->isEnabled());
+    QTest::keyClick(o.GridStudnie(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 2);
+    EXPECT_EQ(dok.Studnia(2)->Nazwa(), QStringLiteral("C3"));
+}
+
+}  // namespace
