@@ -138,6 +138,12 @@ public:
     void PrzebudujStudnie(bool ATylkoZSieci = false);
     // "Przebuduj z sieci" is enabled while the selected wells (or the current one) hold a network well.
     void AktualizujPrzebudoweZSieci();
+    // The selected wells (the current one when none is selected) given a new closure class, type
+    // or count asked for first; rebuilt and put in as one undo step after the question.
+    enum class TZmianaWielu { Klasa, Typ, Ilosc };
+    void ZmienStudnie(TZmianaWielu Co);
+    // A class typed or chosen in the grid: the same for one well. False when nothing changed.
+    bool ZmienKlaseStudni(int Indeks, const QString& Klasa);
     void Cofnij();
     void Ponow();
     bool ZapiszProjekt();
@@ -198,6 +204,9 @@ public:
         *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
         *actZamknijProjekt, *actAktualizujCeny, *actImportuj, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
     QAction* actPonow = nullptr;
+    QAction* actZmienKlase = nullptr;
+    QAction* actZmienTyp = nullptr;
+    QAction* actZmienIlosc = nullptr;
     QAction* actPrzebuduj = nullptr;
     QAction* actPrzebudujZSieci = nullptr;
     QList<QAction*> actRaporty;  // wells, element summary, detailed list; the same optimised; three order forms
@@ -224,6 +233,12 @@ private:
     // The quick-add well takes the next proposed name again.
     void PredefRobNazweStudni();
     QList<int> ZaznaczoneStudnie() const;
+    // The selected wells, or the current one when no row is selected.
+    QList<int> StudnieDoZmiany() const;
+    // A rebuild made ready (with the wait cursor), asked about with the count of wells and the
+    // price change (Pytanie makes the question's start from the count), put in as one undo step.
+    bool Przebuduj(const char* Nazwa, const std::function<TDokumentProjektu::TPrzebudowa()>& Przygotuj,
+                   const std::function<QString(int Liczba)>& Pytanie, const QString& Nic);
     // False, with the reason in the status bar, while long work runs on the project: commands
     // that ask the user something first are refused before they ask.
     bool Wolny();

@@ -25,8 +25,8 @@ public:
     QString TekstBiezacejKomorki() const;
     void PokazStudnie(int Indeks);
 
-    // The water table and uplift columns.
-    static constexpr int KolRzWody = 11, KolWypor = 12;
+    // The closure class, water table and uplift columns.
+    static constexpr int KolKlasa = 5, KolRzWody = 11, KolWypor = 12;
 
     QLabel *lblRecznie, *lblUwagaOpt, *lblCenaRabat, *lblCenaKat;
     SiatkiProjektu::TDolZakladki Dol;

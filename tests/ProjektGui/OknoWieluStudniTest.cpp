@@ -9,11 +9,15 @@
 #include "Main/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
+#include "Projekt/TZakladkaStudni.h"
+#include "Encje/TElemList.h"
+#include "Encje/TElement.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 
@@ -168,6 +172,121 @@ TEST_F(OknoWieluStudni, RedoPutsBackWhatUndoTookUntilANewCommand) {
     QTest::keyClick(o.GridStudnie(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 2);
     EXPECT_EQ(dok.Studnia(2)->Nazwa(), QStringLiteral("C3"));
+}
+
+}  // namespace
+
+namespace {
+
+double CenaKatalogowa(const TDokumentProjektu& D) {
+    double c = 0;
+    for (int i = 0; i < D.LiczbaStudni(); ++i) c += TDokumentProjektu::CenaKatalogowa(*D.Studnia(i));
+    return c;
+}
+
+// Rows of the wells grid selected as the user does with Shift+click.
+void Zaznacz(TProjektForm& O, int Od, int Do) {
+    QItemSelectionModel* z = O.GridStudnie()->selectionModel();
+    const QAbstractItemModel* m = O.GridStudnie()->model();
+    z->select(QItemSelection(m->index(Od, 0), m->index(Do, m->columnCount() - 1)), QItemSelectionModel::ClearAndSelect);
+}
+
+TEST_F(OknoWieluStudni, AClassChangeOfFiftyWellsIsOneUndoStepAndThePriceFollows) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    QVector<TParametryStudni> p;
+    for (int i = 0; i < 60; ++i) p << Parametry(qPrintable(QStringLiteral("S%1").arg(i + 1)), i % 2 ? stR1000NG : stR600, 1.5 + (i % 5) * 0.5, kzA15);
+    d->DodajStudniePredef(p);
+    TProjektForm& o = Pokazane(1366, std::move(d));
+    TDokumentProjektu& dok = o.Dokument();
+    const double przed = CenaKatalogowa(dok);
+    // What the generator gives the same wells with the new class.
+    double oczekiwana = przed;
+    for (int i = 0; i < 50; ++i) {
+        TParametryStudni n = p[i];
+        n.Klasa = kzD400;
+        oczekiwana += TDokumentProjektu::CenaKatalogowa(*TDokumentProjektu::GenerujStudniePredef(n)) -
+                      TDokumentProjektu::CenaKatalogowa(*dok.Studnia(i));
+    }
+    Zaznacz(o, 0, 49);
+    EXPECT_TRUE(o.MenuOkna()->actions().contains(o.actZmienKlase));
+    EXPECT_TRUE(o.Studnie()->Menu()->actions().contains(o.actZmienKlase));
+
+    // Refused at the question: nothing changes.
+    FWartosci = {QStringLiteral("D400")};
+    FPytania.DodajOdpowiedz(false);
+    o.actZmienKlase->trigger();
+    ASSERT_EQ(FWybory.size(), 1);
+    EXPECT_EQ(FWybory[0], (QStringList{QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")}));
+    ASSERT_FALSE(FPytania.Wpisy.empty());
+    const QString pytanie = FPytania.Wpisy.back().Tekst;
+    EXPECT_TRUE(pytanie.startsWith(QStringLiteral("Zmienić klasę zwieńczenia na D400 i przebudować 50 studzienek? Cena katalogowa projektu zmieni się o +")))
+        << pytanie.toStdString();
+    EXPECT_TRUE(pytanie.contains(QLocale().toString(oczekiwana - przed, 'f', 2))) << pytanie.toStdString();
+    EXPECT_EQ(dok.Studnia(0)->KlasaZwienczenia(), kzA15);
+
+    FWartosci = {QStringLiteral("D400")};
+    o.actZmienKlase->trigger();
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(dok.Studnia(i)->KlasaZwienczenia(), i < 50 ? kzD400 : kzA15) << i;
+    EXPECT_NEAR(CenaKatalogowa(dok), oczekiwana, 0.01);
+    EXPECT_EQ(o.GridStudnie()->model()->index(0, TZakladkaStudni::KolKlasa).data().toString(), QStringLiteral("D400"));
+
+    o.actCofnij->trigger();
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(dok.Studnia(i)->KlasaZwienczenia(), kzA15) << i;
+    EXPECT_NEAR(CenaKatalogowa(dok), przed, 0.01);
+}
+
+// The other changes and the class column of the grid, each one undo step.
+TEST_F(OknoWieluStudni, TypeCountAndTheClassColumnChangeTheSelectedWells) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Pokazane(1366, std::move(d));
+    TDokumentProjektu& dok = o.Dokument();
+    Zaznacz(o, 0, 1);
+    const QStringList elementy = [&] {
+        QStringList e;
+        for (int i = 0; i < dok.Studnia(0)->Elementy()->Count(); ++i) e << dok.Studnia(0)->Elementy()->Items(i)->Indeks();
+        return e;
+    }();
+
+    // A new count keeps the parts.
+    FWartosci = {QStringLiteral("3")};
+    o.actZmienIlosc->trigger();
+    EXPECT_TRUE(FPytania.Wpisy.back().Tekst.startsWith(QStringLiteral("Ustawić ilość 3 szt. dla 2 studzienek?"))) << FPytania.Wpisy.back().Tekst.toStdString();
+    EXPECT_EQ(dok.Studnia(0)->LiczbaSztuk(), 3);
+    EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 3);
+    EXPECT_EQ(dok.Studnia(2)->LiczbaSztuk(), 1);
+    QStringList po;
+    for (int i = 0; i < dok.Studnia(0)->Elementy()->Count(); ++i) po << dok.Studnia(0)->Elementy()->Items(i)->Indeks();
+    EXPECT_EQ(po, elementy);
+
+    // A new type builds the well again for its height; the well's own water table stays.
+    dok.UstawRzWodyStudni(0, 101.0);
+    Zaznacz(o, 0, 1);
+    FWartosci = {QStringLiteral("J400")};
+    o.actZmienTyp->trigger();
+    EXPECT_EQ(dok.Studnia(0)->TypStudni(), stJ400);
+    EXPECT_EQ(dok.Studnia(1)->TypStudni(), stJ400);
+    EXPECT_EQ(dok.Studnia(0)->LiczbaSztuk(), 3);
+    EXPECT_EQ(dok.Studnia(0)->HStudni(), 2500);
+    EXPECT_EQ(dok.Studnia(0)->RzWodyM(), std::optional<double>(101.0));
+    o.actCofnij->trigger();
+    EXPECT_EQ(dok.Studnia(0)->TypStudni(), stR1000NG);
+    EXPECT_EQ(dok.Studnia(0)->LiczbaSztuk(), 3);
+
+    // The class column: chosen for one well, asked about the same way.
+    QAbstractItemModel* m = o.GridStudnie()->model();
+    const int wpisy = static_cast<int>(FPytania.Wpisy.size());
+    EXPECT_TRUE(m->flags(m->index(2, TZakladkaStudni::KolKlasa)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->setData(m->index(2, TZakladkaStudni::KolKlasa), QStringLiteral("B125"), Qt::EditRole));
+    ASSERT_EQ(static_cast<int>(FPytania.Wpisy.size()), wpisy + 1);
+    EXPECT_TRUE(FPytania.Wpisy.back().Tekst.startsWith(QStringLiteral("Zmienić klasę zwieńczenia na B125 i przebudować 1 studzienkę?")));
+    EXPECT_EQ(dok.Studnia(2)->KlasaZwienczenia(), kzB125);
+    // Not a class: said, nothing changes.
+    EXPECT_FALSE(m->setData(m->index(2, TZakladkaStudni::KolKlasa), QStringLiteral("C250"), Qt::EditRole));
+    EXPECT_EQ(FPytania.Wpisy.back().Ikona, TIkona::Blad);
+    EXPECT_EQ(dok.Studnia(2)->KlasaZwienczenia(), kzB125);
+    o.actCofnij->trigger();
+    EXPECT_EQ(dok.Studnia(2)->KlasaZwienczenia(), kzA15);
 }
 
 }  // namespace
