@@ -30,6 +30,7 @@
 #include "Platforma/Wyjatek.h"
 #include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TImportSieciForm.h"
+#include "Projekt/TSzukajStudni.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "Projekt/TZakladkaDanych.h"
 #include "Projekt/TZakladkaFormularzy.h"
@@ -257,6 +258,9 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     actPrzebudujZSieci = akcja(QStringLiteral("Przebuduj z sieci"), NumeryIkon::DodajPredef, {}, [this] { PrzebudujStudnie(true); });
     actPrzebudujZSieci->setObjectName(QStringLiteral("actPrzebudujZSieci"));
     actPrzebudujZSieci->setToolTip(QStringLiteral("Zbuduj zaznaczone studzienki sieci od nowa z ich rur: kineta, króćce, wkładki, kaskady"));
+    actSzukaj = akcja(QStringLiteral("Szukaj studzienki…"), -1, QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Szukaj()->Otworz(); });
+    actSzukajDalej = akcja(QStringLiteral("Szukaj następnej"), -1, QKeySequence(Qt::Key_F3), [this] { Szukaj()->Dalej(); });
+    actSzukajWstecz = akcja(QStringLiteral("Szukaj poprzedniej"), -1, QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { Szukaj()->Wstecz(); });
     actZmienKlase = akcja(QStringLiteral("Zmień klasę zwieńczenia…"), -1, {}, [this] { ZmienStudnie(TZmianaWielu::Klasa); });
     actZmienTyp = akcja(QStringLiteral("Zmień typ studzienki…"), -1, {}, [this] { ZmienStudnie(TZmianaWielu::Typ); });
     actZmienIlosc = akcja(QStringLiteral("Zmień ilość…"), -1, {}, [this] { ZmienStudnie(TZmianaWielu::Ilosc); });
@@ -433,6 +437,8 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     FMenuEdycja->addAction(actKopiuj);
     FMenuEdycja->addAction(actWklej);
     FMenuEdycja->addSeparator();
+    FMenuEdycja->addActions({actSzukaj, actSzukajDalej, actSzukajWstecz});
+    FMenuEdycja->addSeparator();
     FMenuEdycja->addAction(QStringLiteral("Nowa studzienka"), this, [this] { NowaStudnia(); });
     // The well items are enabled only while there are wells.
     FMenuStudni = {FMenuEdycja->addAction(QStringLiteral("Edytuj studzienkę"), this, [this] { EdytujStudnie(); }),
@@ -544,6 +550,12 @@ QList<int> TProjektForm::ZaznaczoneStudnie() const {
 }
 
 QTableView* TProjektForm::GridStudnie() const { return FStudnie->Grid(); }
+
+TSzukajStudni* TProjektForm::Szukaj() {
+    if (FZakladki->currentIndex() == 2) return FSpecyfikacja->Szukaj();
+    FZakladki->setCurrentIndex(0);
+    return FStudnie->Szukaj();
+}
 TModelSortowany* TProjektForm::SortStudni() const { return FStudnie->Sort(); }
 QTableView* TProjektForm::GridFormularzy(int Panel) const { return FFormularze->Grid(Panel); }
 QWidget* TProjektForm::PanelFormularzy(int Panel) const { return FFormularze->Panel(Panel); }

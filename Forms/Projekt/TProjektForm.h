@@ -39,6 +39,7 @@ class TKomendyProgramu;
 class TKopieRatunkowe;
 class TListyIkon;
 class TModelSortowany;
+class TSzukajStudni;
 class TPasekPracy;
 class TModelTabeli;
 class TUstawieniaStale;
@@ -204,6 +205,9 @@ public:
         *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
         *actZamknijProjekt, *actAktualizujCeny, *actImportuj, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
     QAction* actPonow = nullptr;
+    // Ctrl+F, F3 and Shift+F3 over the grid of wells on the tab shown (the wells tab otherwise).
+    QAction *actSzukaj = nullptr, *actSzukajDalej = nullptr, *actSzukajWstecz = nullptr;
+    TSzukajStudni* Szukaj();
     QAction* actZmienKlase = nullptr;
     QAction* actZmienTyp = nullptr;
     QAction* actZmienIlosc = nullptr;

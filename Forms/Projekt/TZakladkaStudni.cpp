@@ -1,5 +1,7 @@
 #include "Projekt/TZakladkaStudni.h"
 
+#include "Projekt/TSzukajStudni.h"
+
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
@@ -177,8 +179,8 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     FGrid = NowyGrid(w, QStringLiteral("Studnie"), QStringLiteral("Zestawienie studzienek"));
     FGrid->setModel(FSort);
     FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // A double click opens the well, F2 or typing edits the cell.
-    FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A double click opens the well, F2 edits the cell; letters typed find a well by its name.
+    FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed);
     FGrid->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGrid));
     FGrid->setItemDelegateForColumn(KolKlasa, new TDelegatWyboru({QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")}, FGrid));
     // Minimums that leave every column in sight at 1366 pixels; the free width goes to the names.
@@ -201,6 +203,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     // The program's font is fixed after the window exists: the titles are measured again then.
     FGrid->horizontalHeader()->installEventFilter(this);
     FGrid->installEventFilter(this);
+    FSzukaj = new TSzukajStudni(FGrid, studnia);
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
         const QString pole = FSort->Pole(k);
         if (pole == QLatin1String("Status")) return;
@@ -234,6 +237,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     FMenu->addAction(FOkno.actPrzebudujZSieci);
     FMenu->addActions({FOkno.actZmienKlase, FOkno.actZmienTyp, FOkno.actZmienIlosc});
     FMenu->addSeparator();
+    FMenu->addAction(FOkno.actSzukaj);
     FMenu->addAction(FOkno.actNieSortuj);
     FMenu->addAction(FOkno.actSortujTypNazwa);
     FOkno.DodajMenuEksportu(FMenu, QStringLiteral("Eksport"), tzStudzienki);

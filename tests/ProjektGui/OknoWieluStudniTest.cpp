@@ -10,13 +10,18 @@
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
 #include "Projekt/TZakladkaStudni.h"
+#include "Projekt/TZakladkaSpecyfikacji.h"
+#include "Projekt/TSzukajStudni.h"
+#include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -80,9 +85,9 @@ TEST_P(WstegaOknaProjektu, EveryGroupLiesInsideTheWindowWithoutScrolling) {
     TProjektForm& o = Pokazane(GetParam());
     SprawdzWstegeWOknie(*o.Wstega(), o);
     // A full-HD window shows every command on the ribbon itself, none in a drop-down.
-    if (GetParam() >= 1920)
-        for (TGrupaWstegi* g : o.Wstega()->findChildren<TGrupaWstegi*>())
-            EXPECT_NE(g->Poziom(), TPoziomGrupy::Zwiniety) << g->Tytul().toStdString();
+    if (GetParam() >= 1920) {
+        for (TGrupaWstegi* g : o.Wstega()->findChildren<TGrupaWstegi*>()) EXPECT_NE(g->Poziom(), TPoziomGrupy::Zwiniety) << g->Tytul().toStdString();
+    }
     // The same width always gives the same ribbon.
     std::vector<TPoziomGrupy> przed;
     for (TGrupaWstegi* g : o.Wstega()->findChildren<TGrupaWstegi*>()) przed.push_back(g->Poziom());
@@ -287,6 +292,105 @@ TEST_F(OknoWieluStudni, TypeCountAndTheClassColumnChangeTheSelectedWells) {
     EXPECT_EQ(dok.Studnia(2)->KlasaZwienczenia(), kzB125);
     o.actCofnij->trigger();
     EXPECT_EQ(dok.Studnia(2)->KlasaZwienczenia(), kzA15);
+}
+
+}  // namespace
+
+namespace {
+
+// S1..S3000 in turn of four kinds: R1000NG A15, R600 B125, J400 D400, R425 A15.
+std::unique_ptr<TDokumentProjektu> TrzyTysiaceStudni(const DokumentNaKatalogu&) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    d->UstawTrybOptymalizacji(opWylaczona);
+    const std::pair<TTypStudni, TKlasaZwienczenia> rodzaje[] = {{stR1000NG, kzA15}, {stR600, kzB125}, {stJ400, kzD400}, {stR425, kzA15}};
+    std::vector<TOwned<TStudnia>> wzory, kopie;
+    for (const auto& [typ, klasa] : rodzaje) {
+        TParametryStudni p;
+        p.Typ = typ;
+        p.Klasa = klasa;
+        p.RzDnaM = 100;
+        p.RzTerenuM = 102;
+        wzory.push_back(TDokumentProjektu::GenerujStudniePredef(p));
+    }
+    QList<const TStudnia*> lista;
+    for (int i = 0; i < 3000; ++i) {
+        kopie.emplace_back(new TStudnia(nullptr));
+        kopie.back()->Assign(wzory[i % 4].get());
+        kopie.back()->SetNazwa(QStringLiteral("S%1").arg(i + 1));
+        lista << kopie.back().get();
+    }
+    d->DodajStudnie(lista);
+    return d;
+}
+
+QString NazwaBiezacej(TProjektForm& O) { return O.Dokument().Studnia(O.BiezacaStudnia())->Nazwa(); }
+
+// A cell editor of the grid has the focus.
+bool Edytowana(const QTableView* G) {
+    const QWidget* f = QApplication::focusWidget();
+    return f && G->viewport()->isAncestorOf(f);
+}
+
+TEST_F(OknoWieluStudni, AWellAmongThreeThousandIsFoundByTypingAndNoEditStarts) {
+    TProjektForm& o = Pokazane(1366, TrzyTysiaceStudni(*this));
+    o.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    QTableView* g = o.GridStudnie();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 2));
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+
+    // Type-ahead: the next name beginning with the letters, the cell never opened for editing.
+    QTest::keyClicks(g, QStringLiteral("s25"));
+    EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S25"));
+    EXPECT_FALSE(Edytowana(g));
+    EXPECT_TRUE(g->hasFocus());
+    EXPECT_EQ(o.Dokument().Studnia(24)->Nazwa(), QStringLiteral("S25"));
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki);
+
+    // Ctrl+F: by name, type or class, F3 and Shift+F3 through what was found, Esc back to the grid.
+    QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
+    TSzukajStudni* s = o.Studnie()->Szukaj();
+    ASSERT_TRUE(s->isVisible());
+    ASSERT_TRUE(s->Pole()->hasFocus());
+    const QRect r(s->mapTo(g, QPoint(0, 0)), s->size());
+    EXPECT_TRUE(g->rect().contains(r));
+    QTest::keyClicks(s->Pole(), QStringLiteral("S2999"));
+    EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S2999"));
+    EXPECT_EQ(s->Wynik()->text(), QStringLiteral("1 z 1"));
+    s->Pole()->clear();
+    QTest::keyClicks(s->Pole(), QStringLiteral("j400"));
+    EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S2999"));
+    EXPECT_EQ(s->Wynik()->text(), QStringLiteral("750 z 750"));
+    QTest::keyClick(s->Pole(), Qt::Key_F3);
+    EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S3"));
+    QTest::keyClick(s->Pole(), Qt::Key_F3);
+    EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S7"));
+    QTest::keyClick(s->Pole(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S3"));
+    s->Pole()->setText(QStringLiteral("b125"));
+    QTest::keyClick(s->Pole(), Qt::Key_Return);
+    EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S6"));
+    s->Pole()->setText(QStringLiteral("X9"));
+    QTest::keyClick(s->Pole(), Qt::Key_Return);
+    EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S6"));
+    EXPECT_EQ(s->Wynik()->text(), QStringLiteral("Nie znaleziono"));
+    QTest::keyClick(s->Pole(), Qt::Key_Escape);
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(g->hasFocus());
+
+    // F2 still edits the cell; the history has not moved.
+    QTest::keyClick(g, Qt::Key_F2);
+    EXPECT_TRUE(Edytowana(g));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki);
+
+    // The detailed list's wells grid has its own field.
+    o.Zakladki()->setCurrentIndex(2);
+    o.actSzukaj->trigger();
+    EXPECT_TRUE(o.Specyfikacja()->Szukaj()->isVisible());
+    QTest::keyClicks(o.Specyfikacja()->Szukaj()->Pole(), QStringLiteral("S1500"));
+    EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S1500"));
 }
 
 }  // namespace
