@@ -845,9 +845,12 @@ void TProjektForm::ZmienStudnie(TZmianaWielu Co) {
     Przebuduj(
         "ZmienStudnie", [&] { return FDokument->PrzygotujZmiane(studnie, zmiana); },
         [&](int N) {
-            return pytanie.arg(w, Co == TZmianaWielu::Ilosc ? LiczbaIRzeczownik(N, QStringLiteral("studzienki"), QStringLiteral("studzienek"),
-                                                                               QStringLiteral("studzienek"))
-                                                            : Studzienki(N));
+            QString t = pytanie.arg(w, Co == TZmianaWielu::Ilosc ? LiczbaIRzeczownik(N, QStringLiteral("studzienki"), QStringLiteral("studzienek"),
+                                                                                    QStringLiteral("studzienek"))
+                                                                 : Studzienki(N));
+            // The count asked about is not the count selected: said why.
+            if (const int juz = static_cast<int>(studnie.size()) - N; juz > 0) t += QStringLiteral(" %1 z zaznaczonych już to ma.").arg(juz);
+            return t;
         },
         QStringLiteral("Nic do zmiany: %1 już to ma").arg(studnie.size() == 1 ? QStringLiteral("studzienka") : QStringLiteral("każda ze studzienek")));
 }

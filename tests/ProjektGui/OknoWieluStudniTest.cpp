@@ -263,6 +263,13 @@ TEST_F(OknoWieluStudni, TypeCountAndTheClassColumnChangeTheSelectedWells) {
     QStringList po;
     for (int i = 0; i < dok.Studnia(0)->Elementy()->Count(); ++i) po << dok.Studnia(0)->Elementy()->Items(i)->Indeks();
     EXPECT_EQ(po, elementy);
+    // Wells that have it already are left out, and the question says so.
+    Zaznacz(o, 0, 2);
+    FWartosci = {QStringLiteral("3")};
+    o.actZmienIlosc->trigger();
+    EXPECT_TRUE(FPytania.Wpisy.back().Tekst.startsWith(QStringLiteral("Ustawić ilość 3 szt. dla 1 studzienki? 2 z zaznaczonych już to ma.")))
+        << FPytania.Wpisy.back().Tekst.toStdString();
+    EXPECT_EQ(dok.Studnia(2)->LiczbaSztuk(), 3);
 
     // A new type builds the well again for its height; the well's own water table stays.
     dok.UstawRzWodyStudni(0, 101.0);
@@ -276,6 +283,10 @@ TEST_F(OknoWieluStudni, TypeCountAndTheClassColumnChangeTheSelectedWells) {
     EXPECT_EQ(dok.Studnia(0)->RzWodyM(), std::optional<double>(101.0));
     o.actCofnij->trigger();
     EXPECT_EQ(dok.Studnia(0)->TypStudni(), stR1000NG);
+    EXPECT_EQ(dok.Studnia(0)->LiczbaSztuk(), 3);
+    o.actCofnij->trigger();
+    o.actCofnij->trigger();
+    EXPECT_EQ(dok.Studnia(2)->LiczbaSztuk(), 1);
     EXPECT_EQ(dok.Studnia(0)->LiczbaSztuk(), 3);
 
     // The class column: chosen for one well, asked about the same way.
