@@ -8,6 +8,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Helpers/TSiatkaKinet.h"
+#include "Helpers/PonowienieAkcji.h"
 #include "Historia/TWstrzymanieHistorii.h"
 #include "Modele/TModelTabeli.h"
 #include "Obr/TObrForm.h"
@@ -109,15 +110,19 @@ TFormularzForm::TFormularzForm(TElement& Element, TRodzajEdycji Rodzaj, const TK
     actOK = akcja("actOK", QStringLiteral("OK"), NumeryIkon::KomunikatOK);
     actCofnij = akcja("actCofnij", QStringLiteral("Cofnij"), NumeryIkon::Cofnij);
     actCofnij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actPonow = akcja("actPonow", QStringLiteral("Ponów"), -1);
+    UstawPonow(*actPonow, &ikony);
     actAnuluj = akcja("actAnuluj", QStringLiteral("Anuluj"), NumeryIkon::Zamknij);
     connect(actOK, &QAction::triggered, this, &TFormularzForm::accept);
     connect(actCofnij, &QAction::triggered, this, &TFormularzForm::Cofnij);
+    connect(actPonow, &QAction::triggered, this, &TFormularzForm::Ponow);
     connect(actAnuluj, &QAction::triggered, this, &TFormularzForm::reject);
 
     FWstega = new TWstega(this);
     TGrupaWstegi* edycja = FWstega->DodajStrone(QStringLiteral("Operacje"))->DodajGrupe(QStringLiteral("Edycja"));
     edycja->DodajDuzy(actOK);
     edycja->DodajDuzy(actCofnij);
+    edycja->DodajDuzy(actPonow);
     edycja->DodajDuzy(actAnuluj);
     FNaglowek = new QLabel(this);
     FNaglowek->setObjectName(QStringLiteral("Naglowek"));
@@ -416,6 +421,7 @@ void TFormularzForm::AktualizujDane() {
 
 void TFormularzForm::AktualizujWstege() {
     actCofnij->setEnabled(FRodzajEdycji != reTylkoDoOdczytu && !FHistoria.Pusta() && THistoriaUstawienia::Wlaczona);
+    actPonow->setEnabled(FRodzajEdycji != reTylkoDoOdczytu && FHistoria.MoznaPonowic());
 }
 
 int TFormularzForm::WybranyWiersz() const {
@@ -551,10 +557,18 @@ void TFormularzForm::PokazSchemat() {
 
 void TFormularzForm::Cofnij() {
     if (FRodzajEdycji == reTylkoDoOdczytu || FHistoria.Pusta() || !THistoriaUstawienia::Wlaczona) return;
-    TOwned<TComponent> poprzedni = FHistoria.Cofnij();
-    auto* e = dynamic_cast<TElement*>(poprzedni.get());
+    Przywroc(FHistoria.Cofnij());
+}
+
+void TFormularzForm::Ponow() {
+    if (FRodzajEdycji == reTylkoDoOdczytu || !FHistoria.MoznaPonowic()) return;
+    Przywroc(FHistoria.Ponow());
+}
+
+void TFormularzForm::Przywroc(TOwned<TComponent> Stan) {
+    auto* e = dynamic_cast<TElement*>(Stan.get());
     if (!e) return;
-    poprzedni.release();
+    Stan.release();
     FElementTymczasowy->UstawOnZmieniono({});
     FElementTymczasowy.reset(e);
     {

@@ -63,9 +63,11 @@ public:
     int WybranyWiersz() const;
     void WybierzWiersz(int Wiersz);
     void Cofnij();
+    void Ponow();
 
     QAction* actOK;
     QAction* actCofnij;
+    QAction* actPonow;
     QAction* actAnuluj;
 
     // "0.00 m" with the locale's separator.
@@ -77,6 +79,8 @@ public Q_SLOTS:
 
 private:
     void Inicjuj();
+    // A state of the history (undo, redo) becomes the edited copy.
+    void Przywroc(TOwned<TComponent> Stan);
     void Aktualizuj();
     void AktualizujDane();
     void AktualizujWstege();

@@ -17,6 +17,7 @@
 #include "Helpers/FormyLiczby.h"
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TFormHelpers.h"
+#include "Helpers/PonowienieAkcji.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Helpers/TSystemHelpers.h"
@@ -29,6 +30,7 @@
 #include "Platforma/Wyjatek.h"
 #include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TImportSieciForm.h"
+#include "Projekt/TSzukajStudni.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "Projekt/TZakladkaDanych.h"
 #include "Projekt/TZakladkaFormularzy.h"
@@ -61,6 +63,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,12 +254,20 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     actWklej = akcja(QStringLiteral("Wklej"), NumeryIkon::Wklej, QKeySequence(Qt::CTRL | Qt::Key_V), [this] { WklejStudnie(false); });
     actWklejPonizej = akcja(QStringLiteral("Wklej poniżej"), NumeryIkon::Wklej, {}, [this] { WklejStudnie(true); });
     actCofnij = akcja(QStringLiteral("Cofnij"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Cofnij(); });
+    actPonow = akcja(QStringLiteral("Ponów"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Ponow(); });
+    UstawPonow(*actPonow, ik);
     actZapisz = akcja(QStringLiteral("Zapisz projekt"), NumeryIkon::Zapisz, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ZapiszProjekt(); });
     actZapiszJako = akcja(QStringLiteral("Zapisz projekt jako"), NumeryIkon::Zapisz, {}, [this] { ZapiszProjektJako(); });
     actPrzebuduj = akcja(QStringLiteral("Przebuduj studzienkę do wysokości"), NumeryIkon::DodajPredef, {}, [this] { PrzebudujStudnie(false); });
     actPrzebudujZSieci = akcja(QStringLiteral("Przebuduj z sieci"), NumeryIkon::DodajPredef, {}, [this] { PrzebudujStudnie(true); });
     actPrzebudujZSieci->setObjectName(QStringLiteral("actPrzebudujZSieci"));
     actPrzebudujZSieci->setToolTip(QStringLiteral("Zbuduj zaznaczone studzienki sieci od nowa z ich rur: kineta, króćce, wkładki, kaskady"));
+    actSzukaj = akcja(QStringLiteral("Szukaj studzienki…"), -1, QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Szukaj()->Otworz(); });
+    actSzukajDalej = akcja(QStringLiteral("Szukaj następnej"), -1, QKeySequence(Qt::Key_F3), [this] { Szukaj()->Dalej(); });
+    actSzukajWstecz = akcja(QStringLiteral("Szukaj poprzedniej"), -1, QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { Szukaj()->Wstecz(); });
+    actZmienKlase = akcja(QStringLiteral("Zmień klasę zwieńczenia…"), -1, {}, [this] { ZmienStudnie(TZmianaWielu::Klasa); });
+    actZmienTyp = akcja(QStringLiteral("Zmień typ studzienki…"), -1, {}, [this] { ZmienStudnie(TZmianaWielu::Typ); });
+    actZmienIlosc = akcja(QStringLiteral("Zmień ilość…"), -1, {}, [this] { ZmienStudnie(TZmianaWielu::Ilosc); });
     actDodajPredef = akcja(QStringLiteral("Dodaj studzienkę predefiniowaną"), NumeryIkon::DodajPredef, {}, [this] { DodajStudniePredefiniowana(); });
     actPrzelicz = akcja(QStringLiteral("Przelicz optymalizację"), NumeryIkon::Przelicz, QKeySequence(Qt::CTRL | Qt::Key_K), [this] { PrzeliczOptymalizacje(); });
     actWidokOpt = akcja(QStringLiteral("Widok optymalizowany (wyłączony)"), NumeryIkon::WidokOptymalizowany, QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
@@ -328,6 +339,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     edycja->DodajMaly(actKopiuj);
     edycja->DodajMaly(actWklej);
     edycja->DodajMaly(actCofnij);
+    edycja->DodajMaly(actPonow);
     edycja->DodajMaly(actPrzebuduj);
     edycja->DodajMaly(actPrzebudujZSieci);
     edycja->DodajRozwijany(actZapisz, menuZapisz, true, true);
@@ -423,8 +435,13 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
 
     // "Edycja", merged into the main window's menu bar while this window is active.
     FMenuEdycja = new QMenu(QStringLiteral("Edycja"));
+    FMenuEdycja->addAction(actCofnij);
+    FMenuEdycja->addAction(actPonow);
+    FMenuEdycja->addSeparator();
     FMenuEdycja->addAction(actKopiuj);
     FMenuEdycja->addAction(actWklej);
+    FMenuEdycja->addSeparator();
+    FMenuEdycja->addActions({actSzukaj, actSzukajDalej, actSzukajWstecz});
     FMenuEdycja->addSeparator();
     FMenuEdycja->addAction(QStringLiteral("Nowa studzienka"), this, [this] { NowaStudnia(); });
     // The well items are enabled only while there are wells.
@@ -435,6 +452,7 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     FMenuEdycja->addAction(QStringLiteral("Dodaj studzienkę predefiniowana"), this, [this] { DodajStudniePredefiniowana(); });
     FMenuEdycja->addAction(actPrzebuduj);
     FMenuEdycja->addAction(actPrzebudujZSieci);
+    FMenuEdycja->addActions({actZmienKlase, actZmienTyp, actZmienIlosc});
     FMenuEdycja->addAction(QStringLiteral("Optymalizuj"), this, [this] { PrzeliczOptymalizacje(); });
     FMenuEdycja->addAction(QStringLiteral("Aktualizuj ceny z bazy danych"), this, [this] { AktualizujCeny(); });
 }
@@ -536,6 +554,12 @@ QList<int> TProjektForm::ZaznaczoneStudnie() const {
 }
 
 QTableView* TProjektForm::GridStudnie() const { return FStudnie->Grid(); }
+
+TSzukajStudni* TProjektForm::Szukaj() {
+    if (FZakladki->currentIndex() == 2) return FSpecyfikacja->Szukaj();
+    FZakladki->setCurrentIndex(0);
+    return FStudnie->Szukaj();
+}
 TModelSortowany* TProjektForm::SortStudni() const { return FStudnie->Sort(); }
 QTableView* TProjektForm::GridFormularzy(int Panel) const { return FFormularze->Grid(Panel); }
 QWidget* TProjektForm::PanelFormularzy(int Panel) const { return FFormularze->Panel(Panel); }
@@ -709,20 +733,23 @@ void TProjektForm::DodajStudniePredefiniowana() {
     AktualizujWstege();
 }
 
-void TProjektForm::PrzebudujStudnie(bool ATylkoZSieci) {
-    if (FDokument->LiczbaStudni() == 0) return;
+QList<int> TProjektForm::StudnieDoZmiany() const {
     QList<int> studnie = ZaznaczoneStudnie();
-    if (studnie.isEmpty()) studnie << BiezacaStudnia();
-    if (!Wolny()) return;
-    const char* nazwa = ATylkoZSieci ? "PrzebudujZSieci" : "PrzebudujStudnie";
+    if (studnie.isEmpty() && BiezacaStudnia() >= 0) studnie << BiezacaStudnia();
+    return studnie;
+}
+
+bool TProjektForm::Przebuduj(const char* Nazwa, const std::function<TDokumentProjektu::TPrzebudowa()>& Przygotuj,
+                             const std::function<QString(int Liczba)>& Pytanie, const QString& Nic) {
+    if (!Wolny()) return false;
     // Every well is built first, with the wait cursor; the question comes without it.
     std::optional<TDokumentProjektu::TPrzebudowa> p;
-    Polecenie(nazwa, [&] { p = FDokument->PrzygotujPrzebudowe(studnie, ATylkoZSieci); }, QStringLiteral("Przebudowa studzienek"));
-    if (!p) return;
+    Polecenie(Nazwa, [&] { p = Przygotuj(); }, QStringLiteral("Przebudowa studzienek"));
+    if (!p) return false;
     const int n = p->LiczbaStudni();
     if (n == 0) {
-        Powiadom(QStringLiteral("Wśród zaznaczonych nie ma studzienek sieci"));
-        return;
+        Powiadom(Nic);
+        return false;
     }
     // Replaced wells lose what was set by hand: said with the price before anything changes.
     const double roznica = p->RoznicaCeny();
@@ -733,12 +760,121 @@ void TProjektForm::PrzebudujStudnie(bool ATylkoZSieci) {
         const QString kwota = QLocale().toString(std::abs(roznica), 'f', 2) + QStringLiteral(" zł");
         cena = QStringLiteral("Cena katalogowa projektu zmieni się o %1%2.").arg(roznica < 0 ? QStringLiteral("−") : QStringLiteral("+"), kwota);
     }
-    const QString pytanie =
-        QStringLiteral("Przebudować %1? ").arg(LiczbaIRzeczownik(n, QStringLiteral("studzienkę"), QStringLiteral("studzienki"), QStringLiteral("studzienek"))) +
-        cena;
-    if (!FSrodowisko.Interakcja->PytanieTakNie(pytanie, QStringLiteral("Pytanie"))) return;
-    Polecenie(nazwa, [&] { FDokument->Przebuduj(*p); }, QStringLiteral("Przebudowa studzienek"));
+    if (!FSrodowisko.Interakcja->PytanieTakNie(Pytanie(n) + QLatin1Char(' ') + cena, QStringLiteral("Pytanie"))) return false;
+    bool zrobione = false;
+    Polecenie(Nazwa, [&] {
+        FDokument->Przebuduj(*p);
+        zrobione = true;
+    }, QStringLiteral("Przebudowa studzienek"));
     AktualizujWstege();
+    return zrobione;
+}
+
+namespace {
+QString Studzienki(int N) { return LiczbaIRzeczownik(N, QStringLiteral("studzienkę"), QStringLiteral("studzienki"), QStringLiteral("studzienek")); }
+}  // namespace
+
+void TProjektForm::PrzebudujStudnie(bool ATylkoZSieci) {
+    if (FDokument->LiczbaStudni() == 0) return;
+    const QList<int> studnie = StudnieDoZmiany();
+    Przebuduj(
+        ATylkoZSieci ? "PrzebudujZSieci" : "PrzebudujStudnie", [&] { return FDokument->PrzygotujPrzebudowe(studnie, ATylkoZSieci); },
+        [](int N) { return QStringLiteral("Przebudować %1?").arg(Studzienki(N)); }, QStringLiteral("Wśród zaznaczonych nie ma studzienek sieci"));
+}
+
+void TProjektForm::ZmienStudnie(TZmianaWielu Co) {
+    if (FDokument->LiczbaStudni() == 0 || !Wolny()) return;
+    const QList<int> studnie = StudnieDoZmiany();
+    const TStudnia* biezaca = FDokument->Studnia(studnie.value(0, BiezacaStudnia()));
+    if (!biezaca) return;
+    const QString ile = LiczbaIRzeczownik(studnie.size(), QStringLiteral("zaznaczona studzienka"), QStringLiteral("zaznaczone studzienki"),
+                                          QStringLiteral("zaznaczonych studzienek"));
+    QString tytul, etykieta, obecna;
+    QStringList wybor;
+    switch (Co) {
+    case TZmianaWielu::Klasa:
+        tytul = QStringLiteral("Zmień klasę zwieńczenia");
+        etykieta = QStringLiteral("Klasa zwieńczenia (%1):").arg(ile);
+        wybor = {QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")};
+        obecna = biezaca->KlasaZwienczeniaStr();
+        break;
+    case TZmianaWielu::Typ:
+        tytul = QStringLiteral("Zmień typ studzienki");
+        etykieta = QStringLiteral("Typ studzienki (%1):").arg(ile);
+        wybor = SiatkiProjektu::TypyStudni();
+        obecna = biezaca->TypStudniStr();
+        break;
+    case TZmianaWielu::Ilosc:
+        tytul = QStringLiteral("Zmień ilość");
+        etykieta = QStringLiteral("Ilość sztuk, 1–20 (%1):").arg(ile);
+        obecna = QString::number(biezaca->LiczbaSztuk());
+        break;
+    }
+    std::optional<QString> wartosc;
+    if (FSrodowisko.WybierzWartosc) {
+        wartosc = FSrodowisko.WybierzWartosc(tytul, etykieta, wybor, obecna);
+    } else {
+        bool ok = false;
+        const QString w = wybor.isEmpty()
+                              ? QString::number(QInputDialog::getInt(this, tytul, etykieta, obecna.toInt(), 1, 20, 1, &ok))
+                              : QInputDialog::getItem(this, tytul, etykieta, wybor, std::max(0, static_cast<int>(wybor.indexOf(obecna))), false, &ok);
+        if (ok) wartosc = w;
+    }
+    if (!wartosc) return;
+    TDokumentProjektu::TZmianaParametrow zmiana;
+    QString pytanie;
+    switch (Co) {
+    case TZmianaWielu::Klasa:
+        if (!wybor.contains(*wartosc)) return;
+        zmiana.Klasa = TStudnia::DajKlaseZwieId(*wartosc);
+        pytanie = QStringLiteral("Zmienić klasę zwieńczenia na %1 i przebudować %2?");
+        break;
+    case TZmianaWielu::Typ:
+        if (!wybor.contains(*wartosc)) return;
+        zmiana.Typ = TStudnia::DajTypStudniId(*wartosc);
+        pytanie = QStringLiteral("Zmienić typ studzienki na %1 i przebudować %2?");
+        break;
+    case TZmianaWielu::Ilosc: {
+        bool ok = false;
+        zmiana.LiczbaSztuk = wartosc->trimmed().toInt(&ok);
+        if (!ok) {
+            FSrodowisko.Interakcja->Komunikat(QStringLiteral("\"%1\" nie jest poprawną liczbą sztuk").arg(*wartosc), QStringLiteral("Błąd"), TIkona::Blad);
+            return;
+        }
+        pytanie = QStringLiteral("Ustawić ilość %1 szt. dla %2?");
+        break;
+    }
+    }
+    const QString w = *wartosc;
+    Przebuduj(
+        "ZmienStudnie", [&] { return FDokument->PrzygotujZmiane(studnie, zmiana); },
+        [&](int N) {
+            QString t = pytanie.arg(w, Co == TZmianaWielu::Ilosc ? LiczbaIRzeczownik(N, QStringLiteral("studzienki"), QStringLiteral("studzienek"),
+                                                                                    QStringLiteral("studzienek"))
+                                                                 : Studzienki(N));
+            // The count asked about is not the count selected: said why.
+            if (const int juz = static_cast<int>(studnie.size()) - N; juz > 0) t += QStringLiteral(" %1 z zaznaczonych już to ma.").arg(juz);
+            return t;
+        },
+        QStringLiteral("Nic do zmiany: %1 już to ma").arg(studnie.size() == 1 ? QStringLiteral("studzienka") : QStringLiteral("każda ze studzienek")));
+}
+
+bool TProjektForm::ZmienKlaseStudni(int Indeks, const QString& Klasa) {
+    const TStudnia* s = FDokument->Studnia(Indeks);
+    if (!s) return false;
+    const QString k = Klasa.trimmed().toUpper();
+    const QStringList klasy{QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")};
+    if (!klasy.contains(k)) {
+        FSrodowisko.Interakcja->Komunikat(QStringLiteral("\"%1\" nie jest klasą zwieńczenia (A15, B125, D400)").arg(Klasa), QStringLiteral("Błąd"),
+                                          TIkona::Blad);
+        return false;
+    }
+    if (k == s->KlasaZwienczeniaStr()) return false;
+    TDokumentProjektu::TZmianaParametrow zmiana;
+    zmiana.Klasa = TStudnia::DajKlaseZwieId(k);
+    return Przebuduj(
+        "ZmienKlaseStudni", [&] { return FDokument->PrzygotujZmiane({Indeks}, zmiana); },
+        [&](int N) { return QStringLiteral("Zmienić klasę zwieńczenia na %1 i przebudować %2?").arg(k, Studzienki(N)); }, QString());
 }
 
 void TProjektForm::AktualizujPrzebudoweZSieci() {
@@ -772,6 +908,10 @@ bool TProjektForm::PotwierdzBledneStudnie() {
 
 void TProjektForm::Cofnij() {
     Polecenie("Cofnij", [&] { FDokument->Cofnij(); });
+}
+
+void TProjektForm::Ponow() {
+    Polecenie("Ponow", [&] { FDokument->Ponow(); });
 }
 
 bool TProjektForm::Zapisz(const QString& Sciezka) {
@@ -1113,7 +1253,7 @@ void TProjektForm::AktualizujDaneProjektu() {
 
 void TProjektForm::AktualizujWstege() {
     const bool w = FDokument->LiczbaStudni() > 0;
-    for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj, actPrzebuduj}) a->setEnabled(w);
+    for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj, actPrzebuduj, actZmienKlase, actZmienTyp, actZmienIlosc}) a->setEnabled(w);
     AktualizujPrzebudoweZSieci();
     for (QAction* a : FMenuStudni) a->setEnabled(w);
     for (int i = 0; i < 6; ++i) actRaporty[i]->setEnabled(w);
@@ -1149,6 +1289,7 @@ void TProjektForm::AktualizujWstege() {
     cbTryb->setCurrentIndex(static_cast<int>(k->Tryb()));
     cbWyzwalanie->setCurrentIndex(static_cast<int>(k->Wyzwalanie()));
     actCofnij->setEnabled(FDokument->MoznaCofnac());
+    actPonow->setEnabled(FDokument->MoznaPonowic());
 }
 
 TOknoProjektu* TFabrykaProjektow::NowyProjekt(TKomendyProgramu& Komendy) { return new TProjektForm(nullptr, FSrodowisko, Komendy); }

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -38,6 +39,7 @@ class TKomendyProgramu;
 class TKopieRatunkowe;
 class TListyIkon;
 class TModelSortowany;
+class TSzukajStudni;
 class TPasekPracy;
 class TModelTabeli;
 class TUstawieniaStale;
@@ -61,6 +63,10 @@ struct TSrodowiskoProjektu {
     std::function<void(const struct TDaneRaportu&, QWidget*)> PokazRaport;
     // The well list to import (tests answer it): the folder in, the path or empty out.
     std::function<QString(const QString& Folder)> WybierzListeStudni;
+    // A value asked for (tests answer it): the title, the caption, the choices (none: a whole
+    // number is typed) and the current value in; the value, or none for Cancel, out.
+    std::function<std::optional<QString>(const QString& Tytul, const QString& Etykieta, const QStringList& Wybor, const QString& Biezaca)>
+        WybierzWartosc;
     // Shows the rows an import would add and the refused ones; true accepts.
     std::function<bool(const QStringList& Dodane, const QStringList& Odrzucone, QWidget*)> PotwierdzImport;
     // What the well editor needs beyond the project (catalogue lists, drawing viewer...).
@@ -133,7 +139,14 @@ public:
     void PrzebudujStudnie(bool ATylkoZSieci = false);
     // "Przebuduj z sieci" is enabled while the selected wells (or the current one) hold a network well.
     void AktualizujPrzebudoweZSieci();
+    // The selected wells (the current one when none is selected) given a new closure class, type
+    // or count asked for first; rebuilt and put in as one undo step after the question.
+    enum class TZmianaWielu { Klasa, Typ, Ilosc };
+    void ZmienStudnie(TZmianaWielu Co);
+    // A class typed or chosen in the grid: the same for one well. False when nothing changed.
+    bool ZmienKlaseStudni(int Indeks, const QString& Klasa);
     void Cofnij();
+    void Ponow();
     bool ZapiszProjekt();
     bool ZapiszProjektJako();
     void AktualizujCeny();
@@ -191,6 +204,13 @@ public:
     QAction *actNowaStudnia, *actEdytuj, *actKasuj, *actWyczysc, *actDuplikuj, *actKopiuj, *actWklej, *actWklejPonizej,
         *actCofnij, *actZapisz, *actZapiszJako, *actDodajPredef, *actPrzelicz, *actWidokOpt, *actZobaczFormularze,
         *actZamknijProjekt, *actAktualizujCeny, *actImportuj, *actNieSortuj, *actSortujTypNazwa, *actKopiujTabele;
+    QAction* actPonow = nullptr;
+    // Ctrl+F, F3 and Shift+F3 over the grid of wells on the tab shown (the wells tab otherwise).
+    QAction *actSzukaj = nullptr, *actSzukajDalej = nullptr, *actSzukajWstecz = nullptr;
+    TSzukajStudni* Szukaj();
+    QAction* actZmienKlase = nullptr;
+    QAction* actZmienTyp = nullptr;
+    QAction* actZmienIlosc = nullptr;
     QAction* actPrzebuduj = nullptr;
     QAction* actPrzebudujZSieci = nullptr;
     QList<QAction*> actRaporty;  // wells, element summary, detailed list; the same optimised; three order forms
@@ -219,6 +239,12 @@ private:
     // The quick-add well takes the next proposed name again.
     void PredefRobNazweStudni();
     QList<int> ZaznaczoneStudnie() const;
+    // The selected wells, or the current one when no row is selected.
+    QList<int> StudnieDoZmiany() const;
+    // A rebuild made ready (with the wait cursor), asked about with the count of wells and the
+    // price change (Pytanie makes the question's start from the count), put in as one undo step.
+    bool Przebuduj(const char* Nazwa, const std::function<TDokumentProjektu::TPrzebudowa()>& Przygotuj,
+                   const std::function<QString(int Liczba)>& Pytanie, const QString& Nic);
     // False, with the reason in the status bar, while long work runs on the project: commands
     // that ask the user something first are refused before they ask.
     bool Wolny();

@@ -1,5 +1,7 @@
 #include "Projekt/TZakladkaSpecyfikacji.h"
 
+#include "Projekt/TSzukajStudni.h"
+
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
@@ -60,6 +62,7 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     FGridStudnie->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridStudnie->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGridStudnie));
     FGridStudnie->installEventFilter(this);
+    FSzukaj = new TSzukajStudni(FGridStudnie, studnia);
     FGridStudnie->horizontalHeader()->setStretchLastSection(false);
     for (const auto& [k, szer] : {std::pair{0, 30}, {1, 40}, {2, 130}, {3, 45}, {4, 70}, {5, 100}}) FGridStudnie->setColumnWidth(k, szer);
     TytulyWCalosci(FGridStudnie);
@@ -78,8 +81,10 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     for (QAction* a : {FOkno.actKopiuj, FOkno.actKopiujTabele, FOkno.actWklej, FOkno.actWklejPonizej}) menuS->addAction(a);
     menuS->addSeparator();
     for (QAction* a : {FOkno.actNowaStudnia, FOkno.actEdytuj, FOkno.actKasuj, FOkno.actWyczysc, FOkno.actDuplikuj, FOkno.actPrzebuduj,
-                      FOkno.actPrzebudujZSieci})
+                      FOkno.actPrzebudujZSieci, FOkno.actZmienKlase, FOkno.actZmienTyp, FOkno.actZmienIlosc})
         menuS->addAction(a);
+    menuS->addSeparator();
+    menuS->addAction(FOkno.actSzukaj);
     FOkno.DodajMenuEksportu(menuS, QStringLiteral("Eksport"), tzStudzienki);
     FGridStudnie->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGridStudnie, &QWidget::customContextMenuRequested, menuS, [this, menuS](const QPoint& P) { menuS->popup(FGridStudnie->viewport()->mapToGlobal(P)); });

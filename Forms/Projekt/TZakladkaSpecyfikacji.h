@@ -9,6 +9,7 @@ class QAction;
 class QMenu;
 class QSpinBox;
 class QTableView;
+class TSzukajStudni;
 
 class TZakladkaSpecyfikacji : public TZakladkaProjektu {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
     explicit TZakladkaSpecyfikacji(TProjektForm& Okno);
 
     QTableView* GridStudni() const { return FGridStudnie; }
+    TSzukajStudni* Szukaj() const { return FSzukaj; }
     QTableView* GridElementow() const { return FGridElementy; }
     QList<int> Zaznaczone() const;
 
@@ -36,6 +38,7 @@ private:
     void AktualizujWykaz();
 
     QTableView* FGridStudnie = nullptr;
+    TSzukajStudni* FSzukaj = nullptr;
     SiatkiProjektu::TModelFunkcyjny* FModelStudni = nullptr;
     TModelSortowany* FSortStudni = nullptr;
     QTableView* FGridElementy = nullptr;

@@ -1,5 +1,7 @@
 #include "Projekt/TZakladkaStudni.h"
 
+#include "Projekt/TSzukajStudni.h"
+
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
@@ -13,7 +15,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QComboBox>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,6 +26,31 @@
 #include <limits>
 
 using namespace SiatkiProjektu;
+
+namespace {
+
+// A cell edited by choosing one of a few values; the choice is written as the cell's text.
+class TDelegatWyboru : public QStyledItemDelegate {
+public:
+    TDelegatWyboru(QStringList Wybor, QObject* Rodzic) : QStyledItemDelegate(Rodzic), FWybor(std::move(Wybor)) {}
+    QWidget* createEditor(QWidget* Rodzic, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* c = new QComboBox(Rodzic);
+        c->addItems(FWybor);
+        return c;
+    }
+    void setEditorData(QWidget* Edytor, const QModelIndex& I) const override {
+        auto* c = static_cast<QComboBox*>(Edytor);
+        c->setCurrentIndex(std::max(0, static_cast<int>(FWybor.indexOf(I.data(Qt::EditRole).toString()))));
+    }
+    void setModelData(QWidget* Edytor, QAbstractItemModel* Model, const QModelIndex& I) const override {
+        Model->setData(I, static_cast<QComboBox*>(Edytor)->currentText(), Qt::EditRole);
+    }
+
+private:
+    QStringList FWybor;
+};
+
+}  // namespace
 
 TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     auto* w = this;
@@ -37,7 +66,8 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
         {{QStringLiteral("Wysokość"), QStringLiteral("Wysokosc"), TFormat::Metry, true}, [studnia](int i) { return QVariant(studnia(i)->HStudni() / 1000.0); }},
         {{QStringLiteral("Typ"), QStringLiteral("Typ")}, [studnia](int i) { return QVariant(studnia(i)->TypStudniStr()); },
          [studnia](int i) { return QVariant(static_cast<int>(studnia(i)->TypStudni())); }},
-        {{QStringLiteral("Klasa zwieńczenia"), QStringLiteral("KlasaZwie")}, [studnia](int i) { return QVariant(studnia(i)->KlasaZwienczeniaStr()); }},
+        {{QStringLiteral("Klasa zwieńczenia"), QStringLiteral("KlasaZwie"), TFormat::Tekst, true},
+         [studnia](int i) { return QVariant(studnia(i)->KlasaZwienczeniaStr()); }},
         {{QStringLiteral("Kineta"), QStringLiteral("Kineta")}, [studnia](int i) {
              const TElement* k = studnia(i)->Elementy()->DajPierwszyElement(TTypyElementow{elKineta});
              return QVariant(k ? k->Nazwa() : QString());
@@ -100,7 +130,9 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     model->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
     // A grid edit is one document command; the corrections are the document's.
     model->UstawEdycje([this](int Wiersz, int Kolumna, const QVariant& V) {
-        if (FWypelnianie || (Kolumna != 2 && Kolumna != 3 && Kolumna != 8 && Kolumna != KolRzWody)) return false;
+        if (FWypelnianie || (Kolumna != 2 && Kolumna != 3 && Kolumna != KolKlasa && Kolumna != 8 && Kolumna != KolRzWody)) return false;
+        // A new class rebuilds the well: asked first, as for several wells.
+        if (Kolumna == KolKlasa) return FOkno.ZmienKlaseStudni(Wiersz, V.toString());
         bool ok = false;
         QString uwaga;
         FOkno.Polecenie("EdycjaSiatki", [&] {
@@ -147,9 +179,10 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     FGrid = NowyGrid(w, QStringLiteral("Studnie"), QStringLiteral("Zestawienie studzienek"));
     FGrid->setModel(FSort);
     FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // A double click opens the well, F2 or typing edits the cell.
-    FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A double click opens the well, F2 edits the cell; letters typed find a well by its name.
+    FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed);
     FGrid->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGrid));
+    FGrid->setItemDelegateForColumn(KolKlasa, new TDelegatWyboru({QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")}, FGrid));
     // Minimums that leave every column in sight at 1366 pixels; the free width goes to the names.
     FGrid->setColumnWidth(0, 40);
     FGrid->setColumnWidth(1, 60);
@@ -170,6 +203,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     // The program's font is fixed after the window exists: the titles are measured again then.
     FGrid->horizontalHeader()->installEventFilter(this);
     FGrid->installEventFilter(this);
+    FSzukaj = new TSzukajStudni(FGrid, studnia);
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
         const QString pole = FSort->Pole(k);
         if (pole == QLatin1String("Status")) return;
@@ -201,7 +235,9 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     FMenu->addAction(FOkno.actDuplikuj);
     FMenu->addAction(FOkno.actPrzebuduj);
     FMenu->addAction(FOkno.actPrzebudujZSieci);
+    FMenu->addActions({FOkno.actZmienKlase, FOkno.actZmienTyp, FOkno.actZmienIlosc});
     FMenu->addSeparator();
+    FMenu->addAction(FOkno.actSzukaj);
     FMenu->addAction(FOkno.actNieSortuj);
     FMenu->addAction(FOkno.actSortujTypNazwa);
     FOkno.DodajMenuEksportu(FMenu, QStringLiteral("Eksport"), tzStudzienki);

@@ -8,6 +8,7 @@
 class QLabel;
 class QMenu;
 class QTableView;
+class TSzukajStudni;
 
 class TZakladkaStudni : public TZakladkaProjektu {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
     QTableView* Grid() const { return FGrid; }
     TModelSortowany* Sort() const { return FSort; }
     QMenu* Menu() const { return FMenu; }
+    TSzukajStudni* Szukaj() const { return FSzukaj; }
     // The wells of the selected rows (not the mere cursor row), by their index in the project.
     QList<int> Zaznaczone() const;
     // The wells in the grid's display order.
@@ -25,8 +27,8 @@ public:
     QString TekstBiezacejKomorki() const;
     void PokazStudnie(int Indeks);
 
-    // The water table and uplift columns.
-    static constexpr int KolRzWody = 11, KolWypor = 12;
+    // The closure class, water table and uplift columns.
+    static constexpr int KolKlasa = 5, KolRzWody = 11, KolWypor = 12;
 
     QLabel *lblRecznie, *lblUwagaOpt, *lblCenaRabat, *lblCenaKat;
     SiatkiProjektu::TDolZakladki Dol;
@@ -42,6 +44,7 @@ private:
     SiatkiProjektu::TModelFunkcyjny* FModel = nullptr;
     TModelSortowany* FSort = nullptr;
     QMenu* FMenu = nullptr;
+    TSzukajStudni* FSzukaj = nullptr;
     bool FWidok = false;
     std::optional<double> FRzWodyProjektu;
 };

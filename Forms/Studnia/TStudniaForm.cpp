@@ -24,6 +24,7 @@
 #include "Studnia/TWskaznikWysokosci.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
+#include "Helpers/PonowienieAkcji.h"
 #include "Wymiana/TEksportDXF.h"
 
 #include <QDir>
@@ -310,6 +311,8 @@ void TStudniaForm::ZbudujAkcje() {
     actWyczyscWszystkie = akcja("actWyczyscWszystkie", QStringLiteral("Wyczyść wszystkie"), NumeryIkon::Wyczysc);
     actCofnij = akcja("actCofnij", QStringLiteral("Cofnij"), NumeryIkon::Cofnij);
     actCofnij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actPonow = akcja("actPonow", QStringLiteral("Ponów"));
+    UstawPonow(*actPonow, FSrodowisko.Ikony);
     actDodajJakoNowa = akcja("actDodajJakoNowa", QStringLiteral("Dodaj jako nową"), NumeryIkon::DodajJakoNowa);
     actZapiszJakoWzorzec = akcja("actZapiszJakoWzorzec", QStringLiteral("Zapisz jako wzorzec"), NumeryIkon::Wzorzec);
     actPrzebuduj = akcja("actPrzebuduj", QStringLiteral("Przebuduj studzienkę do wysokości"), NumeryIkon::DodajPredef,
@@ -376,6 +379,7 @@ void TStudniaForm::ZbudujAkcje() {
     polacz(actWyczyscElementy, "KasujWszystkieElementy", [this] { KasujWszystko(1); });
     polacz(actWyczyscDodatki, "KasujWszystkieDodatki", [this] { KasujWszystko(2); });
     polacz(actCofnij, "Cofnij", [this] { Cofnij(); });
+    polacz(actPonow, "Ponow", [this] { Ponow(); });
     polacz(actDodajJakoNowa, "DodajDoProjektu", [this] { DodajDoProjektu(); });
     polacz(actDodajStudnieDoProjektu, "DodajDoProjektu", [this] { DodajDoProjektu(); });
     polacz(actZapiszJakoWzorzec, "ZapiszJakoWzorzec", [this] { ZapiszJakoWzorzec(); });
@@ -434,14 +438,16 @@ void TStudniaForm::ZbudujAkcje() {
 
     FMenuEdytuj = new QMenu(QStringLiteral("Edytuj"), this);
     FMenuEdytuj->setObjectName(QStringLiteral("MenuEdytuj"));
+    FMenuEdytuj->addActions({actCofnij, actPonow});
+    FMenuEdytuj->addSeparator();
     FMenuEdytuj->addActions({actMenuDodajElement, actKasujElement, actKasujWszystkie});
     FMenuEdytuj->addSeparator();
     FMenuEdytuj->addActions({actZapiszStudnie, actDodajStudnieDoProjektu, actMenuZapiszJakoWzorzec});
     FMenuEdytuj->addSeparator();
     FMenuEdytuj->addAction(actZamknijStudnie);
     // The shortcuts work wherever the focus is inside the editor.
-    for (QAction* a : {actCofnij, actKasujElement, actZapiszStudnie}) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addActions({actCofnij, actKasujElement, actZapiszStudnie});
+    for (QAction* a : {actCofnij, actPonow, actKasujElement, actZapiszStudnie}) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addActions({actCofnij, actPonow, actKasujElement, actZapiszStudnie});
 }
 
 void TStudniaForm::ZbudujWstege() {
@@ -496,6 +502,7 @@ void TStudniaForm::ZbudujWstege() {
     edycja->DodajDuzy(actDodajElement);
     edycja->DodajDuzy(actWyczyscWszystkie);
     edycja->DodajDuzy(actCofnij);
+    edycja->DodajDuzy(actPonow);
     TGrupaWstegi* operacje = glowny->DodajGrupe(QStringLiteral("Operacje na studzience"));
     operacje->DodajDuzy(actDodajJakoNowa);
     operacje->DodajDuzy(actZapiszJakoWzorzec);
@@ -950,6 +957,7 @@ void TStudniaForm::AktualizujWstege() {
     FRzDna->setText(Metry(s->RzDnaM()));
     FWysokosc->setText(Metry(s->HStudniM()));
     actCofnij->setEnabled(FDokument->MoznaCofnac());
+    actPonow->setEnabled(FDokument->MoznaPonowic());
     const bool projekt = FProjekt != nullptr;
     for (QAction* a : {actDodajJakoNowa, actDodajStudnieDoProjektu, actZapiszStudnie}) a->setEnabled(projekt);
 }
@@ -1185,6 +1193,11 @@ void TStudniaForm::Przejdz(int AIndeks) {
 void TStudniaForm::Cofnij() {
     if (!FDokument->MoznaCofnac()) return;
     FDokument->Cofnij();
+}
+
+void TStudniaForm::Ponow() {
+    if (!FDokument->MoznaPonowic()) return;
+    FDokument->Ponow();
 }
 
 bool TStudniaForm::ZapiszRzut(const QString& APlik) {

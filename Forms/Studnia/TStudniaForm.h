@@ -111,6 +111,7 @@ public:
     // Leaves the current well for the project's well AIndeks, saving first with asking.
     void Przejdz(int AIndeks);
     void Cofnij();
+    void Ponow();
     // Saves the elevation as SVG or PDF (by the file's extension); false when writing failed.
     bool ZapiszRzut(const QString& APlik);
 
@@ -125,6 +126,7 @@ public:
     QAction* actDodajElement;
     QAction* actWyczyscWszystkie;
     QAction* actCofnij;
+    QAction* actPonow;
     QAction* actDodajJakoNowa;
     QAction* actZapiszJakoWzorzec;
     QAction* actPrzebuduj;

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QCoreApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -14,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -36,6 +40,7 @@ TGrupaWstegi QToolButton:pressed { background: #C4D5EA; }
 TGrupaWstegi QToolButton:disabled { color: #9AA3AD; }
 TGrupaWstegi QToolButton[popupMode="2"] { padding-right: 12px; }
 TGrupaWstegi QFrame#SeparatorWstegi { color: #D0D5DC; }
+QFrame#RozwiniecieGrupy { background: #F5F6F8; border: 1px solid #B6BCC6; }
 TWstega QScrollArea, TWstega QScrollArea > QWidget > QWidget { background: transparent; border: none; }
 TWstega QScrollBar:horizontal { height: 8px; background: #E6E9ED; border: none; }
 TWstega QScrollBar::handle:horizontal { background: #B6BCC6; border-radius: 3px; min-width: 24px; }
@@ -52,19 +57,28 @@ QString DwaWiersze(const QString& Tekst) {
 }
 
 // A large button: the icon above a caption of one or two lines. The toolkit's own button draws
-// its caption as one line and cuts it short when it is wider than the button.
+// its caption as one line and cuts it short when it is wider than the button. In a shrunk group
+// it is an ordinary small button again.
 class TDuzyPrzycisk : public QToolButton {
 public:
     using QToolButton::QToolButton;
     QSize sizeHint() const override {
+        if (toolButtonStyle() != Qt::ToolButtonTextUnderIcon) return QToolButton::sizeHint();
         const QSize t = fontMetrics().size(Qt::TextShowMnemonic, text());
         const int strzalka = menu() ? 10 : 0;
         return {std::max(56, std::max(iconSize().width(), t.width()) + 14 + strzalka), iconSize().height() + t.height() + 12};
     }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override {
+        if (toolButtonStyle() != Qt::ToolButtonTextUnderIcon) return QToolButton::minimumSizeHint();
+        return sizeHint();
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* E) override {
+        if (toolButtonStyle() != Qt::ToolButtonTextUnderIcon) {
+            QToolButton::paintEvent(E);
+            return;
+        }
         QStylePainter p(this);
         QStyleOptionToolButton o;
         initStyleOption(&o);
@@ -80,6 +94,16 @@ protected:
                               isEnabled(), tekst, QPalette::ButtonText);
     }
 };
+
+// A button's caption for its size: a large one on two lines, any other on one.
+void UstawTekst(QToolButton* B) {
+    const QAction* a = B->defaultAction();
+    if (!a) return;
+    if (B->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        B->setText(DwaWiersze(a->iconText()));
+    else
+        B->setText(a->iconText());
+}
 
 // A page in a window too narrow for it: the wheel scrolls it sideways, the only way it can go.
 class TPrzewijanieStrony : public QScrollArea {
@@ -106,10 +130,35 @@ TGrupaWstegi::TGrupaWstegi(const QString& Tytul, QWidget* Rodzic) : QFrame(Rodzi
     auto* pion = new QVBoxLayout(this);
     pion->setContentsMargins(4, 2, 4, 2);
     pion->setSpacing(0);
-    FKolumny = new QHBoxLayout;
+    FPanel = new QWidget(this);
+    FPanel->setObjectName(QStringLiteral("PanelGrupy"));
+    FKolumny = new QHBoxLayout(FPanel);
     FKolumny->setSpacing(2);
     FKolumny->setContentsMargins(0, 0, 0, 0);
-    pion->addLayout(FKolumny, 1);
+    pion->addWidget(FPanel, 1);
+    FZwiniety = new TDuzyPrzycisk(this);
+    FZwiniety->setObjectName(QStringLiteral("GrupaZwinieta"));
+    FZwiniety->setAutoRaise(true);
+    FZwiniety->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    FZwiniety->setIconSize(QSize(DuzaIkona, DuzaIkona));
+    FZwiniety->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    FZwiniety->setAccessibleName(Tytul);
+    FZwiniety->setToolTip(Tytul);
+    {
+        // The caption with a mark that it drops down, never cut.
+        QString t = DwaWiersze(Tytul);
+        t += t.contains(QLatin1Char('\n')) ? QStringLiteral(" ▾") : QStringLiteral("\n▾");
+        FZwiniety->setText(t);
+    }
+    FZwiniety->hide();
+    pion->addWidget(FZwiniety, 1);
+    connect(FZwiniety, &QToolButton::clicked, this, &TGrupaWstegi::Rozwin);
+    FRozwiniecie = new QFrame(this, Qt::Popup);
+    FRozwiniecie->setObjectName(QStringLiteral("RozwiniecieGrupy"));
+    FRozwiniecie->setFrameShape(QFrame::StyledPanel);
+    FRozwiniecie->setAccessibleName(Tytul);
+    auto* r = new QVBoxLayout(FRozwiniecie);
+    r->setContentsMargins(4, 4, 4, 4);
     FTytul = new QLabel(Tytul, this);
     FTytul->setObjectName(QStringLiteral("TytulGrupy"));
     FTytul->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -119,56 +168,121 @@ TGrupaWstegi::TGrupaWstegi(const QString& Tytul, QWidget* Rodzic) : QFrame(Rodzi
 QString TGrupaWstegi::Tytul() const { return FTytul->text(); }
 
 QToolButton* TGrupaWstegi::NowyPrzycisk(QAction* Akcja, bool Duzy) {
-    QToolButton* b = Duzy ? new TDuzyPrzycisk(this) : new QToolButton(this);
+    QToolButton* b = new TDuzyPrzycisk(FPanel);
     b->setDefaultAction(Akcja);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Duzy ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
     b->setIconSize(QSize(Duzy ? DuzaIkona : MalaIkona, Duzy ? DuzaIkona : MalaIkona));
-    // A caption is never cut short: a page wider than the window scrolls instead.
-    if (Duzy) {
-        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    } else {
-        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    }
+    // A caption is never cut short: the group shrinks instead, as a whole.
+    b->setSizePolicy(QSizePolicy::Minimum, Duzy ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     // Screen readers and tests find a button by its command's caption, icon-only ones too. The
     // button has just taken the action's caption again when the action says it changed.
-    const auto nazwij = [b, Akcja, Duzy] {
+    const auto nazwij = [b, Akcja] {
         b->setAccessibleName(TekstAkcji(Akcja));
-        if (Duzy) b->setText(DwaWiersze(Akcja->iconText()));
+        UstawTekst(b);
     };
     nazwij();
     connect(Akcja, &QAction::changed, b, nazwij);
+    // A command chosen in a folded group's drop-down closes it.
+    connect(b, &QToolButton::triggered, this, [this] { FRozwiniecie->hide(); });
     return b;
 }
 
-void TGrupaWstegi::ZamknijKolumne() {
-    FKolumna = nullptr;
-    FWierszKolumny = 0;
+void TGrupaWstegi::Dodaj(TRodzaj Rodzaj, QWidget* W) {
+    FPozycje.push_back({Rodzaj, W});
+    Uloz();
 }
 
-void TGrupaWstegi::DodajDoKolumny(QWidget* W) {
-    if (!FKolumna || FWierszKolumny == WierszeMalych) {
-        FKolumna = new QGridLayout;
-        FKolumna->setContentsMargins(0, 0, 0, 0);
-        FKolumna->setVerticalSpacing(1);
-        FKolumna->setHorizontalSpacing(4);
-        FKolumna->setAlignment(Qt::AlignTop);
-        FKolumny->addLayout(FKolumna);
-        FWierszKolumny = 0;
+void TGrupaWstegi::Uloz() {
+    while (QLayoutItem* it = FKolumny->takeAt(0)) {
+        if (QLayout* l = it->layout())
+            while (QLayoutItem* w = l->takeAt(0)) delete w;
+        delete it;
     }
-    FKolumna->addWidget(W, FWierszKolumny++, 0, 1, 2);
+    // Folded, the drop-down shows the group as it is in a wide window.
+    const TPoziomGrupy poziom = FPoziom == TPoziomGrupy::Zwiniety ? TPoziomGrupy::Pelny : FPoziom;
+    QGridLayout* kolumna = nullptr;
+    int wiersz = 0;
+    for (const TPozycja& p : FPozycje) {
+        auto* b = qobject_cast<QToolButton*>(p.W);
+        const bool duzy = p.Rodzaj == TRodzaj::Duzy && poziom == TPoziomGrupy::Pelny;
+        if (b) {
+            const Qt::ToolButtonStyle styl = duzy                             ? Qt::ToolButtonTextUnderIcon
+                                             : poziom == TPoziomGrupy::Ikony ? Qt::ToolButtonIconOnly
+                                                                              : Qt::ToolButtonTextBesideIcon;
+            if (b->toolButtonStyle() != styl) {
+                b->setToolButtonStyle(styl);
+                b->setIconSize(QSize(duzy ? DuzaIkona : MalaIkona, duzy ? DuzaIkona : MalaIkona));
+                b->setSizePolicy(QSizePolicy::Minimum, duzy ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+                UstawTekst(b);
+            }
+        }
+        if (duzy || p.Rodzaj == TRodzaj::Separator) {
+            kolumna = nullptr;
+            FKolumny->addWidget(p.W);
+            continue;
+        }
+        if (!kolumna || wiersz == WierszeMalych) {
+            kolumna = new QGridLayout;
+            kolumna->setContentsMargins(0, 0, 0, 0);
+            kolumna->setVerticalSpacing(1);
+            kolumna->setHorizontalSpacing(4);
+            kolumna->setAlignment(Qt::AlignTop);
+            FKolumny->addLayout(kolumna);
+            wiersz = 0;
+        }
+        kolumna->addWidget(p.W, wiersz++, 0, 1, 2);
+    }
+    FKolumny->invalidate();
+    FPanel->updateGeometry();
+    layout()->invalidate();
+    updateGeometry();
+}
+
+void TGrupaWstegi::UstawPoziom(TPoziomGrupy Poziom) {
+    if (Poziom == FPoziom) return;
+    const bool zwiniety = Poziom == TPoziomGrupy::Zwiniety;
+    if (zwiniety != (FPoziom == TPoziomGrupy::Zwiniety)) {
+        auto* pion = static_cast<QVBoxLayout*>(layout());
+        if (zwiniety) {
+            pion->removeWidget(FPanel);
+            FRozwiniecie->layout()->addWidget(FPanel);
+        } else {
+            FRozwiniecie->hide();
+            FRozwiniecie->layout()->removeWidget(FPanel);
+            FPanel->setParent(this);
+            pion->insertWidget(0, FPanel, 1);
+        }
+        FPanel->show();
+        FZwiniety->setVisible(zwiniety);
+        FTytul->setVisible(!zwiniety);
+    }
+    FPoziom = Poziom;
+    Uloz();
+    if (FPoziom != TPoziomGrupy::Zwiniety && !FPanel->isVisible() && isVisible()) FPanel->show();
+}
+
+void TGrupaWstegi::Rozwin() {
+    FRozwiniecie->adjustSize();
+    QPoint p = FZwiniety->mapToGlobal(QPoint(0, FZwiniety->height()));
+    // Kept on the screen at the window's right edge.
+    if (const QScreen* e = FZwiniety->screen()) {
+        const QRect s = e->availableGeometry();
+        p.setX(std::clamp(p.x(), s.left(), std::max(s.left(), s.right() - FRozwiniecie->width())));
+    }
+    FRozwiniecie->move(p);
+    FRozwiniecie->show();
 }
 
 QToolButton* TGrupaWstegi::DodajDuzy(QAction* Akcja) {
-    ZamknijKolumne();
     auto* b = NowyPrzycisk(Akcja, true);
-    FKolumny->addWidget(b);
+    Dodaj(TRodzaj::Duzy, b);
     return b;
 }
 
 QToolButton* TGrupaWstegi::DodajMaly(QAction* Akcja) {
     auto* b = NowyPrzycisk(Akcja, false);
-    DodajDoKolumny(b);
+    Dodaj(TRodzaj::Maly, b);
     return b;
 }
 
@@ -180,7 +294,7 @@ QToolButton* TGrupaWstegi::DodajRozwijany(QAction* Akcja, QMenu* Menu, bool Duzy
 }
 
 QWidget* TGrupaWstegi::DodajPole(const QString& Etykieta, QWidget* Pole) {
-    auto* wiersz = new QWidget(this);
+    auto* wiersz = new QWidget(FPanel);
     auto* h = new QHBoxLayout(wiersz);
     h->setContentsMargins(2, 1, 2, 1);
     h->setSpacing(4);
@@ -192,17 +306,16 @@ QWidget* TGrupaWstegi::DodajPole(const QString& Etykieta, QWidget* Pole) {
     Pole->setParent(wiersz);
     if (Pole->accessibleName().isEmpty()) Pole->setAccessibleName(Etykieta);
     h->addWidget(Pole, 1);
-    DodajDoKolumny(wiersz);
+    Dodaj(TRodzaj::Pole, wiersz);
     return wiersz;
 }
 
 void TGrupaWstegi::DodajSeparator() {
-    ZamknijKolumne();
-    auto* s = new QFrame(this);
+    auto* s = new QFrame(FPanel);
     s->setObjectName(QStringLiteral("SeparatorWstegi"));
     s->setFrameShape(QFrame::VLine);
     s->setFrameShadow(QFrame::Plain);
-    FKolumny->addWidget(s);
+    Dodaj(TRodzaj::Separator, s);
 }
 
 TStronaWstegi::TStronaWstegi(QWidget* Rodzic) : QWidget(Rodzic) {
@@ -215,7 +328,31 @@ TStronaWstegi::TStronaWstegi(QWidget* Rodzic) : QWidget(Rodzic) {
 TGrupaWstegi* TStronaWstegi::DodajGrupe(const QString& Tytul) {
     auto* g = new TGrupaWstegi(Tytul, this);
     FGrupy->insertWidget(FGrupy->count() - 1, g);
+    FListaGrup << g;
     return g;
+}
+
+int TStronaWstegi::Szerokosc() const {
+    const QMargins m = FGrupy->contentsMargins();
+    int w = m.left() + m.right();
+    for (const TGrupaWstegi* g : FListaGrup) w += g->sizeHint().width() + FGrupy->spacing();
+    return w;
+}
+
+void TStronaWstegi::Dopasuj(int Szerokosc) {
+    for (TGrupaWstegi* g : FListaGrup) g->UstawPoziom(TPoziomGrupy::Pelny);
+    // Always in the same order, so that a window of a given width always looks the same: every
+    // group from the right takes the next level before any takes the one after it, and a level
+    // that would not make the group narrower is passed over.
+    for (const TPoziomGrupy poziom : {TPoziomGrupy::Male, TPoziomGrupy::Ikony, TPoziomGrupy::Zwiniety})
+        for (auto it = FListaGrup.crbegin(); it != FListaGrup.crend(); ++it) {
+            if (this->Szerokosc() <= Szerokosc) return;
+            TGrupaWstegi* g = *it;
+            const TPoziomGrupy byl = g->Poziom();
+            const int przed = g->sizeHint().width();
+            g->UstawPoziom(poziom);
+            if (g->sizeHint().width() >= przed) g->UstawPoziom(byl);
+        }
 }
 
 TWstega::TWstega(QWidget* Rodzic) : QTabWidget(Rodzic) {
@@ -259,6 +396,24 @@ TStronaWstegi* TWstega::DodajStrone(const QString& Tytul) {
     przewijanie->setWidget(s);
     addTab(przewijanie, Tytul);
     return s;
+}
+
+void TWstega::Dopasuj() {
+    // The pages all have the stack's width, the shown one or not.
+    const int w = currentWidget() ? currentWidget()->width() : width();
+    for (int i = 0; i < count(); ++i)
+        if (auto* p = qobject_cast<QScrollArea*>(widget(i)))
+            if (auto* s = qobject_cast<TStronaWstegi*>(p->widget())) s->Dopasuj(w);
+}
+
+void TWstega::resizeEvent(QResizeEvent* E) {
+    QTabWidget::resizeEvent(E);
+    if (E->size().width() != E->oldSize().width()) Dopasuj();
+}
+
+void TWstega::showEvent(QShowEvent* E) {
+    QTabWidget::showEvent(E);
+    Dopasuj();
 }
 
 TGrupaWstegi* TWstega::Grupa(const QString& Tytul) const {

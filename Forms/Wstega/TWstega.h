@@ -5,12 +5,19 @@
 #include <QFrame>
 #include <QTabWidget>
 
+#include <vector>
+
 class QAction;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QToolButton;
+
+// A group shrinks as the window narrows, one step at a time: its large buttons become small ones
+// with their captions, then the small ones show their icons only, and last the whole group is one
+// button with its caption that drops the group down whole.
+enum class TPoziomGrupy { Pelny, Male, Ikony, Zwiniety };
 
 class TGrupaWstegi : public QFrame {
     Q_OBJECT
@@ -31,14 +38,31 @@ public:
 
     static constexpr int WierszeMalych = 3;
 
-private:
-    QToolButton* NowyPrzycisk(QAction* Akcja, bool Duzy);
-    void DodajDoKolumny(QWidget* W);
-    void ZamknijKolumne();
+    TPoziomGrupy Poziom() const { return FPoziom; }
+    void UstawPoziom(TPoziomGrupy Poziom);
+    // The button that stands for the whole group once it is folded, and the panel it drops down.
+    QToolButton* PrzyciskZwiniety() const { return FZwiniety; }
+    QWidget* Rozwiniecie() const { return FRozwiniecie; }
 
+private:
+    enum class TRodzaj { Duzy, Maly, Pole, Separator };
+    struct TPozycja {
+        TRodzaj Rodzaj;
+        QWidget* W;
+    };
+    QToolButton* NowyPrzycisk(QAction* Akcja, bool Duzy);
+    void Dodaj(TRodzaj Rodzaj, QWidget* W);
+    // The entries laid out again in columns for the level.
+    void Uloz();
+    void Rozwin();
+
+    std::vector<TPozycja> FPozycje;
+    TPoziomGrupy FPoziom = TPoziomGrupy::Pelny;
+    // The entries live on the panel; a folded group lends the panel to its drop-down.
+    QWidget* FPanel;
     QHBoxLayout* FKolumny;
-    QGridLayout* FKolumna = nullptr;
-    int FWierszKolumny = 0;
+    QToolButton* FZwiniety;
+    QFrame* FRozwiniecie;
     QLabel* FTytul;
 };
 
@@ -47,9 +71,15 @@ class TStronaWstegi : public QWidget {
 public:
     explicit TStronaWstegi(QWidget* Rodzic);
     TGrupaWstegi* DodajGrupe(const QString& Tytul);
+    QList<TGrupaWstegi*> Grupy() const { return FListaGrup; }
+    // The groups shrunk, the rightmost first and one level at a time, until the page is no wider
+    // than Szerokosc (or nothing shrinks further).
+    void Dopasuj(int Szerokosc);
 
 private:
+    int Szerokosc() const;
     QHBoxLayout* FGrupy;
+    QList<TGrupaWstegi*> FListaGrup;
 };
 
 class TWstega : public QTabWidget {
@@ -64,6 +94,12 @@ public:
     QString Tytul() const;
     // The button laid out for the action, or null.
     QToolButton* Przycisk(const QAction* Akcja) const;
+    // Every page fitted to the ribbon's width again.
+    void Dopasuj();
+
+protected:
+    void resizeEvent(QResizeEvent* E) override;
+    void showEvent(QShowEvent* E) override;
 };
 
 // The caption of an action as a person reads it: without the mnemonic marks.

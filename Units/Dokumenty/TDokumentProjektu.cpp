@@ -252,6 +252,8 @@ void TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
 
 bool TDokumentProjektu::MoznaCofnac() const { return FHistoria->Aktywna() && !FHistoria->Pusta(); }
 
+bool TDokumentProjektu::MoznaPonowic() const { return FHistoria->Aktywna() && FHistoria->MoznaPonowic(); }
+
 bool TDokumentProjektu::CzyZmieniono() const { return FProjekt->CzyZmieniono(); }
 
 int TDokumentProjektu::LiczbaStudni() const { return FProjekt->StudList()->Count(); }
@@ -831,6 +833,22 @@ bool TDokumentProjektu::Cofnij() {
     return true;
 }
 
+bool TDokumentProjektu::Ponow() {
+    WymagajWolnego();
+    Loguj("Ponow");
+    const TStanProjektuPtr stan = FHistoria->NastepnyStan();
+    if (!stan) return false;
+    try {
+        Przywroc(*stan);
+    } catch (const EReadError& E) {
+        throw EReadError(QStringLiteral("Nie można odtworzyć cofniętego stanu: ") + E.Message());
+    }
+    FHistoria->PonowStan();
+    FProjekt->UstawCzyZmieniono(true);
+    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+    return true;
+}
+
 void TDokumentProjektu::WlaczHistorie() {
     if (!FHistoria->Aktywna()) FHistoria->Aktywuj(FProjekt.get());
 }
@@ -853,29 +871,60 @@ void TDokumentProjektu::PrzebudujStudnie(const QList<int>& AIndeksy) {
 }
 
 TDokumentProjektu::TPrzebudowa TDokumentProjektu::PrzygotujPrzebudowe(const QList<int>& AIndeksy, bool ATylkoZSieci) const {
+    return Przygotuj(AIndeksy, ATylkoZSieci, {});
+}
+
+TDokumentProjektu::TPrzebudowa TDokumentProjektu::PrzygotujZmiane(const QList<int>& AIndeksy, const TZmianaParametrow& AZmiana) const {
+    if (AZmiana.LiczbaSztuk && (*AZmiana.LiczbaSztuk < 1 || *AZmiana.LiczbaSztuk > MaksIloscWSiatce))
+        throw EOdmowaDokumentu(QStringLiteral("Ilość musi być liczbą od 1 do %1").arg(MaksIloscWSiatce));
+    QList<int> zmieniane;
+    for (int i : AIndeksy) {
+        const TStudnia& s = Wymagaj(i);
+        if ((AZmiana.Typ && *AZmiana.Typ != s.TypStudni()) || (AZmiana.Klasa && *AZmiana.Klasa != s.KlasaZwienczenia()) ||
+            (AZmiana.LiczbaSztuk && *AZmiana.LiczbaSztuk != s.LiczbaSztuk()))
+            zmieniane << i;
+    }
+    return Przygotuj(zmieniane, false, AZmiana);
+}
+
+TDokumentProjektu::TPrzebudowa TDokumentProjektu::Przygotuj(const QList<int>& AIndeksy, bool ATylkoZSieci, const TZmianaParametrow& AZmiana) const {
     WymagajWolnego();
     TPrzebudowa w;
     TBudowaZSieci budowa;
     const TRegulyPolaczen reguly = TRegulyPolaczen::Domyslne();
     TPartiaKatalogu partia(KatalogModelu());
+    // A new count alone changes no part of a well.
+    const bool buduj = !AZmiana.LiczbaSztuk || AZmiana.Typ || AZmiana.Klasa;
     for (int i : AIndeksy) {
         const TStudnia& s = Wymagaj(i);
         if (std::any_of(w.FNowe.begin(), w.FNowe.end(), [&](const TPrzebudowa::TNowa& N) { return N.Indeks == i; })) continue;
         if (ATylkoZSieci && !s.WezelSieci()) continue;
         try {
             TOwned<TStudnia> n;
-            if (s.WezelSieci()) {
-                n = budowa.Zbuduj(s, *s.WezelSieci(), reguly).Studnia;
+            if (!buduj) {
+                n.reset(new TStudnia(nullptr));
+                n->Assign(&s);
+                n->SetLiczbaSztuk(*AZmiana.LiczbaSztuk);
+            } else if (s.WezelSieci()) {
+                // The pipes decide the parts for the type and class asked for.
+                TStudnia wzor(nullptr);
+                wzor.Assign(&s);
+                if (AZmiana.Typ) wzor.UstawTypStudni(*AZmiana.Typ);
+                if (AZmiana.Klasa) wzor.UstawKlasaZwienczenia(*AZmiana.Klasa);
+                if (AZmiana.LiczbaSztuk) wzor.SetLiczbaSztuk(*AZmiana.LiczbaSztuk);
+                n = budowa.Zbuduj(wzor, *s.WezelSieci(), reguly).Studnia;
             } else {
                 TParametryStudni p;
                 p.Nazwa = s.Nazwa();
-                p.Typ = s.TypStudni();
-                p.Klasa = s.KlasaZwienczenia();
+                p.Typ = AZmiana.Typ.value_or(s.TypStudni());
+                p.Klasa = AZmiana.Klasa.value_or(s.KlasaZwienczenia());
                 p.RzTerenuM = s.RzTerenuM();
                 p.RzDnaM = s.RzDnaM();
-                p.LiczbaSztuk = s.LiczbaSztuk();
+                p.LiczbaSztuk = AZmiana.LiczbaSztuk.value_or(s.LiczbaSztuk());
                 n = GenerujStudniePredef(p);
             }
+            // The well's own water table is the user's, not the generator's or the pipes'.
+            n->UstawRzWodyM(s.RzWodyM());
             w.FCenaPrzed += CenaKatalogowa(s);
             w.FCenaPo += CenaKatalogowa(*n);
             w.FNowe.push_back({i, s.Rewizja(), std::move(n)});

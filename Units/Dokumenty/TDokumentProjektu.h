@@ -116,6 +116,8 @@ public:
     const THistoria& Historia() const { return *FHistoria; }
     // Undo is possible: the switch is on and a previous state is kept.
     bool MoznaCofnac() const;
+    // Redo is possible: something was undone and no command has run since.
+    bool MoznaPonowic() const;
     bool CzyZmieniono() const;
     int LiczbaStudni() const;
     TStudnia* Studnia(int AIndeks) const;
@@ -221,6 +223,9 @@ public:
 
     // The previous state; false when there is none.
     bool Cofnij();
+    // The state the last undo left, put back; false when there is none (any command since
+    // clears it).
+    bool Ponow();
     // Recording starts from the current state when undo was switched on after the document was
     // made (the switch is off at every start until the options turn it on).
     void WlaczHistorie();
@@ -257,6 +262,17 @@ public:
         double FCenaPo = 0;
     };
     TPrzebudowa PrzygotujPrzebudowe(const QList<int>& AIndeksy, bool ATylkoZSieci) const;
+    // What a change of several wells at once sets; what is not given stays as each well has it.
+    struct TZmianaParametrow {
+        std::optional<TTypStudni> Typ;
+        std::optional<TKlasaZwienczenia> Klasa;
+        std::optional<int> LiczbaSztuk;
+    };
+    // The given wells with the change made, prepared as a rebuild (Przebuduj puts them in as one
+    // undo step): a new type or class builds the well again (a network well from its pipes,
+    // another by the generator for its height); a new count alone keeps its parts. Wells that
+    // already have what the change sets are left out. Counts outside 1..20 are refused.
+    TPrzebudowa PrzygotujZmiane(const QList<int>& AIndeksy, const TZmianaParametrow& AZmiana) const;
     void Przebuduj(TPrzebudowa& APrzebudowa);
     // A well's list price: each element's catalogue price times its pieces, times the copies.
     static double CenaKatalogowa(const TStudnia& AStudnia);
@@ -298,6 +314,7 @@ private:
     // EOdmowaDokumentu when ANowe more wells would exceed what a project may hold.
     void SprawdzMiejsce(int ANowe) const;
     int DodajStudnie(const QList<const TStudnia*>& AKopie, const char* ANazwa);
+    TPrzebudowa Przygotuj(const QList<int>& AIndeksy, bool ATylkoZSieci, const TZmianaParametrow& AZmiana) const;
 
     TOwned<TProjekt> FProjekt;
     std::unique_ptr<THistoria> FHistoria;

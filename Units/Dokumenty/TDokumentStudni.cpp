@@ -379,12 +379,22 @@ std::optional<TWyporStudni> TDokumentStudni::Wypor(const TRegulyWyporu& AReguly)
     return TWyporStudni::Oblicz(*s, AReguly);
 }
 
+bool TDokumentStudni::MoznaPonowic() const { return FHistoria->Aktywna() && FHistoria->MoznaPonowic(); }
+
 bool TDokumentStudni::Cofnij() {
     Loguj("Cofnij");
-    TOwned<TComponent> c = FHistoria->Cofnij();
-    auto* s = dynamic_cast<TStudnia*>(c.get());
+    return Przywroc(FHistoria->Cofnij());
+}
+
+bool TDokumentStudni::Ponow() {
+    Loguj("Ponow");
+    return Przywroc(FHistoria->Ponow());
+}
+
+bool TDokumentStudni::Przywroc(TOwned<TComponent> AStan) {
+    auto* s = dynamic_cast<TStudnia*>(AStan.get());
     if (!s) return false;
-    c.release();
+    AStan.release();
     Przyjmij(TOwned<TStudnia>(s));
     FStudnia->UstawCzyZmieniono(true);
     Q_EMIT Zmieniono(TZmianaStudni::Studnia);

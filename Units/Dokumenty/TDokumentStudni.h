@@ -44,6 +44,7 @@ public:
     // Index of the edited well in the project, -1 for a new one.
     int NawIndeks() const { return FNawIndeks; }
     bool MoznaCofnac() const;
+    bool MoznaPonowic() const;
     bool CzyZmieniono() const;
 
     // An element chosen from the catalogue (or a custom order filled in): an accessory joins the
@@ -103,6 +104,8 @@ public:
     std::optional<TWyporStudni> Wypor(const TRegulyWyporu& AReguly) const;
 
     bool Cofnij();
+    // What the last undo took back, put back; false when nothing was undone since the last change.
+    bool Ponow();
 
     // Into the project: overwrites the edited well, or appends a new one and edits that from now
     // on. Nothing without a project document.
@@ -127,6 +130,8 @@ private:
     // A fresh copy from the project's well (or an empty well) with a new history.
     void Wczytaj(int AIndeks, const QString& ANazwa);
     void Przyjmij(TOwned<TStudnia> AStudnia);
+    // A state of the history (undo, redo) becomes the copy; false for none.
+    bool Przywroc(TOwned<TComponent> AStan);
 
     TDokumentProjektu* FProjekt;
     TOwned<TStudnia> FStudnia;

@@ -50,6 +50,8 @@ void THistoria::DodajStan(TStanProjektuPtr AStan) {
 }
 
 void THistoria::Dolacz(TKrok AKrok) {
+    // A new change: what was undone can no longer be redone on top of it.
+    FCofniete.clear();
     FKolejka.push_back(std::move(AKrok));
     FBajty += FKolejka.back().Bajty();
     if (static_cast<int>(FKolejka.size()) > DlugoscKolejki) {
@@ -96,13 +98,46 @@ TStanProjektuPtr THistoria::CofnijStan() {
 void THistoria::Wyczysc() {
     if (FAktywna && Wlaczona()) {
         FKolejka.clear();
+        FCofniete.clear();
         FBajty = 0;
     }
 }
 
 void THistoria::UsunNajnowszy() {
     FBajty -= FKolejka.back().Bajty();
+    FCofniete.push_back(std::move(FKolejka.back()));
     FKolejka.pop_back();
+}
+
+void THistoria::PrzywrocCofniety() {
+    FKolejka.push_back(std::move(FCofniete.back()));
+    FCofniete.pop_back();
+    FBajty += FKolejka.back().Bajty();
+    FOstatniaOpearcja = htDodanyStan;
+}
+
+TOwned<TComponent> THistoria::Ponow() {
+    if (!FAktywna || !MoznaPonowic()) return {};
+    TOwned<TComponent> wynik;
+    try {
+        wynik.reset(FCofniete.back().Czytaj());
+    } catch (const EReadError& E) {
+        throw EReadError(QStringLiteral("Nie można odtworzyć cofniętego stanu: ") + E.Message());
+    }
+    PrzywrocCofniety();
+    return wynik;
+}
+
+TStanProjektuPtr THistoria::NastepnyStan() const {
+    if (!FAktywna || !MoznaPonowic()) return {};
+    return FCofniete.back().Stan();
+}
+
+TStanProjektuPtr THistoria::PonowStan() {
+    if (!FAktywna || !MoznaPonowic() || !FCofniete.back().Stan()) return {};
+    TStanProjektuPtr stan = FCofniete.back().Stan();
+    PrzywrocCofniety();
+    return stan;
 }
 
 void THistoria::UsunNajstarszy() {

@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 class THistoria {
 public:
@@ -36,6 +37,18 @@ public:
     TStanProjektuPtr PoprzedniStan() const;
     // Drops the newest state as Cofnij does and returns the one now newest (null: nothing to undo).
     TStanProjektuPtr CofnijStan();
+
+    // Redo: the states undone are kept, the last undone on top, until a new state is recorded.
+    // Ponow reads the state undone last as a new owner-less object and makes it the newest
+    // again; null when nothing was undone. A snapshot that cannot be read raises EReadError and
+    // leaves both queues as they were.
+    TOwned<TComponent> Ponow();
+    // For a project's history: the state a redo goes to, to be put back in place before
+    // PonowStan makes it the newest again; null when there is none.
+    TStanProjektuPtr NastepnyStan() const;
+    TStanProjektuPtr PonowStan();
+    // Something undone is kept (also while recording is suspended).
+    bool MoznaPonowic() const { return Wlaczona() && !FCofniete.empty(); }
     void Wyczysc();
     void Zatrzymaj();
     void Wznow();
@@ -66,9 +79,12 @@ private:
 
     void Dolacz(TKrok AKrok);
     void UsunNajstarszy();
+    // The newest step goes to the undone ones.
     void UsunNajnowszy();
+    void PrzywrocCofniety();
 
     std::deque<TKrok> FKolejka;
+    std::vector<TKrok> FCofniete;
     long long FBajty = 0;
     bool FAktywna = false;
     THistTypOperacji FOstatniaOpearcja = htStworzenie;

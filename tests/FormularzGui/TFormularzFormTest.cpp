@@ -290,9 +290,19 @@ TEST_F(Formularz, UndoStepsBackThroughTheEditsAndFollowsTheSwitch) {
     o.Cofnij();
     EXPECT_DOUBLE_EQ(o.ElementTymczasowy().ParamNaZamowienie.H, 1000);
     EXPECT_FALSE(o.actCofnij->isEnabled());
-    // After undo the copy still records.
+    // Redo walks forward again, to the same states.
+    ASSERT_TRUE(o.actPonow->isEnabled());
+    EXPECT_EQ(o.actPonow->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    o.actPonow->trigger();
+    EXPECT_DOUBLE_EQ(o.ElementTymczasowy().ParamNaZamowienie.H, 2000);
+    EXPECT_EQ(Pole<QLineEdit>("Dlugosc")->text(), QStringLiteral("2,00 m"));
+    o.actPonow->trigger();
+    EXPECT_EQ(o.WybranyWiersz(), 1);
+    EXPECT_TRUE(o.actCofnij->isEnabled());
+    // After undo the copy still records, and what was undone is gone for good.
     Wpisz("Dlugosc", QStringLiteral("4"));
     EXPECT_TRUE(o.actCofnij->isEnabled());
+    EXPECT_FALSE(o.actPonow->isEnabled());
     THistoriaUstawienia::Wlaczona = false;
     Wpisz("Dlugosc", QStringLiteral("5"));
     EXPECT_FALSE(o.actCofnij->isEnabled());

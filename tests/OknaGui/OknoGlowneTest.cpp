@@ -16,6 +16,7 @@
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "WeWy/TWeWy.h"
 #include "Wstega/TWstega.h"
+#include "WstegaWOknie.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,16 @@ struct KomendaWstegi {
     int ikona;  // 32 large, 16 small
     QKeySequence skrot;
 };
+
+TEST_F(OknoGlowne, RibbonFitsTheWindowAtCommonWidths) {
+    for (const int szerokosc : {1366, 1600, 1920}) {
+        SCOPED_TRACE(szerokosc);
+        Okno().resize(szerokosc, 768);
+        Okno().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno()));
+        SprawdzWstegeWOknie(*Okno().Wstega(), Okno());
+    }
+}
 
 TEST_F(OknoGlowne, RibbonLaysOutEveryProgramCommandInItsGroupWithItsCaptionAsAccessibleName) {
     const KomendaWstegi komendy[] = {

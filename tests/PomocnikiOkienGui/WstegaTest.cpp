@@ -59,7 +59,7 @@ TEST(Wstega, ButtonsShareTheActionsStateAndNameAndSmallOnesStackThreeToAColumn) 
 
 // A window narrower than a page keeps every caption whole: long ones of large buttons take two
 // lines, and the page scrolls sideways instead of squeezing the buttons.
-TEST(Wstega, CaptionsStayWholeInANarrowWindowAndThePageScrolls) {
+TEST(Wstega, CaptionsStayWholeAndGroupsShrinkInANarrowWindowBeforeThePageScrolls) {
     TWstega w;
     QAction dlugie[] = {QAction(QStringLiteral("Dodaj studzienkę predefiniowaną")), QAction(QStringLiteral("Nowa studzienka")),
                         QAction(QStringLiteral("Importuj listę studni")), QAction(QStringLiteral("Zamknij projekt"))};
@@ -67,7 +67,7 @@ TEST(Wstega, CaptionsStayWholeInANarrowWindowAndThePageScrolls) {
     TStronaWstegi* s = w.DodajStrone(QStringLiteral("Projekt"));
     for (QAction& a : dlugie) s->DodajGrupe(a.text())->DodajDuzy(&a);
     s->DodajGrupe(QStringLiteral("Małe"))->DodajMaly(&krotkie);
-    w.resize(300, w.height());
+    w.resize(1200, w.height());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
@@ -83,6 +83,15 @@ TEST(Wstega, CaptionsStayWholeInANarrowWindowAndThePageScrolls) {
     }
     QToolButton* maly = w.Przycisk(&krotkie);
     EXPECT_GE(maly->width(), maly->sizeHint().width());
+
+    // Too narrow even for the groups folded: nothing is cut, the page scrolls.
+    w.resize(300, w.height());
+    QApplication::processEvents();
+    for (TGrupaWstegi* g : s->Grupy()) {
+        EXPECT_NE(g->Poziom(), TPoziomGrupy::Pelny) << g->Tytul().toStdString();
+        for (const QToolButton* b : g->findChildren<QToolButton*>())
+            if (b->isVisible()) EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    }
     auto* przewijanie = qobject_cast<QScrollArea*>(w.currentWidget());
     ASSERT_NE(przewijanie, nullptr);
     EXPECT_GT(przewijanie->horizontalScrollBar()->maximum(), 0);
@@ -93,6 +102,8 @@ TEST(Wstega, CaptionsStayWholeInANarrowWindowAndThePageScrolls) {
     EXPECT_GT(przewijanie->horizontalScrollBar()->value(), 0);
 
     // A caption that changes is laid out again.
+    w.resize(1200, w.height());
+    QApplication::processEvents();
     dlugie[1].setText(QStringLiteral("Nowa studzienka z katalogu"));
     EXPECT_EQ(w.Przycisk(&dlugie[1])->text().count(QLatin1Char('\n')), 1);
     EXPECT_TRUE(w.Przycisk(&dlugie[1])->text().startsWith(QStringLiteral("Nowa studzienka")));

@@ -598,6 +598,22 @@ TEST_F(EdytorStudni, MovingUpAndDownFollowsTheGridOrderAndUndoes) {
     FOkno->actCofnij->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), przed);
     EXPECT_FALSE(FOkno->actCofnij->isEnabled());
+
+    // One undo too many is one redo away; a new change ends the redo.
+    ASSERT_TRUE(FOkno->actPonow->isEnabled());
+    EXPECT_TRUE(FOkno->MenuEdytuj()->actions().contains(FOkno->actPonow));
+    EXPECT_EQ(FOkno->actPonow->shortcuts().size(), 2);
+    FOkno->actPonow->trigger();
+    EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
+    EXPECT_TRUE(FOkno->actPonow->isEnabled());
+    FOkno->actPonow->trigger();
+    EXPECT_EQ(Indeksy(S().Elementy()), przed);
+    EXPECT_FALSE(FOkno->actPonow->isEnabled());
+    FOkno->actCofnij->trigger();
+    EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
+    g->setCurrentIndex(g->model()->index(0, 2));
+    FOkno->actPrzesunWDol->trigger();
+    EXPECT_FALSE(FOkno->actPonow->isEnabled());
 }
 
 TEST_F(EdytorStudni, TypeAndClassChangesAskOnlyWhenElementsGoAndRefillTheTabs) {
