@@ -11,7 +11,7 @@
 #include "Encje/TStudnia.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TZakladkaStudni.h"
 #include "Projekt/TProjektForm.h"

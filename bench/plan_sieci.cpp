@@ -10,7 +10,7 @@
 #include "Helpers/TListyIkon.h"
 #include "Import/TImportSieci.h"
 #include "Import/TStudnieZSieci.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
 #include "Projekt/TZakladkaSieci.h"

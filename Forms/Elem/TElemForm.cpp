@@ -7,7 +7,7 @@
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelTabeli.h"
 #include "Obr/TObrForm.h"
 #include "Platforma/Wyjatek.h"

@@ -6,7 +6,7 @@
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Main/TOknoProjektu.h"
 #include "Main/TPasekPracy.h"
 #include "Main/TProsteOknoProjektu.h"

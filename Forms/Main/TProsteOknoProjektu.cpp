@@ -5,7 +5,7 @@
 #include "Encje/TStudnia.h"
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcja.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Modele/TModelTabeli.h"
 #include "Platforma/Wyjatek.h"

@@ -23,7 +23,7 @@
 #include "Helpers/TSystemHelpers.h"
 #include "Import/TImportListyStudni.h"
 #include "Logi/TLog.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Main/TPasekPracy.h"
 #include "Modele/TModelSortowany.h"
 #include "Modele/TModelTabeli.h"

@@ -16,7 +16,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Logi/TLog.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Modele/TModelTabeli.h"
 #include "Platforma/Wyjatek.h"

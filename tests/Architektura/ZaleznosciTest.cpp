@@ -1,10 +1,12 @@
-// The unit families of the core depend on each other in one direction only: the model knows
-// neither the database nor the project file, and no circle of includes joins two families.
+// The unit families depend on each other in one direction only: the model knows neither the
+// database nor the project file, no circle of includes joins two families anywhere in the tree
+// (Units, Forms, Cli, tools, each folder a family), and a lower layer never includes a higher one.
 #include "Instalacja.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,25 +15,59 @@
 
 namespace {
 
-QString FolderUnits() { return QDir(TInstalacjaTestowa::ZrodlaDanych() + QStringLiteral("/../Units")).absolutePath(); }
+QString Korzen() { return QDir(TInstalacjaTestowa::ZrodlaDanych() + QStringLiteral("/..")).absolutePath(); }
+QString FolderUnits() { return Korzen() + QStringLiteral("/Units"); }
 
-// Family of a file ("Encje" for Units/Encje/TStudnia/Sprawdzenia.cpp) and of an include.
-QString Rodzina(const QString& AWzgledna) { return AWzgledna.section(QLatin1Char('/'), 0, 0); }
+// The layers from the bottom: Units, then the windows, then the front ends over both.
+const QStringList& Warstwy() {
+    static const QStringList w{QStringLiteral("Units"), QStringLiteral("Forms"), QStringLiteral("Cli"), QStringLiteral("tools")};
+    return w;
+}
+int Poziom(const QString& AWarstwa) { return AWarstwa == QLatin1String("tools") ? 2 : static_cast<int>(Warstwy().indexOf(AWarstwa)); }
 
-// File -> its quoted includes, for every source of the core.
+// Family of a file relative to the tree ("Units/Encje" for Units/Encje/TStudnia/Sprawdzenia.cpp,
+// "Forms" for Forms/main.cpp).
+QString Rodzina(const QString& AWzgledna) {
+    const QStringList c = AWzgledna.split(QLatin1Char('/'));
+    return c.size() > 2 ? c[0] + QLatin1Char('/') + c[1] : c[0];
+}
+
+// File (relative to the tree) -> the files its quoted includes name, for every source of the tree.
+// An include is looked up beside the file, then in the file's own layer, then in Units, then in
+// the other layers (which a lower layer must never reach).
 QMap<QString, QStringList> Wlaczenia() {
     static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"), QRegularExpression::MultilineOption);
+    const QDir korzen(Korzen());
+    QMap<QString, QStringList> surowe;
+    for (const QString& warstwa : Warstwy()) {
+        QDirIterator it(korzen.filePath(warstwa), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString plik = it.next();
+            QFile f(plik);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QString tekst = QString::fromUtf8(f.readAll());
+            QStringList l;
+            for (auto m = include.globalMatch(tekst); m.hasNext();) l << m.next().captured(1);
+            surowe.insert(korzen.relativeFilePath(plik), l);
+        }
+    }
     QMap<QString, QStringList> w;
-    const QDir korzen(FolderUnits());
-    QDirIterator it(korzen.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString plik = it.next();
-        QFile f(plik);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString tekst = QString::fromUtf8(f.readAll());
+    for (auto it = surowe.begin(); it != surowe.end(); ++it) {
+        const QString warstwa = it.key().section(QLatin1Char('/'), 0, 0);
         QStringList l;
-        for (auto m = include.globalMatch(tekst); m.hasNext();) l << m.next().captured(1);
-        w.insert(korzen.relativeFilePath(plik), l);
+        for (const QString& i : it.value())
+            for (const QString& kandydat : QStringList{QDir::cleanPath(QFileInfo(it.key()).path() + QLatin1Char('/') + i),
+                                                       warstwa + QLatin1Char('/') + i, QStringLiteral("Units/") + i} +
+                                               [&] {
+                                                   QStringList reszta;
+                                                   for (const QString& inna : Warstwy()) reszta << inna + QLatin1Char('/') + i;
+                                                   return reszta;
+                                               }())
+                if (surowe.contains(kandydat)) {
+                    l << kandydat;
+                    break;
+                }
+        w.insert(it.key(), l);
     }
     return w;
 }
@@ -40,19 +76,20 @@ TEST(Zaleznosci, TheModelIncludesNeitherTheDatabaseNorTheProjectFile) {
     const auto w = Wlaczenia();
     ASSERT_GT(w.size(), 50) << FolderUnits().toStdString();
     for (auto it = w.begin(); it != w.end(); ++it) {
-        if (Rodzina(it.key()) != QLatin1String("Encje")) continue;
+        if (Rodzina(it.key()) != QLatin1String("Units/Encje")) continue;
         for (const QString& i : it.value())
-            EXPECT_FALSE(i.startsWith(QLatin1String("Dane/")) || i.startsWith(QLatin1String("WeWy/")))
+            EXPECT_FALSE(i.startsWith(QLatin1String("Units/Dane/")) || i.startsWith(QLatin1String("Units/WeWy/")))
                 << it.key().toStdString() << " includes " << i.toStdString();
     }
 }
 
-TEST(Zaleznosci, NoCircleJoinsTwoUnitFamilies) {
+TEST(Zaleznosci, NoCircleJoinsTwoFamiliesAnywhereInTheTree) {
     const auto w = Wlaczenia();
     QMap<QString, QSet<QString>> graf;
     for (auto it = w.begin(); it != w.end(); ++it)
         for (const QString& i : it.value())
-            if (Rodzina(i) != Rodzina(it.key()) && w.contains(i)) graf[Rodzina(it.key())].insert(Rodzina(i));
+            if (Rodzina(i) != Rodzina(it.key())) graf[Rodzina(it.key())].insert(Rodzina(i));
+    ASSERT_TRUE(graf.contains(QStringLiteral("Forms/Main"))) << "the windows' families were not read";
     // Depth-first search; a grey family reached again closes a circle.
     QMap<QString, int> kolor;
     QStringList sciezka;
@@ -70,6 +107,14 @@ TEST(Zaleznosci, NoCircleJoinsTwoUnitFamilies) {
     };
     for (const QString& r : graf.keys())
         if (kolor.value(r) == 0) odwiedz(r);
+}
+
+TEST(Zaleznosci, ALowerLayerNeverIncludesAHigherOne) {
+    const auto w = Wlaczenia();
+    for (auto it = w.begin(); it != w.end(); ++it)
+        for (const QString& i : it.value())
+            EXPECT_LE(Poziom(i.section(QLatin1Char('/'), 0, 0)), Poziom(it.key().section(QLatin1Char('/'), 0, 0)))
+                << it.key().toStdString() << " includes " << i.toStdString();
 }
 
 }  // namespace

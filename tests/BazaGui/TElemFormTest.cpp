@@ -5,7 +5,7 @@
 #include "Elem/TElemForm.h"
 #include "Helpers/TInterakcja.h"
 #include "Main/TFormMain.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Main/TOknaProgramu.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"

@@ -8,7 +8,7 @@
 #include "Encje/TStudnia.h"
 #include "Helpers/TInterakcja.h"
 #include "Main/TFormMain.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Main/TProsteOknoProjektu.h"
 #include "OknoKoncowe/TOknoKoncowe.h"
 #include "OProgramie/TOProgramieForm.h"

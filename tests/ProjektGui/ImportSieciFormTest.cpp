@@ -10,7 +10,7 @@
 #include "Projekt/TZakladkaStudni.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Projekt/TImportSieciForm.h"
 #include "Wymiana/TEksportSWMM.h"
 #include "Projekt/TProjektForm.h"

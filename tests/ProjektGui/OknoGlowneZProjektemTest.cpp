@@ -9,7 +9,7 @@
 #include "Elem/TElemForm.h"
 #include "Main/TFormMain.h"
 #include "Main/TOknaProgramu.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Main/TPasekPracy.h"
 #include "Projekt/TProjektForm.h"
 #include "Studnia/TStudniaForm.h"

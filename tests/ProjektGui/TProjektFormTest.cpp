@@ -10,7 +10,7 @@
 #include "Dokumenty/TSchowekStudni.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Main/TPasekPracy.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"

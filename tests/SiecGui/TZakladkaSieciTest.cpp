@@ -9,7 +9,7 @@
 #include "Helpers/TListyIkon.h"
 #include "Import/TImportSieci.h"
 #include "Import/TStudnieZSieci.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProfilForm.h"
 #include "Projekt/TProjektForm.h"

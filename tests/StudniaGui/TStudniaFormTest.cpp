@@ -14,7 +14,7 @@
 #include "Helpers/TListyIkon.h"
 #include "Formularz/TFormularzForm.h"
 #include "Helpers/TSiatkaKinet.h"
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 #include "Projekt/TProjektForm.h"
 #include "Studnia/TRzutStudni.h"
 #include "CzytnikObcy.h"

@@ -1,4 +1,4 @@
-#include "Main/TKomendyProgramu.h"
+#include "Wstega/TKomendyProgramu.h"
 
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TListyIkon.h"
