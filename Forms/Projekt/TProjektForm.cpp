@@ -73,6 +73,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -165,8 +166,16 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     FZakladki->addTab(FZestawienie = new TZakladkaZestawienia(*this), QStringLiteral("Zbiorcze zestawienie elementów"));
     FZakladki->addTab(FSpecyfikacja = new TZakladkaSpecyfikacji(*this), QStringLiteral("Szczegółowy wykaz elementów"));
     FZakladki->addTab(FFormularze = new TZakladkaFormularzy(*this), QStringLiteral("Zestawienie formularzy"));
-    FZakladki->addTab(FDane = new TZakladkaDanych(*this), QStringLiteral("Dane projektu"));
-    FZakladki->addTab(FOptymalizacja = new TZakladkaOptymalizacji(*this), QStringLiteral("Optymalizacja"));
+    // The form-like tabs scroll rather than make the window taller than a 768-pixel screen.
+    const auto przewijana = [](QWidget* AZakladka) {
+        auto* obszar = new QScrollArea();
+        obszar->setWidgetResizable(true);
+        obszar->setFrameShape(QFrame::NoFrame);
+        obszar->setWidget(AZakladka);
+        return obszar;
+    };
+    FZakladki->addTab(przewijana(FDane = new TZakladkaDanych(*this)), QStringLiteral("Dane projektu"));
+    FZakladki->addTab(przewijana(FOptymalizacja = new TZakladkaOptymalizacji(*this)), QStringLiteral("Optymalizacja"));
     FZakladki->addTab(FRabaty = new TZakladkaRabatow(*this), QStringLiteral("Rabaty / Opcje"));
     FZakladki->setTabVisible(FZakladki->addTab(new TZakladkaSieci(*this), QStringLiteral("Sieć")), false);
     pion->addWidget(FZakladki, 1);

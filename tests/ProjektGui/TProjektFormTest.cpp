@@ -1729,3 +1729,13 @@ TEST_F(OknoProjektu, TheCoordinateSystemIsChosenOrTyped) {
 }
 
 }  // namespace
+
+// A 1366 x 768 laptop shows the whole window, the totals under the wells grid included: the
+// form-like tabs scroll instead of setting the window's height.
+TEST_F(OknoProjektu, FitsASmallLaptopScreen) {
+    TProjektForm& o = Okno();
+    const QSize min = o.minimumSizeHint();
+    EXPECT_LE(min.width(), 1366);
+    // Room left for a title bar and a task bar.
+    EXPECT_LE(min.height(), 768 - 80);
+}
