@@ -271,7 +271,8 @@ bool TRysunekRzutu::ZapiszPdf(const QString& APlik, QString* ABlad) const {
 TWidokRzutu::TWidokRzutu(QWidget* Rodzic) : QWidget(Rodzic) {
     setObjectName(QStringLiteral("RzutStudni"));
     setAccessibleName(QStringLiteral("Rzut studzienki"));
-    setMinimumSize(220, 220);
+    // Low enough for the editor to fit a 768-pixel screen; the drawing scales to any height.
+    setMinimumSize(220, 110);
 }
 
 void TWidokRzutu::Ustaw(const TRzutStudni& ARzut) {

@@ -41,6 +41,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -546,7 +548,16 @@ QWidget* TStudniaForm::ZbudujPanelStudni() {
     pola->addLayout(formularz);
     pola->addStretch(1);
     pasekPoziom->addLayout(pola);
-    poziom->addWidget(pasek);
+    // The height fields scroll on a short screen rather than make the editor taller than it.
+    auto* przewijanie = new QScrollArea(panel);
+    przewijanie->setObjectName(QStringLiteral("PrzewijaniePaskaWysokosci"));
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setWidget(pasek);
+    przewijanie->setMinimumWidth(pasek->sizeHint().width() + przewijanie->verticalScrollBar()->sizeHint().width());
+    przewijanie->setMinimumHeight(120);
+    poziom->addWidget(przewijanie);
 
     // The catalogue's drawing of the well type with its choice.
     auto* rysunki = new QVBoxLayout;
@@ -554,7 +565,7 @@ QWidget* TStudniaForm::ZbudujPanelStudni() {
     FRysunek->setObjectName(QStringLiteral("Rysunek"));
     FRysunek->setToolTip(QStringLiteral("Powiększ"));
     FRysunek->setAlignment(Qt::AlignCenter);
-    FRysunek->setMinimumSize(160, 160);
+    FRysunek->setMinimumSize(160, 110);
     FRysunek->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     FRysunek->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #c8d0d8; }"));
     FRysunek->installEventFilter(this);

@@ -1037,3 +1037,12 @@ TEST_F(EdytorStudni, TheUpliftPanelShowsTheFiguresAndTakesTheWellsOwnWaterTable)
 }
 
 }  // namespace
+
+// A 1366 x 768 laptop shows the whole editor: its panels shrink, the height fields scroll.
+TEST_F(EdytorStudni, FitsASmallLaptopScreen) {
+    TStudniaForm& o = Okno(0);
+    const QSize min = o.minimumSizeHint();
+    EXPECT_LE(min.width(), 1366);
+    // Room left for a title bar and a task bar.
+    EXPECT_LE(min.height(), 768 - 80);
+}
