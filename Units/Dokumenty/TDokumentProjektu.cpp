@@ -456,8 +456,10 @@ void TDokumentProjektu::KasujWszystkieStudnie() {
 
 int TDokumentProjektu::DuplikujStudnie(int AIndeks) {
     const TStudnia& s = Wymagaj(AIndeks);
+    // Two wells of one name would be told apart by nobody: the copy gets a free one.
+    const QString nazwa = FProjekt->StudList()->DajWolnaNazweKopii(s.Nazwa());
     Operacja("DuplikujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        NowaStudnia(s, AIndeks);
+        NowaStudnia(s, AIndeks)->SetNazwa(nazwa);
         return true;
     });
     return AIndeks;

@@ -90,6 +90,8 @@ private:
     QString DoCSV(const TArkusz& Arkusz) const;
     static QString DoXLS(const QString& NazwaArkusza, const TArkusz& Arkusz);
     static QByteArray DoXLSX(const QString& NazwaArkusza, const TArkusz& Arkusz);
+    // The number a workbook cell stores: rounded to what its unit means.
+    static double Zaokraglona(const TKomorka& K);
 
     static TKomorka Tekst(const QString& ATekst) { return {ATekst, 0, -1}; }
     static TKomorka Liczba(double ALiczba, int AMiejsca, TJednostka AJednostka = jSztuki) {

@@ -8,6 +8,7 @@
 #include "Encje/TWyporStudni.h"
 
 #include "Eksport/PoleCsv.h"
+#include "Helpers/FormyLiczby.h"
 
 #include <QLocale>
 
@@ -200,10 +201,10 @@ TRekordRaportu RekordFormularza(const TElement* E, int ALp) {
     case tfRozprezne:
         f[QStringLiteral("RurTloczSrednica")] = Mm(p.RozpSrednicaKinetyTlocz);
         f[QStringLiteral("RurTloczMaterial")] = p.RozpMaterialKinetyTlocz;
-        f[QStringLiteral("RurTloczKat")] = QString::number(p.RozpKatKinetyTlocz) + QStringLiteral("°");
+        f[QStringLiteral("RurTloczKat")] = ZeStopniami(QString::number(p.RozpKatKinetyTlocz));
         f[QStringLiteral("RurGrawSrednica")] = Mm(p.RozpSrednicaKinetyGraw);
         f[QStringLiteral("RurGrawMaterial")] = p.RozpMaterialKinetyGraw;
-        f[QStringLiteral("RurGrawKat")] = QString::number(p.RozpKatKinetyGraw) + QStringLiteral("°");
+        f[QStringLiteral("RurGrawKat")] = ZeStopniami(QString::number(p.RozpKatKinetyGraw));
         break;
     case tfBrak:
         break;
