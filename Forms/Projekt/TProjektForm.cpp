@@ -396,7 +396,8 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     connect(cbWyzwalanie, &QComboBox::activated, this, &TProjektForm::UstawWyzwalanieOptymalizacji);
     TGrupaWstegi* import = projekt->DodajGrupe(QStringLiteral("Import"));
     import->DodajDuzy(actImportuj);
-    DodajPoleceniaSieci(*this, *import, FSrodowisko.Interakcja, ik, FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString());
+    DodajPoleceniaSieci(*this, *import, FSrodowisko.Interakcja, ik, FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString(),
+                        FSrodowisko.Zmienne);
     projekt->DodajGrupe(QStringLiteral("Formularze"))->DodajDuzy(actZobaczFormularze);
     projekt->DodajGrupe(QStringLiteral("Wyjście"))->DodajDuzy(actZamknijProjekt);
 
