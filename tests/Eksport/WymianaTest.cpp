@@ -283,12 +283,14 @@ TEST_F(Wymiana, IfcKomoraNaStudnieZBrylaIElementami) {
     EXPECT_EQ(kineta.value(QStringLiteral("Cena netto")).toDouble(), 900);
     EXPECT_EQ(k.value(QStringLiteral("ilosci")).toArray().size(), 2);
 
-    // The stack at its depths below the ground: the cover on top, the channel base under it.
+    // The stack at its depths below the ground; 0.51 m of parts in a 2.50 m well stand on its
+    // bottom level, the gap above them.
     const QJsonArray bryly = k.value(QStringLiteral("bryly")).toArray();
     ASSERT_EQ(bryly.size(), 2);
     EXPECT_NEAR(bryly[0][QStringLiteral("wysokosc")].toDouble(), 0.4, 1e-9);
+    EXPECT_NEAR(bryly[0][QStringLiteral("z")].toDouble(), -2.39, 1e-9);
     EXPECT_NEAR(bryly[1][QStringLiteral("wysokosc")].toDouble(), 0.11, 1e-9);
-    EXPECT_NEAR(bryly[1][QStringLiteral("z")].toDouble(), -0.51, 1e-9);
+    EXPECT_NEAR(bryly[1][QStringLiteral("z")].toDouble(), -2.5, 1e-9);
 }
 
 // Names that break naive writers, in every format, read back by a reader of that format.
