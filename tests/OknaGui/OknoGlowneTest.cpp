@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -302,6 +305,18 @@ TEST_F(OknoGlowne, VersionLabelNamesTheVersionAndThePriceListDate) {
                                         "\"Studzienki kanalizacyjne\" z ") +
                              QLocale().toString(QDate(2026, 2, 15), QLocale::ShortFormat));
     EXPECT_TRUE(l->isVisible());
+    // A screen reader reaches it from the window, as a label reading the same text.
+    const std::function<QAccessibleInterface*(QAccessibleInterface*)> szukaj = [&](QAccessibleInterface* I) -> QAccessibleInterface* {
+        if (!I) return nullptr;
+        if (I->object() == l) return I;
+        for (int i = 0; i < I->childCount(); ++i)
+            if (QAccessibleInterface* z = szukaj(I->child(i))) return z;
+        return nullptr;
+    };
+    QAccessibleInterface* etykieta = szukaj(QAccessible::queryAccessibleInterface(&Okno()));
+    ASSERT_NE(etykieta, nullptr);
+    EXPECT_EQ(etykieta->role(), QAccessible::StaticText);
+    EXPECT_EQ(etykieta->text(QAccessible::Name), l->text());
 }
 
 TEST_F(OknoGlowne, MaximisingAProjectWindowHidesTheRibbonAndRestoringShowsIt) {
