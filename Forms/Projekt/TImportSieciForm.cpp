@@ -6,6 +6,7 @@
 
 #include "Projekt/TProjektForm.h"
 
+#include "Eksport/TEksport.h"
 #include "Eksport/TEksportSieci.h"
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Encje/TElemList.h"
@@ -512,7 +513,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
         Log().Add(QStringLiteral("EksportSieci"));
         try {
             const TEksportSieci e = TEksportSieci::Daj(*AOkno.Dokument().Projekt());
-            const QString nazwa = QDir(AFolder).filePath(AOkno.Dokument().Projekt()->Nazwa() + QStringLiteral(".xml"));
+            const QString nazwa = QDir(AFolder).filePath(TEksport::NazwaPlikuProjektu(AOkno.Dokument().Projekt()->Nazwa(), QStringLiteral("Sieć"), QStringLiteral("xml")));
             const QString plik = TImportSieciForm::WybierzPlik
                                      ? TImportSieciForm::WybierzPlik(true)
                                      : QFileDialog::getSaveFileName(&AOkno, QStringLiteral("Eksport sieci (LandXML)"), nazwa,

@@ -295,16 +295,11 @@ void TPodgladRaportu::PokazNumerStrony() {
 
 QString TPodgladRaportu::Proponowana(const QString& ARozszerzenie) const {
     const TDaneRaportu& d = FRender->Dane();
-    QString nazwa = d.DaneProjektu[QStringLiteral("Nazwa projektu")].trimmed();
-    nazwa = (nazwa.isEmpty() ? QString() : nazwa + QStringLiteral(" - ")) + DajOpisRaportu(d.Typ).Tytul;
-    // A name, never a path.
-    for (QChar& c : nazwa)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
     const QString plikProjektu = d.DaneProjektu[QStringLiteral("Nazwa Pliku")];
     const QString folder = !plikProjektu.isEmpty() && QFileInfo(plikProjektu).isAbsolute()
                                ? QFileInfo(plikProjektu).absolutePath()
                                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(nazwa + QLatin1Char('.') + ARozszerzenie);
+    return QDir(folder).filePath(TEksport::NazwaPlikuProjektu(d.DaneProjektu[QStringLiteral("Nazwa projektu")], DajOpisRaportu(d.Typ).Tytul, ARozszerzenie));
 }
 
 void TPodgladRaportu::Komunikat(const QString& ATekst, const QString& ATytul, bool ABlad) {

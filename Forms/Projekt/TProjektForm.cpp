@@ -67,6 +67,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -392,8 +393,8 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     opt->DodajPole(QStringLiteral("Obliczanie"), cbWyzwalanie);
     opt->DodajMaly(actPrzelicz);
     opt->DodajMaly(actWidokOpt);
-    connect(cbTryb, &QComboBox::activated, this, &TProjektForm::UstawTrybOptymalizacji);
-    connect(cbWyzwalanie, &QComboBox::activated, this, &TProjektForm::UstawWyzwalanieOptymalizacji);
+    connect(cbTryb, &QComboBox::activated, this, [this](int i) { UstawTrybOptymalizacji(i); });
+    connect(cbWyzwalanie, &QComboBox::activated, this, [this](int i) { UstawWyzwalanieOptymalizacji(i); });
     TGrupaWstegi* import = projekt->DodajGrupe(QStringLiteral("Import"));
     import->DodajDuzy(actImportuj);
     DodajPoleceniaSieci(*this, *import, FSrodowisko.Interakcja, ik, FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString(),
@@ -847,17 +848,28 @@ void TProjektForm::PrzeliczOptymalizacje() {
     Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(FPasekPracy->Wykonawca()); });
 }
 
-void TProjektForm::UstawTrybOptymalizacji(int Tryb) {
-    Polecenie("UstawTryb", [&] { FDokument->UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(Tryb)); }, TekstOptymalizacji);
+void TProjektForm::UstawTrybOptymalizacji(int Tryb, bool AWymuszona) {
+    Polecenie("UstawTryb", [&] { FDokument->UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(Tryb), AWymuszona); }, TekstOptymalizacji);
 }
 
-void TProjektForm::UstawWyzwalanieOptymalizacji(int Wyzwalanie) {
-    Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(Wyzwalanie)); },
+void TProjektForm::UstawWyzwalanieOptymalizacji(int Wyzwalanie, bool AWymuszona) {
+    Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(Wyzwalanie), AWymuszona); },
               TekstOptymalizacji);
 }
 
 void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
     if (!PotwierdzBledneStudnie()) return;
+    // The optimised wells list and summary read a current result: with the view off it is switched
+    // on through its toggle (a forced recalculation) for the report and off again afterwards. A
+    // run refused or stopped makes no report of an old result.
+    const bool przelacz = Optymalizowany && !FWidokOptymalizowany && (Typ == tzStudzienki || Typ == tzZestawienieElementow);
+    if (przelacz) {
+        actWidokOpt->trigger();
+        if (!FWidokOptymalizowany) return;
+    }
+    const auto wylacz = qScopeGuard([&] {
+        if (przelacz && FWidokOptymalizowany) actWidokOpt->trigger();
+    });
     Polecenie("RobRaport", [&] {
         const auto typ = static_cast<TTypZestawienia>(Typ);
         QList<int> kolejnosc;
@@ -979,30 +991,40 @@ void TProjektForm::Aktualizuj() {
 
 void TProjektForm::DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ) {
     QMenu* eksport = Menu->addMenu(Tytul);
-    eksport->addAction(QStringLiteral("xlsx (MS Excel)"), this, [this, Typ] { Eksport(Typ, teXLSX); });
-    eksport->addAction(QStringLiteral("xls (MS Excel 2003)"), this, [this, Typ] { Eksport(Typ, teXLS); });
+    eksport->addAction(QStringLiteral("xls (MS Excel)"), this, [this, Typ] { Eksport(Typ, teXLS); });
+    eksport->addAction(QStringLiteral("xlsx (MS Excel 2007)"), this, [this, Typ] { Eksport(Typ, teXLSX); });
     eksport->addAction(QStringLiteral("csv"), this, [this, Typ] { Eksport(Typ, teCSV); });
+}
+
+TTypUnitEksport TProjektForm::FormatEksportuDanych() const {
+    return FSrodowisko.Zmienne && FSrodowisko.Zmienne->Domysle.FormatEksportu == TEksport::Rozszerzenie(teXLSX) ? teXLSX : teXLS;
 }
 
 void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
     Log().Add(objectName() + QStringLiteral(": Eksport"));
     if (!PotwierdzBledneStudnie()) return;
     // The format asked for comes preselected; the filter chosen in the dialog decides what is written.
-    const QList<TTypUnitEksport> formaty{teXLSX, teXLS, teCSV};
-    const QStringList filtry{QStringLiteral("Excel (*.xlsx)"), QStringLiteral("Excel 2003 (*.xls)"), QStringLiteral("CSV (*.csv)")};
+    const QList<TTypUnitEksport> formaty{teXLS, teCSV, teXLSX};
+    const QStringList filtry{QStringLiteral("Excel (*.xls)"), QStringLiteral("CSV (*.csv)"), QStringLiteral("Excel 2007 (*.xlsx)")};
     int wybrany = static_cast<int>(formaty.indexOf(Format));
-    const QString plik = WybierzPlikEksportu(filtry, {QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("csv")}, wybrany);
+    const QString plik = WybierzPlikEksportu(DajOpisRaportu(Typ).Tytul, filtry,
+                                             {TEksport::Rozszerzenie(teXLS), TEksport::Rozszerzenie(teCSV), TEksport::Rozszerzenie(teXLSX)}, wybrany);
     if (plik.isEmpty()) return;
+    // The spreadsheet format chosen last is the next "Eksport danych"'s.
+    if (const TTypUnitEksport f = formaty.value(wybrany); f != teCSV && FSrodowisko.Zmienne && f != FormatEksportuDanych()) {
+        FSrodowisko.Zmienne->Domysle.FormatEksportu = TEksport::Rozszerzenie(f);
+        FSrodowisko.Zmienne->ZapiszDomyslne();
+    }
     ZapiszEksport(plik, [&] {
         FDokument->Projekt()->PrzeliczZestawienia();
         return TEksport(FDokument->Projekt(), FWidokOptymalizowany).DajPlik(Typ, formaty.value(wybrany));
     });
 }
 
-QString TProjektForm::WybierzPlikEksportu(const QStringList& Filtry, const QStringList& Rozszerzenia, int& Wybrany) {
+QString TProjektForm::WybierzPlikEksportu(const QString& ACo, const QStringList& Filtry, const QStringList& Rozszerzenia, int& Wybrany) {
     const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
     QString filtr = Filtry.value(Wybrany);
-    const QString nazwa = QStringLiteral("*.") + Rozszerzenia.value(Wybrany);
+    const QString nazwa = TEksport::NazwaPlikuProjektu(FDokument->Projekt()->Nazwa(), ACo, Rozszerzenia.value(Wybrany));
     QString plik = FSrodowisko.WybierzPlikEksportu
                        ? FSrodowisko.WybierzPlikEksportu(folder, nazwa, filtr)
                        : QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + nazwa, Filtry.join(QStringLiteral(";;")), &filtr,
@@ -1032,14 +1054,18 @@ void TProjektForm::EksportDlaProjektanta(TEksportProjektanta Rodzaj) {
     int wybrany = 0;
     QString plik;
     switch (Rodzaj) {
-    case TEksportProjektanta::Dxf: plik = WybierzPlikEksportu({QStringLiteral("Rysunek DXF (*.dxf)")}, {QStringLiteral("dxf")}, wybrany); break;
+    case TEksportProjektanta::Dxf:
+        plik = WybierzPlikEksportu(QStringLiteral("Rysunek"), {QStringLiteral("Rysunek DXF (*.dxf)")}, {QStringLiteral("dxf")}, wybrany);
+        break;
     case TEksportProjektanta::Ifc:
-        plik = WybierzPlikEksportu({QStringLiteral("Model IFC 4.3 (*.ifc)"), QStringLiteral("Model IFC4 (*.ifc)")},
+        plik = WybierzPlikEksportu(QStringLiteral("Model"), {QStringLiteral("Model IFC 4.3 (*.ifc)"), QStringLiteral("Model IFC4 (*.ifc)")},
                                    {QStringLiteral("ifc"), QStringLiteral("ifc")}, wybrany);
         break;
-    case TEksportProjektanta::Swmm: plik = WybierzPlikEksportu({QStringLiteral("Model SWMM (*.inp)")}, {QStringLiteral("inp")}, wybrany); break;
+    case TEksportProjektanta::Swmm:
+        plik = WybierzPlikEksportu(QStringLiteral("Model SWMM"), {QStringLiteral("Model SWMM (*.inp)")}, {QStringLiteral("inp")}, wybrany);
+        break;
     case TEksportProjektanta::GeoPackage:
-        plik = WybierzPlikEksportu({QStringLiteral("Warstwa GIS GeoPackage (*.gpkg)")}, {QStringLiteral("gpkg")}, wybrany);
+        plik = WybierzPlikEksportu(QStringLiteral("Warstwa GIS"), {QStringLiteral("Warstwa GIS GeoPackage (*.gpkg)")}, {QStringLiteral("gpkg")}, wybrany);
         break;
     }
     if (plik.isEmpty()) return;

@@ -89,8 +89,8 @@ TZakladkaOptymalizacji::TZakladkaOptymalizacji(TProjektForm& Okno) : TZakladkaPr
     konf->addStretch(1);
     pion->addLayout(konf);
 
-    connect(cbTrybOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawTrybOptymalizacji(i); });
-    connect(cbObliczanieOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawWyzwalanieOptymalizacji(i); });
+    connect(cbTrybOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawTrybOptymalizacji(i, true); });
+    connect(cbObliczanieOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawWyzwalanieOptymalizacji(i, true); });
     connect(cbAlgorytm, &QComboBox::activated, this, [this](int i) {
         FOkno.Polecenie("UstawAlgorytm", [&] { Dokument().UstawAlgorytm(static_cast<TWybranyAlgorytmObliczeniowy>(cbAlgorytm->itemData(i).toInt())); },
                         TProjektForm::TekstOptymalizacji);

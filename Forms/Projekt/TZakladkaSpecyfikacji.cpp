@@ -203,7 +203,7 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
                              {QStringLiteral("Łączna cena z rabatem: "), lblCenaRabatSpec}},
                             QStringLiteral("RAPORT Specyfikacja studzienek"), QStringLiteral("RAPORT Zbiorcze zestawienie elementow studznienek")));
     connect(Dol.Raport, &QToolButton::clicked, this, [this] { FOkno.PokazRaport(tzSzczegolowazSpecyfikacja, Optymalizowany()); });
-    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzSzczegolowazSpecyfikacja, teXLSX); });
+    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzSzczegolowazSpecyfikacja, FOkno.FormatEksportuDanych()); });
     w->addWidget(prawa);
 
     // The wells grid opens with all its columns in view; the element grid takes the rest.

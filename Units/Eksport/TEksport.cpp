@@ -449,6 +449,11 @@ QString TEksport::NazwaPliku(const QString& ATekst) {
     return w;
 }
 
+QString TEksport::NazwaPlikuProjektu(const QString& AProjekt, const QString& ACo, const QString& ARozszerzenie) {
+    const QString projekt = AProjekt.trimmed();
+    return NazwaPliku((projekt.isEmpty() ? QString() : projekt + QStringLiteral(" - ")) + ACo) + QLatin1Char('.') + ARozszerzenie;
+}
+
 void TEksport::EksportujBaze(TDane& Dane, const QString& Sciezka) {
     const QList<QStringList> tabela = Dane.DajListeElementowDoEksportu();
     if (QFileInfo(Sciezka).suffix().compare(Rozszerzenie(teXLSX), Qt::CaseInsensitive) != 0) {

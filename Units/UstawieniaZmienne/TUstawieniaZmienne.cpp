@@ -54,6 +54,7 @@ const auto polaDomyslnych = [](auto& g, auto&& f) {
     f("WyporWspWyporu", g.WyporWspWyporu);
     f("WyporWspCiezaru", g.WyporWspCiezaru);
     f("WyporWspProsty", g.WyporWspProsty);
+    f("FormatEksportu", g.FormatEksportu);
 };
 
 // The password is stored scrambled and is handled apart.

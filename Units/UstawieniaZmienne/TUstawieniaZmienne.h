@@ -42,6 +42,8 @@ public:
     double WyporWspWyporu = 1.0;
     double WyporWspCiezaru = 0.9;
     double WyporWspProsty = 1.1;
+    // The spreadsheet format of "Eksport danych": "xls" until the user has chosen "xlsx".
+    QString FormatEksportu = QStringLiteral("xls");
 
     bool operator==(const TUstDomyslne&) const = default;
 };

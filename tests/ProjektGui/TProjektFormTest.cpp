@@ -937,6 +937,50 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     PrzyciskiCzynne(o, 1, true);
 }
 
+// Under the manual trigger: the optimisation tab's choices recalculate at once (the ribbon's do
+// not), the wells grid stays usable without a current result, and an optimised report with the
+// view off reports a fresh run, switching the view on for it and off again.
+TEST_F(OknoProjektu, ManualTriggerKeepsTheWellsUsableAndOptimisedReportsFresh) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    TDokumentProjektu& dok = o.Dokument();
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
+    EXPECT_EQ(dok.Projekt()->KonfiguracjaOptymalizacji()->Wyzwalanie(), owReczne);
+    EXPECT_FALSE(dok.BrakWynikuOptymalizacji()) << "choosing the manual trigger keeps a current result";
+    Wpisz(o, 0, 3, QStringLiteral("3"));
+    ASSERT_TRUE(dok.BrakWynikuOptymalizacji());
+    Q_EMIT o.cbTryb->activated(static_cast<int>(opWymuszona));
+    EXPECT_TRUE(dok.BrakWynikuOptymalizacji()) << "the ribbon's mode is unforced";
+    Q_EMIT o.Optymalizacja()->cbTrybOpt->activated(static_cast<int>(opAutomatyczna));
+    EXPECT_EQ(dok.Projekt()->KonfiguracjaOptymalizacji()->Tryb(), opAutomatyczna);
+    EXPECT_FALSE(dok.BrakWynikuOptymalizacji()) << "the tab's mode is forced";
+
+    // The optimised view without a result: the rows can still be selected and deleted.
+    o.actWidokOpt->trigger();
+    Wpisz(o, 1, 3, QStringLiteral("2,5"));
+    ASSERT_TRUE(dok.BrakWynikuOptymalizacji());
+    EXPECT_TRUE(o.GridStudnie()->isEnabled());
+    FZmienne->Komunikaty.PytKasStud = false;
+    o.GridStudnie()->selectionModel()->select(o.GridStudnie()->model()->index(2, 2), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    o.actKasuj->trigger();
+    EXPECT_EQ(dok.LiczbaStudni(), 2);
+
+    // View off, result out of date: "Optymalizowane" > "Zestawienie studzienek" runs the optimisation first.
+    o.actWidokOpt->trigger();
+    ASSERT_FALSE(o.WidokOptymalizowany());
+    Wpisz(o, 0, 3, QStringLiteral("2"));
+    ASSERT_TRUE(dok.BrakWynikuOptymalizacji());
+    o.actRaporty[3]->trigger();
+    ASSERT_EQ(FRaporty.size(), 1u);
+    EXPECT_EQ(FRaporty[0].Typ, tzStudzienki);
+    EXPECT_TRUE(FRaporty[0].Optymalizowany);
+    EXPECT_FALSE(dok.BrakWynikuOptymalizacji());
+    EXPECT_FALSE(o.WidokOptymalizowany());
+    EXPECT_FALSE(o.actWidokOpt->isChecked());
+    EXPECT_EQ(o.actWidokOpt->text(), QStringLiteral("Widok optymalizowany (wyłączony)"));
+}
+
 // "Eksport danych" proposes the spreadsheet; the filter chosen in the dialog decides what is
 // written, and an existing file is overwritten only when the user agrees.
 TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOverwrittenOnlyWhenAgreed) {
@@ -957,18 +1001,32 @@ TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOve
     FFiltrEksportu = QStringLiteral("CSV (*.csv)");
     o.PrzyciskEksportu(1)->click();
     ASSERT_EQ(FEksporty.size(), 1u);
-    EXPECT_EQ(FEksporty[0], (std::pair<QString, QString>{"*.xlsx", "Excel (*.xlsx)"}));
+    const QString projekt = o.Dokument().Projekt()->Nazwa();
+    EXPECT_EQ(FEksporty[0], (std::pair<QString, QString>{projekt + " - Zbiorcze zestawienie elementów studzienek.xls", "Excel (*.xls)"}));
     EXPECT_EQ(zawartosc(FPlikEksportu + QStringLiteral(".csv")), wzor(teCSV));
 
-    // The filter as proposed: a workbook of the Office Open XML format (a zip).
+    // The filter as proposed: SpreadsheetML.
     FFiltrEksportu.clear();
     o.PrzyciskEksportu(1)->click();
-    EXPECT_TRUE(zawartosc(FPlikEksportu + QStringLiteral(".xlsx")).startsWith("PK\x03\x04"));
+    EXPECT_EQ(zawartosc(FPlikEksportu + QStringLiteral(".xls")), wzor(teXLS));
     EXPECT_EQ(FUstawienia->FolderDokumentow, FTmp.path() + QLatin1Char('/'));
 
+    // The added workbook format, once chosen, is proposed by the next "Eksport danych" (and kept
+    // in the user settings).
+    FFiltrEksportu = QStringLiteral("Excel 2007 (*.xlsx)");
+    o.PrzyciskEksportu(1)->click();
+    EXPECT_TRUE(zawartosc(FPlikEksportu + QStringLiteral(".xlsx")).startsWith("PK\x03\x04"));
+    FFiltrEksportu.clear();
+    FEksporty.clear();
+    FPlikEksportu = Plik(QStringLiteral("drugie"));
+    o.PrzyciskEksportu(1)->click();
+    ASSERT_EQ(FEksporty.size(), 1u);
+    EXPECT_EQ(FEksporty[0].second, QStringLiteral("Excel 2007 (*.xlsx)"));
+    EXPECT_EQ(TUstawieniaZmienne(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10).Domysle.FormatEksportu, QStringLiteral("xlsx"));
+
     // The same file again: "No" keeps it, "Yes" writes the spreadsheet chosen now.
-    FPlikEksportu += QStringLiteral(".csv");
-    FFiltrEksportu = QStringLiteral("Excel 2003 (*.xls)");
+    FPlikEksportu = Plik(QStringLiteral("zestawienie.csv"));
+    FFiltrEksportu = QStringLiteral("Excel (*.xls)");
     for (const bool tak : {false, true}) {
         FPytania.Wpisy.clear();
         FPytania.DodajOdpowiedz(tak);
@@ -984,8 +1042,8 @@ TEST_F(OknoProjektu, TheDesignerCommandsWriteTheProjectAsDrawingAndModel) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    for (const auto& [polecenie, rozszerzenie, poczatek] : {std::tuple{"Rysunek DXF", "dxf", QByteArray("  0\r\nSECTION\r\n  2\r\nHEADER")},
-                                                            std::tuple{"Model IFC", "ifc", QByteArray("ISO-10303-21;")}}) {
+    for (const auto& [polecenie, rozszerzenie, poczatek, co] : {std::tuple{"Rysunek DXF", "dxf", QByteArray("  0\r\nSECTION\r\n  2\r\nHEADER"), "Rysunek"},
+                                                                std::tuple{"Model IFC", "ifc", QByteArray("ISO-10303-21;"), "Model"}}) {
         SCOPED_TRACE(polecenie);
         QAction* a = nullptr;
         for (QAction* b : o.actions())
@@ -995,7 +1053,7 @@ TEST_F(OknoProjektu, TheDesignerCommandsWriteTheProjectAsDrawingAndModel) {
         FPlikEksportu = Plik(QStringLiteral("projekt"));
         a->trigger();
         ASSERT_EQ(FEksporty.size(), 1u);
-        EXPECT_EQ(FEksporty[0].first, QStringLiteral("*.") + QLatin1String(rozszerzenie));
+        EXPECT_EQ(FEksporty[0].first, o.Dokument().Projekt()->Nazwa() + QStringLiteral(" - ") + QLatin1String(co) + QLatin1Char('.') + QLatin1String(rozszerzenie));
         QFile f(FPlikEksportu + QLatin1Char('.') + QLatin1String(rozszerzenie));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray tresc = f.readAll();
@@ -1106,11 +1164,11 @@ TEST_F(OknoProjektu, TheDetailedListActsOnTheWellChosenInItsOwnWellsGrid) {
 
     QTest::keyClick(male, Qt::Key_B, Qt::ControlModifier);
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 4);
-    EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S3"));
+    EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S4"));
     EXPECT_EQ(o.Dokument().Studnia(3)->Nazwa(), QStringLiteral("S3"));
     QTest::keyClick(male, Qt::Key_C, Qt::ControlModifier);
     ASSERT_NE(SchowekStudni().Schowek(), nullptr);
-    EXPECT_EQ(SchowekStudni().Schowek()->Nazwa(), QStringLiteral("S3"));
+    EXPECT_EQ(SchowekStudni().Schowek()->Nazwa(), QStringLiteral("S4"));
     male->setCurrentIndex(male->model()->index(1, 2));
     QTest::keyClick(male, Qt::Key_E, Qt::ControlModifier);
     ASSERT_NE(o.Edytor(), nullptr);
