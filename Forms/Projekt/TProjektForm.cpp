@@ -424,11 +424,17 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     FMenuEdycja->addAction(actKopiuj);
     FMenuEdycja->addAction(actWklej);
     FMenuEdycja->addSeparator();
-    FMenuEdycja->addAction(QStringLiteral("Nowa studzienka"), this, [this] { NowaStudnia(); });
+    // The menu shows the window's shortcuts beside its items; the keys stay bound to the window's
+    // own commands (a second binding would make them ambiguous).
+    const auto zeSkrotem = [](QAction* APozycja, const QAction* APolecenie) {
+        APozycja->setText(APozycja->text() + QLatin1Char('\t') + APolecenie->shortcut().toString(QKeySequence::NativeText));
+        return APozycja;
+    };
+    zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Nowa studzienka"), this, [this] { NowaStudnia(); }), actNowaStudnia);
     // The well items are enabled only while there are wells.
-    FMenuStudni = {FMenuEdycja->addAction(QStringLiteral("Edytuj studzienkę"), this, [this] { EdytujStudnie(); }),
+    FMenuStudni = {zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Edytuj studzienkę"), this, [this] { EdytujStudnie(); }), actEdytuj),
                    FMenuEdycja->addAction(QStringLiteral("Duplikuj studzienkę"), this, [this] { DuplikujStudnie(); }),
-                   FMenuEdycja->addAction(QStringLiteral("Kasuj studzienkę"), this, [this] { KasujStudnie(); }),
+                   zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Kasuj studzienkę"), this, [this] { KasujStudnie(); }), actKasuj),
                    FMenuEdycja->addAction(QStringLiteral("Kasuj wszystkie studzienki"), this, [this] { KasujWszystkieStudnie(); })};
     FMenuEdycja->addAction(QStringLiteral("Dodaj studzienkę predefiniowana"), this, [this] { DodajStudniePredefiniowana(); });
     FMenuEdycja->addAction(actPrzebuduj);
@@ -453,6 +459,16 @@ bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
             }
             return true;
         }
+    }
+    if (Obiekt == edNazwaPredef) {
+        // The proposed name is selected on entering, so typing replaces it; a click into the
+        // field removes a selection and selects all when there was none.
+        if (E->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(edNazwaPredef, &QLineEdit::selectAll, Qt::QueuedConnection);
+        else if (E->type() == QEvent::MouseButtonPress)
+            FNazwaPredefZaznaczona = edNazwaPredef->hasFocus() && edNazwaPredef->hasSelectedText();
+        else if (E->type() == QEvent::MouseButtonRelease && edNazwaPredef->hasFocus() && !FNazwaPredefZaznaczona && !edNazwaPredef->hasSelectedText())
+            edNazwaPredef->selectAll();
     }
     if (E->type() == QEvent::FocusIn) {
         // Entering a level field shows the bare number, selected, ready to be typed over.
@@ -654,27 +670,30 @@ void TProjektForm::PredefRobNazweStudni() {
 }
 
 void TProjektForm::PolePredefOpuszczone(QLineEdit* Pole) {
+    TParametryStudni& p = PredefStudnia;
+    // The well's own rules: the bottom stays at most 10 m below the ground; a new ground drags
+    // the bottom up, a new bottom drags the ground down, a new height moves the bottom.
+    const auto ustawTeren = [&p](double ATeren) {
+        if (ATeren - p.RzDnaM > 10) p.RzDnaM = ATeren - 10;
+        p.RzTerenuM = ATeren;
+    };
+    const auto ustawDno = [&p](double ADno) {
+        if (p.RzTerenuM - ADno > 10) p.RzTerenuM = ADno + 10;
+        p.RzDnaM = ADno;
+    };
     const auto m = SiatkiProjektu::CzytajMetry(Pole->text());
     if (!m) {
-        // Unreadable: the value and the field agree on 0 (the height falls back to 0 m as well).
-        if (Pole == edRzTerenu) PredefStudnia.RzTerenuM = 0;
-        if (Pole == edRzDna) PredefStudnia.RzDnaM = 0;
-        if (Pole == edWysokosc) PredefStudnia.RzDnaM = PredefStudnia.RzTerenuM;
+        // Unreadable: the value and the field agree on 0 (the height falls back to 0 m as well),
+        // set by the same rules as a typed 0.
+        if (Pole == edRzTerenu) ustawTeren(0);
+        if (Pole == edRzDna) ustawDno(0);
+        if (Pole == edWysokosc) p.RzDnaM = p.RzTerenuM;
         AktualizujWstege();
         return;
     }
-    TParametryStudni& p = PredefStudnia;
     const double teren = p.RzTerenuM, dno = p.RzDnaM;
-    // The well's own rules: the bottom stays at most 10 m below the ground; a new ground drags
-    // the bottom up, a new bottom drags the ground down, a new height moves the bottom.
-    if (Pole == edRzTerenu && *m != p.RzTerenuM) {
-        if (*m - p.RzDnaM > 10) p.RzDnaM = *m - 10;
-        p.RzTerenuM = *m;
-    }
-    if (Pole == edRzDna && *m != p.RzDnaM) {
-        if (p.RzTerenuM - *m > 10) p.RzTerenuM = *m + 10;
-        p.RzDnaM = *m;
-    }
+    if (Pole == edRzTerenu && *m != p.RzTerenuM) ustawTeren(*m);
+    if (Pole == edRzDna && *m != p.RzDnaM) ustawDno(*m);
     if (Pole == edWysokosc && *m != std::max(0.0, p.RzTerenuM - p.RzDnaM)) {
         p.RzDnaM = p.RzTerenuM - std::min(*m, 10.0);
         if (*m > 10) Powiadom(QStringLiteral("Wysokość ograniczona do 10 m"));
@@ -1133,7 +1152,7 @@ void TProjektForm::AktualizujDaneProjektu() {
 
 void TProjektForm::AktualizujWstege() {
     const bool w = FDokument->LiczbaStudni() > 0;
-    for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj, actPrzebuduj}) a->setEnabled(w);
+    for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj, actKopiujTabele, actPrzebuduj}) a->setEnabled(w);
     AktualizujPrzebudoweZSieci();
     for (QAction* a : FMenuStudni) a->setEnabled(w);
     for (int i = 0; i < 6; ++i) actRaporty[i]->setEnabled(w);

@@ -258,6 +258,7 @@ private:
     int FBiezaca = -1;
     // The quick-add name was typed by the user (it is not the list's proposal).
     bool FNazwaPredefWpisana = false;
+    bool FNazwaPredefZaznaczona = false;  // the name field had a selection when the mouse was pressed
     QPointer<TStudniaForm> FEdytor;
     QTimer* FZegarKopii = nullptr;
     QString FSciezkaKopii;

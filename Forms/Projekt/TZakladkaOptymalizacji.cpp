@@ -3,6 +3,7 @@
 #include "Encje/Optymalizacja.h"
 #include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Encje/TProjekt.h"
+#include "Modele/TModelTabeli.h"
 #include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TProjektForm.h"
 
@@ -121,7 +122,7 @@ void TZakladkaOptymalizacji::OdswiezZalegle() {
     // Columns: standard, optimised, difference, then the same with discounts; rows the groups.
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 6; ++c) {
-            const QString tekst = brak ? QStringLiteral("-") : QLocale().toString(t[static_cast<size_t>(c)][static_cast<size_t>(r)], 'f', 2) + QStringLiteral(" zł");
+            const QString tekst = brak ? QStringLiteral("-") : TModelTabeli::Formatuj(t[static_cast<size_t>(c)][static_cast<size_t>(r)], TFormat::Cena);
             auto* it = new QTableWidgetItem(tekst);
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // Differences: a saving green, none black, an extra cost red.

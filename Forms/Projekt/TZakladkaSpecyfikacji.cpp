@@ -38,6 +38,9 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
         {{QStringLiteral("Wysokość"), QStringLiteral("Wysokosc"), TFormat::Metry}, [studnia](int i) { return QVariant(studnia(i)->HStudni() / 1000.0); }},
         {{QStringLiteral("Łączna cena"), QStringLiteral("CenaLacznNetto"), TFormat::Cena},
          [this, studnia](int i) { return QVariant(Optymalizowany() ? studnia(i)->DajOCene() : studnia(i)->DajCene()); }},
+        // Hidden: the type, for "Sortuj Typ / Nazwa".
+        {{QStringLiteral("Typ"), QStringLiteral("Typ")}, [studnia](int i) { return QVariant(studnia(i)->TypStudniStr()); },
+         [studnia](int i) { return QVariant(static_cast<int>(studnia(i)->TypStudni())); }},
     };
     auto* ms = new TModelFunkcyjny(std::move(kolS), [this] { return Dokument().LiczbaStudni(); }, this);
     ms->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
@@ -54,8 +57,10 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     FModelStudni = ms;
     FSortStudni = new TSortZLp(this);
     FSortStudni->setSourceModel(ms);
+    FSortStudni->DodajIndeks(QStringLiteral("TypNazwa"), {QStringLiteral("Typ"), QStringLiteral("Nazwa")});
     FGridStudnie = NowyGrid(w, QStringLiteral("StudnieMale"), QStringLiteral("Studzienki"));
     FGridStudnie->setModel(FSortStudni);
+    FGridStudnie->setColumnHidden(6, true);
     FGridStudnie->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGridStudnie->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridStudnie->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGridStudnie));
@@ -80,6 +85,12 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     for (QAction* a : {FOkno.actNowaStudnia, FOkno.actEdytuj, FOkno.actKasuj, FOkno.actWyczysc, FOkno.actDuplikuj, FOkno.actPrzebuduj,
                       FOkno.actPrzebudujZSieci})
         menuS->addAction(a);
+    menuS->addSeparator();
+    menuS->addAction(QStringLiteral("Nie sortuj"), this, [this] { DBGridNoSort(FGridStudnie); });
+    menuS->addAction(QStringLiteral("Sortuj Typ / Nazwa"), this, [this] {
+        FSortStudni->UstawNazweIndeksu(QStringLiteral("TypNazwa"));
+        FSortStudni->UstawStrzalke(-1, false);
+    });
     FOkno.DodajMenuEksportu(menuS, QStringLiteral("Eksport"), tzStudzienki);
     FGridStudnie->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGridStudnie, &QWidget::customContextMenuRequested, menuS, [this, menuS](const QPoint& P) { menuS->popup(FGridStudnie->viewport()->mapToGlobal(P)); });

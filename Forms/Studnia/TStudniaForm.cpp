@@ -797,6 +797,7 @@ void TStudniaForm::AktualizujStudnie() {
     FSwiatlo->setPixmap(Swiatlo(FSygnal));
     FSwiatlo->setToolTip(s->Komunikaty()->AsStringHint().trimmed());
     setWindowTitle(s->Nazwa());
+    FWstega->UstawTytul(s->Nazwa());
 
     const bool elementy = el->Count() > 0, dodatki = s->Dodatki()->Count() > 0;
     actKasujWszystkie->setEnabled(elementy || dodatki);

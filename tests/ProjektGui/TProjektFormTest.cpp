@@ -8,6 +8,7 @@
 #include "Encje/Optymalizacja.h"
 #include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Dokumenty/TSchowekStudni.h"
+#include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Main/TKomendyProgramu.h"
@@ -1308,11 +1309,17 @@ TEST_F(OknoProjektu, APriceCellCopiesInThePolishFormWithoutThousandsSeparator) {
 // the optimisation to "Przelicz optymalizację", and Enter in the discount grid wraps.
 TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     TProjektForm& o = Okno();
+    // An item's text before the shortcut the menu shows beside it.
     const auto pozycja = [&](const QString& Tekst) -> QAction* {
         for (QAction* a : o.MenuOkna()->actions())
-            if (a->text() == Tekst) return a;
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == Tekst) return a;
         return nullptr;
     };
+    for (const auto& [t, skrot] : {std::pair{"Nowa studzienka", "Ctrl+M"}, {"Edytuj studzienkę", "Ctrl+E"}, {"Kasuj studzienkę", "Ctrl+D"}}) {
+        ASSERT_NE(pozycja(QString::fromUtf8(t)), nullptr) << t;
+        EXPECT_EQ(pozycja(QString::fromUtf8(t))->text().section(QLatin1Char('\t'), 1), QLatin1String(skrot)) << t;
+    }
+    EXPECT_FALSE(o.actKopiujTabele->isEnabled()) << "nothing to copy without wells";
     for (const char* t : {"Edytuj studzienkę", "Duplikuj studzienkę", "Kasuj studzienkę", "Kasuj wszystkie studzienki"}) {
         ASSERT_NE(pozycja(QString::fromUtf8(t)), nullptr) << t;
         EXPECT_FALSE(pozycja(QString::fromUtf8(t))->isEnabled()) << t;
@@ -1320,6 +1327,7 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     o.actDodajPredef->trigger();
     o.actDodajPredef->trigger();
     EXPECT_TRUE(pozycja(QStringLiteral("Kasuj studzienkę"))->isEnabled());
+    EXPECT_TRUE(o.actKopiujTabele->isEnabled());
     QAbstractItemModel* m = o.GridStudnie()->model();
     for (int k : {2, 3, 8}) EXPECT_EQ(m->index(0, k).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 139)) << k;
     EXPECT_FALSE(m->index(0, 4).data(Qt::ForegroundRole).isValid());
@@ -1327,6 +1335,7 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     Q_EMIT o.GridStudnie()->doubleClicked(m->index(1, 2));
     ASSERT_NE(o.Edytor(), nullptr);
     EXPECT_EQ(o.Edytor()->Dokument()->Studnia()->Nazwa(), QStringLiteral("S2"));
+    EXPECT_EQ(o.Edytor()->Wstega()->Tytul(), QStringLiteral("S2"));
 
     QToolButton* zapisz = o.Wstega()->Przycisk(o.actZapisz);
     ASSERT_NE(zapisz, nullptr);
@@ -1357,6 +1366,68 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     EXPECT_EQ(rabaty->currentRow(), 0);
     QTest::keyClick(rabaty, Qt::Key_Return);
     EXPECT_EQ(rabaty->currentRow(), 1);
+}
+
+// The quick-add group's fields: the proposed name selected on entering (typing replaces it), an
+// unreadable "Rz. dna" set to 0 by the well's rule (the ground follows to within 10 m).
+TEST_F(OknoProjektu, QuickAddNameIsSelectedAndAnUnreadableBottomKeepsTheTenMetreRule) {
+    TProjektForm& o = Okno();
+    o.show();
+    QApplication::setActiveWindow(&o);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    o.edNazwaPredef->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.edNazwaPredef->selectedText() == o.edNazwaPredef->text(); }, 1000));
+    EXPECT_FALSE(o.edNazwaPredef->text().isEmpty());
+    QTest::keyClicks(o.edNazwaPredef, QStringLiteral("K7"));
+    EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("K7"));
+
+    o.edRzTerenu->setText(QStringLiteral("112,5"));
+    Q_EMIT o.edRzTerenu->editingFinished();
+    o.edRzDna->setText(QStringLiteral("abc"));
+    Q_EMIT o.edRzDna->editingFinished();
+    EXPECT_EQ(o.PredefStudnia.RzDnaM, 0);
+    EXPECT_EQ(o.PredefStudnia.RzTerenuM, 10);
+}
+
+// The wells in grids: money without thousands separators (as the totals), a table copied as the
+// fields' plain text, the small grid's popup sorting by type and name and back.
+TEST_F(OknoProjektu, GridsWriteNumbersAsTheTotalsAndTheSmallGridSortsByTypeAndName) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const QString grupa = QLocale().groupSeparator();
+    ASSERT_GT(o.Dokument().Studnia(0)->DajCene(), 1000);
+    const QString cena = o.GridStudnie()->model()->index(0, 10).data().toString();
+    EXPECT_FALSE(cena.contains(grupa)) << cena.toStdString();
+    EXPECT_EQ(cena, QLocale().toString(o.Dokument().Studnia(0)->DajCene(), 'f', 2).remove(grupa) + QStringLiteral(" zł"));
+    const QString tabela = TFormHelpers::TekstTabeli(o.GridStudnie());
+    EXPECT_FALSE(tabela.contains(grupa));
+    EXPECT_FALSE(tabela.contains(QStringLiteral(" zł")));
+
+    QTableView* male = o.GridStudniMalych();
+    const auto* menu = male->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menu, nullptr);
+    const auto akcja = [&](const char* ATekst) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->text() == QString::fromUtf8(ATekst)) return a;
+        return nullptr;
+    };
+    ASSERT_NE(akcja("Nie sortuj"), nullptr);
+    ASSERT_NE(akcja("Sortuj Typ / Nazwa"), nullptr);
+    const auto nazwy = [&] {
+        QStringList w;
+        for (int r = 0; r < male->model()->rowCount(); ++r) w << male->model()->index(r, 2).data().toString();
+        return w;
+    };
+    // S1 R1000NG, S2 R600, S3 J400: J400 comes after R600 among the types.
+    o.Dokument().UstawNazweStudni(0, QStringLiteral("S9"));
+    akcja("Sortuj Typ / Nazwa")->trigger();
+    EXPECT_EQ(nazwy(), (QStringList{"S9", "S2", "S3"}));
+    Q_EMIT male->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(nazwy(), (QStringList{"S2", "S3", "S9"}));
+    akcja("Nie sortuj")->trigger();
+    EXPECT_EQ(nazwy(), (QStringList{"S9", "S2", "S3"}));
+    EXPECT_TRUE(male->isColumnHidden(6));
 }
 
 namespace {
