@@ -442,6 +442,19 @@ TEST(OknoKoncowe, APressOnAnAreaAnswersAndElsewhereNothingHappens) {
     }
 }
 
+// Only the area under the pointer is framed, never the one that merely has the focus.
+TEST(OknoKoncowe, OnlyTheAreaUnderThePointerIsFramed) {
+    TOknoKoncowe okno(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki"));
+    okno.show();
+    auto* tak = okno.childAt(TOknoKoncowe::ObszarTak.center());
+    ASSERT_NE(tak, nullptr);
+    tak->setFocus();
+    const auto ramka = [&] { return tak->grab().toImage().pixelColor(1, 1) == QColor(0, 0, 128); };
+    EXPECT_FALSE(ramka());
+    tak->setAttribute(Qt::WA_UnderMouse);
+    EXPECT_TRUE(ramka());
+}
+
 TEST(OProgramie, ShowsTheVersionAndTheThreeCatalogueDatesAtEveryShow) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     TDatyProgramu daty{QStringLiteral("3.1.22.248"), QDate(2026, 1, 20), QDate(2026, 2, 15), QDate(2026, 3, 1)};
