@@ -204,6 +204,8 @@ TPodgladRaportu::TPodgladRaportu(const TDaneRaportu& ADane, const QString& AFold
     akcja("actDrukuj", QStringLiteral("Drukuj…"), QKeySequence::Print, [this] { Drukuj(); });
     FZapiszPdf = akcja("actZapiszPdf", QStringLiteral("Zapisz PDF"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ZapiszPdf(); });
     akcja("actEksportCsv", QStringLiteral("Eksport CSV"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EksportujCsv(); });
+    akcja("actEksportHtml", QStringLiteral("Eksport HTML"), QKeySequence(), [this] { EksportujHtml(); });
+    akcja("actEksportTekstu", QStringLiteral("Eksport tekstu"), QKeySequence(), [this] { EksportujTekst(); });
     pasek->addSeparator();
     akcja("actPomniejsz", QStringLiteral("Pomniejsz"), QKeySequence::ZoomOut, [this] { FStrony->UstawSkale(FStrony->Skala() / 1.25); });
     akcja("actPowieksz", QStringLiteral("Powiększ"), QKeySequence::ZoomIn, [this] { FStrony->UstawSkale(FStrony->Skala() * 1.25); });
@@ -376,13 +378,25 @@ void TPodgladRaportu::KoniecZapisu(bool AZapisany, const QString& ABlad, const Q
 }
 
 void TPodgladRaportu::EksportujCsv() {
-    const QString filtr = QStringLiteral("Plik CSV (*.csv)");
-    QString plik = WybierzPlik ? WybierzPlik(Proponowana(QStringLiteral("csv")), filtr)
-                               : QFileDialog::getSaveFileName(this, QStringLiteral("Eksport CSV"), Proponowana(QStringLiteral("csv")), filtr);
+    Eksportuj(QStringLiteral("Eksport CSV"), QStringLiteral("Plik CSV (*.csv)"), QStringLiteral("csv"), CsvRaportu);
+}
+
+void TPodgladRaportu::EksportujHtml() {
+    Eksportuj(QStringLiteral("Eksport HTML"), QStringLiteral("Strona HTML (*.html)"), QStringLiteral("html"), HtmlRaportu);
+}
+
+void TPodgladRaportu::EksportujTekst() {
+    Eksportuj(QStringLiteral("Eksport tekstu"), QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("txt"), TekstRaportu);
+}
+
+void TPodgladRaportu::Eksportuj(const QString& ATytul, const QString& AFiltr, const QString& ARozszerzenie,
+                                QString (*ATekst)(const TDaneRaportu&)) {
+    QString plik = WybierzPlik ? WybierzPlik(Proponowana(ARozszerzenie), AFiltr)
+                               : QFileDialog::getSaveFileName(this, ATytul, Proponowana(ARozszerzenie), AFiltr);
     if (plik.isEmpty()) return;
-    plik = TFormHelpers::ZRozszerzeniem(plik, QStringLiteral("csv"));
+    plik = TFormHelpers::ZRozszerzeniem(plik, ARozszerzenie);
     try {
-        TEksport::SaveToFile(plik, CsvRaportu(FRender->Dane()));
+        TEksport::SaveToFile(plik, ATekst(FRender->Dane()));
         FStan->setText(QStringLiteral("Zapisano: ") + QDir::toNativeSeparators(plik));
     } catch (const Exception& e) {
         Komunikat(e.Message(), QStringLiteral("Błąd"), true);

@@ -1,8 +1,8 @@
 #pragma once
 // The report preview: the pages of a report on screen, drawn as they come into view while the
 // rest is laid out in the background (a thousand-page list shows its first page at once); saved
-// as PDF in a worker thread with a progress bar and "Anuluj", its rows exported as CSV, printed
-// through the system's printers.
+// as PDF in a worker thread with a progress bar and "Anuluj", its rows exported as CSV, HTML or
+// plain text, printed through the system's printers.
 #include "Raporty/TDaneRaportu.h"
 
 #include <QAbstractScrollArea>
@@ -87,6 +87,8 @@ public:
 public Q_SLOTS:
     void ZapiszPdf();
     void EksportujCsv();
+    void EksportujHtml();
+    void EksportujTekst();
     void Drukuj();
     // Stops a PDF being written; the earlier file stays as it was.
     void AnulujZapis();
@@ -103,6 +105,8 @@ private:
     void PokazNumerStrony();
     void KoniecZapisu(bool AZapisany, const QString& ABlad, const QString& APlik);
     QString Proponowana(const QString& ARozszerzenie) const;
+    // The rows of the report written by ATekst to a file the user chooses.
+    void Eksportuj(const QString& ATytul, const QString& AFiltr, const QString& ARozszerzenie, QString (*ATekst)(const TDaneRaportu&));
     void Komunikat(const QString& ATekst, const QString& ATytul, bool ABlad);
 
     std::unique_ptr<TRenderRaportu> FRender;

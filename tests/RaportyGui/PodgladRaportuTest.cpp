@@ -139,6 +139,39 @@ TEST_F(PodgladRaportu, ExportsTheReportsRowsAsCsvWithFormulasWrittenAsText) {
     EXPECT_TRUE(FInterakcja.Wpisy.empty());
 }
 
+// The same rows as an HTML page (one table, its titles a header row, texts escaped) and as plain
+// text (title, project, then TAB-separated lines), each file with its own extension.
+TEST_F(PodgladRaportu, ExportsTheReportsRowsAsHtmlAndPlainText) {
+    TrzyStudnie(*FD);
+    FD->UstawNazweStudni(0, QStringLiteral("S1 <&> \"Ł\""));
+    FD->UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle Źródlane"));
+    TPodgladRaportu podglad(DajDaneRaportu(*FD->Projekt(), tzStudzienki, false, {}), {}, &FInterakcja);
+    const struct {
+        const char *Akcja, *Rozszerzenie;
+        QStringList Zawiera;
+    } przypadki[] = {
+        {"actEksportHtml", "html",
+         {"<title>Zestawienie studzienek</title>", "<p>Osiedle Źródlane</p>", "<tr><th>Lp.</th><th>Nazwa</th>",
+          "<td>S1 &lt;&amp;&gt; &quot;Ł&quot;</td>", "</table>\n</body>"}},
+        {"actEksportTekstu", "txt",
+         {"Zestawienie studzienek\r\nOsiedle Źródlane\r\n\r\nLp.\tNazwa\tWysokość [m]\t", "\r\n1\tS1 <&> \"Ł\"\t2,5\t", "\r\n3\tS3\t"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Akcja);
+        QString proponowana;
+        podglad.WybierzPlik = [&](const QString& AProponowana, const QString& AFiltr) {
+            proponowana = AProponowana;
+            EXPECT_TRUE(AFiltr.contains(QStringLiteral("*.") + QLatin1String(p.Rozszerzenie)));
+            return Plik(QStringLiteral("raport"));
+        };
+        podglad.findChild<QAction*>(QLatin1String(p.Akcja))->trigger();
+        EXPECT_TRUE(proponowana.endsWith(QStringLiteral("Osiedle Źródlane - Zestawienie studzienek.") + QLatin1String(p.Rozszerzenie)));
+        const QString tekst = QString::fromUtf8(Czytaj(Plik(QStringLiteral("raport.")) + QLatin1String(p.Rozszerzenie)).mid(3));
+        for (const QString& z : p.Zawiera) EXPECT_TRUE(tekst.contains(z)) << z.toStdString() << "\n" << tekst.toStdString();
+    }
+    EXPECT_TRUE(FInterakcja.Wpisy.empty());
+}
+
 struct TPrzypadekCsv {
     const char* Nazwa;
     const char* Tekst;
