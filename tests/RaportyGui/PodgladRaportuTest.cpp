@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -170,6 +172,39 @@ TEST_F(PodgladRaportu, ExportsTheReportsRowsAsHtmlAndPlainText) {
         for (const QString& z : p.Zawiera) EXPECT_TRUE(tekst.contains(z)) << z.toStdString() << "\n" << tekst.toStdString();
     }
     EXPECT_TRUE(FInterakcja.Wpisy.empty());
+}
+
+// Ctrl+F and F3 find the pages holding a text, round to the first; the outline lists the wells
+// and a click goes to a well's page.
+TEST_F(PodgladRaportu, SearchesItsTextAndListsItsWells) {
+    Specyfikacja(60);
+    FD->UstawNazweStudni(50, QStringLiteral("Szukana"));
+    TPodgladRaportu podglad(DajDaneRaportu(*FD->Projekt(), tzSzczegolowazSpecyfikacja, false, {}), {}, &FInterakcja);
+    // As wide as on a 1366 pixel screen: the search field stands in the tool bar.
+    podglad.resize(1280, 700);
+    podglad.show();
+    QApplication::setActiveWindow(&podglad);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&podglad));
+    ASSERT_EQ(podglad.Spis()->count(), 60);
+    EXPECT_EQ(podglad.Spis()->itemText(50), QStringLiteral("Szukana"));
+
+    podglad.findChild<QAction*>(QStringLiteral("actSzukaj"))->trigger();
+    EXPECT_TRUE(podglad.PoleSzukaj()->hasFocus());
+    podglad.PoleSzukaj()->setText(QStringLiteral("szukana"));
+    QTest::keyClick(podglad.PoleSzukaj(), Qt::Key_Return);
+    const int strona = podglad.Strony()->BiezacaStrona();
+    EXPECT_GT(strona, 0);
+    // Once found, F3 goes round to the same only page.
+    podglad.findChild<QAction*>(QStringLiteral("actSzukajDalej"))->trigger();
+    EXPECT_EQ(podglad.Strony()->BiezacaStrona(), strona);
+    podglad.PoleSzukaj()->setText(QStringLiteral("nie ma takiego tekstu"));
+    QTest::keyClick(podglad.PoleSzukaj(), Qt::Key_Return);
+    EXPECT_EQ(podglad.findChild<QLabel*>(QStringLiteral("StanPodgladu"))->text(), QStringLiteral("Nie znaleziono"));
+    EXPECT_EQ(podglad.Strony()->BiezacaStrona(), strona);
+
+    podglad.Strony()->PrzejdzDoStrony(0);
+    Q_EMIT podglad.Spis()->activated(50);
+    EXPECT_EQ(podglad.Strony()->BiezacaStrona(), strona);
 }
 
 struct TPrzypadekCsv {
