@@ -69,6 +69,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -214,6 +215,13 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
 }
 
 TProjektForm::~TProjektForm() {
+    // A field of this window left with the focus while the window goes would finish its edit on
+    // a document already freed (a name typed into the quick-add group, then the window closed):
+    // the focus leaves it now, its signals silent.
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) {
+        const QSignalBlocker cicho(f);
+        f->clearFocus();
+    }
     // A normal close: nothing is left to recover.
     TKopieRatunkowe::Usun(FSciezkaKopii);
     // The editor works on this window's document: it goes first, its changes with it.

@@ -1387,6 +1387,8 @@ TEST_F(OknoProjektu, QuickAddNameIsSelectedAndAnUnreadableBottomKeepsTheTenMetre
     Q_EMIT o.edRzDna->editingFinished();
     EXPECT_EQ(o.PredefStudnia.RzDnaM, 0);
     EXPECT_EQ(o.PredefStudnia.RzTerenuM, 10);
+    // The window is freed with the name field still focused: its edit never reaches the freed document.
+    ASSERT_TRUE(o.edNazwaPredef->hasFocus());
 }
 
 // The wells in grids: money without thousands separators (as the totals), a table copied as the
