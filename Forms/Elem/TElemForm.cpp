@@ -155,6 +155,7 @@ TElemForm::TElemForm(TSrodowiskoBazy Srodowisko, QWidget* Rodzic) : QMdiSubWindo
     glowny->setContentsMargins(0, 0, 0, 0);
     FWstega = new TWstega(tresc);
     FWstega->setAccessibleName(QStringLiteral("Przegląd bazy"));
+    FWstega->UstawTytul(QStringLiteral("Przegląd bazy"));
     if (FS.Komendy) FS.Komendy->DodajGrupy(FWstega->DodajStrone(QStringLiteral("Program")));
     TStronaWstegi* baza = FWstega->DodajStrone(QStringLiteral("Baza Elementów"));
     TGrupaWstegi* nawigacja = baza->DodajGrupe(QStringLiteral("Nawigacja"));
@@ -315,6 +316,8 @@ void TElemForm::Wczytaj() {
 void TElemForm::Pokaz(QWidget* Sender) {
     FNadawca = Sender;
     FOdlozona = false;
+    // Every showing starts with all types shown, the boxes ticked to match.
+    actZaznaczWszystko->trigger();
     FWstega->setCurrentIndex(FWstega->count() - 1);
     showMaximized();
     raise();

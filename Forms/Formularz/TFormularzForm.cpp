@@ -3,6 +3,7 @@
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
 #include "Encje/TKatalogModelu.h"
+#include "Helpers/FormyLiczby.h"
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcja.h"
@@ -414,8 +415,8 @@ void TFormularzForm::AktualizujDane() {
     FSrednicaGraw->setCurrentIndex(TParametryNaZamowienie::DajIndeksSredGraw(p.RozpSrednicaKinetyGraw));
     FMaterialTlocz->setEditText(p.RozpMaterialKinetyTlocz);
     FMaterialGraw->setEditText(p.RozpMaterialKinetyGraw);
-    FKatTlocz->setText(QString::number(p.RozpKatKinetyTlocz) + kStopnie);
-    FKatGraw->setText(QString::number(p.RozpKatKinetyGraw) + kStopnie);
+    FKatTlocz->setText(ZeStopniami(QString::number(p.RozpKatKinetyTlocz)));
+    FKatGraw->setText(ZeStopniami(QString::number(p.RozpKatKinetyGraw)));
     FWypelnianie = bylo;
 }
 
@@ -488,7 +489,7 @@ void TFormularzForm::ZatwierdzKat(QLineEdit* Pole, int& Kat, int Zakres) {
         Kat = static_cast<int>(k);
         Zmieniono();
     } else {
-        Pole->setText(QString::number(Kat) + kStopnie);
+        Pole->setText(ZeStopniami(QString::number(Kat)));
     }
 }
 

@@ -18,6 +18,8 @@
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +29,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -34,8 +37,48 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+
+// A screen reader sees only the child windows of a work area; the labels painted on its
+// background (the version) are its children too.
+class TDostepnyObszar : public QAccessibleWidget {
+public:
+    explicit TDostepnyObszar(QMdiArea* AObszar) : QAccessibleWidget(AObszar, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(Dzieci().size()); }
+    QAccessibleInterface* child(int AIndeks) const override {
+        const QList<QWidget*> d = Dzieci();
+        return AIndeks >= 0 && AIndeks < d.size() ? QAccessible::queryAccessibleInterface(d[AIndeks]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* ADziecko) const override {
+        return ADziecko ? static_cast<int>(Dzieci().indexOf(qobject_cast<QWidget*>(ADziecko->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> Dzieci() const {
+        const auto* obszar = static_cast<QMdiArea*>(widget());
+        QList<QWidget*> d;
+        for (QMdiSubWindow* o : obszar->subWindowList()) d << o;
+        for (QLabel* l : obszar->viewport()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!l->isHidden()) d << l;
+        return d;
+    }
+};
+
+QAccessibleInterface* DostepnoscObszaru(const QString& AKlasa, QObject* AObiekt) {
+    auto* o = qobject_cast<TObszarRoboczy*>(AObiekt);
+    return AKlasa == QLatin1String("TObszarRoboczy") && o ? new TDostepnyObszar(o) : nullptr;
+}
+
+}  // namespace
+
 TObszarRoboczy::TObszarRoboczy(const QPixmap& Tlo, QWidget* Rodzic) : QMdiArea(Rodzic), FTlo(Tlo) {
     setBackground(QColor(0xD5, 0xDE, 0xE8));
+    static const bool zarejestrowana = [] {
+        QAccessible::installFactory(DostepnoscObszaru);
+        return true;
+    }();
+    (void)zarejestrowana;
 }
 
 void TObszarRoboczy::paintEvent(QPaintEvent* E) {

@@ -12,9 +12,19 @@ QVariant TModelTabeli::headerData(int Sekcja, Qt::Orientation Orientacja, int Ro
     return {};
 }
 
+namespace {
+// Grids write numbers as the totals do ("1234,50 zł"): the locale's decimal separator, no
+// thousands separator; a copied cell or table reads back in a spreadsheet as the same number.
+QLocale LokalBezGrup() {
+    QLocale l;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    return l;
+}
+}  // namespace
+
 QString TModelTabeli::Formatuj(const QVariant& Wartosc, TFormat Format) {
     if (!Wartosc.isValid()) return {};
-    const QLocale l;
+    const QLocale l = LokalBezGrup();
     switch (Format) {
         case TFormat::Tekst: return Wartosc.toString();
         case TFormat::Calkowita: return l.toString(Wartosc.toLongLong());
@@ -34,16 +44,12 @@ QVariant TModelTabeli::data(const QModelIndex& Indeks, int Rola) const {
         case Qt::EditRole: {
             // A copied price reads in a spreadsheet: the locale's decimal comma, no thousands separator.
             const QVariant v = Wartosc(Indeks.row(), Indeks.column());
-            if (f == TFormat::Cena && v.isValid()) {
-                QLocale l;
-                l.setNumberOptions(QLocale::OmitGroupSeparator);
-                return l.toString(v.toDouble(), 'f', 2);
-            }
+            if (f == TFormat::Cena && v.isValid()) return LokalBezGrup().toString(v.toDouble(), 'f', 2);
             return v;
         }
         case RolaTekstu: {
             const QVariant v = Wartosc(Indeks.row(), Indeks.column());
-            if (v.typeId() == QMetaType::Double) return QLocale().toString(v.toDouble(), 'g', 15);
+            if (v.typeId() == QMetaType::Double) return LokalBezGrup().toString(v.toDouble(), 'g', 15);
             return v.toString();
         }
         case RolaSortowania: return KluczSortowania(Indeks.row(), Indeks.column());

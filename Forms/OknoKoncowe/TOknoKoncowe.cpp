@@ -19,8 +19,9 @@ TObszarOdpowiedzi::TObszarOdpowiedzi(const QString& Tekst, const QRect& Miejsce,
 }
 
 void TObszarOdpowiedzi::paintEvent(QPaintEvent*) {
-    // The picture carries the answer; only the frame of the area under the pointer is ours.
-    if (!underMouse() && !hasFocus()) return;
+    // The picture carries the answer; only the frame of the area under the pointer is ours (a
+    // focused area away from the pointer draws none: two frames would answer twice).
+    if (!underMouse()) return;
     QPainter p(this);
     p.setPen(QPen(QColor(0, 0, 128), 2));
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

@@ -414,6 +414,8 @@ void TOpcjeForm::PokazUpusty() {
     FWypelnianie = true;
     FListaWzorcow->clear();
     for (int i = 0; i < FWzorceUpustow->Count(); ++i) FListaWzorcow->addItem(FWzorceUpustow->Items(i)->Nazwa());
+    // An empty list still shows its one (empty) row.
+    if (FWzorceUpustow->Count() == 0) FListaWzorcow->addItem(QString());
     FWypelnianie = bylo;
 }
 

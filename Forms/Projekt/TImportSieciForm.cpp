@@ -6,16 +6,20 @@
 
 #include "Projekt/TProjektForm.h"
 
+#include "Eksport/TEksport.h"
 #include "Eksport/TEksportSieci.h"
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKomunikaty.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
+#include "Encje/TypyProste.h"
 #include "Helpers/NumeryIkon.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Logi/TLog.h"
+#include "Platforma/Wyjatek.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "WeWy/LimityProjektu.h"
 #include "Wstega/TWstega.h"
 
@@ -86,9 +90,42 @@ constexpr int MaksSzerokoscStanu = 280;
 constexpr int MaksSzerokoscKinety = 230;
 constexpr int MaksSzerokoscRur = 300;
 
+// The default rules with the ones kept from the last import laid over them; a code no longer
+// known keeps the default.
+TRegulySieci RegulyStartowe(const TUstImportuSieci* AOstatnie) {
+    TRegulySieci r = TRegulySieci::Domyslne();
+    if (!AOstatnie) return r;
+    const auto kod = []<typename E>(const QString& AKod, E ADomyslny) -> E {
+        try {
+            return AKod.isEmpty() ? ADomyslny : TypyProste::ZKoduDowolnaWielkosc<E>(AKod, QString());
+        } catch (const EConvertError&) {
+            return ADomyslny;
+        }
+    };
+    r.Klasa = kod(AOstatnie->Klasa, r.Klasa);
+    if (AOstatnie->DomyslnaSciana == ScianaRury::SW || AOstatnie->DomyslnaSciana == ScianaRury::QT) r.DomyslnaSciana = AOstatnie->DomyslnaSciana;
+    if (AOstatnie->WiekszaLinia >= 0) r.WiekszaLinia = AOstatnie->WiekszaLinia == 1;
+    for (auto it = AOstatnie->Linie.begin(); it != AOstatnie->Linie.end(); ++it) {
+        if (it.value().isEmpty()) {
+            r.Linie.remove(it.key());
+            continue;
+        }
+        try {
+            r.Linie.insert(it.key(), TypyProste::ZKoduDowolnaWielkosc<TTypStudni>(it.value(), QString()));
+        } catch (const EConvertError&) {
+            // A line this program no longer has: the diameter keeps its default.
+        }
+    }
+    for (auto it = AOstatnie->Materialy.begin(); it != AOstatnie->Materialy.end(); ++it)
+        for (const TScianaDoWyboru& sc : ScianyDoWyboru)
+            if (it.value() == sc.Sciana) r.Materialy.insert(it.key(), sc.Sciana);
+    return r;
+}
+
 }  // namespace
 
-TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const TDokumentProjektu* AProjekt, QWidget* Rodzic)
+TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const TDokumentProjektu* AProjekt, QWidget* Rodzic,
+                                   const TUstImportuSieci* AOstatnie)
     : QDialog(Rodzic), FSiec(std::move(Siec)), FProjekt(AProjekt) {
     setWindowTitle(QStringLiteral("Import sieci (LandXML) - ") + QFileInfo(Plik).fileName());
     auto* uklad = new QVBoxLayout(this);
@@ -102,7 +139,7 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const
     FLinie->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     FLinie->horizontalHeader()->setStretchLastSection(true);
     // One row per inner diameter in the file, standard ones with their line, others by the rule.
-    const TRegulySieci domyslne = TRegulySieci::Domyslne();
+    const TRegulySieci domyslne = RegulyStartowe(AOstatnie);
     QList<int> srednice;
     for (const TStrukturaSieci& s : FSiec.Struktury) {
         const int mm = LimityProjektu::MilimetrySrednicy(s.Wezel.SrednicaM).value_or(0);
@@ -175,6 +212,7 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const
     FDomyslnaSciana->addItem(QStringLiteral("SW (gładka)"), ScianaRury::SW);
     FDomyslnaSciana->addItem(QStringLiteral("QT (strukturalna)"), ScianaRury::QT);
     FDomyslnaSciana->setCurrentIndex(FDomyslnaSciana->findData(domyslne.DomyslnaSciana));
+    FInnaSrednica->setCurrentIndex(FInnaSrednica->findData(domyslne.WiekszaLinia));
     FDomyslnaSciana->setToolTip(QStringLiteral("Ścianka rur z materiałem nieznanym albo bez materiału"));
     pola->addRow(QStringLiteral("Ścianka domyślna:"), FDomyslnaSciana);
     auto* opis = new QLabel(QStringLiteral("Kineta według rur: DN i ścianka odpływu, kąt głównego dopływu (0°, 15°, 30°, 45°, 90°).\n"
@@ -240,6 +278,24 @@ TRegulySieci TImportSieciForm::Reguly() const {
     r.Klasa = static_cast<TKlasaZwienczenia>(FKlasa->currentData().toInt());
     r.WiekszaLinia = FInnaSrednica->currentData().toBool();
     return r;
+}
+
+void TImportSieciForm::ZapamietajReguly(TUstImportuSieci& AUstawienia) const {
+    const TRegulySieci r = Reguly();
+    AUstawienia.Klasa = TypyProste::Kod(r.Klasa);
+    AUstawienia.DomyslnaSciana = r.DomyslnaSciana;
+    AUstawienia.WiekszaLinia = r.WiekszaLinia ? 1 : 0;
+    for (int w = 0; w < FLinie->rowCount(); ++w) {
+        const int mm = FLinie->item(w, 0)->data(Qt::UserRole).toInt();
+        AUstawienia.Linie.insert(mm, r.Linie.contains(mm) ? TypyProste::Kod(r.Linie.value(mm)) : QString());
+    }
+    for (int w = 0; w < FMaterialy->rowCount(); ++w) {
+        const QString m = FMaterialy->item(w, 0)->data(Qt::UserRole).toString();
+        if (r.Materialy.contains(m))
+            AUstawienia.Materialy.insert(m, r.Materialy.value(m));
+        else
+            AUstawienia.Materialy.remove(m);
+    }
 }
 
 void TImportSieciForm::Przelicz() {
@@ -372,7 +428,8 @@ void TImportSieciForm::WypelnijPodglad() {
     FPodsumowanie->setText(tekst);
 }
 
-void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja* AInterakcja, const TListyIkon* AIkony, const QString& AFolder) {
+void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja* AInterakcja, const TListyIkon* AIkony, const QString& AFolder,
+                         TUstawieniaZmienne* AZmienne) {
     auto blad = [AInterakcja](const QString& ATekst) {
         Log().AddError(ATekst);
         if (AInterakcja) AInterakcja->Komunikat(ATekst, QStringLiteral("Błąd"), TIkona::Blad);
@@ -389,7 +446,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
         eksport->setIcon(AIkony->Ikona(NumeryIkon::Eksportuj));
     }
     // LandXML and SWMM networks go through one preview and one way into the project.
-    auto importuj = [&AOkno, AFolder, blad](const QString& ATytul, const QString& AFiltr, const std::function<TSiecLandXml(const QString&)>& ACzytaj) {
+    auto importuj = [&AOkno, AFolder, AZmienne, blad](const QString& ATytul, const QString& AFiltr, const std::function<TSiecLandXml(const QString&)>& ACzytaj) {
         Log().Add(QStringLiteral("ImportujSiec"));
         const QString plik = TImportSieciForm::WybierzPlik ? TImportSieciForm::WybierzPlik(false)
                                                            : QFileDialog::getOpenFileName(&AOkno, ATytul, AFolder, AFiltr);
@@ -398,14 +455,20 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             QApplication::setOverrideCursor(Qt::WaitCursor);
             std::unique_ptr<TImportSieciForm> okno;
             try {
-                okno = std::make_unique<TImportSieciForm>(ACzytaj(plik), plik, &AOkno.Dokument(), &AOkno);
+                okno = std::make_unique<TImportSieciForm>(ACzytaj(plik), plik, &AOkno.Dokument(), &AOkno, AZmienne ? &AZmienne->ImportSieci : nullptr);
             } catch (...) {
                 QApplication::restoreOverrideCursor();
                 throw;
             }
             QApplication::restoreOverrideCursor();
             const bool tak = TImportSieciForm::Wykonanie ? TImportSieciForm::Wykonanie(*okno) : okno->exec() == QDialog::Accepted;
-            if (!tak || okno->Wynik().Studnie.empty()) return;
+            if (!tak) return;
+            // The rules chosen are the next import's, however many wells they gave.
+            if (AZmienne) {
+                okno->ZapamietajReguly(AZmienne->ImportSieci);
+                AZmienne->ZapiszImportSieci();
+            }
+            if (okno->Wynik().Studnie.empty()) return;
             // A first import, a name already taken and a network already in the project all go
             // the one way: compared again with the project as it is now, then one undo step.
             AOkno.Polecenie("ImportujSiec", [&] {
@@ -450,7 +513,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
         Log().Add(QStringLiteral("EksportSieci"));
         try {
             const TEksportSieci e = TEksportSieci::Daj(*AOkno.Dokument().Projekt());
-            const QString nazwa = QDir(AFolder).filePath(AOkno.Dokument().Projekt()->Nazwa() + QStringLiteral(".xml"));
+            const QString nazwa = QDir(AFolder).filePath(TEksport::NazwaPlikuProjektu(AOkno.Dokument().Projekt()->Nazwa(), QStringLiteral("Sieć"), QStringLiteral("xml")));
             const QString plik = TImportSieciForm::WybierzPlik
                                      ? TImportSieciForm::WybierzPlik(true)
                                      : QFileDialog::getSaveFileName(&AOkno, QStringLiteral("Eksport sieci (LandXML)"), nazwa,

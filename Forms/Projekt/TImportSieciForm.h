@@ -25,12 +25,16 @@ class TInterakcja;
 class TListyIkon;
 class TDokumentProjektu;
 class TProjektForm;
+class TUstImportuSieci;
+class TUstawieniaZmienne;
 
 class TImportSieciForm : public QDialog {
     Q_OBJECT
 public:
     // AProjekt: the project the wells are for, compared with the file; none for a bare preview.
-    TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const TDokumentProjektu* AProjekt, QWidget* Rodzic = nullptr);
+    // AOstatnie: the rules chosen in the last import, shown instead of the defaults where set.
+    TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const TDokumentProjektu* AProjekt, QWidget* Rodzic = nullptr,
+                     const TUstImportuSieci* AOstatnie = nullptr);
     ~TImportSieciForm() override;
 
     // The preview's columns.
@@ -41,6 +45,8 @@ public:
     TWynikSieci& Wynik() { return FWynik; }
     const TSiecLandXml& Siec() const { return FSiec; }
     TRegulySieci Reguly() const;
+    // The rules shown, over those kept from earlier imports (diameters and materials of other files stay).
+    void ZapamietajReguly(TUstImportuSieci& AUstawienia) const;
     // The file against the project's wells of the network, for the current rules; nothing without a project.
     const std::optional<TPorownanieSieci>& Porownanie() const { return FPorownanie; }
 
@@ -86,4 +92,6 @@ private:
 // (LandXML)", added to the window and its ribbon group. The import puts the accepted wells in as
 // one undo step (new ones added, a network already in the project updated in place) and makes
 // the first new or changed one current.
-void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja* AInterakcja, const TListyIkon* AIkony, const QString& AFolder);
+// The rules chosen are kept in AZmienne (when given) for the next import.
+void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja* AInterakcja, const TListyIkon* AIkony, const QString& AFolder,
+                         TUstawieniaZmienne* AZmienne = nullptr);

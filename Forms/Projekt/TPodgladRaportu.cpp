@@ -9,12 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -186,6 +188,12 @@ TPodgladRaportu::TPodgladRaportu(const TDaneRaportu& ADane, const QString& AFold
     pasek->setObjectName(QStringLiteral("PasekPodgladu"));
     pasek->setToolButtonStyle(Qt::ToolButtonTextOnly);
     pion->addWidget(pasek);
+    // The outline and the search on a row of their own: the commands fill the first one.
+    auto* szukanie = new QToolBar(this);
+    szukanie->setObjectName(QStringLiteral("PasekSzukania"));
+    szukanie->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pion->addWidget(szukanie);
+    QToolBar* cel = pasek;
     FStrony = new TStronyRaportu(*FRender, this);
     pion->addWidget(FStrony, 1);
 
@@ -197,13 +205,15 @@ TPodgladRaportu::TPodgladRaportu(const TDaneRaportu& ADane, const QString& AFold
             a->setToolTip(ATekst + QStringLiteral(" (") + AKlawisz.toString(QKeySequence::NativeText) + QLatin1Char(')'));
         }
         connect(a, &QAction::triggered, this, ACo);
-        pasek->addAction(a);
+        cel->addAction(a);
         addAction(a);
         return a;
     };
     akcja("actDrukuj", QStringLiteral("Drukuj…"), QKeySequence::Print, [this] { Drukuj(); });
     FZapiszPdf = akcja("actZapiszPdf", QStringLiteral("Zapisz PDF"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ZapiszPdf(); });
     akcja("actEksportCsv", QStringLiteral("Eksport CSV"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EksportujCsv(); });
+    akcja("actEksportHtml", QStringLiteral("Eksport HTML"), QKeySequence(), [this] { EksportujHtml(); });
+    akcja("actEksportTekstu", QStringLiteral("Eksport tekstu"), QKeySequence(), [this] { EksportujTekst(); });
     pasek->addSeparator();
     akcja("actPomniejsz", QStringLiteral("Pomniejsz"), QKeySequence::ZoomOut, [this] { FStrony->UstawSkale(FStrony->Skala() / 1.25); });
     akcja("actPowieksz", QStringLiteral("Powiększ"), QKeySequence::ZoomIn, [this] { FStrony->UstawSkale(FStrony->Skala() * 1.25); });
@@ -211,6 +221,34 @@ TPodgladRaportu::TPodgladRaportu(const TDaneRaportu& ADane, const QString& AFold
     akcja("actCalaStrona", QStringLiteral("Cała strona"), QKeySequence(Qt::CTRL | Qt::Key_2), [this] { FStrony->DopasujStrone(); });
     pasek->addSeparator();
     akcja("actZamknij", QStringLiteral("Zamknij"), QKeySequence(), [this] { close(); });
+    cel = szukanie;
+    // The outline of the report's wells: choosing one goes to its page.
+    FSpis = new QComboBox(szukanie);
+    FSpis->setObjectName(QStringLiteral("SpisStudni"));
+    FSpis->setAccessibleName(QStringLiteral("Studzienki raportu"));
+    FSpis->setMinimumContentsLength(12);
+    FSpis->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (ADane.Typ == tzStudzienki || ADane.Typ == tzSzczegolowazSpecyfikacja)
+        for (const TRekordRaportu& r : ADane.Zbiory.value(0).Rekordy) FSpis->addItem(r[QStringLiteral("Nazwa")]);
+    szukanie->addWidget(new QLabel(QStringLiteral(" Studzienka: "), szukanie))->setVisible(FSpis->count() > 0);
+    szukanie->addWidget(FSpis)->setVisible(FSpis->count() > 0);
+    connect(FSpis, &QComboBox::activated, this, [this](int I) { PokazStrone(ZnajdzStudnie(FSpis->itemText(I))); });
+    // Ctrl+F finds a text in the pages; Enter or F3 the next page with it.
+    FSzukaj = new QLineEdit(szukanie);
+    FSzukaj->setObjectName(QStringLiteral("SzukajWRaporcie"));
+    FSzukaj->setAccessibleName(QStringLiteral("Szukaj w raporcie"));
+    FSzukaj->setPlaceholderText(QStringLiteral("Ctrl+F"));
+    FSzukaj->setClearButtonEnabled(true);
+    FSzukaj->setMaximumWidth(200);
+    szukanie->addWidget(new QLabel(QStringLiteral(" Szukaj: "), szukanie));
+    szukanie->addWidget(FSzukaj);
+    connect(FSzukaj, &QLineEdit::returnPressed, this, &TPodgladRaportu::SzukajDalej);
+    // The field stands for its own command: no button beside it.
+    szukanie->removeAction(akcja("actSzukaj", QStringLiteral("Szukaj"), QKeySequence::Find, [this] {
+        FSzukaj->setFocus(Qt::ShortcutFocusReason);
+        FSzukaj->selectAll();
+    }));
+    akcja("actSzukajDalej", QStringLiteral("Następny"), QKeySequence(Qt::Key_F3), [this] { SzukajDalej(); });
     // The first and the last page from the keyboard, as in a document viewer.
     for (const auto& [klawisz, ostatnia] : {std::pair{Qt::Key_Home, false}, std::pair{Qt::Key_End, true}}) {
         auto* a = new QAction(this);
@@ -295,16 +333,11 @@ void TPodgladRaportu::PokazNumerStrony() {
 
 QString TPodgladRaportu::Proponowana(const QString& ARozszerzenie) const {
     const TDaneRaportu& d = FRender->Dane();
-    QString nazwa = d.DaneProjektu[QStringLiteral("Nazwa projektu")].trimmed();
-    nazwa = (nazwa.isEmpty() ? QString() : nazwa + QStringLiteral(" - ")) + DajOpisRaportu(d.Typ).Tytul;
-    // A name, never a path.
-    for (QChar& c : nazwa)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
     const QString plikProjektu = d.DaneProjektu[QStringLiteral("Nazwa Pliku")];
     const QString folder = !plikProjektu.isEmpty() && QFileInfo(plikProjektu).isAbsolute()
                                ? QFileInfo(plikProjektu).absolutePath()
                                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(nazwa + QLatin1Char('.') + ARozszerzenie);
+    return QDir(folder).filePath(TEksport::NazwaPlikuProjektu(d.DaneProjektu[QStringLiteral("Nazwa projektu")], DajOpisRaportu(d.Typ).Tytul, ARozszerzenie));
 }
 
 void TPodgladRaportu::Komunikat(const QString& ATekst, const QString& ATytul, bool ABlad) {
@@ -380,14 +413,63 @@ void TPodgladRaportu::KoniecZapisu(bool AZapisany, const QString& ABlad, const Q
     Q_EMIT ZapisZakonczony(AZapisany && ABlad.isEmpty());
 }
 
+int TPodgladRaportu::Znajdz(const QString& ATekst, int AOd, bool ACala) {
+    if (ATekst.isEmpty()) return -1;
+    // The whole report is laid out first: a match may lie on a page not reached yet.
+    while (!FRender->Ulozony()) FRender->UlozDalej(50);
+    const int strony = FRender->GotoweStrony();
+    for (int i = 0; i < strony; ++i) {
+        const int s = (AOd + i) % strony;
+        for (int b : FRender->PasmaStrony(s))
+            for (const TRenderRaportu::TKomorka& k : FRender->Pasma().at(b).Komorki)
+                if (ACala ? k.Tekst == ATekst : (k.Tekst.contains(ATekst, Qt::CaseInsensitive) || k.Pod.contains(ATekst, Qt::CaseInsensitive)))
+                    return s;
+    }
+    return -1;
+}
+
+int TPodgladRaportu::ZnajdzStudnie(const QString& ANazwa) {
+    // A cell that is the name, else one that holds it (a name inside a heading).
+    const int strona = Znajdz(ANazwa, 0, true);
+    return strona >= 0 ? strona : Znajdz(ANazwa, 0, false);
+}
+
+void TPodgladRaportu::PokazStrone(int AStrona) {
+    if (AStrona < 0) {
+        FStan->setText(QStringLiteral("Nie znaleziono"));
+        return;
+    }
+    FStan->clear();
+    FStrony->PrzejdzDoStrony(AStrona);
+    PokazNumerStrony();
+}
+
+void TPodgladRaportu::SzukajDalej() {
+    // From the page after the one in view, round to the first.
+    const int strona = Znajdz(FSzukaj->text().trimmed(), FStrony->BiezacaStrona() + 1, false);
+    if (!FSzukaj->text().trimmed().isEmpty()) PokazStrone(strona);
+}
+
 void TPodgladRaportu::EksportujCsv() {
-    const QString filtr = QStringLiteral("Plik CSV (*.csv)");
-    QString plik = WybierzPlik ? WybierzPlik(Proponowana(QStringLiteral("csv")), filtr)
-                               : QFileDialog::getSaveFileName(this, QStringLiteral("Eksport CSV"), Proponowana(QStringLiteral("csv")), filtr);
+    Eksportuj(QStringLiteral("Eksport CSV"), QStringLiteral("Plik CSV (*.csv)"), QStringLiteral("csv"), CsvRaportu);
+}
+
+void TPodgladRaportu::EksportujHtml() {
+    Eksportuj(QStringLiteral("Eksport HTML"), QStringLiteral("Strona HTML (*.html)"), QStringLiteral("html"), HtmlRaportu);
+}
+
+void TPodgladRaportu::EksportujTekst() {
+    Eksportuj(QStringLiteral("Eksport tekstu"), QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("txt"), TekstRaportu);
+}
+
+void TPodgladRaportu::Eksportuj(const QString& ATytul, const QString& AFiltr, const QString& ARozszerzenie,
+                                QString (*ATekst)(const TDaneRaportu&)) {
+    QString plik = WybierzPlik ? WybierzPlik(Proponowana(ARozszerzenie), AFiltr)
+                               : QFileDialog::getSaveFileName(this, ATytul, Proponowana(ARozszerzenie), AFiltr);
     if (plik.isEmpty()) return;
-    plik = TFormHelpers::ZRozszerzeniem(plik, QStringLiteral("csv"));
+    plik = TFormHelpers::ZRozszerzeniem(plik, ARozszerzenie);
     try {
-        TEksport::SaveToFile(plik, CsvRaportu(FRender->Dane()));
+        TEksport::SaveToFile(plik, ATekst(FRender->Dane()));
         FStan->setText(QStringLiteral("Zapisano: ") + QDir::toNativeSeparators(plik));
     } catch (const Exception& e) {
         Komunikat(e.Message(), QStringLiteral("Błąd"), true);

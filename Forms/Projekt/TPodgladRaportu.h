@@ -1,8 +1,9 @@
 #pragma once
 // The report preview: the pages of a report on screen, drawn as they come into view while the
 // rest is laid out in the background (a thousand-page list shows its first page at once); saved
-// as PDF in a worker thread with a progress bar and "Anuluj", its rows exported as CSV, printed
-// through the system's printers.
+// as PDF in a worker thread with a progress bar and "Anuluj", its rows exported as CSV, HTML or
+// plain text, printed through the system's printers; its text searched (Ctrl+F, F3) and its
+// wells listed in an outline that goes to a well's page.
 #include "Raporty/TDaneRaportu.h"
 
 #include <QAbstractScrollArea>
@@ -18,6 +19,8 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class QComboBox;
 class QProgressBar;
 class QPushButton;
 class QThread;
@@ -80,6 +83,8 @@ public:
 
     TRenderRaportu& Render() { return *FRender; }
     TStronyRaportu* Strony() const { return FStrony; }
+    QComboBox* Spis() const { return FSpis; }
+    QLineEdit* PoleSzukaj() const { return FSzukaj; }
     // The PDF being written in the background, if any.
     bool ZapisTrwa() const { return FWatek != nullptr; }
     QProgressBar* Postep() const { return FPostep; }
@@ -87,6 +92,10 @@ public:
 public Q_SLOTS:
     void ZapiszPdf();
     void EksportujCsv();
+    void EksportujHtml();
+    void EksportujTekst();
+    // The next page (after the one in view, round to the first) holding the search field's text.
+    void SzukajDalej();
     void Drukuj();
     // Stops a PDF being written; the earlier file stays as it was.
     void AnulujZapis();
@@ -103,6 +112,13 @@ private:
     void PokazNumerStrony();
     void KoniecZapisu(bool AZapisany, const QString& ABlad, const QString& APlik);
     QString Proponowana(const QString& ARozszerzenie) const;
+    // The first page from AOd (round to the first) with a cell holding ATekst (ACala: being it);
+    // -1 when none has.
+    int Znajdz(const QString& ATekst, int AOd, bool ACala);
+    int ZnajdzStudnie(const QString& ANazwa);
+    void PokazStrone(int AStrona);
+    // The rows of the report written by ATekst to a file the user chooses.
+    void Eksportuj(const QString& ATytul, const QString& AFiltr, const QString& ARozszerzenie, QString (*ATekst)(const TDaneRaportu&));
     void Komunikat(const QString& ATekst, const QString& ATytul, bool ABlad);
 
     std::unique_ptr<TRenderRaportu> FRender;
@@ -110,6 +126,8 @@ private:
     TStronyRaportu* FStrony = nullptr;
     QLabel* FNumer = nullptr;
     QLabel* FStan = nullptr;
+    QLineEdit* FSzukaj = nullptr;
+    QComboBox* FSpis = nullptr;
     QProgressBar* FPostep = nullptr;
     QPushButton* FAnuluj = nullptr;
     QAction* FZapiszPdf = nullptr;

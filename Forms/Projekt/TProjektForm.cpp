@@ -73,8 +73,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -229,6 +231,13 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
 }
 
 TProjektForm::~TProjektForm() {
+    // A field of this window left with the focus while the window goes would finish its edit on
+    // a document already freed (a name typed into the quick-add group, then the window closed):
+    // the focus leaves it now, its signals silent.
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) {
+        const QSignalBlocker cicho(f);
+        f->clearFocus();
+    }
     // A normal close: nothing is left to recover.
     TKopieRatunkowe::Usun(FSciezkaKopii);
     // The editor works on this window's document: it goes first, its changes with it.
@@ -417,11 +426,12 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     opt->DodajPole(QStringLiteral("Obliczanie"), cbWyzwalanie);
     opt->DodajMaly(actPrzelicz);
     opt->DodajMaly(actWidokOpt);
-    connect(cbTryb, &QComboBox::activated, this, &TProjektForm::UstawTrybOptymalizacji);
-    connect(cbWyzwalanie, &QComboBox::activated, this, &TProjektForm::UstawWyzwalanieOptymalizacji);
+    connect(cbTryb, &QComboBox::activated, this, [this](int i) { UstawTrybOptymalizacji(i); });
+    connect(cbWyzwalanie, &QComboBox::activated, this, [this](int i) { UstawWyzwalanieOptymalizacji(i); });
     TGrupaWstegi* import = projekt->DodajGrupe(QStringLiteral("Import"));
     import->DodajDuzy(actImportuj);
-    DodajPoleceniaSieci(*this, *import, FSrodowisko.Interakcja, ik, FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString());
+    DodajPoleceniaSieci(*this, *import, FSrodowisko.Interakcja, ik, FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString(),
+                        FSrodowisko.Zmienne);
     projekt->DodajGrupe(QStringLiteral("Formularze"))->DodajDuzy(actZobaczFormularze);
     projekt->DodajGrupe(QStringLiteral("Wyjście"))->DodajDuzy(actZamknijProjekt);
 
@@ -452,11 +462,17 @@ void TProjektForm::ZbudujWstege(TKomendyProgramu& Komendy) {
     FMenuEdycja->addSeparator();
     FMenuEdycja->addActions({actSzukaj, actSzukajDalej, actSzukajWstecz});
     FMenuEdycja->addSeparator();
-    FMenuEdycja->addAction(QStringLiteral("Nowa studzienka"), this, [this] { NowaStudnia(); });
+    // The menu shows the window's shortcuts beside its items; the keys stay bound to the window's
+    // own commands (a second binding would make them ambiguous).
+    const auto zeSkrotem = [](QAction* APozycja, const QAction* APolecenie) {
+        APozycja->setText(APozycja->text() + QLatin1Char('\t') + APolecenie->shortcut().toString(QKeySequence::NativeText));
+        return APozycja;
+    };
+    zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Nowa studzienka"), this, [this] { NowaStudnia(); }), actNowaStudnia);
     // The well items are enabled only while there are wells.
-    FMenuStudni = {FMenuEdycja->addAction(QStringLiteral("Edytuj studzienkę"), this, [this] { EdytujStudnie(); }),
+    FMenuStudni = {zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Edytuj studzienkę"), this, [this] { EdytujStudnie(); }), actEdytuj),
                    FMenuEdycja->addAction(QStringLiteral("Duplikuj studzienkę"), this, [this] { DuplikujStudnie(); }),
-                   FMenuEdycja->addAction(QStringLiteral("Kasuj studzienkę"), this, [this] { KasujStudnie(); }),
+                   zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Kasuj studzienkę"), this, [this] { KasujStudnie(); }), actKasuj),
                    FMenuEdycja->addAction(QStringLiteral("Kasuj wszystkie studzienki"), this, [this] { KasujWszystkieStudnie(); })};
     FMenuEdycja->addAction(QStringLiteral("Dodaj studzienkę predefiniowana"), this, [this] { DodajStudniePredefiniowana(); });
     FMenuEdycja->addAction(actPrzebuduj);
@@ -482,6 +498,16 @@ bool TProjektForm::eventFilter(QObject* Obiekt, QEvent* E) {
             }
             return true;
         }
+    }
+    if (Obiekt == edNazwaPredef) {
+        // The proposed name is selected on entering, so typing replaces it; a click into the
+        // field removes a selection and selects all when there was none.
+        if (E->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(edNazwaPredef, &QLineEdit::selectAll, Qt::QueuedConnection);
+        else if (E->type() == QEvent::MouseButtonPress)
+            FNazwaPredefZaznaczona = edNazwaPredef->hasFocus() && edNazwaPredef->hasSelectedText();
+        else if (E->type() == QEvent::MouseButtonRelease && edNazwaPredef->hasFocus() && !FNazwaPredefZaznaczona && !edNazwaPredef->hasSelectedText())
+            edNazwaPredef->selectAll();
     }
     if (E->type() == QEvent::FocusIn) {
         // Entering a level field shows the bare number, selected, ready to be typed over.
@@ -689,27 +715,30 @@ void TProjektForm::PredefRobNazweStudni() {
 }
 
 void TProjektForm::PolePredefOpuszczone(QLineEdit* Pole) {
+    TParametryStudni& p = PredefStudnia;
+    // The well's own rules: the bottom stays at most 10 m below the ground; a new ground drags
+    // the bottom up, a new bottom drags the ground down, a new height moves the bottom.
+    const auto ustawTeren = [&p](double ATeren) {
+        if (ATeren - p.RzDnaM > 10) p.RzDnaM = ATeren - 10;
+        p.RzTerenuM = ATeren;
+    };
+    const auto ustawDno = [&p](double ADno) {
+        if (p.RzTerenuM - ADno > 10) p.RzTerenuM = ADno + 10;
+        p.RzDnaM = ADno;
+    };
     const auto m = SiatkiProjektu::CzytajMetry(Pole->text());
     if (!m) {
-        // Unreadable: the value and the field agree on 0 (the height falls back to 0 m as well).
-        if (Pole == edRzTerenu) PredefStudnia.RzTerenuM = 0;
-        if (Pole == edRzDna) PredefStudnia.RzDnaM = 0;
-        if (Pole == edWysokosc) PredefStudnia.RzDnaM = PredefStudnia.RzTerenuM;
+        // Unreadable: the value and the field agree on 0 (the height falls back to 0 m as well),
+        // set by the same rules as a typed 0.
+        if (Pole == edRzTerenu) ustawTeren(0);
+        if (Pole == edRzDna) ustawDno(0);
+        if (Pole == edWysokosc) p.RzDnaM = p.RzTerenuM;
         AktualizujWstege();
         return;
     }
-    TParametryStudni& p = PredefStudnia;
     const double teren = p.RzTerenuM, dno = p.RzDnaM;
-    // The well's own rules: the bottom stays at most 10 m below the ground; a new ground drags
-    // the bottom up, a new bottom drags the ground down, a new height moves the bottom.
-    if (Pole == edRzTerenu && *m != p.RzTerenuM) {
-        if (*m - p.RzDnaM > 10) p.RzDnaM = *m - 10;
-        p.RzTerenuM = *m;
-    }
-    if (Pole == edRzDna && *m != p.RzDnaM) {
-        if (p.RzTerenuM - *m > 10) p.RzTerenuM = *m + 10;
-        p.RzDnaM = *m;
-    }
+    if (Pole == edRzTerenu && *m != p.RzTerenuM) ustawTeren(*m);
+    if (Pole == edRzDna && *m != p.RzDnaM) ustawDno(*m);
     if (Pole == edWysokosc && *m != std::max(0.0, p.RzTerenuM - p.RzDnaM)) {
         p.RzDnaM = p.RzTerenuM - std::min(*m, 10.0);
         if (*m > 10) Powiadom(QStringLiteral("Wysokość ograniczona do 10 m"));
@@ -999,17 +1028,28 @@ void TProjektForm::PrzeliczOptymalizacje() {
     Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(FPasekPracy->Wykonawca()); });
 }
 
-void TProjektForm::UstawTrybOptymalizacji(int Tryb) {
-    Polecenie("UstawTryb", [&] { FDokument->UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(Tryb)); }, TekstOptymalizacji);
+void TProjektForm::UstawTrybOptymalizacji(int Tryb, bool AWymuszona) {
+    Polecenie("UstawTryb", [&] { FDokument->UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(Tryb), AWymuszona); }, TekstOptymalizacji);
 }
 
-void TProjektForm::UstawWyzwalanieOptymalizacji(int Wyzwalanie) {
-    Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(Wyzwalanie)); },
+void TProjektForm::UstawWyzwalanieOptymalizacji(int Wyzwalanie, bool AWymuszona) {
+    Polecenie("UstawWyzwalanie", [&] { FDokument->UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(Wyzwalanie), AWymuszona); },
               TekstOptymalizacji);
 }
 
 void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
     if (!PotwierdzBledneStudnie()) return;
+    // The optimised wells list and summary read a current result: with the view off it is switched
+    // on through its toggle (a forced recalculation) for the report and off again afterwards. A
+    // run refused or stopped makes no report of an old result.
+    const bool przelacz = Optymalizowany && !FWidokOptymalizowany && (Typ == tzStudzienki || Typ == tzZestawienieElementow);
+    if (przelacz) {
+        actWidokOpt->trigger();
+        if (!FWidokOptymalizowany) return;
+    }
+    const auto wylacz = qScopeGuard([&] {
+        if (przelacz && FWidokOptymalizowany) actWidokOpt->trigger();
+    });
     Polecenie("RobRaport", [&] {
         const auto typ = static_cast<TTypZestawienia>(Typ);
         QList<int> kolejnosc;
@@ -1131,30 +1171,40 @@ void TProjektForm::Aktualizuj() {
 
 void TProjektForm::DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ) {
     QMenu* eksport = Menu->addMenu(Tytul);
-    eksport->addAction(QStringLiteral("xlsx (MS Excel)"), this, [this, Typ] { Eksport(Typ, teXLSX); });
-    eksport->addAction(QStringLiteral("xls (MS Excel 2003)"), this, [this, Typ] { Eksport(Typ, teXLS); });
+    eksport->addAction(QStringLiteral("xls (MS Excel)"), this, [this, Typ] { Eksport(Typ, teXLS); });
+    eksport->addAction(QStringLiteral("xlsx (MS Excel 2007)"), this, [this, Typ] { Eksport(Typ, teXLSX); });
     eksport->addAction(QStringLiteral("csv"), this, [this, Typ] { Eksport(Typ, teCSV); });
+}
+
+TTypUnitEksport TProjektForm::FormatEksportuDanych() const {
+    return FSrodowisko.Zmienne && FSrodowisko.Zmienne->Domysle.FormatEksportu == TEksport::Rozszerzenie(teXLSX) ? teXLSX : teXLS;
 }
 
 void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
     Log().Add(objectName() + QStringLiteral(": Eksport"));
     if (!PotwierdzBledneStudnie()) return;
     // The format asked for comes preselected; the filter chosen in the dialog decides what is written.
-    const QList<TTypUnitEksport> formaty{teXLSX, teXLS, teCSV};
-    const QStringList filtry{QStringLiteral("Excel (*.xlsx)"), QStringLiteral("Excel 2003 (*.xls)"), QStringLiteral("CSV (*.csv)")};
+    const QList<TTypUnitEksport> formaty{teXLS, teCSV, teXLSX};
+    const QStringList filtry{QStringLiteral("Excel (*.xls)"), QStringLiteral("CSV (*.csv)"), QStringLiteral("Excel 2007 (*.xlsx)")};
     int wybrany = static_cast<int>(formaty.indexOf(Format));
-    const QString plik = WybierzPlikEksportu(filtry, {QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("csv")}, wybrany);
+    const QString plik = WybierzPlikEksportu(DajOpisRaportu(Typ).Tytul, filtry,
+                                             {TEksport::Rozszerzenie(teXLS), TEksport::Rozszerzenie(teCSV), TEksport::Rozszerzenie(teXLSX)}, wybrany);
     if (plik.isEmpty()) return;
+    // The spreadsheet format chosen last is the next "Eksport danych"'s.
+    if (const TTypUnitEksport f = formaty.value(wybrany); f != teCSV && FSrodowisko.Zmienne && f != FormatEksportuDanych()) {
+        FSrodowisko.Zmienne->Domysle.FormatEksportu = TEksport::Rozszerzenie(f);
+        FSrodowisko.Zmienne->ZapiszDomyslne();
+    }
     ZapiszEksport(plik, [&] {
         FDokument->Projekt()->PrzeliczZestawienia();
         return TEksport(FDokument->Projekt(), FWidokOptymalizowany).DajPlik(Typ, formaty.value(wybrany));
     });
 }
 
-QString TProjektForm::WybierzPlikEksportu(const QStringList& Filtry, const QStringList& Rozszerzenia, int& Wybrany) {
+QString TProjektForm::WybierzPlikEksportu(const QString& ACo, const QStringList& Filtry, const QStringList& Rozszerzenia, int& Wybrany) {
     const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
     QString filtr = Filtry.value(Wybrany);
-    const QString nazwa = QStringLiteral("*.") + Rozszerzenia.value(Wybrany);
+    const QString nazwa = TEksport::NazwaPlikuProjektu(FDokument->Projekt()->Nazwa(), ACo, Rozszerzenia.value(Wybrany));
     QString plik = FSrodowisko.WybierzPlikEksportu
                        ? FSrodowisko.WybierzPlikEksportu(folder, nazwa, filtr)
                        : QFileDialog::getSaveFileName(this, QStringLiteral("Eksport"), folder + nazwa, Filtry.join(QStringLiteral(";;")), &filtr,
@@ -1185,15 +1235,18 @@ void TProjektForm::EksportDlaProjektanta(TEksportProjektanta Rodzaj) {
     QString plik;
     switch (Rodzaj) {
     case TEksportProjektanta::Dxf:
-        plik = WybierzPlikEksportu({QStringLiteral("Rysunek DXF (*.dxf)"), QStringLiteral("Rysunek PDF (*.pdf)")}, {QStringLiteral("dxf"), QStringLiteral("pdf")}, wybrany);
+        plik = WybierzPlikEksportu(QStringLiteral("Rysunek"), {QStringLiteral("Rysunek DXF (*.dxf)"), QStringLiteral("Rysunek PDF (*.pdf)")},
+                                   {QStringLiteral("dxf"), QStringLiteral("pdf")}, wybrany);
         break;
     case TEksportProjektanta::Ifc:
-        plik = WybierzPlikEksportu({QStringLiteral("Model IFC 4.3 (*.ifc)"), QStringLiteral("Model IFC4 (*.ifc)")},
+        plik = WybierzPlikEksportu(QStringLiteral("Model"), {QStringLiteral("Model IFC 4.3 (*.ifc)"), QStringLiteral("Model IFC4 (*.ifc)")},
                                    {QStringLiteral("ifc"), QStringLiteral("ifc")}, wybrany);
         break;
-    case TEksportProjektanta::Swmm: plik = WybierzPlikEksportu({QStringLiteral("Model SWMM (*.inp)")}, {QStringLiteral("inp")}, wybrany); break;
+    case TEksportProjektanta::Swmm:
+        plik = WybierzPlikEksportu(QStringLiteral("Model SWMM"), {QStringLiteral("Model SWMM (*.inp)")}, {QStringLiteral("inp")}, wybrany);
+        break;
     case TEksportProjektanta::GeoPackage:
-        plik = WybierzPlikEksportu({QStringLiteral("Warstwa GIS GeoPackage (*.gpkg)")}, {QStringLiteral("gpkg")}, wybrany);
+        plik = WybierzPlikEksportu(QStringLiteral("Warstwa GIS"), {QStringLiteral("Warstwa GIS GeoPackage (*.gpkg)")}, {QStringLiteral("gpkg")}, wybrany);
         break;
     }
     if (plik.isEmpty()) return;
@@ -1262,7 +1315,8 @@ void TProjektForm::AktualizujDaneProjektu() {
 
 void TProjektForm::AktualizujWstege() {
     const bool w = FDokument->LiczbaStudni() > 0;
-    for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj, actPrzebuduj, actZmienKlase, actZmienTyp, actZmienIlosc}) a->setEnabled(w);
+    for (QAction* a : {actEdytuj, actKasuj, actWyczysc, actDuplikuj, actKopiuj, actKopiujTabele, actPrzebuduj, actZmienKlase, actZmienTyp, actZmienIlosc})
+        a->setEnabled(w);
     AktualizujPrzebudoweZSieci();
     for (QAction* a : FMenuStudni) a->setEnabled(w);
     for (int i = 0; i < 6; ++i) actRaporty[i]->setEnabled(w);

@@ -151,14 +151,17 @@ public:
     bool ZapiszProjektJako();
     void AktualizujCeny();
     void PrzeliczOptymalizacje();
-    void UstawTrybOptymalizacji(int Tryb);
-    void UstawWyzwalanieOptymalizacji(int Wyzwalanie);
+    // AWymuszona: recalculated at once (the optimisation tab); the ribbon's choices are not.
+    void UstawTrybOptymalizacji(int Tryb, bool AWymuszona = false);
+    void UstawWyzwalanieOptymalizacji(int Wyzwalanie, bool AWymuszona = false);
     void PokazRaport(int Typ, bool Optymalizowany);
     void Eksport(TTypZestawienia Typ, TTypUnitEksport Format);
+    // The format of "Eksport danych": XLS, or XLSX once the user has chosen it in an export.
+    TTypUnitEksport FormatEksportuDanych() const;
     // The project's drawing (DXF) or model (IFC) for the design office.
     enum class TEksportProjektanta { Dxf, Ifc, Swmm, GeoPackage };
     void EksportDlaProjektanta(TEksportProjektanta Rodzaj);
-    // A submenu of a grid's popup exporting the statement Typ as "xlsx (MS Excel)", "xls (MS Excel 2003)" or "csv".
+    // A submenu of a grid's popup exporting the statement Typ as "xls (MS Excel)", "xlsx (MS Excel 2007)" or "csv".
     void DodajMenuEksportu(QMenu* Menu, const QString& Tytul, TTypZestawienia Typ);
     // A well list from a sewer design: the rows it can add and the refused ones are shown first,
     // the accepted wells go in as one undo step.
@@ -254,7 +257,8 @@ private:
     bool PotwierdzBledneStudnie();
     // The export's file: the filter Wybrany preselected and then the one chosen, the extension
     // added unless one offered was typed, the overwrite question asked; empty for Cancel.
-    QString WybierzPlikEksportu(const QStringList& Filtry, const QStringList& Rozszerzenia, int& Wybrany);
+    // ACo names what is written, in the proposed name "<project> - <what>.<ext>".
+    QString WybierzPlikEksportu(const QString& ACo, const QStringList& Filtry, const QStringList& Rozszerzenia, int& Wybrany);
     // Writes the file through the safe write and says so.
     void ZapiszEksport(const QString& Plik, const std::function<QByteArray()>& Dane);
 
@@ -282,6 +286,7 @@ private:
     int FBiezaca = -1;
     // The quick-add name was typed by the user (it is not the list's proposal).
     bool FNazwaPredefWpisana = false;
+    bool FNazwaPredefZaznaczona = false;  // the name field had a selection when the mouse was pressed
     QPointer<TStudniaForm> FEdytor;
     QTimer* FZegarKopii = nullptr;
     QString FSciezkaKopii;

@@ -4,6 +4,7 @@
 
 #include "Encje/TProjekt.h"
 #include "Helpers/TSystemHelpers.h"
+#include "Modele/TModelTabeli.h"
 #include "Platforma/Wyjatek.h"
 #include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TProjektForm.h"
@@ -176,7 +177,7 @@ void TZakladkaDanych::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     const TProjekt& p = *Dokument().Projekt();
     const bool opt = Optymalizowany();
     const bool brak = opt && Dokument().BrakWynikuOptymalizacji();
-    lblWartoscNetto->setText(brak ? QStringLiteral("0 zł") : QLocale().toString(opt ? p.OCena() : p.Cena(), 'f', 2) + QStringLiteral(" zł"));
+    lblWartoscNetto->setText(brak ? QStringLiteral("0 zł") : TModelTabeli::Formatuj(opt ? p.OCena() : p.Cena(), TFormat::Cena));
 }
 
 void TZakladkaDanych::AktualizujOpisy() {

@@ -3,6 +3,7 @@
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
+#include "Helpers/FormyLiczby.h"
 #include "Helpers/TFormHelpers.h"
 #include "Projekt/TProjektForm.h"
 
@@ -67,11 +68,11 @@ TZakladkaFormularzy::TZakladkaFormularzy(TProjektForm& Okno) : TZakladkaProjektu
             kol.push_back({{QStringLiteral("Średnica rurociągu tłocz."), QStringLiteral("SrTlocz")}, [p, mm](int i) { return mm(p(i).RozpSrednicaKinetyTlocz); }});
             kol.push_back({{QStringLiteral("Materiał rurociągu tłocz."), QStringLiteral("MatTlocz")}, [p](int i) { return QVariant(p(i).RozpMaterialKinetyTlocz); }});
             kol.push_back({{QStringLiteral("Kąt α rurociągu tłocz."), QStringLiteral("KatTlocz")},
-                           [p](int i) { return QVariant(QString::number(p(i).RozpKatKinetyTlocz) + QStringLiteral("°")); }});
+                           [p](int i) { return QVariant(ZeStopniami(QString::number(p(i).RozpKatKinetyTlocz))); }});
             kol.push_back({{QStringLiteral("Średnica rurociągu graw."), QStringLiteral("SrGraw")}, [p, mm](int i) { return mm(p(i).RozpSrednicaKinetyGraw); }});
             kol.push_back({{QStringLiteral("Materiał rurociągu graw."), QStringLiteral("MatGraw")}, [p](int i) { return QVariant(p(i).RozpMaterialKinetyGraw); }});
             kol.push_back({{QStringLiteral("Kąt β rurociągu graw."), QStringLiteral("KatGraw")},
-                           [p](int i) { return QVariant(QString::number(p(i).RozpKatKinetyGraw) + QStringLiteral("°")); }});
+                           [p](int i) { return QVariant(ZeStopniami(QString::number(p(i).RozpKatKinetyGraw))); }});
             kol.push_back(ilosc(el, QStringLiteral("Ilość szt.")));
         }
         auto* model = new TModelFunkcyjny(std::move(kol), [this, typ] {

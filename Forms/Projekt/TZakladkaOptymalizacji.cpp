@@ -3,6 +3,7 @@
 #include "Encje/Optymalizacja.h"
 #include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Encje/TProjekt.h"
+#include "Modele/TModelTabeli.h"
 #include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TProjektForm.h"
 
@@ -89,8 +90,8 @@ TZakladkaOptymalizacji::TZakladkaOptymalizacji(TProjektForm& Okno) : TZakladkaPr
     konf->addStretch(1);
     pion->addLayout(konf);
 
-    connect(cbTrybOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawTrybOptymalizacji(i); });
-    connect(cbObliczanieOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawWyzwalanieOptymalizacji(i); });
+    connect(cbTrybOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawTrybOptymalizacji(i, true); });
+    connect(cbObliczanieOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawWyzwalanieOptymalizacji(i, true); });
     connect(cbAlgorytm, &QComboBox::activated, this, [this](int i) {
         FOkno.Polecenie("UstawAlgorytm", [&] { Dokument().UstawAlgorytm(static_cast<TWybranyAlgorytmObliczeniowy>(cbAlgorytm->itemData(i).toInt())); },
                         TProjektForm::TekstOptymalizacji);
@@ -121,7 +122,7 @@ void TZakladkaOptymalizacji::OdswiezZalegle() {
     // Columns: standard, optimised, difference, then the same with discounts; rows the groups.
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 6; ++c) {
-            const QString tekst = brak ? QStringLiteral("-") : QLocale().toString(t[static_cast<size_t>(c)][static_cast<size_t>(r)], 'f', 2) + QStringLiteral(" zł");
+            const QString tekst = brak ? QStringLiteral("-") : TModelTabeli::Formatuj(t[static_cast<size_t>(c)][static_cast<size_t>(r)], TFormat::Cena);
             auto* it = new QTableWidgetItem(tekst);
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // Differences: a saving green, none black, an extra cost red.

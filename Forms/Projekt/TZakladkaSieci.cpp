@@ -366,7 +366,8 @@ std::function<std::optional<QPair<int, int>>(const QStringList&, QWidget*)> TZak
 void TZakladkaSieci::ZapiszPlan() {
     int wybrany = 0;
     const QStringList filtry{QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("Rysunek DXF (*.dxf)"), QStringLiteral("Rysunek SVG (*.svg)")};
-    const QString plik = FOkno.WybierzPlikEksportu(filtry, {QStringLiteral("pdf"), QStringLiteral("dxf"), QStringLiteral("svg")}, wybrany);
+    const QString plik =
+        FOkno.WybierzPlikEksportu(QStringLiteral("Plan sieci"), filtry, {QStringLiteral("pdf"), QStringLiteral("dxf"), QStringLiteral("svg")}, wybrany);
     if (plik.isEmpty()) return;
     FOkno.ZapiszEksport(plik, [&] {
         const TRysunekArkuszy r = PlanSieci::Rysunek(*Dokument().Projekt(), QDate::currentDate());
@@ -397,7 +398,8 @@ void TZakladkaSieci::ProfilPodluzny() {
         auto* okno = new TProfilForm(std::move(p), t,
                                      [this](const QString& AFiltr, const QString& ARozszerzenie, const std::function<QByteArray()>& ADane) {
                                          int wybrany = 0;
-                                         const QString plik = FOkno.WybierzPlikEksportu({AFiltr}, {ARozszerzenie}, wybrany);
+                                         const QString plik =
+                                             FOkno.WybierzPlikEksportu(QStringLiteral("Profil podłużny"), {AFiltr}, {ARozszerzenie}, wybrany);
                                          if (!plik.isEmpty()) FOkno.ZapiszEksport(plik, ADane);
                                      },
                                      &FOkno);

@@ -40,6 +40,9 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
         {{QStringLiteral("Wysokość"), QStringLiteral("Wysokosc"), TFormat::Metry}, [studnia](int i) { return QVariant(studnia(i)->HStudni() / 1000.0); }},
         {{QStringLiteral("Łączna cena"), QStringLiteral("CenaLacznNetto"), TFormat::Cena},
          [this, studnia](int i) { return QVariant(Optymalizowany() ? studnia(i)->DajOCene() : studnia(i)->DajCene()); }},
+        // Hidden: the type, for "Sortuj Typ / Nazwa".
+        {{QStringLiteral("Typ"), QStringLiteral("Typ")}, [studnia](int i) { return QVariant(studnia(i)->TypStudniStr()); },
+         [studnia](int i) { return QVariant(static_cast<int>(studnia(i)->TypStudni())); }},
     };
     auto* ms = new TModelFunkcyjny(std::move(kolS), [this] { return Dokument().LiczbaStudni(); }, this);
     ms->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
@@ -56,8 +59,10 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     FModelStudni = ms;
     FSortStudni = new TSortZLp(this);
     FSortStudni->setSourceModel(ms);
+    FSortStudni->DodajIndeks(QStringLiteral("TypNazwa"), {QStringLiteral("Typ"), QStringLiteral("Nazwa")});
     FGridStudnie = NowyGrid(w, QStringLiteral("StudnieMale"), QStringLiteral("Studzienki"));
     FGridStudnie->setModel(FSortStudni);
+    FGridStudnie->setColumnHidden(6, true);
     FGridStudnie->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGridStudnie->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridStudnie->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGridStudnie));
@@ -85,6 +90,12 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
         menuS->addAction(a);
     menuS->addSeparator();
     menuS->addAction(FOkno.actSzukaj);
+    menuS->addSeparator();
+    menuS->addAction(QStringLiteral("Nie sortuj"), this, [this] { DBGridNoSort(FGridStudnie); });
+    menuS->addAction(QStringLiteral("Sortuj Typ / Nazwa"), this, [this] {
+        FSortStudni->UstawNazweIndeksu(QStringLiteral("TypNazwa"));
+        FSortStudni->UstawStrzalke(-1, false);
+    });
     FOkno.DodajMenuEksportu(menuS, QStringLiteral("Eksport"), tzStudzienki);
     FGridStudnie->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGridStudnie, &QWidget::customContextMenuRequested, menuS, [this, menuS](const QPoint& P) { menuS->popup(FGridStudnie->viewport()->mapToGlobal(P)); });
@@ -208,7 +219,7 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
                              {QStringLiteral("Łączna cena z rabatem: "), lblCenaRabatSpec}},
                             QStringLiteral("RAPORT Specyfikacja studzienek"), QStringLiteral("RAPORT Zbiorcze zestawienie elementow studznienek")));
     connect(Dol.Raport, &QToolButton::clicked, this, [this] { FOkno.PokazRaport(tzSzczegolowazSpecyfikacja, Optymalizowany()); });
-    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzSzczegolowazSpecyfikacja, teXLSX); });
+    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzSzczegolowazSpecyfikacja, FOkno.FormatEksportuDanych()); });
     w->addWidget(prawa);
 
     // The wells grid opens with all its columns in view; the element grid takes the rest.

@@ -262,7 +262,7 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
                             QStringLiteral("RAPORT Zestawienie studzienek"), QStringLiteral("Stworz raport studni"), {sortuj}));
     // The report of the view shown, as Ctrl+P gives it.
     connect(Dol.Raport, &QToolButton::clicked, this, [this] { FOkno.PokazRaport(tzStudzienki, Optymalizowany()); });
-    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzStudzienki, teXLSX); });
+    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzStudzienki, FOkno.FormatEksportuDanych()); });
 }
 
 bool TZakladkaStudni::eventFilter(QObject* Obiekt, QEvent* E) {
@@ -300,7 +300,7 @@ void TZakladkaStudni::AktualizujSumy() {
     const bool brak = opt && Dokument().BrakWynikuOptymalizacji();
     lblRecznie->setVisible(brak);
     lblUwagaOpt->setVisible(opt && !brak);
-    FGrid->setEnabled(!brak);
+    // The wells stay at hand without a current result: selected, edited and deleted as ever.
     // Sorting and exporting stay available without wells; a report needs them.
     Dol.Ustaw(!brak);
     Dol.Raport->setEnabled(!brak && Dokument().LiczbaStudni() > 0);

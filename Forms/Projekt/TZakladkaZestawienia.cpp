@@ -87,7 +87,7 @@ TZakladkaZestawienia::TZakladkaZestawienia(TProjektForm& Okno) : TZakladkaProjek
     pion->addLayout(NowyDol(w, Dol, {{QStringLiteral("Łączna cena z rabatem: "), lblCenaRabatZest}, {QStringLiteral("Łączna cena katalogowa: "), lblCenaKatZest}},
                             QStringLiteral("RAPORT Zbiorcze zestawienie"), QStringLiteral("Stworz raport zestawienie")));
     connect(Dol.Raport, &QToolButton::clicked, this, [this] { FOkno.PokazRaport(tzZestawienieElementow, Optymalizowany()); });
-    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzZestawienieElementow, teXLSX); });
+    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzZestawienieElementow, FOkno.FormatEksportuDanych()); });
 }
 
 void TZakladkaZestawienia::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {

@@ -7,6 +7,7 @@
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
 #include "Encje/TKomunikaty.h"
+#include "Encje/TProjekt.h"
 #include "Encje/TRysunek.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TWyporStudni.h"
@@ -419,19 +420,22 @@ void TStudniaForm::ZbudujAkcje() {
         a->setShortcutContext(Qt::WidgetShortcut);
     }
     polacz(actKopiujDodatki, "KopiujTabele", [this] { TFormHelpers::KopiujTabeleDoSchowka(FDodatki); });
-    polacz(actZapiszRzut, "ZapiszRzut", [this] {
+    // "<project> - <well>.<ext>", as every file made from a project is proposed.
+    const auto proponowana = [this](const char* ARozszerzenie) {
+        const TDokumentProjektu* p = FDokument->Projekt();
+        return TEksport::NazwaPlikuProjektu(p ? p->Projekt()->Nazwa() : QString(), FDokument->Studnia()->Nazwa(), QString::fromLatin1(ARozszerzenie));
+    };
+    polacz(actZapiszRzut, "ZapiszRzut", [this, proponowana] {
         // Without a chooser of its own the button asked nothing and saved nothing.
         const QString plik = WybierzPlikRzutu ? WybierzPlikRzutu()
-                                              : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rzut"),
-                                                                             TEksport::NazwaPliku(FDokument->Studnia()->Nazwa()) + QStringLiteral(".svg"),
+                                              : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rzut"), proponowana("svg"),
                                                                              QStringLiteral("Rysunek SVG (*.svg);;PDF (*.pdf)"));
         if (!plik.isEmpty() && !ZapiszRzut(plik))
             FSrodowisko.Interakcja->Komunikat(QStringLiteral("Nie można zapisać pliku ") + plik, QStringLiteral("Błąd"), TIkona::Blad);
     });
-    polacz(actZapiszDXF, "ZapiszRysunekDXF", [this] {
+    polacz(actZapiszDXF, "ZapiszRysunekDXF", [this, proponowana] {
         QString plik = WybierzPlikDXF ? WybierzPlikDXF()
-                                      : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rysunek DXF"),
-                                                                     TEksport::NazwaPliku(FDokument->Studnia()->Nazwa()) + QStringLiteral(".dxf"),
+                                      : QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rysunek DXF"), proponowana("dxf"),
                                                                      QStringLiteral("Rysunek DXF (*.dxf)"));
         if (plik.isEmpty()) return;
         if (QFileInfo(plik).suffix().isEmpty()) plik += QStringLiteral(".dxf");
@@ -811,6 +815,7 @@ void TStudniaForm::AktualizujStudnie() {
     FSwiatlo->setPixmap(Swiatlo(FSygnal));
     FSwiatlo->setToolTip(s->Komunikaty()->AsStringHint().trimmed());
     setWindowTitle(s->Nazwa());
+    FWstega->UstawTytul(s->Nazwa());
 
     const bool elementy = el->Count() > 0, dodatki = s->Dodatki()->Count() > 0;
     actKasujWszystkie->setEnabled(elementy || dodatki);

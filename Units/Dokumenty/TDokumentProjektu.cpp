@@ -458,8 +458,10 @@ void TDokumentProjektu::KasujWszystkieStudnie() {
 
 int TDokumentProjektu::DuplikujStudnie(int AIndeks) {
     const TStudnia& s = Wymagaj(AIndeks);
+    // Two wells of one name would be told apart by nobody: the copy gets a free one.
+    const QString nazwa = FProjekt->StudList()->DajWolnaNazweKopii(s.Nazwa());
     Operacja("DuplikujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        NowaStudnia(s, AIndeks);
+        NowaStudnia(s, AIndeks)->SetNazwa(nazwa);
         return true;
     });
     return AIndeks;
@@ -676,20 +678,20 @@ constexpr TZmianyDokumentu ZmianyOptymalizacji{TZmianaDokumentu::Studnie, TZmian
                                                TZmianaDokumentu::Optymalizacja};
 }
 
-void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb) {
+void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona) {
     TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Tryb() == ATryb) return;
-    // Unforced, as after any change: nothing is computed while the trigger is manual or the mode off.
-    Operacja("UstawTrybOptymalizacji", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
+    // Unforced, as after any change, nothing is computed while the trigger is manual or the mode off.
+    Operacja("UstawTrybOptymalizacji", ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
         k->UstawTryb(ATryb);
         return true;
     });
 }
 
-void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie) {
+void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona) {
     TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Wyzwalanie() == AWyzwalanie) return;
-    Operacja("UstawWyzwalanieOptymalizacji", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
+    Operacja("UstawWyzwalanieOptymalizacji", ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
         k->UstawWyzwalanie(AWyzwalanie);
         return true;
     });

@@ -179,8 +179,10 @@ public:
     void ZastosujWzorzec(const TWzorzecUpustow& AWzorzec);
 
     // Optimisation.
-    void UstawTrybOptymalizacji(TTrybOptymalizacji ATryb);
-    void UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie);
+    // AWymuszona: the optimisation is recalculated at once (the optimisation tab's choices), so a
+    // manual trigger chosen there keeps a current result; else as after any change.
+    void UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona = false);
+    void UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona = false);
     void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm);
     void UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki);
     // The algorithm's precision; refuses values outside (0, 1].

@@ -40,6 +40,8 @@ public:
     ~TDokumentStudni() override;
 
     TStudnia* Studnia() const { return FStudnia.get(); }
+    // The project document of the well; none for a well checked on its own.
+    const TDokumentProjektu* Projekt() const { return FProjekt; }
     TRodzajEdycji RodzajEdycji() const { return FRodzajEdycji; }
     // Index of the edited well in the project, -1 for a new one.
     int NawIndeks() const { return FNawIndeks; }

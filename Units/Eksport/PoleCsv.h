@@ -9,5 +9,5 @@
 QString PoleCsv(const QString& ATekst, QChar ASeparator);
 
 // The text with the apostrophe in front when a spreadsheet would take it for a formula (the same
-// rule); the workbook exports write their text cells through it too.
+// rule). Workbook text cells need no guard: a spreadsheet never evaluates them.
 QString TekstBezFormuly(const QString& ATekst);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -301,6 +302,22 @@ struct TSkoroszyt {
 
 }  // namespace
 
+double TEksport::Zaokraglona(const TKomorka& K) {
+    // A spreadsheet shows the stored number whole: a height of 1.959999999999994 m is 1.96 m.
+    // Lengths to the millimetre, money to the grosz; counts and percentages as they are.
+    int miejsca = -1;
+    switch (K.Jednostka) {
+        case jMetry: miejsca = 3; break;
+        case jMilimetry: miejsca = 0; break;
+        case jZlote: miejsca = 2; break;
+        case jSztuki:
+        case jProcent: break;
+    }
+    if (miejsca < 0 || !std::isfinite(K.Liczba)) return K.Liczba;
+    const double p = std::pow(10.0, miejsca);
+    return std::round(K.Liczba * p) / p;
+}
+
 QByteArray TEksport::DoXLSX(const QString& NazwaArkusza, const TArkusz& Arkusz) {
     const auto blad = [](const QString& AOpis) { return EInOutError(QStringLiteral("Nie można utworzyć arkusza XLSX: ") + AOpis); };
     // The library writes to a named file only; it is made in a private folder and read back, and the
@@ -368,17 +385,18 @@ QByteArray TEksport::DoXLSX(const QString& NazwaArkusza, const TArkusz& Arkusz) 
                 }
                 // The longest text a cell holds is 32767 characters; a line break in a cell is a
                 // line feed.
-                QString t = TekstXML(TekstBezFormuly(c.Tekst)).left(32767);
+                // A text cell is never evaluated: the name stays exactly as the project has it.
+                QString t = TekstXML(c.Tekst).left(32767);
                 t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
                 e = worksheet_write_string(a, wiersz, kol, t.toUtf8().constData(),
                                            w.Rodzaj == rwNaglowek ? naglowek : (w.Rodzaj == rwRazem ? razem : nullptr));
                 szer = static_cast<int>(t.size());
             } else if (c.Suma && r > poczatekDanych) {
                 const QString formula = QStringLiteral("=SUM(%1%2:%1%3)").arg(Kolumna(k)).arg(poczatekDanych + 1).arg(r);
-                e = worksheet_write_formula_num(a, wiersz, kol, formula.toUtf8().constData(), format(c, true), c.Liczba);
+                e = worksheet_write_formula_num(a, wiersz, kol, formula.toUtf8().constData(), format(c, true), Zaokraglona(c));
                 szer = 14;
             } else {
-                e = worksheet_write_number(a, wiersz, kol, c.Liczba, format(c, w.Rodzaj == rwRazem));
+                e = worksheet_write_number(a, wiersz, kol, Zaokraglona(c), format(c, w.Rodzaj == rwRazem));
                 szer = 14;
             }
             if (e != LXW_NO_ERROR) throw blad(QString::fromUtf8(lxw_strerror(e)));
@@ -429,6 +447,11 @@ QString TEksport::NazwaPliku(const QString& ATekst) {
     for (QChar& c : w)
         if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20) c = QLatin1Char('-');
     return w;
+}
+
+QString TEksport::NazwaPlikuProjektu(const QString& AProjekt, const QString& ACo, const QString& ARozszerzenie) {
+    const QString projekt = AProjekt.trimmed();
+    return NazwaPliku((projekt.isEmpty() ? QString() : projekt + QStringLiteral(" - ")) + ACo) + QLatin1Char('.') + ARozszerzenie;
 }
 
 void TEksport::EksportujBaze(TDane& Dane, const QString& Sciezka) {

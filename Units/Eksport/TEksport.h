@@ -48,6 +48,9 @@ public:
 
     // A text made fit for a file name: the characters file systems refuse become "-".
     static QString NazwaPliku(const QString& ATekst);
+    // The name proposed for a file made from a project: "<project> - <what>.<ext>", or
+    // "<what>.<ext>" for a project without a name; a name, never a path.
+    static QString NazwaPlikuProjektu(const QString& AProjekt, const QString& ACo, const QString& ARozszerzenie);
     // Proposed name of the catalogue export: "BazaSarvo." + short date + ".xls" (or the extension
     // of the format asked for).
     static QString DajNazwePlikuBazy(const QDate& DataBazy, TTypUnitEksport Format = teXLS);
@@ -90,6 +93,8 @@ private:
     QString DoCSV(const TArkusz& Arkusz) const;
     static QString DoXLS(const QString& NazwaArkusza, const TArkusz& Arkusz);
     static QByteArray DoXLSX(const QString& NazwaArkusza, const TArkusz& Arkusz);
+    // The number a workbook cell stores: rounded to what its unit means.
+    static double Zaokraglona(const TKomorka& K);
 
     static TKomorka Tekst(const QString& ATekst) { return {ATekst, 0, -1}; }
     static TKomorka Liczba(double ALiczba, int AMiejsca, TJednostka AJednostka = jSztuki) {

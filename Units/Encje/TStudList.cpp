@@ -4,6 +4,8 @@
 #include "Platforma/Strumien.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -80,4 +82,31 @@ TAutoNazwa& TStudList::DajNazweNastepnejStudzienki() {
     }
     FAutoNazwa.Sufix = ostatnia.mid(m.capturedEnd(1));
     return FAutoNazwa;
+}
+
+QString TStudList::DajWolnaNazweKopii(const QString& ANazwa) const {
+    QSet<QString> zajete;
+    zajete.reserve(Count());
+    for (int i = 0; i < Count(); ++i) zajete.insert(Items(i)->Nazwa());
+    // A numbered name continues its sequence; nine digits keep the counter far from overflow.
+    static const QRegularExpression numer(QStringLiteral("^(\\D*)(\\d{1,9})$"));
+    if (const QRegularExpressionMatch m = numer.match(ANazwa); m.hasMatch()) {
+        const QString prefiks = m.captured(1);
+        const qsizetype cyfry = m.captured(2).size();
+        for (qint64 n = m.captured(2).toLongLong() + 1;; ++n) {
+            const QString t = prefiks + QStringLiteral("%1").arg(n, static_cast<int>(cyfry), 10, QLatin1Char('0'));
+            if (!zajete.contains(t)) return t;
+        }
+    }
+    static const QRegularExpression kopia(QStringLiteral("^(.*) \\((\\d{1,9})\\)$"));
+    QString podstawa = ANazwa;
+    qint64 n = 2;
+    if (const QRegularExpressionMatch m = kopia.match(ANazwa); m.hasMatch()) {
+        podstawa = m.captured(1);
+        n = std::max<qint64>(2, m.captured(2).toLongLong() + 1);
+    }
+    for (;; ++n) {
+        const QString t = QStringLiteral("%1 (%2)").arg(podstawa).arg(n);
+        if (!zajete.contains(t)) return t;
+    }
 }

@@ -16,6 +16,11 @@ public:
     TAutoNazwa& DajNazweNastepnejStudzienki();
     const QString& OstatnioDodanaNazwaStudzienki() const { return FOstatnioDodanaNazwaStudzienki; }
     void UstawOstatnioDodanaNazwaStudzienki(const QString& Value) { FOstatnioDodanaNazwaStudzienki = Value; }
+    // A name no well of the list has, for a copy of a well named ANazwa: a name that is a prefix
+    // and a number ("S12", "K-007") takes the next free number of that prefix and width ("S13"),
+    // any other name the next free " (n)" after it ("Studnia przy drodze (2)", "S12a (2)"; a copy
+    // of "S12a (2)" is "S12a (3)").
+    QString DajWolnaNazweKopii(const QString& ANazwa) const;
     // The wells become AStudnie, in their order; wells left out are freed, new ones adopted.
     void UstawStudnie(const QList<TStudnia*>& AStudnie);
 

@@ -11,3 +11,10 @@ inline QString LiczbaIRzeczownik(qint64 ALiczba, const QString& AJeden, const QS
     const QString& forma = n == 1 ? AJeden : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? AKilka : AWiele;
     return QString::number(ALiczba) + QLatin1Char(' ') + forma;
 }
+
+// A text followed by the degree sign, once: "15" -> "15°", and a text that already ends with it
+// (a catalogue name "Kineta ... 15°") stays as it is.
+inline QString ZeStopniami(const QString& ATekst) {
+    static const QChar stopien(0x00B0);
+    return ATekst.endsWith(stopien) ? ATekst : ATekst + stopien;
+}

@@ -8,6 +8,7 @@
 #include "Encje/TWyporStudni.h"
 
 #include "Eksport/PoleCsv.h"
+#include "Helpers/FormyLiczby.h"
 
 #include <QLocale>
 
@@ -200,10 +201,10 @@ TRekordRaportu RekordFormularza(const TElement* E, int ALp) {
     case tfRozprezne:
         f[QStringLiteral("RurTloczSrednica")] = Mm(p.RozpSrednicaKinetyTlocz);
         f[QStringLiteral("RurTloczMaterial")] = p.RozpMaterialKinetyTlocz;
-        f[QStringLiteral("RurTloczKat")] = QString::number(p.RozpKatKinetyTlocz) + QStringLiteral("°");
+        f[QStringLiteral("RurTloczKat")] = ZeStopniami(QString::number(p.RozpKatKinetyTlocz));
         f[QStringLiteral("RurGrawSrednica")] = Mm(p.RozpSrednicaKinetyGraw);
         f[QStringLiteral("RurGrawMaterial")] = p.RozpMaterialKinetyGraw;
-        f[QStringLiteral("RurGrawKat")] = QString::number(p.RozpKatKinetyGraw) + QStringLiteral("°");
+        f[QStringLiteral("RurGrawKat")] = ZeStopniami(QString::number(p.RozpKatKinetyGraw));
         break;
     case tfBrak:
         break;
@@ -280,7 +281,10 @@ TDaneRaportu DajDaneRaportu(TProjekt& AProjekt, TTypZestawienia ATyp, bool AOpty
     return d;
 }
 
-QString CsvRaportu(const TDaneRaportu& ADane) {
+namespace {
+
+// The rows every text export of a report writes: column titles, data, section names.
+QList<QStringList> TabelaRaportu(const TDaneRaportu& ADane) {
     // Column titles and the fields under them, per set.
     using TKolumny = QList<std::pair<const char*, const char*>>;
     QList<QStringList> tabela;
@@ -346,13 +350,68 @@ QString CsvRaportu(const TDaneRaportu& ADane) {
         }
         break;
     }
+    return tabela;
+}
+
+}  // namespace
+
+QString CsvRaportu(const TDaneRaportu& ADane) {
     QString tekst;
-    for (const QStringList& w : tabela) {
+    for (const QStringList& w : TabelaRaportu(ADane)) {
         QStringList pola;
         for (const QString& p : w) pola << PoleCsv(p, QLatin1Char(';'));
         tekst += pola.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }
     return tekst;
+}
+
+QString TekstRaportu(const TDaneRaportu& ADane) {
+    QString tekst = DajOpisRaportu(ADane.Typ).Tytul + QStringLiteral("\r\n") + ADane.DaneProjektu[QStringLiteral("Nazwa projektu")] +
+                    QStringLiteral("\r\n\r\n");
+    for (QStringList w : TabelaRaportu(ADane)) {
+        // A cell never breaks its line or its column.
+        for (QString& p : w) p.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        tekst += w.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    return tekst;
+}
+
+QString HtmlRaportu(const TDaneRaportu& ADane) {
+    const QString tytul = DajOpisRaportu(ADane.Typ).Tytul.toHtmlEscaped();
+    QString h = QStringLiteral("<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>") + tytul +
+                QStringLiteral("</title>\n<style>table{border-collapse:collapse;margin-bottom:1em}td,th{border:1px solid #999;padding:2px 6px}"
+                               "th{background:#eee}</style>\n</head>\n<body>\n<h1>") +
+                tytul + QStringLiteral("</h1>\n<p>") + ADane.DaneProjektu[QStringLiteral("Nazwa projektu")].toHtmlEscaped() +
+                QStringLiteral("</p>\n");
+    // A one-cell row names a section, an empty row ends a table, the row after either holds the titles.
+    bool wTabeli = false, tytuly = true;
+    const auto zamknij = [&] {
+        if (wTabeli) h += QStringLiteral("</table>\n");
+        wTabeli = false;
+        tytuly = true;
+    };
+    for (const QStringList& w : TabelaRaportu(ADane)) {
+        if (w.isEmpty()) {
+            zamknij();
+            continue;
+        }
+        if (w.size() == 1 && tytuly) {
+            zamknij();
+            h += QStringLiteral("<h2>") + w.first().toHtmlEscaped() + QStringLiteral("</h2>\n");
+            continue;
+        }
+        if (!wTabeli) h += QStringLiteral("<table>\n");
+        wTabeli = true;
+        const QString znacznik = tytuly ? QStringLiteral("th") : QStringLiteral("td");
+        h += QStringLiteral("<tr>");
+        for (const QString& p : w)
+            h += QLatin1Char('<') + znacznik + QLatin1Char('>') + p.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")) +
+                 QStringLiteral("</") + znacznik + QLatin1Char('>');
+        h += QStringLiteral("</tr>\n");
+        tytuly = false;
+    }
+    zamknij();
+    return h + QStringLiteral("</body>\n</html>\n");
 }
 
 TOpisRaportu DajOpisRaportu(TTypZestawienia ATyp) {

@@ -56,6 +56,10 @@ TDaneRaportu DajDaneRaportu(TProjekt& AProjekt, TTypZestawienia ATyp, bool AOpty
 // the detailed list one line per element with its well, the order forms one block per section).
 // Texts a spreadsheet would run as formulas are written as text.
 QString CsvRaportu(const TDaneRaportu& ADane);
+// The same rows as plain text (the title and the project first, cells separated by TAB, lines
+// by CR LF) and as an HTML page (one table per set, its titles as the header row).
+QString TekstRaportu(const TDaneRaportu& ADane);
+QString HtmlRaportu(const TDaneRaportu& ADane);
 
 // Title, heading, orientation and picture files of the report kinds.
 struct TOpisRaportu {

@@ -7,6 +7,7 @@
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -28,6 +29,9 @@ const QString kInternet = QStringLiteral("Internet");
 const QString kOstatnio = QStringLiteral("Ostatnio uzywane");
 const QString kProjekt = QStringLiteral("Projekt");
 const QString kHaslo = QStringLiteral("ProxyHaslo");
+const QString kImportSieci = QStringLiteral("ImportSieci");
+const QString kImportSieciLinie = QStringLiteral("ImportSieci Linie");
+const QString kImportSieciMaterialy = QStringLiteral("ImportSieci Materialy");
 
 // One list of keys per group serves both reading and writing.
 const auto polaKomunikatow = [](auto& g, auto&& f) {
@@ -50,6 +54,7 @@ const auto polaDomyslnych = [](auto& g, auto&& f) {
     f("WyporWspWyporu", g.WyporWspWyporu);
     f("WyporWspCiezaru", g.WyporWspCiezaru);
     f("WyporWspProsty", g.WyporWspProsty);
+    f("FormatEksportu", g.FormatEksportu);
 };
 
 // The password is stored scrambled and is handled apart.
@@ -163,6 +168,7 @@ TUstawieniaZmienne::TUstawieniaZmienne(const QString& SciezkaPliku, int Ostatnio
     CzytajInternet();
     CzytajWzorce();
     CzytajHistorie();
+    CzytajImportSieci();
     MinutyKopiiRatunkowej = std::clamp(IniFileZmienne.ReadInteger(kOdzysk, kMinutyKopii, MinutyKopiiRatunkowej), 0, MaksMinutyKopii);
     GodzinyBlokady = std::clamp(IniFileZmienne.ReadInteger(kOdzysk, kGodzinyBlokady, GodzinyBlokady), 1, MaksGodzinyBlokady);
 }
@@ -238,6 +244,35 @@ bool TUstawieniaZmienne::ZapiszUstawieniaInternetu() {
 bool TUstawieniaZmienne::ZapiszIniUstawieniaHistorii() {
     IniFileZmienne.WriteInteger(kHistoria, QStringLiteral("DlugoscKolejki"), THistoriaUstawienia::DlugoscKolejki);
     IniFileZmienne.WriteBool(kHistoria, QStringLiteral("Wlaczona"), THistoriaUstawienia::Wlaczona);
+    return ZapiszPlik();
+}
+
+void TUstawieniaZmienne::CzytajImportSieci() {
+    TUstImportuSieci& u = ImportSieci;
+    u.Klasa = IniFileZmienne.ReadString(kImportSieci, QStringLiteral("Klasa"));
+    u.DomyslnaSciana = IniFileZmienne.ReadString(kImportSieci, QStringLiteral("DomyslnaSciana"));
+    u.WiekszaLinia = std::clamp(IniFileZmienne.ReadInteger(kImportSieci, QStringLiteral("WiekszaLinia"), -1), -1, 1);
+    for (const QString& k : IniFileZmienne.ReadSection(kImportSieciLinie)) {
+        bool ok = false;
+        const int mm = k.toInt(&ok);
+        if (ok) u.Linie.insert(mm, IniFileZmienne.ReadString(kImportSieciLinie, k));
+    }
+    // Materials are keys as the user's files spell them: kept percent-encoded, so that "=" or
+    // "[" in one never breaks the file.
+    for (const QString& k : IniFileZmienne.ReadSection(kImportSieciMaterialy))
+        u.Materialy.insert(QUrl::fromPercentEncoding(k.toLatin1()), IniFileZmienne.ReadString(kImportSieciMaterialy, k));
+}
+
+bool TUstawieniaZmienne::ZapiszImportSieci() {
+    const TUstImportuSieci& u = ImportSieci;
+    IniFileZmienne.WriteString(kImportSieci, QStringLiteral("Klasa"), u.Klasa);
+    IniFileZmienne.WriteString(kImportSieci, QStringLiteral("DomyslnaSciana"), u.DomyslnaSciana);
+    IniFileZmienne.WriteInteger(kImportSieci, QStringLiteral("WiekszaLinia"), u.WiekszaLinia);
+    IniFileZmienne.EraseSection(kImportSieciLinie);
+    for (auto it = u.Linie.begin(); it != u.Linie.end(); ++it) IniFileZmienne.WriteString(kImportSieciLinie, QString::number(it.key()), it.value());
+    IniFileZmienne.EraseSection(kImportSieciMaterialy);
+    for (auto it = u.Materialy.begin(); it != u.Materialy.end(); ++it)
+        IniFileZmienne.WriteString(kImportSieciMaterialy, QString::fromLatin1(QUrl::toPercentEncoding(it.key())), it.value());
     return ZapiszPlik();
 }
 

@@ -7,6 +7,7 @@
 #include "Helpers/TSystemHelpers.h"
 #include "Platforma/IniFile.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -41,6 +42,8 @@ public:
     double WyporWspWyporu = 1.0;
     double WyporWspCiezaru = 0.9;
     double WyporWspProsty = 1.1;
+    // The spreadsheet format of "Eksport danych": "xls" until the user has chosen "xlsx".
+    QString FormatEksportu = QStringLiteral("xls");
 
     bool operator==(const TUstDomyslne&) const = default;
 };
@@ -57,6 +60,21 @@ public:
 
     void Domyslne();
     bool operator==(const TUstInternet&) const = default;
+};
+
+// The rules last chosen in a network import, kept for the next one: the closure class and the
+// default wall type as their codes, what a diameter without a line becomes (-1 not chosen yet,
+// else 0 or 1), the line code of each inner diameter in millimetres (empty: by the rule) and the
+// wall type of each pipe material (normalised as the import compares them).
+class TUstImportuSieci {
+public:
+    QString Klasa;
+    QString DomyslnaSciana;
+    int WiekszaLinia = -1;
+    QMap<int, QString> Linie;
+    QMap<QString, QString> Materialy;
+
+    bool operator==(const TUstImportuSieci&) const = default;
 };
 
 class TUstawieniaZmienne {
@@ -82,6 +100,7 @@ public:
     bool ZapiszIniOstatnioUzyw();
     bool ZapiszUstawieniaOdzysku();
     bool ZapiszDomyslne();
+    bool ZapiszImportSieci();
 
     void CzytajIniOstatnioUzyw();
     int SzukajIniScOstatnioUzyw(const QString& Sciezka) const;
@@ -106,6 +125,7 @@ public:
     TUstKomunikaty Komunikaty;
     TUstDomyslne Domysle;
     TUstInternet Internet;
+    TUstImportuSieci ImportSieci;
     // Minutes between recovery copies of a changed project; 0 switches them off.
     static constexpr int DomyslneMinutyKopii = 5;
     int MinutyKopiiRatunkowej = DomyslneMinutyKopii;
@@ -123,6 +143,7 @@ private:
     // The discount templates live in the database: read only when one is installed.
     void CzytajWzorce();
     void CzytajHistorie();
+    void CzytajImportSieci();
     bool ZapiszPlik();
 
     int FOstatnioOtwieraneMax;

@@ -5,6 +5,7 @@
 #include "Encje/TStudnia.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -58,7 +59,9 @@ TRzutStudni TRzutStudni::Zbuduj(const TStudnia& AStudnia) {
                 zapas[i] -= d;
             }
     r.Czesci.resize(n);
-    double y = 0;
+    // A stack short of the well's height stands on its bottom level: the gap shows at the top,
+    // where the closure is missing, not under a floating base.
+    double y = std::max(0.0, r.H - std::accumulate(h.begin(), h.end(), 0.0));
     for (int i = 0; i < n; ++i) {
         const TElement* e = l->Items(i);
         TCzescRzutu& c = r.Czesci[i];

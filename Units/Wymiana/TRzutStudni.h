@@ -26,12 +26,13 @@ struct TRzutStudni {
     int H = 0;                         // the well's height, mm
     double RzTerenuM = 0, RzDnaM = 0;
     double Srednica = 1000;            // nominal shaft diameter of the type, mm
-    double Stos = 0;                   // the stack's drawn height, mm
+    double Stos = 0;                   // depth of the stack's bottom below the ground, mm
     double Trzon = 0;                  // shaft length: the shaft parts' drawn heights, mm
     double TrzonGora = 0, TrzonDol = 0;
 
     // Each element at its minimum height, the adjustable ones lengthened in stack order until the
-    // stack reaches the well's height (a stack that can not reach it shows the gap).
+    // stack reaches the well's height (a stack that can not reach it stands on the bottom level
+    // and shows the gap above it).
     static TRzutStudni Zbuduj(const TStudnia& AStudnia);
     static double SrednicaTypu(TTypStudni ATyp);
 };

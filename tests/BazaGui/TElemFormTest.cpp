@@ -110,6 +110,14 @@ TEST_F(Baza, TypeBoxesFilterByWellTypeAndNoBoxTickedLeavesOnlyTheText) {
     Okno().actZaznaczWszystko->trigger();
     EXPECT_TRUE(Okno().PoleTypu(stR600)->isChecked());
     EXPECT_EQ(Okno().LiczbaWidocznych(), wszystkie);
+
+    EXPECT_EQ(Okno().Wstega()->Tytul(), QStringLiteral("Przegląd bazy"));
+    // Showing the browser again shows every type, the boxes ticked to match.
+    QTest::mouseClick(Okno().PoleTypu(stR600), Qt::LeftButton);
+    ASSERT_LT(Okno().LiczbaWidocznych(), wszystkie);
+    Okno().Pokaz(nullptr);
+    EXPECT_TRUE(Okno().PoleTypu(stR600)->isChecked());
+    EXPECT_EQ(Okno().LiczbaWidocznych(), wszystkie);
 }
 
 TEST_F(Baza, ClipboardTextsFollowTheFilterAndTheFieldOrder) {
@@ -189,7 +197,7 @@ TEST_F(Baza, ExportWritesTheWholeCatalogueWhateverTheFilterAndAsksBeforeReplacin
     EXPECT_EQ(FOdp.Wpisy.back().Tytul, QStringLiteral("Uwaga"));
 }
 
-TEST_F(Baza, InTheMainWindowItOpensMaximisedHidesTheMainRibbonAndClosingKeepsItsState) {
+TEST_F(Baza, InTheMainWindowItOpensMaximisedHidesTheMainRibbonAndClosingKeepsItsSearch) {
     TInstalacjaTestowa instalacja;
     TUstawieniaZmienne zmienne(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10);
     TSrodowiskoOknaGlownego s;
@@ -223,11 +231,13 @@ TEST_F(Baza, InTheMainWindowItOpensMaximisedHidesTheMainRibbonAndClosingKeepsIts
     EXPECT_EQ(okna->Baza(), baza);
     EXPECT_EQ(baza->Szukaj()->text(), QStringLiteral("rozprężna"));
     EXPECT_EQ(baza->Rekord(), rekord);
-    // The boxes shown and the filter applied agree after reopening.
-    EXPECT_FALSE(baza->PoleTypu(stR1000NG)->isChecked());
+    // Reopened, every type is shown again, the boxes ticked to match the filter applied.
+    EXPECT_TRUE(baza->PoleTypu(stR1000NG)->isChecked());
+    const int poOtwarciu = baza->LiczbaWidocznych();
+    EXPECT_GT(poOtwarciu, widoczne);
     QTest::keyClicks(baza->Szukaj(), QStringLiteral(" "));
     QTest::keyClick(baza->Szukaj(), Qt::Key_Backspace);
-    EXPECT_EQ(baza->LiczbaWidocznych(), widoczne);
+    EXPECT_EQ(baza->LiczbaWidocznych(), poOtwarciu);
 }
 
 }  // namespace

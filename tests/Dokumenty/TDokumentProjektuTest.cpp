@@ -79,10 +79,10 @@ std::vector<Przypadek> Przypadki() {
          }},
         {"Delete all empties the list", [](TDokumentProjektu& D) { D.KasujWszystkieStudnie(); }, studnie, -1,
          [](const TProjekt& P) { EXPECT_EQ(P.StudList()->Count(), 0); }},
-        {"Duplicate puts the copy before the well", [](TDokumentProjektu& D) { D.DuplikujStudnie(2); }, studnie, -1,
+        {"Duplicate puts the copy with a free name before the well", [](TDokumentProjektu& D) { D.DuplikujStudnie(2); }, studnie, -1,
          [](const TProjekt& P) {
              ASSERT_EQ(P.StudList()->Count(), 4);
-             EXPECT_EQ(S(P, 2).Nazwa(), QStringLiteral("S3"));
+             EXPECT_EQ(S(P, 2).Nazwa(), QStringLiteral("S4"));
              EXPECT_EQ(S(P, 3).Nazwa(), QStringLiteral("S3"));
              EXPECT_NE(&S(P, 2), &S(P, 3));
          }},

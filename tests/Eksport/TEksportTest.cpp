@@ -262,6 +262,21 @@ TEST_F(Eksport, EksportBazyCalyKatalogJakoArkusz) {
     EXPECT_EQ(TEksport::DajNazwePlikuBazy(QDate(2026, 3, 1)), QStringLiteral("BazaSarvo.3-1-26.xls"));
 }
 
+// Every file made from a project is proposed as "<project> - <what>.<ext>", a name and never a path.
+TEST(EksportNazwy, PlikProjektuToProjektMyslnikCoIRozszerzenie) {
+    const struct {
+        const char *Projekt, *Co, *Rozszerzenie, *Nazwa;
+    } przypadki[] = {
+        {"Osiedle Łąkowe", "Rysunek", "dxf", "Osiedle Łąkowe - Rysunek.dxf"},
+        {"  ", "Model", "ifc", "Model.ifc"},
+        {"Kanalizacja ul. A/B", "Zestawienie studzienek", "xls", "Kanalizacja ul. A-B - Zestawienie studzienek.xls"},
+        {"Etap \"II\"", "S1: rzut", "svg", "Etap -II- - S1- rzut.svg"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TEksport::NazwaPlikuProjektu(QString::fromUtf8(p.Projekt), QString::fromUtf8(p.Co), QString::fromUtf8(p.Rozszerzenie)),
+                  QString::fromUtf8(p.Nazwa));
+}
+
 TEST(EksportZapis, ZapisujeBOMIUTF8IZastepujePlik) {
     QTemporaryDir tmp;
     const QString plik = tmp.filePath(QStringLiteral("wykaz.csv"));

@@ -75,8 +75,8 @@ TEST_F(Wymiana, XlsxStudzienkiLiczbyJakoLiczbyZFormatamiISuma) {
     EXPECT_TRUE(Komorka(a, 0, 3).value(QStringLiteral("pogrubiona")).toBool());
     EXPECT_EQ(Wiersz(a, 1), (QStringList{"n:1", "s:" + NazwaS1, "n:2.5", "s:R600", "s:B125", "s:Kineta 600", "s:Właz \"Ż\" <&> 600", "n:3", "n:1000",
                                          "n:3000"}));
-    // A name a spreadsheet would run as a formula stays text.
-    EXPECT_EQ(Wiersz(a, 2).value(1), QStringLiteral("s:'=SUMA(A1)"));
+    // A text cell is never evaluated: a name that looks like a formula is kept as it is.
+    EXPECT_EQ(Wiersz(a, 2).value(1), QStringLiteral("s:=SUMA(A1)"));
     EXPECT_EQ(Wiersz(a, 4), (QStringList{"s:Razem", "-:0", "-:0", "-:0", "-:0", "-:0", "-:0", "f:5", "-:0", "f:5234.5"}));
     EXPECT_EQ(Komorka(a, 4, 9).value(QStringLiteral("formula")).toString(), QStringLiteral("=SUM(J2:J4)"));
     EXPECT_TRUE(Komorka(a, 4, 9).value(QStringLiteral("pogrubiona")).toBool());
@@ -104,8 +104,27 @@ TEST_F(Wymiana, XlsxZestawienieISpecyfikacjaZSumami) {
     EXPECT_EQ(Wiersz(s, 5).value(5), QStringLiteral("f:1000"));
     EXPECT_EQ(Wiersz(s, 5).value(7), QStringLiteral("f:887.5"));
     EXPECT_EQ(Komorka(s, 5, 7).value(QStringLiteral("formula")).toString(), QStringLiteral("=SUM(H4:H5)"));
-    EXPECT_EQ(Wiersz(s, 8).value(0), QStringLiteral("s:'=SUMA(A1)"));
+    EXPECT_EQ(Wiersz(s, 8).value(0), QStringLiteral("s:=SUMA(A1)"));
     EXPECT_EQ(Komorka(s, 11, 5).value(QStringLiteral("formula")).toString(), QStringLiteral("=SUM(F11:F11)"));
+}
+
+// Levels give heights with float noise (101.96 - 100 = 1.9599999999999937); the workbook stores
+// them to the millimetre and money to the grosz, as the cells mean them.
+TEST_F(Wymiana, XlsxLiczbyZaokragloneDoJednostki) {
+    TStudnia* s = P->StudList()->Items(2);
+    s->SetRzDnaM(100);
+    s->SetRzTerenuM(101.96);
+    ASSERT_NE(s->HStudniM(), 1.96);
+    const QJsonObject a = Xlsx(tzStudzienki).value(QStringLiteral("arkusze")).toArray().at(0).toObject();
+    EXPECT_EQ(Komorka(a, 3, 2).value(QStringLiteral("v")).toDouble(), 1.96);
+    const QJsonObject sp = Xlsx(tzSzczegolowazSpecyfikacja).value(QStringLiteral("arkusze")).toArray().at(0).toObject();
+    bool jest = false;
+    for (int w = 0; w < sp.value(QStringLiteral("wiersze")).toArray().size(); ++w)
+        if (Komorka(sp, w, 0).value(QStringLiteral("v")).toString() == QStringLiteral("Trzecia")) {
+            EXPECT_EQ(Komorka(sp, w, 2).value(QStringLiteral("v")).toDouble(), 1.96);
+            jest = true;
+        }
+    EXPECT_TRUE(jest);
 }
 
 TEST_F(Wymiana, XlsxProjektuBezStudniToNaglowekISumaZera) {
@@ -269,12 +288,14 @@ TEST_F(Wymiana, IfcKomoraNaStudnieZBrylaIElementami) {
     EXPECT_EQ(kineta.value(QStringLiteral("Cena netto")).toDouble(), 900);
     EXPECT_EQ(k.value(QStringLiteral("ilosci")).toArray().size(), 2);
 
-    // The stack at its depths below the ground: the cover on top, the channel base under it.
+    // The stack at its depths below the ground; 0.51 m of parts in a 2.50 m well stand on its
+    // bottom level, the gap above them.
     const QJsonArray bryly = k.value(QStringLiteral("bryly")).toArray();
     ASSERT_EQ(bryly.size(), 2);
     EXPECT_NEAR(bryly[0][QStringLiteral("wysokosc")].toDouble(), 0.4, 1e-9);
+    EXPECT_NEAR(bryly[0][QStringLiteral("z")].toDouble(), -2.39, 1e-9);
     EXPECT_NEAR(bryly[1][QStringLiteral("wysokosc")].toDouble(), 0.11, 1e-9);
-    EXPECT_NEAR(bryly[1][QStringLiteral("z")].toDouble(), -0.51, 1e-9);
+    EXPECT_NEAR(bryly[1][QStringLiteral("z")].toDouble(), -2.5, 1e-9);
 }
 
 // Names that break naive writers, in every format, read back by a reader of that format.
@@ -335,8 +356,8 @@ TEST_P(ZlaNazwa, CalaWKazdymFormacie) {
     EXPECT_EQ(wiersz.firstChildElement().nextSiblingElement().text(), QString(nazwa).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     const QJsonObject x = Xlsx(tzStudzienki).value(QStringLiteral("arkusze")).toArray().at(0).toObject();
-    // A line break in a cell is a line feed.
-    EXPECT_EQ(Wiersz(x, 1).value(1), QStringLiteral("s:") + TekstBezFormuly(nazwa).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The name as the project has it; a line break in a cell is a line feed.
+    EXPECT_EQ(Wiersz(x, 1).value(1), QStringLiteral("s:") + QString(nazwa).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     // Whole, however long, wrapped over lines: over the elevation and in the schedule.
     QString dxf;

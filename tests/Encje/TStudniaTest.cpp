@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(TStudnia, NewWellTakesTheDefaults) {
     TStudnia s(nullptr);
     EXPECT_DOUBLE_EQ(s.RzDnaM(), 0);
@@ -230,6 +232,41 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekNazwy{"S9223372036854775807x", "S92233720368547758071x"},
                       PrzypadekNazwy{"A99999999999999999999999-b", "A999999999999999999999991-b"}),
     [](const ::testing::TestParamInfo<PrzypadekNazwy>& i) { return "Przypadek" + std::to_string(i.index); });
+
+// The copy of a well is named by what the name looks like: a prefix and a number continue the
+// sequence with the next number no well has (keeping the width); any other name gets " (n)".
+struct PrzypadekKopii {
+    const char* Opis;
+    std::vector<const char*> Studnie;
+    const char* Kopiowana;
+    const char* Kopia;
+};
+
+class NazwaKopii : public ::testing::TestWithParam<PrzypadekKopii> {};
+
+TEST_P(NazwaKopii, IsFreeInTheList) {
+    TStudList l(nullptr);
+    for (const char* n : GetParam().Studnie) {
+        auto* s = new TStudnia(nullptr);
+        s->SetNazwa(QString::fromUtf8(n));
+        l.Add(s);
+    }
+    EXPECT_EQ(l.DajWolnaNazweKopii(QString::fromUtf8(GetParam().Kopiowana)), QString::fromUtf8(GetParam().Kopia));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TStudList, NazwaKopii,
+    ::testing::Values(PrzypadekKopii{"numer_wolny", {"S11", "S12"}, "S12", "S13"},
+                      PrzypadekKopii{"numer_zajety_dalej", {"S12", "S13", "S14", "S20"}, "S12", "S15"},
+                      PrzypadekKopii{"szerokosc_zachowana", {"K-007", "K-008"}, "K-007", "K-009"},
+                      PrzypadekKopii{"sam_numer", {"7"}, "7", "8"},
+                      PrzypadekKopii{"tekst_po_numerze", {"S12a"}, "S12a", "S12a (2)"},
+                      PrzypadekKopii{"bez_numeru", {"Studnia przy drodze", "Studnia przy drodze (2)"}, "Studnia przy drodze", "Studnia przy drodze (3)"},
+                      PrzypadekKopii{"kopia_kopii", {"Ł1 rów", "Ł1 rów (2)"}, "Ł1 rów (2)", "Ł1 rów (3)"},
+                      PrzypadekKopii{"stopnie", {"Kąt 15°"}, "Kąt 15°", "Kąt 15° (2)"},
+                      PrzypadekKopii{"pusta", {""}, "", " (2)"},
+                      PrzypadekKopii{"liczba_ponad_licznik", {"S12345678901"}, "S12345678901", "S12345678901 (2)"}),
+    [](const ::testing::TestParamInfo<PrzypadekKopii>& i) { return std::string(i.param.Opis); });
 
 TEST(TStudList, FirstNameAndLastAddedName) {
     TStudList l(nullptr);

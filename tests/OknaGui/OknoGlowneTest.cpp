@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -28,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -313,6 +316,18 @@ TEST_F(OknoGlowne, VersionLabelNamesTheVersionAndThePriceListDate) {
                                         "\"Studzienki kanalizacyjne\" z ") +
                              QLocale().toString(QDate(2026, 2, 15), QLocale::ShortFormat));
     EXPECT_TRUE(l->isVisible());
+    // A screen reader reaches it from the window, as a label reading the same text.
+    const std::function<QAccessibleInterface*(QAccessibleInterface*)> szukaj = [&](QAccessibleInterface* I) -> QAccessibleInterface* {
+        if (!I) return nullptr;
+        if (I->object() == l) return I;
+        for (int i = 0; i < I->childCount(); ++i)
+            if (QAccessibleInterface* z = szukaj(I->child(i))) return z;
+        return nullptr;
+    };
+    QAccessibleInterface* etykieta = szukaj(QAccessible::queryAccessibleInterface(&Okno()));
+    ASSERT_NE(etykieta, nullptr);
+    EXPECT_EQ(etykieta->role(), QAccessible::StaticText);
+    EXPECT_EQ(etykieta->text(QAccessible::Name), l->text());
 }
 
 TEST_F(OknoGlowne, MaximisingAProjectWindowHidesTheRibbonAndRestoringShowsIt) {
@@ -436,6 +451,19 @@ TEST(OknoKoncowe, APressOnAnAreaAnswersAndElsewhereNothingHappens) {
             EXPECT_EQ(okno.result(), p.wynik);
         }
     }
+}
+
+// Only the area under the pointer is framed, never the one that merely has the focus.
+TEST(OknoKoncowe, OnlyTheAreaUnderThePointerIsFramed) {
+    TOknoKoncowe okno(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki"));
+    okno.show();
+    auto* tak = okno.childAt(TOknoKoncowe::ObszarTak.center());
+    ASSERT_NE(tak, nullptr);
+    tak->setFocus();
+    const auto ramka = [&] { return tak->grab().toImage().pixelColor(1, 1) == QColor(0, 0, 128); };
+    EXPECT_FALSE(ramka());
+    tak->setAttribute(Qt::WA_UnderMouse);
+    EXPECT_TRUE(ramka());
 }
 
 TEST(OProgramie, ShowsTheVersionAndTheThreeCatalogueDatesAtEveryShow) {

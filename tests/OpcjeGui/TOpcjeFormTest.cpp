@@ -369,6 +369,9 @@ TEST_F(Opcje, DeletingTheLastTemplateEmptiesAndDisablesTheDetails) {
         o.Strony()->setCurrentIndex(1);
         while (o.WzorceUpustow()->Count() > 0) QTest::keyClick(o.ListaWzorcow(), Qt::Key_Delete);
         EXPECT_EQ(o.AktywnyUpust(), nullptr);
+        // The empty list shows one empty row.
+        ASSERT_EQ(o.ListaWzorcow()->count(), 1);
+        EXPECT_TRUE(o.ListaWzorcow()->item(0)->text().isEmpty());
         EXPECT_FALSE(Pole<QGroupBox>("Szczegoly")->isEnabled());
         EXPECT_TRUE(Pole<QLineEdit>("Nazwa")->text().isEmpty());
         Kliknij("Usun");  // nothing left to delete

@@ -14,6 +14,7 @@
 #include "Projekt/TImportSieciForm.h"
 #include "Wymiana/TEksportSWMM.h"
 #include "Projekt/TProjektForm.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -235,6 +236,58 @@ TEST_F(ImportSieciOkno, ThePreviewShowsEachPipeAndAMaterialRuleBuildsTheBaseAgai
     };
     Akcja("actImportujSiec")->trigger();
     EXPECT_EQ(FOkno->Dokument().LiczbaStudni(), 0) << "cancelled";
+}
+
+// The rules chosen in one import are the next one's, through the user settings file: the class,
+// a diameter's line, what a diameter without a line becomes and a material's wall type.
+TEST_F(ImportSieciOkno, TheRulesChosenAreKeptForTheNextImport) {
+    QByteArray siec = Wezel1000();
+    siec.replace("<CircStruct diameter=\"1000\"/>", "<CircStruct diameter=\"800\"/>");
+    ZapiszSiec(siec);
+    const QString ini = Plik(QStringLiteral("Kamzar.Zmienne.ini"));
+    const auto okno = [&](TUstawieniaZmienne& Z) {
+        TSrodowiskoProjektu s;
+        s.Interakcja = &FPytania;
+        s.Stale = FUstawienia.get();
+        s.Ikony = FIkony.get();
+        s.Zmienne = &Z;
+        return std::make_unique<TProjektForm>(nullptr, s, *FKomendy);
+    };
+    const auto wybierz = [](QComboBox* C, const char* ATekst) {
+        C->setCurrentIndex(C->findText(QString::fromUtf8(ATekst)));
+        ASSERT_GE(C->currentIndex(), 0) << ATekst;
+    };
+    {
+        TUstawieniaZmienne z(ini, 5);
+        FOkno = okno(z);
+        TImportSieciForm::Wykonanie = [&](TImportSieciForm& O) {
+            EXPECT_EQ(O.Klasa()->currentText(), QStringLiteral("A15"));
+            wybierz(O.Klasa(), "D400");
+            wybierz(O.InnaSrednica(), "odrzuć studnię");
+            wybierz(static_cast<QComboBox*>(O.TabelaLinii()->cellWidget(0, 1)), "R1000");
+            for (int w = 0; w < O.TabelaMaterialow()->rowCount(); ++w)
+                if (O.TabelaMaterialow()->item(w, 0)->text() == QStringLiteral("XYZ"))
+                    wybierz(static_cast<QComboBox*>(O.TabelaMaterialow()->cellWidget(w, 1)), "tuleja (ADAPTER)");
+            O.Przelicz();
+            return true;
+        };
+        Akcja("actImportujSiec")->trigger();
+        EXPECT_EQ(FOkno->Dokument().Studnia(0)->KlasaZwienczenia(), kzD400);
+        FOkno.reset();
+    }
+    TUstawieniaZmienne z(ini, 5);
+    FOkno = okno(z);
+    bool pokazany = false;
+    TImportSieciForm::Wykonanie = [&](TImportSieciForm& O) {
+        pokazany = true;
+        EXPECT_EQ(O.Klasa()->currentText(), QStringLiteral("D400"));
+        EXPECT_EQ(O.InnaSrednica()->currentText(), QStringLiteral("odrzuć studnię"));
+        EXPECT_EQ(static_cast<QComboBox*>(O.TabelaLinii()->cellWidget(0, 1))->currentText(), QStringLiteral("R1000"));
+        EXPECT_EQ(O.Reguly().ScianaMaterialu(QStringLiteral("XYZ")), ScianaRury::Adapter);
+        return false;
+    };
+    Akcja("actImportujSiec")->trigger();
+    EXPECT_TRUE(pokazany);
 }
 
 // The project holds MH1-MH3 of the network and a well of its own named MH4. The file now has MH2

@@ -8,6 +8,7 @@
 #include "Encje/Optymalizacja.h"
 #include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Dokumenty/TSchowekStudni.h"
+#include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Wstega/TKomendyProgramu.h"
@@ -939,6 +940,50 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     PrzyciskiCzynne(o, 1, true);
 }
 
+// Under the manual trigger: the optimisation tab's choices recalculate at once (the ribbon's do
+// not), the wells grid stays usable without a current result, and an optimised report with the
+// view off reports a fresh run, switching the view on for it and off again.
+TEST_F(OknoProjektu, ManualTriggerKeepsTheWellsUsableAndOptimisedReportsFresh) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    TDokumentProjektu& dok = o.Dokument();
+    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
+    EXPECT_EQ(dok.Projekt()->KonfiguracjaOptymalizacji()->Wyzwalanie(), owReczne);
+    EXPECT_FALSE(dok.BrakWynikuOptymalizacji()) << "choosing the manual trigger keeps a current result";
+    Wpisz(o, 0, 3, QStringLiteral("3"));
+    ASSERT_TRUE(dok.BrakWynikuOptymalizacji());
+    Q_EMIT o.cbTryb->activated(static_cast<int>(opWymuszona));
+    EXPECT_TRUE(dok.BrakWynikuOptymalizacji()) << "the ribbon's mode is unforced";
+    Q_EMIT o.Optymalizacja()->cbTrybOpt->activated(static_cast<int>(opAutomatyczna));
+    EXPECT_EQ(dok.Projekt()->KonfiguracjaOptymalizacji()->Tryb(), opAutomatyczna);
+    EXPECT_FALSE(dok.BrakWynikuOptymalizacji()) << "the tab's mode is forced";
+
+    // The optimised view without a result: the rows can still be selected and deleted.
+    o.actWidokOpt->trigger();
+    Wpisz(o, 1, 3, QStringLiteral("2,5"));
+    ASSERT_TRUE(dok.BrakWynikuOptymalizacji());
+    EXPECT_TRUE(o.GridStudnie()->isEnabled());
+    FZmienne->Komunikaty.PytKasStud = false;
+    o.GridStudnie()->selectionModel()->select(o.GridStudnie()->model()->index(2, 2), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    o.actKasuj->trigger();
+    EXPECT_EQ(dok.LiczbaStudni(), 2);
+
+    // View off, result out of date: "Optymalizowane" > "Zestawienie studzienek" runs the optimisation first.
+    o.actWidokOpt->trigger();
+    ASSERT_FALSE(o.WidokOptymalizowany());
+    Wpisz(o, 0, 3, QStringLiteral("2"));
+    ASSERT_TRUE(dok.BrakWynikuOptymalizacji());
+    o.actRaporty[3]->trigger();
+    ASSERT_EQ(FRaporty.size(), 1u);
+    EXPECT_EQ(FRaporty[0].Typ, tzStudzienki);
+    EXPECT_TRUE(FRaporty[0].Optymalizowany);
+    EXPECT_FALSE(dok.BrakWynikuOptymalizacji());
+    EXPECT_FALSE(o.WidokOptymalizowany());
+    EXPECT_FALSE(o.actWidokOpt->isChecked());
+    EXPECT_EQ(o.actWidokOpt->text(), QStringLiteral("Widok optymalizowany (wyłączony)"));
+}
+
 // "Eksport danych" proposes the spreadsheet; the filter chosen in the dialog decides what is
 // written, and an existing file is overwritten only when the user agrees.
 TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOverwrittenOnlyWhenAgreed) {
@@ -959,18 +1004,32 @@ TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOve
     FFiltrEksportu = QStringLiteral("CSV (*.csv)");
     o.PrzyciskEksportu(1)->click();
     ASSERT_EQ(FEksporty.size(), 1u);
-    EXPECT_EQ(FEksporty[0], (std::pair<QString, QString>{"*.xlsx", "Excel (*.xlsx)"}));
+    const QString projekt = o.Dokument().Projekt()->Nazwa();
+    EXPECT_EQ(FEksporty[0], (std::pair<QString, QString>{projekt + " - Zbiorcze zestawienie elementów studzienek.xls", "Excel (*.xls)"}));
     EXPECT_EQ(zawartosc(FPlikEksportu + QStringLiteral(".csv")), wzor(teCSV));
 
-    // The filter as proposed: a workbook of the Office Open XML format (a zip).
+    // The filter as proposed: SpreadsheetML.
     FFiltrEksportu.clear();
     o.PrzyciskEksportu(1)->click();
-    EXPECT_TRUE(zawartosc(FPlikEksportu + QStringLiteral(".xlsx")).startsWith("PK\x03\x04"));
+    EXPECT_EQ(zawartosc(FPlikEksportu + QStringLiteral(".xls")), wzor(teXLS));
     EXPECT_EQ(FUstawienia->FolderDokumentow, FTmp.path() + QLatin1Char('/'));
 
+    // The added workbook format, once chosen, is proposed by the next "Eksport danych" (and kept
+    // in the user settings).
+    FFiltrEksportu = QStringLiteral("Excel 2007 (*.xlsx)");
+    o.PrzyciskEksportu(1)->click();
+    EXPECT_TRUE(zawartosc(FPlikEksportu + QStringLiteral(".xlsx")).startsWith("PK\x03\x04"));
+    FFiltrEksportu.clear();
+    FEksporty.clear();
+    FPlikEksportu = Plik(QStringLiteral("drugie"));
+    o.PrzyciskEksportu(1)->click();
+    ASSERT_EQ(FEksporty.size(), 1u);
+    EXPECT_EQ(FEksporty[0].second, QStringLiteral("Excel 2007 (*.xlsx)"));
+    EXPECT_EQ(TUstawieniaZmienne(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10).Domysle.FormatEksportu, QStringLiteral("xlsx"));
+
     // The same file again: "No" keeps it, "Yes" writes the spreadsheet chosen now.
-    FPlikEksportu += QStringLiteral(".csv");
-    FFiltrEksportu = QStringLiteral("Excel 2003 (*.xls)");
+    FPlikEksportu = Plik(QStringLiteral("zestawienie.csv"));
+    FFiltrEksportu = QStringLiteral("Excel (*.xls)");
     for (const bool tak : {false, true}) {
         FPytania.Wpisy.clear();
         FPytania.DodajOdpowiedz(tak);
@@ -986,8 +1045,8 @@ TEST_F(OknoProjektu, TheDesignerCommandsWriteTheProjectAsDrawingAndModel) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    for (const auto& [polecenie, rozszerzenie, poczatek] : {std::tuple{"Rysunek DXF", "dxf", QByteArray("  0\r\nSECTION\r\n  2\r\nHEADER")},
-                                                            std::tuple{"Model IFC", "ifc", QByteArray("ISO-10303-21;")}}) {
+    for (const auto& [polecenie, rozszerzenie, poczatek, co] : {std::tuple{"Rysunek DXF", "dxf", QByteArray("  0\r\nSECTION\r\n  2\r\nHEADER"), "Rysunek"},
+                                                                std::tuple{"Model IFC", "ifc", QByteArray("ISO-10303-21;"), "Model"}}) {
         SCOPED_TRACE(polecenie);
         QAction* a = nullptr;
         for (QAction* b : o.actions())
@@ -997,7 +1056,7 @@ TEST_F(OknoProjektu, TheDesignerCommandsWriteTheProjectAsDrawingAndModel) {
         FPlikEksportu = Plik(QStringLiteral("projekt"));
         a->trigger();
         ASSERT_EQ(FEksporty.size(), 1u);
-        EXPECT_EQ(FEksporty[0].first, QStringLiteral("*.") + QLatin1String(rozszerzenie));
+        EXPECT_EQ(FEksporty[0].first, o.Dokument().Projekt()->Nazwa() + QStringLiteral(" - ") + QLatin1String(co) + QLatin1Char('.') + QLatin1String(rozszerzenie));
         QFile f(FPlikEksportu + QLatin1Char('.') + QLatin1String(rozszerzenie));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray tresc = f.readAll();
@@ -1108,11 +1167,11 @@ TEST_F(OknoProjektu, TheDetailedListActsOnTheWellChosenInItsOwnWellsGrid) {
 
     QTest::keyClick(male, Qt::Key_B, Qt::ControlModifier);
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 4);
-    EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S3"));
+    EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S4"));
     EXPECT_EQ(o.Dokument().Studnia(3)->Nazwa(), QStringLiteral("S3"));
     QTest::keyClick(male, Qt::Key_C, Qt::ControlModifier);
     ASSERT_NE(SchowekStudni().Schowek(), nullptr);
-    EXPECT_EQ(SchowekStudni().Schowek()->Nazwa(), QStringLiteral("S3"));
+    EXPECT_EQ(SchowekStudni().Schowek()->Nazwa(), QStringLiteral("S4"));
     male->setCurrentIndex(male->model()->index(1, 2));
     QTest::keyClick(male, Qt::Key_E, Qt::ControlModifier);
     ASSERT_NE(o.Edytor(), nullptr);
@@ -1252,11 +1311,17 @@ TEST_F(OknoProjektu, APriceCellCopiesInThePolishFormWithoutThousandsSeparator) {
 // the optimisation to "Przelicz optymalizację", and Enter in the discount grid wraps.
 TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     TProjektForm& o = Okno();
+    // An item's text before the shortcut the menu shows beside it.
     const auto pozycja = [&](const QString& Tekst) -> QAction* {
         for (QAction* a : o.MenuOkna()->actions())
-            if (a->text() == Tekst) return a;
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == Tekst) return a;
         return nullptr;
     };
+    for (const auto& [t, skrot] : {std::pair{"Nowa studzienka", "Ctrl+M"}, {"Edytuj studzienkę", "Ctrl+E"}, {"Kasuj studzienkę", "Ctrl+D"}}) {
+        ASSERT_NE(pozycja(QString::fromUtf8(t)), nullptr) << t;
+        EXPECT_EQ(pozycja(QString::fromUtf8(t))->text().section(QLatin1Char('\t'), 1), QLatin1String(skrot)) << t;
+    }
+    EXPECT_FALSE(o.actKopiujTabele->isEnabled()) << "nothing to copy without wells";
     for (const char* t : {"Edytuj studzienkę", "Duplikuj studzienkę", "Kasuj studzienkę", "Kasuj wszystkie studzienki"}) {
         ASSERT_NE(pozycja(QString::fromUtf8(t)), nullptr) << t;
         EXPECT_FALSE(pozycja(QString::fromUtf8(t))->isEnabled()) << t;
@@ -1264,6 +1329,7 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     o.actDodajPredef->trigger();
     o.actDodajPredef->trigger();
     EXPECT_TRUE(pozycja(QStringLiteral("Kasuj studzienkę"))->isEnabled());
+    EXPECT_TRUE(o.actKopiujTabele->isEnabled());
     QAbstractItemModel* m = o.GridStudnie()->model();
     for (int k : {2, 3, 8}) EXPECT_EQ(m->index(0, k).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 139)) << k;
     EXPECT_FALSE(m->index(0, 4).data(Qt::ForegroundRole).isValid());
@@ -1271,6 +1337,7 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     Q_EMIT o.GridStudnie()->doubleClicked(m->index(1, 2));
     ASSERT_NE(o.Edytor(), nullptr);
     EXPECT_EQ(o.Edytor()->Dokument()->Studnia()->Nazwa(), QStringLiteral("S2"));
+    EXPECT_EQ(o.Edytor()->Wstega()->Tytul(), QStringLiteral("S2"));
 
     QToolButton* zapisz = o.Wstega()->Przycisk(o.actZapisz);
     ASSERT_NE(zapisz, nullptr);
@@ -1301,6 +1368,78 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     EXPECT_EQ(rabaty->currentRow(), 0);
     QTest::keyClick(rabaty, Qt::Key_Return);
     EXPECT_EQ(rabaty->currentRow(), 1);
+}
+
+// The quick-add group's fields: the proposed name selected on entering (typing replaces it), an
+// unreadable "Rz. dna" set to 0 by the well's rule (the ground follows to within 10 m).
+TEST_F(OknoProjektu, QuickAddNameIsSelectedAndAnUnreadableBottomKeepsTheTenMetreRule) {
+    TProjektForm& o = Okno();
+    o.show();
+    QApplication::setActiveWindow(&o);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    // On the test's small screen the ribbon folds the quick-add group: its drop-down shows the fields.
+    if (!o.edNazwaPredef->isVisible())
+        for (QToolButton* b : o.findChildren<QToolButton*>(QStringLiteral("GrupaZwinieta"))) {
+            bool grupa = false;
+            for (QWidget* w = o.edNazwaPredef; w && !grupa; w = w->parentWidget()) grupa = w == b->parentWidget();
+            if (grupa && b->isVisible()) b->click();
+        }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.edNazwaPredef->isVisible(); }, 1000));
+    o.edNazwaPredef->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.edNazwaPredef->selectedText() == o.edNazwaPredef->text(); }, 1000));
+    EXPECT_FALSE(o.edNazwaPredef->text().isEmpty());
+    QTest::keyClicks(o.edNazwaPredef, QStringLiteral("K7"));
+    EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("K7"));
+
+    o.edRzTerenu->setText(QStringLiteral("112,5"));
+    Q_EMIT o.edRzTerenu->editingFinished();
+    o.edRzDna->setText(QStringLiteral("abc"));
+    Q_EMIT o.edRzDna->editingFinished();
+    EXPECT_EQ(o.PredefStudnia.RzDnaM, 0);
+    EXPECT_EQ(o.PredefStudnia.RzTerenuM, 10);
+    // The window is freed with the name field still focused: its edit never reaches the freed document.
+    ASSERT_TRUE(o.edNazwaPredef->hasFocus());
+}
+
+// The wells in grids: money without thousands separators (as the totals), a table copied as the
+// fields' plain text, the small grid's popup sorting by type and name and back.
+TEST_F(OknoProjektu, GridsWriteNumbersAsTheTotalsAndTheSmallGridSortsByTypeAndName) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    const QString grupa = QLocale().groupSeparator();
+    ASSERT_GT(o.Dokument().Studnia(0)->DajCene(), 1000);
+    const QString cena = o.GridStudnie()->model()->index(0, 10).data().toString();
+    EXPECT_FALSE(cena.contains(grupa)) << cena.toStdString();
+    EXPECT_EQ(cena, QLocale().toString(o.Dokument().Studnia(0)->DajCene(), 'f', 2).remove(grupa) + QStringLiteral(" zł"));
+    const QString tabela = TFormHelpers::TekstTabeli(o.GridStudnie());
+    EXPECT_FALSE(tabela.contains(grupa));
+    EXPECT_FALSE(tabela.contains(QStringLiteral(" zł")));
+
+    QTableView* male = o.GridStudniMalych();
+    const auto* menu = male->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menu, nullptr);
+    const auto akcja = [&](const char* ATekst) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->text() == QString::fromUtf8(ATekst)) return a;
+        return nullptr;
+    };
+    ASSERT_NE(akcja("Nie sortuj"), nullptr);
+    ASSERT_NE(akcja("Sortuj Typ / Nazwa"), nullptr);
+    const auto nazwy = [&] {
+        QStringList w;
+        for (int r = 0; r < male->model()->rowCount(); ++r) w << male->model()->index(r, 2).data().toString();
+        return w;
+    };
+    // S1 R1000NG, S2 R600, S3 J400: J400 comes after R600 among the types.
+    o.Dokument().UstawNazweStudni(0, QStringLiteral("S9"));
+    akcja("Sortuj Typ / Nazwa")->trigger();
+    EXPECT_EQ(nazwy(), (QStringList{"S9", "S2", "S3"}));
+    Q_EMIT male->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(nazwy(), (QStringList{"S2", "S3", "S9"}));
+    akcja("Nie sortuj")->trigger();
+    EXPECT_EQ(nazwy(), (QStringList{"S9", "S2", "S3"}));
+    EXPECT_TRUE(male->isColumnHidden(6));
 }
 
 namespace {

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -137,6 +139,72 @@ TEST_F(PodgladRaportu, ExportsTheReportsRowsAsCsvWithFormulasWrittenAsText) {
     EXPECT_TRUE(linie[1].startsWith(QStringLiteral("1;\"'=cmd|' /C calc'!A0\";2,5;"))) << linie[1].toStdString();
     EXPECT_TRUE(linie[3].startsWith(QStringLiteral("3;S3;"))) << linie[3].toStdString();
     EXPECT_TRUE(FInterakcja.Wpisy.empty());
+}
+
+// The same rows as an HTML page (one table, its titles a header row, texts escaped) and as plain
+// text (title, project, then TAB-separated lines), each file with its own extension.
+TEST_F(PodgladRaportu, ExportsTheReportsRowsAsHtmlAndPlainText) {
+    TrzyStudnie(*FD);
+    FD->UstawNazweStudni(0, QStringLiteral("S1 <&> \"Ł\""));
+    FD->UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle Źródlane"));
+    TPodgladRaportu podglad(DajDaneRaportu(*FD->Projekt(), tzStudzienki, false, {}), {}, &FInterakcja);
+    const struct {
+        const char *Akcja, *Rozszerzenie;
+        QStringList Zawiera;
+    } przypadki[] = {
+        {"actEksportHtml", "html",
+         {"<title>Zestawienie studzienek</title>", "<p>Osiedle Źródlane</p>", "<tr><th>Lp.</th><th>Nazwa</th>",
+          "<td>S1 &lt;&amp;&gt; &quot;Ł&quot;</td>", "</table>\n</body>"}},
+        {"actEksportTekstu", "txt",
+         {"Zestawienie studzienek\r\nOsiedle Źródlane\r\n\r\nLp.\tNazwa\tWysokość [m]\t", "\r\n1\tS1 <&> \"Ł\"\t2,5\t", "\r\n3\tS3\t"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Akcja);
+        QString proponowana;
+        podglad.WybierzPlik = [&](const QString& AProponowana, const QString& AFiltr) {
+            proponowana = AProponowana;
+            EXPECT_TRUE(AFiltr.contains(QStringLiteral("*.") + QLatin1String(p.Rozszerzenie)));
+            return Plik(QStringLiteral("raport"));
+        };
+        podglad.findChild<QAction*>(QLatin1String(p.Akcja))->trigger();
+        EXPECT_TRUE(proponowana.endsWith(QStringLiteral("Osiedle Źródlane - Zestawienie studzienek.") + QLatin1String(p.Rozszerzenie)));
+        const QString tekst = QString::fromUtf8(Czytaj(Plik(QStringLiteral("raport.")) + QLatin1String(p.Rozszerzenie)).mid(3));
+        for (const QString& z : p.Zawiera) EXPECT_TRUE(tekst.contains(z)) << z.toStdString() << "\n" << tekst.toStdString();
+    }
+    EXPECT_TRUE(FInterakcja.Wpisy.empty());
+}
+
+// Ctrl+F and F3 find the pages holding a text, round to the first; the outline lists the wells
+// and a click goes to a well's page.
+TEST_F(PodgladRaportu, SearchesItsTextAndListsItsWells) {
+    Specyfikacja(60);
+    FD->UstawNazweStudni(50, QStringLiteral("Szukana"));
+    TPodgladRaportu podglad(DajDaneRaportu(*FD->Projekt(), tzSzczegolowazSpecyfikacja, false, {}), {}, &FInterakcja);
+    // As wide as on a 1366 pixel screen: the search field stands in the tool bar.
+    podglad.resize(1280, 700);
+    podglad.show();
+    QApplication::setActiveWindow(&podglad);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&podglad));
+    ASSERT_EQ(podglad.Spis()->count(), 60);
+    EXPECT_EQ(podglad.Spis()->itemText(50), QStringLiteral("Szukana"));
+
+    podglad.findChild<QAction*>(QStringLiteral("actSzukaj"))->trigger();
+    EXPECT_TRUE(podglad.PoleSzukaj()->hasFocus());
+    podglad.PoleSzukaj()->setText(QStringLiteral("szukana"));
+    QTest::keyClick(podglad.PoleSzukaj(), Qt::Key_Return);
+    const int strona = podglad.Strony()->BiezacaStrona();
+    EXPECT_GT(strona, 0);
+    // Once found, F3 goes round to the same only page.
+    podglad.findChild<QAction*>(QStringLiteral("actSzukajDalej"))->trigger();
+    EXPECT_EQ(podglad.Strony()->BiezacaStrona(), strona);
+    podglad.PoleSzukaj()->setText(QStringLiteral("nie ma takiego tekstu"));
+    QTest::keyClick(podglad.PoleSzukaj(), Qt::Key_Return);
+    EXPECT_EQ(podglad.findChild<QLabel*>(QStringLiteral("StanPodgladu"))->text(), QStringLiteral("Nie znaleziono"));
+    EXPECT_EQ(podglad.Strony()->BiezacaStrona(), strona);
+
+    podglad.Strony()->PrzejdzDoStrony(0);
+    Q_EMIT podglad.Spis()->activated(50);
+    EXPECT_EQ(podglad.Strony()->BiezacaStrona(), strona);
 }
 
 struct TPrzypadekCsv {

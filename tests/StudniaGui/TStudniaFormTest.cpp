@@ -926,6 +926,20 @@ TEST(RzutStudni, ScaleAndDimensionsOfAKnownWell) {
     EXPECT_FALSE(rys.ZapiszSvg(tmp.filePath(QStringLiteral("brak/s.svg"))));
 }
 
+// A stack that can not reach the well's height stands on the bottom level with the gap at the
+// top: the base's underside is the bottom level, the manhole top is below the ground.
+TEST(RzutStudni, AShortStackStandsOnTheBottomWithTheGapAtTheTop) {
+    TStudnia s(nullptr);
+    ZbudujStos(s, 106);
+    const TRzutStudni r = TRzutStudni::Zbuduj(s);
+    ASSERT_EQ(r.Czesci.size(), 4u);
+    EXPECT_EQ(r.H, 6000);
+    EXPECT_EQ(r.Czesci.back().Dol, 6000);
+    EXPECT_EQ(r.Czesci.front().Gora, 6000 - (150 + 600 + 3000 + 700));
+    EXPECT_EQ(r.Stos, 6000);
+    EXPECT_EQ(r.TrzonGora, 6000 - 700 - 3000);
+}
+
 // The editor's panel at any size the window gives it: no text of the drawing runs over its edge
 // (the well's height dimension stood at a fixed distance and its text ran off on the right).
 TEST(RzutStudni, EveryTextStaysInsideTheDrawing) {

@@ -19,4 +19,12 @@ TEST(FormyLiczby, TheNounFollowsTheCountAsPolishAsksForIt) {
                   QString::fromUtf8(p.Tekst));
 }
 
+TEST(FormyLiczby, TheDegreeSignIsAddedOnce) {
+    const struct {
+        const char* Tekst;
+        const char* Wynik;
+    } przypadki[] = {{"15", "15°"}, {"-5", "-5°"}, {"Kineta R1000NG SW DN200 15°", "Kineta R1000NG SW DN200 15°"}, {"", "°"}};
+    for (const auto& p : przypadki) EXPECT_EQ(ZeStopniami(QString::fromUtf8(p.Tekst)), QString::fromUtf8(p.Wynik)) << p.Tekst;
+}
+
 }  // namespace
