@@ -14,7 +14,7 @@
 #include "Encje/TWyporStudni.h"
 #include "Encje/TypyProste.h"
 #include "Platforma/Wyjatek.h"
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

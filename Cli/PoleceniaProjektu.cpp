@@ -29,7 +29,7 @@
 #include "Encje/TBudowaZSieci.h"
 #include "Encje/TKomunikaty.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 
 #include "Dokumenty/TBlokadaProjektu.h"
 

@@ -20,7 +20,7 @@
 #include "Logi/TLog.h"
 #include "Platforma/Wyjatek.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 #include "Wstega/TWstega.h"
 
 #include <QAction>

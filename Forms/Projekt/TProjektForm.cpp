@@ -2,6 +2,7 @@
 
 #include "Dokumenty/TKopieRatunkowe.h"
 #include "Dokumenty/TSchowekStudni.h"
+#include "Encje/LimityProjektu.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKomunikaty.h"
 #include "Encje/Optymalizacja.h"
@@ -740,8 +741,8 @@ void TProjektForm::PolePredefOpuszczone(QLineEdit* Pole) {
     if (Pole == edRzTerenu && *m != p.RzTerenuM) ustawTeren(*m);
     if (Pole == edRzDna && *m != p.RzDnaM) ustawDno(*m);
     if (Pole == edWysokosc && *m != std::max(0.0, p.RzTerenuM - p.RzDnaM)) {
-        p.RzDnaM = p.RzTerenuM - std::min(*m, 10.0);
-        if (*m > 10) Powiadom(QStringLiteral("Wysokość ograniczona do 10 m"));
+        p.RzDnaM = p.RzTerenuM - std::min(*m, LimityProjektu::MaksWysokoscStudniM);
+        if (*m > LimityProjektu::MaksWysokoscStudniM) Powiadom(QStringLiteral("Wysokość ograniczona do 10 m"));
     }
     if (p.RzTerenuM == teren && p.RzDnaM == dno) {
         AktualizujWstege();

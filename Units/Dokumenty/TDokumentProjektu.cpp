@@ -15,7 +15,7 @@
 #include "Historia/TWstrzymanieHistorii.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 #include "WeWy/TWeWy.h"
 
 #include <QCryptographicHash>
@@ -25,9 +25,9 @@
 #include <cmath>
 
 namespace {
-constexpr double MaksWysokoscM = 10;
+constexpr double MaksWysokoscM = LimityProjektu::MaksWysokoscStudniM;
 constexpr int MaksIloscWSiatce = 20;
-constexpr int MaksLiczbaSztuk = 20000;
+constexpr int MaksLiczbaSztuk = LimityProjektu::MaksSztuk;
 
 void Loguj(const char* ANazwa) { Log().Add(QStringLiteral("TDokumentProjektu: ") + QLatin1String(ANazwa)); }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Encje/TBudowaZSieci.h"
 
+#include "Encje/LimityProjektu.h"
+
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
@@ -18,7 +20,7 @@ QString Cytat(const QString& ATekst) { return QStringLiteral("„") + ATekst + Q
 QString Rzedna(double AMetry) { return QLocale().toString(AMetry, 'f', 2) + QStringLiteral(" m"); }
 
 // A well deeper than this is refused everywhere in the program.
-constexpr double MaksWysokoscM = 10;
+constexpr double MaksWysokoscM = LimityProjektu::MaksWysokoscStudniM;
 
 TOwned<TStudnia> Generuj(const TStudnia& AWzor, double ARzDnaM) {
     const long long mm = std::llround((AWzor.RzTerenuM() - ARzDnaM) * 1000);

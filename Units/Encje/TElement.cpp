@@ -1,5 +1,7 @@
 #include "Encje/TElement.h"
 
+#include "Encje/LimityProjektu.h"
+
 #include "Encje/TElemList.h"
 #include "Encje/TProjektModelu.h"
 #include "Encje/TStudnia.h"
@@ -121,7 +123,7 @@ void TElement::UstawHmax(double Value) {
 }
 
 void TElement::UstawLSztuk(int Value) {
-    FLSztuk = std::clamp(Value, 0, 20000);
+    FLSztuk = std::clamp(Value, 0, LimityProjektu::MaksSztuk);
     Zmieniono();
 }
 

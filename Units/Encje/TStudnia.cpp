@@ -1,5 +1,7 @@
 #include "Encje/TStudnia.h"
 
+#include "Encje/LimityProjektu.h"
+
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TKatalogModelu.h"
 #include "Encje/TProjektModelu.h"
@@ -17,7 +19,7 @@ namespace {
 TRejestracjaKlasy<TStudnia> rejestracja("TStudnia");
 
 constexpr double HRurNieznane = -10000;
-constexpr double MaksHStudniM = 10;
+constexpr double MaksHStudniM = LimityProjektu::MaksWysokoscStudniM;
 constexpr int DlugoscDrabinyPonadTrzon = 386;
 
 std::atomic<quint64> gRewizje{0};
@@ -88,7 +90,7 @@ void TStudnia::OZmieniono() {
 }
 
 void TStudnia::SetLiczbaSztuk(int v) {
-    FLiczbaSztuk = std::clamp(v, 0, 20000);
+    FLiczbaSztuk = std::clamp(v, 0, LimityProjektu::MaksSztuk);
     Zmieniono();
 }
 

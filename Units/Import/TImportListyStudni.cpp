@@ -5,7 +5,7 @@
 #include "Encje/TekstyModelu.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TypyProste.h"
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "Encje/TypyProste.h"
 #include "Import/TImportListyStudni.h"
 #include "Import/TStudnieZSieci.h"
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 
 #include <QFile>
 #include <QFileInfo>

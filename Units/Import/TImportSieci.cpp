@@ -1,7 +1,7 @@
 #include "Import/TImportSieci.h"
 
 #include "Platforma/XmlGlebokosc.h"
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 
 #include <QBuffer>
 #include <QFile>

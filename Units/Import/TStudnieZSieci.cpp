@@ -7,7 +7,7 @@
 #include "Encje/TStudnia.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TypyProste.h"
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 
 #include <QLocale>
 #include <algorithm>

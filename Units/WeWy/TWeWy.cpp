@@ -9,7 +9,7 @@
 #include "Encje/UkladWspolrzednych.h"
 #include "Helpers/TSystemHelpers.h"
 #include "Logi/TLog.h"
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 #include "Platforma/XmlGlebokosc.h"
 #include "Platforma/ZapisBezpieczny.h"
 #include "UstawieniaStale/TUstawieniaStale.h"

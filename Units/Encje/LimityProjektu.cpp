@@ -1,4 +1,4 @@
-#include "WeWy/LimityProjektu.h"
+#include "Encje/LimityProjektu.h"
 
 #include "Encje/TProjekt.h"
 #include "Encje/TStudList.h"

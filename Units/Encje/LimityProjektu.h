@@ -16,6 +16,8 @@ constexpr int MaksElementowStudni = 1000;
 constexpr int MaksElementow = 400000;
 // Copies of one well, pieces of one element.
 constexpr int MaksSztuk = 20000;
+// A well's height: its bottom at most this far below its ground.
+constexpr double MaksWysokoscStudniM = 10;
 // Copies of all wells together: each one is a well the optimisation cuts pieces for.
 constexpr int MaksSztukProjektu = 100000;
 // A well's or the project's name.
