@@ -159,8 +159,6 @@ QVariantList ObrazkiElementu(const TElement* E) {
     return w;
 }
 
-QString Metry(double M) { return QLocale().toString(M, 'f', 2) + QStringLiteral(" m"); }
-
 std::optional<double> CzytajMetry(QString Tekst) {
     Tekst = Tekst.trimmed();
     if (Tekst.endsWith(QLatin1String(" m"))) Tekst.chop(2);

@@ -2,6 +2,7 @@
 // What the tabs of the project window share: the function-backed grid model, the status
 // pictures, the grid set-up, the notes and the bottom bar with the totals and the buttons.
 #include "Eksport/TEksport.h"
+#include "Helpers/FormyLiczby.h"
 #include "Encje/TypyProste.h"
 #include "Modele/TModelSortowany.h"
 #include "Modele/TModelTabeli.h"
@@ -111,7 +112,7 @@ QString PodpowiedzCeny(const TStudnia* S);
 // The pictures of a virtual and of a custom-order element.
 QVariantList ObrazkiElementu(const TElement* E);
 
-QString Metry(double M);
+using ::Metry;
 // A typed level: " m" dropped, a decimal comma or point.
 std::optional<double> CzytajMetry(QString Tekst);
 // The figures of a well's uplift check, one a line, for a tooltip or a panel.

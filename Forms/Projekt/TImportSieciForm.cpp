@@ -1,4 +1,5 @@
 #include "Projekt/TImportSieciForm.h"
+#include "Helpers/FormyLiczby.h"
 
 #include "Import/TImportSWMM.h"
 
@@ -49,8 +50,6 @@ std::function<QString(bool)> TImportSieciForm::WybierzPlik;
 namespace {
 
 const QString PoZasadzie = QStringLiteral("(zasada ogólna)");
-
-QString Metry(double AMetry, int AMiejsca = 2) { return QLocale().toString(AMetry, 'f', AMiejsca) + QStringLiteral(" m"); }
 
 // The list price of the well: the preview's wells are outside any project, so no discount yet.
 double CenaKatalogowa(const TStudnia& S) {

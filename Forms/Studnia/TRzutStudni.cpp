@@ -1,4 +1,5 @@
 #include "Studnia/TRzutStudni.h"
+#include "Helpers/FormyLiczby.h"
 
 #include "Platforma/ZapisBezpieczny.h"
 
@@ -40,7 +41,6 @@ TKolory Kolory(const TCzescRzutu& c) {
 }
 
 QString Mm(double x) { return QLocale().toString(std::lround(x)) + QStringLiteral(" mm"); }
-QString Metry(double x) { return QLocale().toString(x, 'f', 2) + QStringLiteral(" m"); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "Studnia/TStudniaForm.h"
+#include "Helpers/FormyLiczby.h"
 
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Eksport/TEksport.h"
@@ -78,7 +79,6 @@ constexpr TOpisTypuStudni TypyStudni[] = {
 };
 constexpr TKlasaZwienczenia KlasyStudni[] = {kzA15, kzB125, kzD400};
 
-QString Metry(double x) { return QLocale().toString(x, 'f', 2) + QStringLiteral(" m"); }
 QString Calkowite(double x) { return QLocale().toString(static_cast<qlonglong>(std::llround(x))); }
 
 // A collapsible panel: a caption bar that folds its content away.

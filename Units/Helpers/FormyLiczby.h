@@ -1,6 +1,6 @@
 #pragma once
-// A count with its noun in the Polish form the count asks for: "1 studzienka", "2 studzienki",
-// "5 studzienek", "22 studzienki", "12 studzienek".
+// Numbers as the program writes them for the user. A count with its noun in the Polish form the
+// count asks for: "1 studzienka", "2 studzienki", "5 studzienek", "22 studzienki", "12 studzienek".
 #include <QLocale>
 #include <QString>
 
@@ -11,6 +11,9 @@ inline QString LiczbaIRzeczownik(qint64 ALiczba, const QString& AJeden, const QS
     const QString& forma = n == 1 ? AJeden : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? AKilka : AWiele;
     return QString::number(ALiczba) + QLatin1Char(' ') + forma;
 }
+
+// A length or level in metres in the user's locale: "1,96 m" (AMiejsca decimals).
+inline QString Metry(double AMetry, int AMiejsca = 2) { return QLocale().toString(AMetry, 'f', AMiejsca) + QStringLiteral(" m"); }
 
 // A text followed by the degree sign, once: "15" -> "15°", and a text that already ends with it
 // (a catalogue name "Kineta ... 15°") stays as it is.

@@ -1,4 +1,5 @@
 #include "Import/TPorownanieSieci.h"
+#include "Helpers/FormyLiczby.h"
 
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Encje/TStudnia.h"
@@ -11,8 +12,6 @@
 namespace {
 
 QString Cytat(const QString& ATekst) { return QStringLiteral("„") + ATekst + QStringLiteral("”"); }
-
-QString Metry(double AMetry) { return QLocale().toString(AMetry, 'f', 2) + QStringLiteral(" m"); }
 
 bool Rozne(double A, double B) { return std::fabs(A - B) >= 0.0005; }
 

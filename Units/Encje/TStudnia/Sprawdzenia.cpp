@@ -1,4 +1,5 @@
 #include "Encje/TStudnia/Sprawdzenia.h"
+#include "Helpers/FormyLiczby.h"
 
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TKomunikaty.h"
@@ -292,7 +293,6 @@ private:
         for (const QString& w : AWartosci) t = t.arg(w);
         K.Add(t, S.Nazwa(), ATyp, QLatin1String(AKlucz));
     }
-    static QString Metry(double AMetry) { return QLocale().toString(AMetry, 'f', 2) + QStringLiteral(" m"); }
 
     void SprawdzPolaczeniaSieci() {
         const auto& wezel = S.WezelSieci();
