@@ -1,16 +1,15 @@
 #include "Eksport/TEksportSieci.h"
 
+#include "Eksport/TEksport.h"
+
 #include "Encje/TProjekt.h"
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TypyProste.h"
 #include "Encje/UkladWspolrzednych.h"
 #include "Import/TStudnieZSieci.h"
-#include "Platforma/ZapisBezpieczny.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamWriter>
@@ -198,11 +197,4 @@ TEksportSieci TEksportSieci::Daj(const TProjekt& AProjekt) {
     return w;
 }
 
-void TEksportSieci::Zapisz(const QString& ASciezka, const QByteArray& ADokument) {
-    const auto blad = [&](const QString& AOpis) {
-        return EInOutError(QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(ASciezka), AOpis));
-    };
-    if (QFileInfo(ASciezka).isDir()) throw blad(QStringLiteral("to jest folder"));
-    const QString opis = ZapisBezpieczny::Zapisz(ASciezka, ADokument);
-    if (!opis.isEmpty()) throw blad(opis);
-}
+void TEksportSieci::Zapisz(const QString& ASciezka, const QByteArray& ADokument) { TEksport::ZapiszDane(ASciezka, ADokument); }
