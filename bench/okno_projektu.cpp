@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
 #include "Bench.h"
@@ -53,11 +52,8 @@ struct TSrodowisko {
     bool Gotowe = false;
 
     TSrodowisko() {
-        const QString kopia = Tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
-        if (!QFile::copy(SciezkaBazyBench(), kopia)) return;
-        Dane = std::make_unique<TDane>(kopia);
-        UstawDane(Dane.get());
-        Dane->WczytajTabliceRelacji();
+        Dane = KatalogBench(Tmp.path());
+        if (!Dane) return;
         THistoriaUstawienia::UstawDomyslne();
         Ikony = std::make_unique<TListyIkon>(QCoreApplication::applicationDirPath() + QStringLiteral("/../Obrazki"));
         Komendy = std::make_unique<TKomendyProgramu>(*Ikony, &Gospodarz);

@@ -19,7 +19,6 @@
 #include "Bench.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -43,14 +42,11 @@ double Mediana(std::vector<double> A) {
 
 void PlanSieci(benchmark::State& State) {
     QTemporaryDir tmp;
-    const QString kopia = tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
-    if (!QFile::copy(SciezkaBazyBench(), kopia)) {
+    const std::unique_ptr<TDane> dane = KatalogBench(tmp.path());
+    if (!dane) {
         State.SkipWithError("no catalogue");
         return;
     }
-    auto dane = std::make_unique<TDane>(kopia);
-    UstawDane(dane.get());
-    dane->WczytajTabliceRelacji();
     THistoriaUstawienia::UstawDomyslne();
     const TWynikSieci w = TStudnieZSieci().Generuj(TImportSieci::Czytaj(SiecBench(static_cast<int>(State.range(0))).Xml), TRegulySieci::Domyslne());
     QList<const TStudnia*> kopie;

@@ -9,7 +9,6 @@
 
 #include "Bench.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -23,14 +22,11 @@ double CzasCpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void ImportSieci(benchmark::State& State) {
     QTemporaryDir tmp;
-    const QString kopia = tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
-    if (!QFile::copy(SciezkaBazyBench(), kopia)) {
+    const std::unique_ptr<TDane> dane = KatalogBench(tmp.path());
+    if (!dane) {
         State.SkipWithError("no catalogue");
         return;
     }
-    auto dane = std::make_unique<TDane>(kopia);
-    UstawDane(dane.get());
-    dane->WczytajTabliceRelacji();
     THistoriaUstawienia::UstawDomyslne();
     const TDaneSieci siec = SiecBench(static_cast<int>(State.range(0)));
     double tSiec = 0, tLista = 0;

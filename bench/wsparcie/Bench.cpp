@@ -18,6 +18,15 @@ QString SciezkaBazyBench() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../Start/ZAMB_Sarvo.db");
 }
 
+std::unique_ptr<TDane> KatalogBench(const QString& AFolder) {
+    const QString kopia = AFolder + QStringLiteral("/ZAMB_Sarvo.db");
+    if (!QFile::copy(SciezkaBazyBench(), kopia)) return nullptr;
+    auto dane = std::make_unique<TDane>(kopia);
+    UstawDane(dane.get());
+    dane->WczytajTabliceRelacji();
+    return dane;
+}
+
 QVector<TParametryStudni> StudnieMieszane(int N, bool AKopie) {
     const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315};
     QVector<TParametryStudni> studnie;
@@ -47,14 +56,11 @@ TDokumentProjektu* ProjektMieszany(int N) {
     auto& p = projekty[N];
     if (p) return p->Dokument.get();
     p = std::make_unique<TProjektMieszany>();
-    const QString kopia = p->Tmp.path() + QStringLiteral("/ZAMB_Sarvo.db");
-    if (!QFile::copy(SciezkaBazyBench(), kopia)) {
+    p->Dane = KatalogBench(p->Tmp.path());
+    if (!p->Dane) {
         p.reset();
         return nullptr;
     }
-    p->Dane = std::make_unique<TDane>(kopia);
-    UstawDane(p->Dane.get());
-    p->Dane->WczytajTabliceRelacji();
     p->Dokument = std::make_unique<TDokumentProjektu>();
     p->Dokument->DodajStudniePredef(StudnieMieszane(N, true));
     return p->Dokument.get();

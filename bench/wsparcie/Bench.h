@@ -5,10 +5,17 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
+class TDane;
 class TProjekt;
 
 // The shipped catalogue beside the build, or the file named by KAMZAR_BAZA.
 QString SciezkaBazyBench();
+
+// A private copy of that catalogue in AFolder, installed as the program's database with its
+// relation table read; none when there is no catalogue to copy.
+std::unique_ptr<TDane> KatalogBench(const QString& AFolder);
 
 // N predefined wells of every optimisable line, the three closure classes and heights from 2.0 to
 // 4.9 m, named S1..SN; with AKopie one to three copies each.

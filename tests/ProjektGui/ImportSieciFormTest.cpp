@@ -1,7 +1,7 @@
 // The network commands of the project window: the preview with its rules and the pipes of each
 // well, the accepted wells as one undo step, a network imported again updating the project in
 // place, "Przebuduj z sieci" with its question, and the export of the network back.
-#include "DokumentNaKatalogu.h"
+#include "OknoNaKatalogu.h"
 
 #include "../Import/SiecLandXml.h"
 #include "../Import/SiecWezla.h"
@@ -30,13 +30,10 @@ namespace {
 
 using namespace SiecLandXml;
 
-class ImportSieciOkno : public DokumentNaKatalogu {
+class ImportSieciOkno : public OknoNaKatalogu {
 protected:
     void SetUp() override {
-        DokumentNaKatalogu::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        FIkony = std::make_unique<TListyIkon>(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki"));
-        FKomendy = std::make_unique<TKomendyProgramu>(*FIkony, &FGospodarz);
+        OknoNaKatalogu::SetUp();
         TSrodowiskoProjektu s;
         s.Interakcja = &FPytania;
         s.Stale = FUstawienia.get();
@@ -75,10 +72,7 @@ protected:
             g->selectionModel()->select(g->model()->index(i, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
-    QWidget FGospodarz;
     TInterakcjaSkryptowa FPytania{true};
-    std::unique_ptr<TListyIkon> FIkony;
-    std::unique_ptr<TKomendyProgramu> FKomendy;
     std::unique_ptr<TProjektForm> FOkno;
 };
 

@@ -1,6 +1,6 @@
 // The project window at work on many wells: a ribbon that fits the window, finding a well,
 // redo, and changing many wells at once.
-#include "DokumentNaKatalogu.h"
+#include "OknoNaKatalogu.h"
 #include "WstegaWOknie.h"
 
 #include "Dokumenty/TSchowekStudni.h"
@@ -28,15 +28,12 @@
 
 namespace {
 
-class OknoWieluStudni : public DokumentNaKatalogu {
+class OknoWieluStudni : public OknoNaKatalogu {
 protected:
     void SetUp() override {
-        DokumentNaKatalogu::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        OknoNaKatalogu::SetUp();
         SchowekStudni().Wyczysc();
         FZmienne = std::make_unique<TUstawieniaZmienne>(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10);
-        FIkony = std::make_unique<TListyIkon>(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki"));
-        FKomendy = std::make_unique<TKomendyProgramu>(*FIkony, &FGospodarz);
     }
     void TearDown() override {
         FOkno.reset();
@@ -68,11 +65,8 @@ protected:
         return o;
     }
 
-    QWidget FGospodarz;
     TInterakcjaSkryptowa FPytania{true};
     std::unique_ptr<TUstawieniaZmienne> FZmienne;
-    std::unique_ptr<TListyIkon> FIkony;
-    std::unique_ptr<TKomendyProgramu> FKomendy;
     std::unique_ptr<TProjektForm> FOkno;
     // The values the value dialog answers with, in turn (none left: cancelled), and what it offered.
     QStringList FWartosci;

@@ -1,4 +1,4 @@
-#include "DokumentNaKatalogu.h"
+#include "OknoNaKatalogu.h"
 #include "NazwaTestu.h"
 #include "WstrzymaniePracy.h"
 
@@ -63,15 +63,12 @@
 
 namespace {
 
-class OknoProjektu : public DokumentNaKatalogu {
+class OknoProjektu : public OknoNaKatalogu {
 protected:
     void SetUp() override {
-        DokumentNaKatalogu::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        OknoNaKatalogu::SetUp();
         SchowekStudni().Wyczysc();
         FZmienne = std::make_unique<TUstawieniaZmienne>(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10);
-        FIkony = std::make_unique<TListyIkon>(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki"));
-        FKomendy = std::make_unique<TKomendyProgramu>(*FIkony, &FGospodarz);
         // Reading the user settings starts with undo off, as every run does; these tests want it on.
         THistoriaUstawienia::UstawDomyslne();
     }
@@ -117,11 +114,8 @@ protected:
         return O.GridStudnie()->model()->index(Wiersz, Kolumna).data().toString();
     }
 
-    QWidget FGospodarz;
     TInterakcjaSkryptowa FPytania{true};
     std::unique_ptr<TUstawieniaZmienne> FZmienne;
-    std::unique_ptr<TListyIkon> FIkony;
-    std::unique_ptr<TKomendyProgramu> FKomendy;
     std::unique_ptr<TKopieRatunkowe> FKopie;
     std::unique_ptr<TProjektForm> FOkno;
     QString FPlikZapisu;

@@ -2,7 +2,7 @@
 // colours by state) built from the wells' nodes and kept by the document's notices item by item,
 // the current well shared with the wells grid both ways, and the long section opened from the
 // wells chosen or from a run picked.
-#include "DokumentNaKatalogu.h"
+#include "OknoNaKatalogu.h"
 
 #include "../Import/SiecLandXml.h"
 #include "Helpers/TInterakcja.h"
@@ -28,14 +28,8 @@
 
 namespace {
 
-class ZakladkaSieci : public DokumentNaKatalogu {
+class ZakladkaSieci : public OknoNaKatalogu {
 protected:
-    void SetUp() override {
-        DokumentNaKatalogu::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        FIkony = std::make_unique<TListyIkon>(qEnvironmentVariable("KAMZAR_BUILD_DIR") + QStringLiteral("/Obrazki"));
-        FKomendy = std::make_unique<TKomendyProgramu>(*FIkony, &FGospodarz);
-    }
     void TearDown() override {
         TZakladkaSieci::WybierzTrase = FWybor;
         FOkno.reset();
@@ -73,10 +67,7 @@ protected:
         else QTest::mouseClick(w->viewport(), Qt::LeftButton, AKlawisze, p);
     }
 
-    QWidget FGospodarz;
     TInterakcjaSkryptowa FPytania{true};
-    std::unique_ptr<TListyIkon> FIkony;
-    std::unique_ptr<TKomendyProgramu> FKomendy;
     std::unique_ptr<TProjektForm> FOkno;
     decltype(TZakladkaSieci::WybierzTrase) FWybor = TZakladkaSieci::WybierzTrase;
 };
