@@ -32,18 +32,16 @@ bool TPanelPolaczen::Aktualizuj() {
         setRowCount(0);
         return false;
     }
-    const double spadek = DomyslneModelu().SpadekKaskadyM;
-    const QStringList opisy = TBudowaZSieci::OpisPolaczen(s, spadek);
-    const QVector<TPolaczenieStudni> przydzial = TPolaczeniaStudni::Z(*s.WezelSieci(), spadek).Przydziel(s);
+    const QVector<TOpisPolaczenia> opisy = TBudowaZSieci::OpisyPolaczen(s, DomyslneModelu().SpadekKaskadyM);
     setRowCount(static_cast<int>(opisy.size()));
     for (int i = 0; i < opisy.size(); ++i) {
-        // "dopływ „P2” DN160 PVC 90°: króciec DN160 kinety na zamówienie": the pipe, then what takes it.
-        const qsizetype d = opisy[i].lastIndexOf(QStringLiteral(": "));
-        auto* rura = new QTableWidgetItem(d > 0 ? opisy[i].left(d) : opisy[i]);
-        auto* czym = new QTableWidgetItem(d > 0 ? opisy[i].mid(d + 2) : QString());
-        rura->setToolTip(opisy[i]);
-        czym->setToolTip(opisy[i]);
-        if (i < przydzial.size() && przydzial[i].Zapewnienie == TZapewnienie::Brak) {
+        const TOpisPolaczenia& o = opisy[i];
+        auto* rura = new QTableWidgetItem(o.Rura);
+        auto* czym = new QTableWidgetItem(o.Czym);
+        const QString calosc = o.Rura + QStringLiteral(": ") + o.Czym;
+        rura->setToolTip(calosc);
+        czym->setToolTip(calosc);
+        if (o.Brak) {
             if (K.Srodowisko.Ikony) rura->setIcon(QIcon(K.Srodowisko.Ikony->ilIkony16.value(TKomunikaty::DajNrObrazka(tkOstrzezenie))));
             czym->setForeground(QColor(0xB0, 0x20, 0x20));
         }
