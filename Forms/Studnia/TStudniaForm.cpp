@@ -34,11 +34,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-const TUstKomunikaty& TKontekstEdytora::Przelaczniki() const {
-    static const TUstKomunikaty domyslne;
-    return Srodowisko.Zmienne ? Srodowisko.Zmienne->Komunikaty : domyslne;
-}
-
 TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QString& ANazwa, TSrodowiskoEdytora ASrodowisko,
                            QWidget* AParent)
     : QMdiSubWindow(AParent), FProjekt(AProjekt), FDokument(std::make_unique<TDokumentStudni>(AProjekt, AIndeks, ANazwa)),
