@@ -35,7 +35,7 @@ struct TKontekstEdytora {
     std::function<void(const char* ANazwa, const std::function<void()>& AKomenda)> Wykonaj;
     // A custom-order element filled in (ANowy) or edited in its window; false: cancelled.
     std::function<bool(TElement& AElement, bool ANowy)> Formularz;
-    // A word in the editor's status bar, where the designer looks, without a box.
+    // A word in the editor's status bar, where the designer looks, without a box; empty clears it.
     std::function<void(const QString& ATekst)> Powiedz;
 
     // The user's switches, or their defaults when the program gave none.

@@ -18,18 +18,15 @@
 #include "Studnia/TPanelStudni.h"
 #include "Studnia/TPanelWyporu.h"
 #include "Studnia/TPanelZwijany.h"
+#include "Studnia/TPolaStudni.h"
 #include "Studnia/TSiatkaElementow.h"
-#include "Studnia/TZaznaczanieCalosci.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TKomendyProgramu.h"
 #include "Wstega/TWstega.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -45,7 +42,7 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
     FKontekst.reset(new TKontekstEdytora{*FDokument, FSrodowisko, *FAkcje,
                                          [this](const char* n, const std::function<void()>& k) { Wykonaj(n, k); },
                                          [this](TElement& e, bool nowy) { return Formularz && Formularz(e, nowy); },
-                                         [this](const QString& t) { FPasekStanu->showMessage(t); }});
+                                         [this](const QString& t) { t.isEmpty() ? FPasekStanu->clearMessage() : FPasekStanu->showMessage(t); }});
 
     auto* tresc = new QWidget(this);
     auto* pion = new QVBoxLayout(tresc);
@@ -178,52 +175,7 @@ void TStudniaForm::PolaczAkcje() {
 void TStudniaForm::ZbudujWstege() {
     TAkcjeStudni& a = *FAkcje;
     TStronaWstegi* glowny = FWstega->DodajStrone(QStringLiteral("Główny"));
-    TGrupaWstegi* studzienka = glowny->DodajGrupe(QStringLiteral("Studzienka"));
-    FNazwa = new QLineEdit(FWstega);
-    FNazwa->setObjectName(QStringLiteral("Nazwa"));
-    FNazwa->setMinimumWidth(120);
-    new TZaznaczanieCalosci(FNazwa, false);
-    studzienka->DodajPole(QStringLiteral("Nazwa"), FNazwa);
-    studzienka->DodajMaly(a.actPoprzednia);
-    studzienka->DodajMaly(a.actNastepna);
-    connect(FNazwa, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(FNazwa, &QLineEdit::editingFinished, this, [this] {
-        Wykonaj("UstawNazwe", [this] { FDokument->UstawNazwe(FNazwa->text()); });
-    });
-
-    TGrupaWstegi* parametry = glowny->DodajGrupe(QStringLiteral("Parametry studzienki"));
-    auto* menuTypow = new QMenu(FWstega);
-    menuTypow->addActions(a.actTypy);
-    auto* menuKlas = new QMenu(FWstega);
-    menuKlas->addActions(a.actKlasy);
-    parametry->DodajRozwijany(a.actTyp, menuTypow, false);
-    parametry->DodajRozwijany(a.actKlasa, menuKlas, false);
-    FLiczbaSztuk = new QSpinBox(FWstega);
-    FLiczbaSztuk->setObjectName(QStringLiteral("LiczbaSztuk"));
-    FLiczbaSztuk->setRange(-1000, 1000);
-    parametry->DodajPole(QStringLiteral("Liczba sztuk"), FLiczbaSztuk);
-    connect(FLiczbaSztuk, &QSpinBox::editingFinished, this, [this] {
-        if (FLiczbaSztuk->value() == FDokument->Studnia()->LiczbaSztuk()) return;
-        Wykonaj("UstawLiczbeSztuk", [this] { FDokument->UstawLiczbeSztuk(FLiczbaSztuk->value()); });
-        AktualizujWstege();
-    });
-    parametry->DodajSeparator();
-    const auto pole = [&](const char* nazwa, const QString& etykieta, TPoziom poziom) {
-        auto* p = new QLineEdit(FWstega);
-        p->setObjectName(QLatin1String(nazwa));
-        p->setAlignment(Qt::AlignRight);
-        p->setMaximumWidth(80);
-        new TZaznaczanieCalosci(p, true);
-        parametry->DodajPole(etykieta, p);
-        connect(p, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-        connect(p, &QLineEdit::editingFinished, this, [this, p, poziom] { UstawPoziom(poziom, p->text()); });
-        return p;
-    };
-    FRzTerenu = pole("RzTerenu", QStringLiteral("Rz. terenu"), TPoziom::RzTerenu);
-    FRzDna = pole("RzDna", QStringLiteral("Rz. dna"), TPoziom::RzDna);
-    FWysokosc = pole("Wysokosc", QStringLiteral("Wysokość"), TPoziom::Wysokosc);
-    FWysokosc->setStyleSheet(QStringLiteral("QLineEdit { background: #fff59d; }"));
-
+    FPola = new TPolaStudni(*FKontekst, glowny, FWstega, [this] { focusNextChild(); });
     TGrupaWstegi* edycja = glowny->DodajGrupe(QStringLiteral("Edycja elementów"));
     edycja->DodajDuzy(a.actDodajElement);
     edycja->DodajDuzy(a.actWyczyscWszystkie);
@@ -285,13 +237,8 @@ void TStudniaForm::AktualizujKomunikaty() {
 }
 
 void TStudniaForm::AktualizujWstege() {
-    const TStudnia* s = FDokument->Studnia();
     FAkcje->UstawDlaWstegi(*FDokument);
-    if (!FNazwa->hasFocus()) FNazwa->setText(s->Nazwa());
-    FLiczbaSztuk->setValue(s->LiczbaSztuk());
-    FRzTerenu->setText(Metry(s->RzTerenuM()));
-    FRzDna->setText(Metry(s->RzDnaM()));
-    FWysokosc->setText(Metry(s->HStudniM()));
+    FPola->Aktualizuj();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,32 +323,6 @@ void TStudniaForm::ZmianaKlasy(TKlasaZwienczenia AKlasa) {
             return;
         FDokument->ZmienKlase(AKlasa);
     });
-}
-
-void TStudniaForm::UstawPoziom(TPoziom APoziom, const QString& ATekst) {
-    QString t = ATekst.trimmed();
-    if (t.endsWith(QLatin1String(" m"))) t.chop(2);
-    bool ok = false;
-    const double m = QLocale().toDouble(t.trimmed(), &ok);
-    if (!ok) {
-        AktualizujWstege();
-        return;
-    }
-    QString uwagi;
-    FPasekStanu->clearMessage();
-    // A level equal to the old one runs no command, and the last command's words would be stale.
-    const std::pair<const TStudnia*, quint64> przed{FDokument->Studnia(), FDokument->Studnia()->Rewizja()};
-    Wykonaj("UstawPoziom", [&] {
-        switch (APoziom) {
-            case TPoziom::RzTerenu: uwagi = FDokument->UstawRzTerenu(m); break;
-            case TPoziom::RzDna: uwagi = FDokument->UstawRzDna(m); break;
-            case TPoziom::Wysokosc: uwagi = FDokument->UstawWysokosc(m); break;
-        }
-    });
-    // The network node follows a typed bottom level: said where the designer looks, without a box.
-    const std::pair<const TStudnia*, quint64> po{FDokument->Studnia(), FDokument->Studnia()->Rewizja()};
-    if (po != przed && !FDokument->ZmianaSieci().isEmpty()) FPasekStanu->showMessage(FDokument->ZmianaSieci());
-    if (!uwagi.isEmpty()) FSrodowisko.Interakcja->Komunikat(uwagi, QStringLiteral("Uwaga"), TIkona::Ostrzezenie);
 }
 
 void TStudniaForm::ZapiszStudnie(TZapis AOdpowiedz) {

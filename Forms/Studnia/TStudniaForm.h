@@ -13,9 +13,7 @@
 #include <functional>
 #include <memory>
 
-class QLineEdit;
 class QMenu;
-class QSpinBox;
 class QSplitter;
 class QStatusBar;
 class TAkcjeStudni;
@@ -28,6 +26,7 @@ class TPanelNawigacji;
 class TPanelPolaczen;
 class TPanelStudni;
 class TPanelWyporu;
+class TPolaStudni;
 class TWstega;
 
 class TStudniaForm : public QMdiSubWindow {
@@ -51,9 +50,6 @@ public:
     void WstawElement(const TElement* AWzor, int APozycja);
     void ZmianaTypu(TTypStudni ATyp);
     void ZmianaKlasy(TKlasaZwienczenia AKlasa);
-    // Reads a level field's text as the user left it: "Rz. terenu", "Rz. dna", "Wysokość".
-    enum class TPoziom { RzTerenu, RzDna, Wysokosc };
-    void UstawPoziom(TPoziom APoziom, const QString& ATekst);
     // Leaves the current well for the project's well AIndeks, saving first with asking.
     void Przejdz(int AIndeks);
 
@@ -101,11 +97,7 @@ private:
     bool FPodzialUstawiony = false;
 
     TWstega* FWstega;
-    QLineEdit* FNazwa;
-    QSpinBox* FLiczbaSztuk;
-    QLineEdit* FRzTerenu;
-    QLineEdit* FRzDna;
-    QLineEdit* FWysokosc;
+    TPolaStudni* FPola;
     TZakladkiKatalogu* FZakladki;
     TPanelNawigacji* FNawigacja;
     TPanelStudni* FStudnia;

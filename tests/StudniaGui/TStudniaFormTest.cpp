@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include "Studnia/TAkcjeStudni.h"
 #include "Studnia/TPanelStudni.h"
+#include "Studnia/TPolaStudni.h"
 #include "Studnia/TSiatkaElementow.h"
 #include "Studnia/TStudniaForm.h"
 #include "Studnia/TWskaznikWysokosci.h"
@@ -120,6 +121,7 @@ protected:
     QStatusBar* PasekStanu() { return Widget<QStatusBar>("PasekStanu"); }
     TPanelStudni* PanelStudni() { return Widget<TPanelStudni>(); }
     TTypKomunikatu Sygnal() { return PanelStudni()->Sygnal(); }
+    TPolaStudni* Pola() { return Widget<TPolaStudni>(); }
 
     static QStringList Indeksy(const TElemList* L) {
         QStringList w;
@@ -215,8 +217,8 @@ TEST_F(EdytorStudni, ANewWellIsAssembledFromEveryTabByDoubleClickAndTheLightFoll
     EXPECT_EQ(Elementy()->CzerwoneLinie().size(), zle);
 
     // Levels that fit the stack turn the light green.
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzTerenu, QLocale().toString(100 + (S().Hmin() + 200) / 1000.0, 'f', 2));
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("100,00 m"));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::RzTerenu, QLocale().toString(100 + (S().Hmin() + 200) / 1000.0, 'f', 2));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::RzDna, QStringLiteral("100,00 m"));
     EXPECT_EQ(S().RzDnaM(), 100);
     EXPECT_EQ(Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
     EXPECT_EQ(Tabela("Komunikaty")->item(0, 1)->text(), S().Komunikaty()->Items(0).Tekst.trimmed());
@@ -298,7 +300,7 @@ TEST_F(EdytorStudni, APipeDraggedIntoTheStackMendsTheWellAndSavingIsOneProjectSt
     const int r = Pozycja(S().Elementy(), rtRura);
     ASSERT_GE(r, 0);
     const QString indeksRury = S().Elementy()->Items(r)->Indeks();
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QLocale().toString((S().Hmax() + 500) / 1000.0, 'f', 2));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::Wysokosc, QLocale().toString((S().Hmax() + 500) / 1000.0, 'f', 2));
     EXPECT_EQ(Sygnal(), tkBlad);
     EXPECT_TRUE(D().CzyZmieniono());
     const QStringList przed = Indeksy(S().Elementy());
@@ -436,7 +438,7 @@ TEST_F(EdytorStudni, ACustomOrderIsAddedOpenedAgainByDoubleClickChangedAndSaved)
 // class, one undo step; a height the generator refuses leaves the copy with its message.
 TEST_F(EdytorStudni, RebuildingFollowsTheLevelsAsOneStepOrRefusesWithTheGeneratorsMessage) {
     Okno(0);
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("5,00"));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::Wysokosc, QStringLiteral("5,00"));
     ASSERT_EQ(Sygnal(), tkBlad);
     const QStringList przed = Indeksy(S().Elementy());
     FOdp.DodajOdpowiedz(true);
@@ -447,7 +449,7 @@ TEST_F(EdytorStudni, RebuildingFollowsTheLevelsAsOneStepOrRefusesWithTheGenerato
     FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), przed);
 
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("0,20"));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::Wysokosc, QStringLiteral("0,20"));
     const QStringList niski = Indeksy(S().Elementy());
     FOdp.Wpisy.clear();
     FOdp.DodajOdpowiedz(true);
@@ -495,11 +497,11 @@ TEST_F(EdytorStudni, TheConnectionsPanelListsThePipesAndFollowsTheCommands) {
     FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(p->item(2, 1)->text(), wkladka);
 
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("99,80"));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::RzDna, QStringLiteral("99,80"));
     EXPECT_EQ(PasekStanu()->currentMessage(), QStringLiteral("Rzędna dna odpływu „O” w sieci przesunięta z 99,90 m na 99,80 m"));
     EXPECT_TRUE(PasekStanu()->isVisibleTo(FOkno));
     // The same level again runs nothing and says nothing.
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("99,80"));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::RzDna, QStringLiteral("99,80"));
     EXPECT_TRUE(PasekStanu()->currentMessage().isEmpty());
     EXPECT_FALSE(PasekStanu()->isVisibleTo(FOkno)) << "an empty status bar takes no height";
 }
@@ -697,14 +699,14 @@ TEST_F(EdytorStudni, LevelsHeightAndCopyCountAreReadAsTyped) {
     const double teren = S().RzTerenuM();
     // Unreadable text and an unchanged value only restore the display.
     for (const QString& t : {QStringLiteral("abc"), QLocale().toString(teren, 'f', 2) + QStringLiteral(" m")}) {
-        FOkno->UstawPoziom(TStudniaForm::TPoziom::RzTerenu, t);
+        Pola()->UstawPoziom(TPolaStudni::TPoziom::RzTerenu, t);
         EXPECT_EQ(S().RzTerenuM(), teren) << t.toStdString();
         EXPECT_FALSE(D().MoznaCofnac()) << t.toStdString();
     }
     auto* wysokosc = FOkno->findChild<QLineEdit*>(QStringLiteral("Wysokosc"));
     ASSERT_TRUE(wysokosc);
     EXPECT_EQ(wysokosc->text(), QLocale().toString(S().HStudniM(), 'f', 2) + QStringLiteral(" m"));
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("3,10"));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::Wysokosc, QStringLiteral("3,10"));
     EXPECT_EQ(S().HStudni(), 3100);
     EXPECT_EQ(wysokosc->text(), QStringLiteral("3,10 m"));
     EXPECT_TRUE(FOdp.Wpisy.empty()) << "a valid height shows no warning";
