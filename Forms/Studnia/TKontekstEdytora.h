@@ -16,6 +16,9 @@ class TListyIkon;
 class TUstawieniaZmienne;
 class TUstKomunikaty;
 
+// The rows of the editor's grids, their title rows too, in pixels.
+constexpr int WysokoscWiersza = 18;
+
 // What the project window hands to its editor.
 struct TSrodowiskoEdytora {
     TInterakcja* Interakcja = nullptr;               // required: every question and message

@@ -22,7 +22,6 @@ namespace {
 
 using TModelElementow = TModelListy<TElement>;
 
-constexpr int WysokoscWiersza = 18;
 constexpr int KolumnaStatusu = 1;
 constexpr int KolumnaNazwy = 2;
 

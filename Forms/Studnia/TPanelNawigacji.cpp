@@ -12,10 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int WysokoscWiersza = 18;
-}
-
 TPanelNawigacji::TPanelNawigacji(TKontekstEdytora& AKontekst, QWidget* ARodzic) : QWidget(ARodzic), K(AKontekst) {
     auto* pion = new QVBoxLayout(this);
     pion->setContentsMargins(0, 0, 0, 0);

@@ -9,10 +9,6 @@
 
 #include <QHeaderView>
 
-namespace {
-constexpr int WysokoscWiersza = 18;
-}
-
 TPanelPolaczen::TPanelPolaczen(TKontekstEdytora& AKontekst, QWidget* ARodzic) : QTableWidget(0, 2, ARodzic), K(AKontekst) {
     setObjectName(QStringLiteral("Polaczenia"));
     setAccessibleName(QStringLiteral("Połączenia"));

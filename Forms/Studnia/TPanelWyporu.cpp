@@ -9,10 +9,6 @@
 #include <QLineEdit>
 #include <QLocale>
 
-namespace {
-constexpr int WysokoscWiersza = 18;
-}
-
 TPanelWyporu::TPanelWyporu(TKontekstEdytora& AKontekst, QWidget* ARodzic) : QTableWidget(1, 2, ARodzic), K(AKontekst) {
     setObjectName(QStringLiteral("Wypor"));
     setAccessibleName(QStringLiteral("Wypór"));
