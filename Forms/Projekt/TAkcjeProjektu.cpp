@@ -14,6 +14,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Logi/TLog.h"
+#include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Main/TPasekPracy.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/SiatkiProjektu.h"
@@ -21,12 +22,14 @@
 #include "Projekt/TKontekstProjektu.h"
 #include "Projekt/TProjektForm.h"
 #include "Projekt/TSiatkaStudni.h"
+#include "Projekt/TSrodowiskoProjektu.h"
 #include "Projekt/TSzukajStudni.h"
 #include "Wstega/TKomendyProgramu.h"
 #include "Wstega/TWstega.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,12 +54,12 @@ TAkcjeProjektu::TAkcjeProjektu(TProjektForm& Okno, TKontekstProjektu& Kontekst, 
     TProjektForm* o = &FOkno;
     actNowaStudnia = akcja(QStringLiteral("Nowa studzienka"), NumeryIkon::NowaStudnia, QKeySequence(Qt::CTRL | Qt::Key_M), [o] { o->NowaStudnia(); });
     actEdytuj = akcja(QStringLiteral("Edytuj"), NumeryIkon::EdytujStudnie, QKeySequence(Qt::CTRL | Qt::Key_E), [o] { o->EdytujStudnie(); });
-    actKasuj = akcja(QStringLiteral("Kasuj"), NumeryIkon::KasujStudnie, QKeySequence(Qt::CTRL | Qt::Key_D), [o] { o->KasujStudnie(); });
-    actWyczysc = akcja(QStringLiteral("Wyczyść"), NumeryIkon::WyczyscStudnie, {}, [o] { o->KasujWszystkieStudnie(); });
-    actDuplikuj = akcja(QStringLiteral("Duplikuj"), NumeryIkon::Duplikuj, QKeySequence(Qt::CTRL | Qt::Key_B), [o] { o->DuplikujStudnie(); });
-    actKopiuj = akcja(QStringLiteral("Kopiuj"), NumeryIkon::Kopiuj, QKeySequence(Qt::CTRL | Qt::Key_C), [o] { o->KopiujStudnie(); });
-    actWklej = akcja(QStringLiteral("Wklej"), NumeryIkon::Wklej, QKeySequence(Qt::CTRL | Qt::Key_V), [o] { o->WklejStudnie(false); });
-    actWklejPonizej = akcja(QStringLiteral("Wklej poniżej"), NumeryIkon::Wklej, {}, [o] { o->WklejStudnie(true); });
+    actKasuj = akcja(QStringLiteral("Kasuj"), NumeryIkon::KasujStudnie, QKeySequence(Qt::CTRL | Qt::Key_D), [this] { KasujStudnie(); });
+    actWyczysc = akcja(QStringLiteral("Wyczyść"), NumeryIkon::WyczyscStudnie, {}, [this] { KasujWszystkieStudnie(); });
+    actDuplikuj = akcja(QStringLiteral("Duplikuj"), NumeryIkon::Duplikuj, QKeySequence(Qt::CTRL | Qt::Key_B), [this] { DuplikujStudnie(); });
+    actKopiuj = akcja(QStringLiteral("Kopiuj"), NumeryIkon::Kopiuj, QKeySequence(Qt::CTRL | Qt::Key_C), [this] { KopiujStudnie(); });
+    actWklej = akcja(QStringLiteral("Wklej"), NumeryIkon::Wklej, QKeySequence(Qt::CTRL | Qt::Key_V), [this] { WklejStudnie(false); });
+    actWklejPonizej = akcja(QStringLiteral("Wklej poniżej"), NumeryIkon::Wklej, {}, [this] { WklejStudnie(true); });
     actCofnij = akcja(QStringLiteral("Cofnij"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
         FKontekst.Polecenie("Cofnij", [&] { FKontekst.Dokument().Cofnij(); });
     });
@@ -77,13 +80,13 @@ TAkcjeProjektu::TAkcjeProjektu(TProjektForm& Okno, TKontekstProjektu& Kontekst, 
     actZmienTyp = akcja(QStringLiteral("Zmień typ studzienki…"), -1, {}, [o] { o->ZmienStudnie(TProjektForm::TZmianaWielu::Typ); });
     actZmienIlosc = akcja(QStringLiteral("Zmień ilość…"), -1, {}, [o] { o->ZmienStudnie(TProjektForm::TZmianaWielu::Ilosc); });
     actDodajPredef = akcja(QStringLiteral("Dodaj studzienkę predefiniowaną"), NumeryIkon::DodajPredef, {}, [this] { DodajStudniePredefiniowana(); });
-    actPrzelicz = akcja(QStringLiteral("Przelicz optymalizację"), NumeryIkon::Przelicz, QKeySequence(Qt::CTRL | Qt::Key_K), [o] { o->PrzeliczOptymalizacje(); });
+    actPrzelicz = akcja(QStringLiteral("Przelicz optymalizację"), NumeryIkon::Przelicz, QKeySequence(Qt::CTRL | Qt::Key_K), [this] { PrzeliczOptymalizacje(); });
     actWidokOpt = akcja(QStringLiteral("Widok optymalizowany (wyłączony)"), NumeryIkon::WidokOptymalizowany, QKeySequence(Qt::CTRL | Qt::Key_L),
                         [this] { PrzelaczWidok(); });
     actWidokOpt->setCheckable(true);
     actZobaczFormularze = akcja(QStringLiteral("Zobacz Formularze"), NumeryIkon::Formularze, {}, [o] { o->Zakladki()->setCurrentIndex(3); });
     actZamknijProjekt = akcja(QStringLiteral("Zamknij projekt"), NumeryIkon::Zamknij, QKeySequence(Qt::CTRL | Qt::Key_W), [o] { o->close(); });
-    actAktualizujCeny = akcja(QStringLiteral("Aktualizuj ceny elementów z bazy danych"), NumeryIkon::AktualizujCeny, {}, [o] { o->AktualizujCeny(); });
+    actAktualizujCeny = akcja(QStringLiteral("Aktualizuj ceny elementów z bazy danych"), NumeryIkon::AktualizujCeny, {}, [this] { AktualizujCeny(); });
     actImportuj = akcja(QStringLiteral("Importuj listę studni"), NumeryIkon::Importuj, {}, [o] { o->ImportujListeStudni(); });
     actKopiujTabele = akcja(QStringLiteral("Kopiuj całą tabelę"), NumeryIkon::Kopiuj, {}, [o] { TFormHelpers::KopiujTabeleDoSchowka(o->SiatkaPokazana()); });
     const QStringList raporty{QStringLiteral("Zestawienie studzienek"), QStringLiteral("Zestawienie zbiorcze elementów"),
@@ -180,15 +183,15 @@ void TAkcjeProjektu::ZbudujMenu() {
     zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Nowa studzienka"), this, [o] { o->NowaStudnia(); }), actNowaStudnia);
     // The well items are enabled only while there are wells.
     FMenuStudni = {zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Edytuj studzienkę"), this, [o] { o->EdytujStudnie(); }), actEdytuj),
-                   FMenuEdycja->addAction(QStringLiteral("Duplikuj studzienkę"), this, [o] { o->DuplikujStudnie(); }),
-                   zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Kasuj studzienkę"), this, [o] { o->KasujStudnie(); }), actKasuj),
-                   FMenuEdycja->addAction(QStringLiteral("Kasuj wszystkie studzienki"), this, [o] { o->KasujWszystkieStudnie(); })};
+                   FMenuEdycja->addAction(QStringLiteral("Duplikuj studzienkę"), this, [this] { DuplikujStudnie(); }),
+                   zeSkrotem(FMenuEdycja->addAction(QStringLiteral("Kasuj studzienkę"), this, [this] { KasujStudnie(); }), actKasuj),
+                   FMenuEdycja->addAction(QStringLiteral("Kasuj wszystkie studzienki"), this, [this] { KasujWszystkieStudnie(); })};
     FMenuEdycja->addAction(QStringLiteral("Dodaj studzienkę predefiniowana"), this, [this] { DodajStudniePredefiniowana(); });
     FMenuEdycja->addAction(actPrzebuduj);
     FMenuEdycja->addAction(actPrzebudujZSieci);
     FMenuEdycja->addActions({actZmienKlase, actZmienTyp, actZmienIlosc});
-    FMenuEdycja->addAction(QStringLiteral("Optymalizuj"), this, [o] { o->PrzeliczOptymalizacje(); });
-    FMenuEdycja->addAction(QStringLiteral("Aktualizuj ceny z bazy danych"), this, [o] { o->AktualizujCeny(); });
+    FMenuEdycja->addAction(QStringLiteral("Optymalizuj"), this, [this] { PrzeliczOptymalizacje(); });
+    FMenuEdycja->addAction(QStringLiteral("Aktualizuj ceny z bazy danych"), this, [this] { AktualizujCeny(); });
 }
 
 void TAkcjeProjektu::ZbudujPredef(TGrupaWstegi& Grupa) {
@@ -452,4 +455,74 @@ void TAkcjeProjektu::Aktualizuj() {
     cbWyzwalanie->setCurrentIndex(static_cast<int>(k->Wyzwalanie()));
     actCofnij->setEnabled(d.MoznaCofnac());
     actPonow->setEnabled(d.MoznaPonowic());
+}
+
+void TAkcjeProjektu::KasujStudnie() {
+    TDokumentProjektu& d = FKontekst.Dokument();
+    const TSrodowiskoProjektu& s = FKontekst.Srodowisko();
+    const int z = FOkno.Zakladki()->currentIndex();
+    if ((z != 0 && z != 2) || d.LiczbaStudni() == 0) return;
+    const QList<int> studnie = FOkno.SiatkaPokazana()->Zaznaczone();
+    if (studnie.isEmpty() || !FKontekst.Wolny()) return;
+    if ((!s.Zmienne || s.Zmienne->Komunikaty.PytKasStud) &&
+        !s.Interakcja->PytanieTakNie(QStringLiteral("Skasowac zaznaczone studzienki"), QStringLiteral("Pytanie")))
+        return;
+    FKontekst.Polecenie("KasujStudnie", [&] { d.KasujStudnie(studnie); });
+}
+
+void TAkcjeProjektu::KasujWszystkieStudnie() {
+    TDokumentProjektu& d = FKontekst.Dokument();
+    if (d.LiczbaStudni() == 0 || !FKontekst.Wolny()) return;
+    if (!FKontekst.Srodowisko().Interakcja->PytanieTakNie(QStringLiteral("Skasowac wszystkie studzienki?"), QStringLiteral("Pytanie"))) return;
+    FKontekst.Polecenie("KasujWszystkieStudnie", [&] { d.KasujWszystkieStudnie(); });
+}
+
+void TAkcjeProjektu::DuplikujStudnie() {
+    const int i = FKontekst.BiezacaStudnia();
+    if (i < 0) return;
+    FKontekst.Polecenie("DuplikujStudnie", [&] {
+        FKontekst.Dokument().DuplikujStudnie(i);
+        FKontekst.UstawBiezacaStudnie(i);
+    });
+}
+
+void TAkcjeProjektu::KopiujStudnie() {
+    if (const auto komorka = SiatkiProjektu::KomorkaDoKopii()) {
+        QApplication::clipboard()->setText(*komorka);
+        return;
+    }
+    const int z = FOkno.Zakladki()->currentIndex();
+    const int i = FKontekst.BiezacaStudnia();
+    if ((z != 0 && z != 2) || i < 0) {
+        QApplication::clipboard()->setText(QString());
+        return;
+    }
+    FKontekst.Polecenie("KopiujDoSchowka", [&] {
+        FKontekst.Dokument().KopiujDoSchowka(i);
+        QApplication::clipboard()->setText(FKontekst.SiatkaStudni()->TekstBiezacejKomorki());
+    });
+    Aktualizuj();
+}
+
+void TAkcjeProjektu::WklejStudnie(bool Ponizej) {
+    if (Ponizej && !FKontekst.SiatkaStudni()->Sort()->NazwaIndeksu().isEmpty()) return;
+    FKontekst.Polecenie("WklejZeSchowka", [&] {
+        const int poz = FKontekst.Dokument().WklejZeSchowka(FKontekst.BiezacaStudnia(), Ponizej);
+        if (poz >= 0) FKontekst.UstawBiezacaStudnie(poz);
+    });
+}
+
+void TAkcjeProjektu::AktualizujCeny() {
+    bool ok = false;
+    FKontekst.Polecenie("PobierzCeny", [&] {
+        FKontekst.Dokument().AktualizujCeny();
+        ok = true;
+    });
+    if (ok)
+        FKontekst.Srodowisko().Interakcja->Komunikat(QStringLiteral("Nowe ceny zostały przepisane z bazy"), QStringLiteral("Informacja"),
+                                                    TIkona::Informacja);
+}
+
+void TAkcjeProjektu::PrzeliczOptymalizacje() {
+    FKontekst.Polecenie("PrzeliczOptymalizacje", [&] { FKontekst.Dokument().PrzeliczOptymalizacje(FKontekst.PasekPracy()->Wykonawca()); });
 }

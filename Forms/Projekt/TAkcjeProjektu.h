@@ -74,6 +74,14 @@ private:
     void ZbudujMenu();
     void PolePredefOpuszczone(QLineEdit* Pole);
     void DodajStudniePredefiniowana();
+    // The well commands that need no more than the context and the grids.
+    void KasujStudnie();
+    void KasujWszystkieStudnie();
+    void DuplikujStudnie();
+    void KopiujStudnie();
+    void WklejStudnie(bool Ponizej);
+    void AktualizujCeny();
+    void PrzeliczOptymalizacje();
 
     TProjektForm& FOkno;
     TKontekstProjektu& FKontekst;

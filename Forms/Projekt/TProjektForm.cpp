@@ -1,7 +1,6 @@
 #include "Projekt/TProjektForm.h"
 
 #include "Dokumenty/TKopieRatunkowe.h"
-#include "Dokumenty/TSchowekStudni.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 #include "Helpers/FormyLiczby.h"
@@ -36,7 +35,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -262,57 +260,6 @@ void TProjektForm::EdytujStudnie() {
     Polecenie("EdytujStudnie", [&] { OtworzEdytor(i); });
 }
 
-void TProjektForm::KasujStudnie() {
-    const int z = FZakladki->currentIndex();
-    if ((z != 0 && z != 2) || FDokument->LiczbaStudni() == 0) return;
-    const QList<int> studnie = ZaznaczoneStudnie();
-    if (studnie.isEmpty() || !Wolny()) return;
-    if ((!FSrodowisko.Zmienne || FSrodowisko.Zmienne->Komunikaty.PytKasStud) &&
-        !FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Skasowac zaznaczone studzienki"), QStringLiteral("Pytanie")))
-        return;
-    Polecenie("KasujStudnie", [&] { FDokument->KasujStudnie(studnie); });
-}
-
-void TProjektForm::KasujWszystkieStudnie() {
-    if (FDokument->LiczbaStudni() == 0 || !Wolny()) return;
-    if (!FSrodowisko.Interakcja->PytanieTakNie(QStringLiteral("Skasowac wszystkie studzienki?"), QStringLiteral("Pytanie"))) return;
-    Polecenie("KasujWszystkieStudnie", [&] { FDokument->KasujWszystkieStudnie(); });
-}
-
-void TProjektForm::DuplikujStudnie() {
-    const int i = BiezacaStudnia();
-    if (i < 0) return;
-    Polecenie("DuplikujStudnie", [&] {
-        FDokument->DuplikujStudnie(i);
-        UstawBiezacaStudnie(i);
-    });
-}
-
-void TProjektForm::KopiujStudnie() {
-    if (const auto komorka = SiatkiProjektu::KomorkaDoKopii()) {
-        QApplication::clipboard()->setText(*komorka);
-        return;
-    }
-    const int z = FZakladki->currentIndex();
-    if ((z != 0 && z != 2) || BiezacaStudnia() < 0) {
-        QApplication::clipboard()->setText(QString());
-        return;
-    }
-    Polecenie("KopiujDoSchowka", [&] {
-        FDokument->KopiujDoSchowka(BiezacaStudnia());
-        QApplication::clipboard()->setText(FSiatkaStudni->TekstBiezacejKomorki());
-    });
-    AktualizujWstege();
-}
-
-void TProjektForm::WklejStudnie(bool Ponizej) {
-    if (Ponizej && !FSiatkaStudni->Sort()->NazwaIndeksu().isEmpty()) return;
-    Polecenie("WklejZeSchowka", [&] {
-        const int poz = FDokument->WklejZeSchowka(BiezacaStudnia(), Ponizej);
-        if (poz >= 0) UstawBiezacaStudnie(poz);
-    });
-}
-
 bool TProjektForm::Zapisz(const QString& Sciezka) {
     // Another program saved the file since this window read it: never written over unasked.
     if (Sciezka == SciezkaPliku() && FDokument->PlikZmienionyNaDysku()) {
@@ -374,19 +321,6 @@ bool TProjektForm::ZapiszProjektJako() {
     if (FSrodowisko.OdswiezOstatnioUzywane) FSrodowisko.OdswiezOstatnioUzywane();
     FSrodowisko.Interakcja->Komunikat(QStringLiteral("Projekt zapisany"), QStringLiteral("Zapisano"), TIkona::Informacja);
     return true;
-}
-
-void TProjektForm::AktualizujCeny() {
-    bool ok = false;
-    Polecenie("PobierzCeny", [&] {
-        FDokument->AktualizujCeny();
-        ok = true;
-    });
-    if (ok) FSrodowisko.Interakcja->Komunikat(QStringLiteral("Nowe ceny zostały przepisane z bazy"), QStringLiteral("Informacja"), TIkona::Informacja);
-}
-
-void TProjektForm::PrzeliczOptymalizacje() {
-    Polecenie("PrzeliczOptymalizacje", [&] { FDokument->PrzeliczOptymalizacje(FPasekPracy->Wykonawca()); });
 }
 
 bool TProjektForm::MoznaZamknac() {
@@ -655,35 +589,4 @@ void TProjektForm::ImportujListeStudni() {
         for (const auto& s : studnie) kopie << s.get();
         UstawBiezacaStudnie(FDokument->DodajStudnie(kopie, FPasekPracy->Wykonawca()));
     });
-}
-
-TOknoProjektu* TFabrykaProjektow::NowyProjekt(TKomendyProgramu& Komendy) { return new TProjektForm(nullptr, FSrodowisko, Komendy); }
-
-TOknoProjektu* TFabrykaProjektow::OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) {
-    return new TProjektForm(TDokumentProjektu::Otworz(Sciezka, *FSrodowisko.Interakcja, nullptr, PracaWTle), FSrodowisko, Komendy);
-}
-
-void TFabrykaProjektow::PrzywrocPozostawione(TInterakcja& AInterakcja, TKomendyProgramu& Komendy,
-                                             const std::function<void(TOknoProjektu*)>& Dodaj) {
-    if (!FSrodowisko.Kopie) return;
-    for (const QString& kopia : FSrodowisko.Kopie->Pozostawione()) {
-        const QString plik = TKopieRatunkowe::PlikProjektu(kopia);
-        const QString nazwa = plik.isEmpty() ? QStringLiteral("(nowy projekt)") : QFileInfo(plik).fileName();
-        const QString kiedy = QLocale().toString(QFileInfo(kopia).lastModified(), QLocale::ShortFormat);
-        if (!AInterakcja.PytanieTakNie(TKopieRatunkowe::Pytanie.arg(nazwa, kiedy), QStringLiteral("Przywracanie projektu"))) {
-            TKopieRatunkowe::Usun(kopia);
-            continue;
-        }
-        try {
-            auto* okno = new TProjektForm(TKopieRatunkowe::Przywroc(kopia, AInterakcja), FSrodowisko, Komendy);
-            okno->PrzejmijKopie(FSrodowisko.Kopie->Przejmij(kopia));
-            Dodaj(okno);
-        } catch (const std::exception& e) {
-            // A copy that cannot be read is kept for whoever wants to look at it, but not offered again.
-            const auto* w = dynamic_cast<const Exception*>(&e);
-            AInterakcja.Komunikat(QStringLiteral("Nie udało się przywrócić projektu\n") + (w ? w->Message() : QString::fromLocal8Bit(e.what())),
-                                  QStringLiteral("Uwaga"), TIkona::Blad);
-            QFile::rename(kopia, kopia + QStringLiteral(".uszkodzona"));
-        }
-    }
 }

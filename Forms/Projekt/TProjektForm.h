@@ -5,6 +5,7 @@
 // far as the signal names. The tabs get the window's context, not the window.
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Main/TOknoProjektu.h"
+#include "Projekt/TFabrykaProjektow.h"  // where the main window gets these windows from
 #include "Projekt/TSrodowiskoProjektu.h"
 
 #include <QPointer>
@@ -54,11 +55,6 @@ public:
     // Commands (each also an action of the ribbon).
     void NowaStudnia();
     void EdytujStudnie();
-    void KasujStudnie();
-    void KasujWszystkieStudnie();
-    void DuplikujStudnie();
-    void KopiujStudnie();
-    void WklejStudnie(bool Ponizej);
     // The selected wells (the current one when none is selected) generated again for their
     // current levels, type and class (a network well from its pipes), as one undo step, after a
     // question naming how many wells and the change of the list price. ATylkoZSieci: only the
@@ -72,8 +68,6 @@ public:
     bool ZmienKlaseStudni(int Indeks, const QString& Klasa);
     bool ZapiszProjekt();
     bool ZapiszProjektJako();
-    void AktualizujCeny();
-    void PrzeliczOptymalizacje();
     // A well list from a sewer design: the rows it can add and the refused ones are shown first,
     // the accepted wells go in as one undo step.
     void ImportujListeStudni();
@@ -127,17 +121,3 @@ private:
     bool FKopiaNieaktualna = true;
 };
 
-// Makes the project windows of the main window on the project document.
-class TFabrykaProjektow : public TFabrykaOkienProjektu {
-public:
-    explicit TFabrykaProjektow(TSrodowiskoProjektu Srodowisko) : FSrodowisko(std::move(Srodowisko)) {}
-    TOknoProjektu* NowyProjekt(TKomendyProgramu& Komendy) override;
-    TOknoProjektu* OtworzProjekt(const QString& Sciezka, TKomendyProgramu& Komendy) override;
-    void PrzywrocPozostawione(TInterakcja& AInterakcja, TKomendyProgramu& Komendy,
-                              const std::function<void(TOknoProjektu*)>& Dodaj) override;
-    // Filled in by start-up once the main window (icons, menus) exists.
-    TSrodowiskoProjektu& Srodowisko() { return FSrodowisko; }
-
-private:
-    TSrodowiskoProjektu FSrodowisko;
-};

@@ -1517,7 +1517,7 @@ TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
          }},
         {"delete one", [&] {
              zaznacz(3);
-             o.KasujStudnie();
+             o.Akcje().actKasuj->trigger();
          }},
         {"undo", [&] { o.Akcje().actCofnij->trigger(); }},
     };
