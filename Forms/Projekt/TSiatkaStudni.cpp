@@ -35,18 +35,22 @@ TSiatkaStudni::TSiatkaStudni(TKontekstProjektu& Kontekst, std::vector<TModelFunk
     UstawGrid(this, Nazwa, Opis);
     const TDokumentProjektu& d = FKontekst.Dokument();
     const auto studnia = [&d](int i) { return d.Studnia(i); };
+    // Asked for every cell painted: a mask, not a search of the list.
+    quint64 ceny = 0;
+    for (int k : KolumnyCen) ceny |= quint64(1) << k;
+    const auto cena = [ceny](int k) { return k >= 0 && k < 64 && (ceny >> k & 1); };
     FModel = new TModelFunkcyjny(std::move(Kolumny), [&d] { return d.LiczbaStudni(); }, this);
     FModel->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
     // Read from the well's last check: nothing is worked out again for a tooltip.
-    FModel->Podpowiedz = [studnia, KolumnyCen](int i, int k) {
+    FModel->Podpowiedz = [studnia, cena](int i, int k) {
         if (k == 1) return QVariant(PodpowiedzSygnalow(studnia(i)));
-        if (KolumnyCen.contains(k)) {
+        if (cena(k)) {
             const QString p = PodpowiedzCeny(studnia(i));
             return p.isEmpty() ? QVariant() : QVariant(p);
         }
         return QVariant();
     };
-    FModel->Znak = [studnia, KolumnyCen](int i, int k) { return KolumnyCen.contains(k) ? ZnakCeny(studnia(i)) : QString(); };
+    FModel->Znak = [studnia, cena](int i, int k) { return cena(k) ? ZnakCeny(studnia(i)) : QString(); };
     FModel->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
     FSort = new TSortZLp(this);
     FSort->setSourceModel(FModel);
