@@ -7,8 +7,6 @@
 #include "Modele/TModelTabeli.h"
 #include "Platforma/Wyjatek.h"
 #include "Projekt/SiatkiProjektu.h"
-#include "Projekt/TAkcjeProjektu.h"
-#include "Projekt/TEksportyProjektu.h"
 #include "Projekt/TSrodowiskoProjektu.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 

@@ -6,8 +6,6 @@
 #include "Helpers/FormyLiczby.h"
 #include "Helpers/TFormHelpers.h"
 #include "Projekt/TAkcjeProjektu.h"
-#include "Projekt/TEksportyProjektu.h"
-#include "Projekt/TSrodowiskoProjektu.h"
 
 #include <QAction>
 #include <QHBoxLayout>

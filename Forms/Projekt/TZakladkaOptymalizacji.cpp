@@ -6,8 +6,6 @@
 #include "Modele/TModelTabeli.h"
 #include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TAkcjeProjektu.h"
-#include "Projekt/TEksportyProjektu.h"
-#include "Projekt/TSrodowiskoProjektu.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -5,8 +5,6 @@
 #include "Encje/TUpustyList.h"
 #include "Encje/TWzorceUpustowList.h"
 #include "Encje/TWzorzecUpustow.h"
-#include "Projekt/TAkcjeProjektu.h"
-#include "Projekt/TEksportyProjektu.h"
 #include "Projekt/TSrodowiskoProjektu.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"

@@ -11,7 +11,6 @@
 #include "Projekt/TAkcjeProjektu.h"
 #include "Projekt/TEksportyProjektu.h"
 #include "Projekt/TSiatkaStudni.h"
-#include "Projekt/TSrodowiskoProjektu.h"
 #include "Projekt/TZakladkaStudni.h"
 #include "Raporty/TMalarzArkuszy.h"
 #include "Wymiana/TPlanSieci.h"

@@ -4,7 +4,6 @@
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 #include "Helpers/TFormHelpers.h"
-#include "Projekt/TAkcjeProjektu.h"
 #include "Projekt/TEksportyProjektu.h"
 #include "Projekt/TSrodowiskoProjektu.h"
 
