@@ -1437,6 +1437,51 @@ TEST_F(OknoProjektu, GridsWriteNumbersAsTheTotalsAndTheSmallGridSortsByTypeAndNa
     EXPECT_TRUE(male->isColumnHidden(6));
 }
 
+// Both grids of wells are one widget: a row chosen in either is the window's current well in the
+// other too, the popup offers the shared well commands beside the grid's own sort, Delete deletes
+// the selected well after the question and Insert opens a new one.
+struct TSiatkaOkna {
+    const char* Nazwa;
+    int Zakladka;
+    TSiatkaStudni* (*Siatka)(const TProjektForm&);
+};
+
+class SiatkiStudni : public OknoProjektu, public ::testing::WithParamInterface<TSiatkaOkna> {};
+
+TEST_P(SiatkiStudni, ShareTheCurrentWellThePopupCommandsAndTheInsertAndDeleteKeys) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.Zakladki()->setCurrentIndex(GetParam().Zakladka);
+    TSiatkaStudni* g = GetParam().Siatka(o);
+    TSiatkaStudni* inna = g == GridStudnie(o) ? GridStudniMalych(o) : GridStudnie(o);
+    g->setCurrentIndex(g->model()->index(1, 2));
+    EXPECT_EQ(o.BiezacaStudnia(), 1);
+    EXPECT_EQ(inna->Sort()->mapToSource(inna->currentIndex()).row(), 1);
+
+    const QList<QAction*> menu = g->Menu()->actions();
+    const TAkcjeProjektu& a = o.Akcje();
+    for (QAction* w : {a.actKasuj, a.actEdytuj, a.actZmienKlase, a.actPrzebudujZSieci, a.actSzukaj, g->actNieSortuj, g->actSortujTypNazwa})
+        EXPECT_TRUE(menu.contains(w)) << w->text().toStdString();
+    EXPECT_FALSE(menu.contains(inna->actSortujTypNazwa)) << "each grid sorts itself";
+
+    g->selectRow(1);
+    QTest::keyClick(g, Qt::Key_Delete);
+    ASSERT_EQ(o.Dokument().LiczbaStudni(), 2);
+    EXPECT_EQ(o.Dokument().Studnia(1)->Nazwa(), QStringLiteral("S3"));
+    EXPECT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(inna->model()->rowCount(), 2);
+
+    ASSERT_EQ(o.Edytor(), nullptr);
+    QTest::keyClick(g, Qt::Key_Insert);
+    EXPECT_NE(o.Edytor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(OknoProjektu, SiatkiStudni,
+                         ::testing::Values(TSiatkaOkna{"Zestawienie studzienek", 0, [](const TProjektForm& O) { return GridStudnie(O); }},
+                                           TSiatkaOkna{"Szczegolowy wykaz", 2, [](const TProjektForm& O) { return GridStudniMalych(O); }}),
+                         [](const ::testing::TestParamInfo<TSiatkaOkna>& I) { return NazwaTestu(I.param.Nazwa); });
+
 namespace {
 
 // A project another instance holds, opened read-only: the caption and the ribbon say so until it
