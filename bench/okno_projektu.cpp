@@ -4,7 +4,8 @@
 // makes, with the refresh that follows) against the same document operation alone.
 // Counters: ms_okno and ms_dokument - the median over the iterations (7) of the window's and the
 // document's CPU time; x_dokument - window over document (1 means the window adds nothing);
-// for the undo also ms_edycja and x_edycja - the undo against the edit it undoes.
+// for the undo also ms_edycja and x_edycja - the undo against the edit it undoes. OtwarcieOkna
+// times a window opened (built, shown, painted once) over a project already read.
 // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 measures the window with accessibility on.
 #include "Dane/TDane.h"
 #include "Dokumenty/TDokumentProjektu.h"
@@ -14,7 +15,10 @@
 #include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TZakladkaStudni.h"
+#include "Projekt/TAkcjeProjektu.h"
+#include "Projekt/TKontekstProjektu.h"
 #include "Projekt/TProjektForm.h"
+#include "Projekt/TSiatkaStudni.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
 
 #include <QAction>
@@ -134,8 +138,8 @@ void EdycjaWysokosci(benchmark::State& State) {
     Porownaj(
         State, [](TDokumentProjektu& D, int K) { D.UstawWysokoscStudni(K % 50, 2.0 + 0.01 * (K % 90)); },
         [](TProjektForm& O, int K) {
-            QAbstractItemModel* m = O.GridStudnie()->model();
-            const int wiersz = O.SortStudni()->mapFromSource(O.SortStudni()->sourceModel()->index(K % 50, 3)).row();
+            QAbstractItemModel* m = O.Kontekst().SiatkaStudni()->model();
+            const int wiersz = O.Kontekst().SiatkaStudni()->Sort()->mapFromSource(O.Kontekst().SiatkaStudni()->Sort()->sourceModel()->index(K % 50, 3)).row();
             m->setData(m->index(wiersz, 3), QLocale().toString(2.0 + 0.01 * (K % 90), 'f', 2), Qt::EditRole);
         });
 }
@@ -144,15 +148,15 @@ void DodanieStudni(benchmark::State& State) {
     Porownaj(
         State, [](TDokumentProjektu& D, int) { D.DodajStudniePredef(TParametryStudni{QStringLiteral("N"), stR600, kzB125, 102.4, 100, 1}); },
         [](TProjektForm& O, int) {
-            O.PredefStudnia = TParametryStudni{QStringLiteral("N"), stR600, kzB125, 102.4, 100, 1};
-            O.actDodajPredef->trigger();
+            O.Akcje().PredefStudnia = TParametryStudni{QStringLiteral("N"), stR600, kzB125, 102.4, 100, 1};
+            O.Akcje().actDodajPredef->trigger();
         });
 }
 
 // The undo of a copy count typed into the grid (the edit untimed before it, ms_edycja).
 void Cofniecie(benchmark::State& State) {
     Porownaj(
-        State, [](TDokumentProjektu& D, int) { D.Cofnij(); }, [](TProjektForm& O, int) { O.actCofnij->trigger(); },
+        State, [](TDokumentProjektu& D, int) { D.Cofnij(); }, [](TProjektForm& O, int) { O.Akcje().actCofnij->trigger(); },
         [](TDokumentProjektu& D, int K) { D.UstawIloscStudni(K % 50, 2 + K % 5); });
 }
 
@@ -162,8 +166,8 @@ void PonownaEdycja(benchmark::State& State) {
     Porownaj(
         State, [&](TDokumentProjektu& D, int K) { D.UstawWysokoscStudni(K % 50, wysokosc(K)); },
         [&](TProjektForm& O, int K) {
-            QAbstractItemModel* m = O.GridStudnie()->model();
-            const int wiersz = O.SortStudni()->mapFromSource(O.SortStudni()->sourceModel()->index(K % 50, 3)).row();
+            QAbstractItemModel* m = O.Kontekst().SiatkaStudni()->model();
+            const int wiersz = O.Kontekst().SiatkaStudni()->Sort()->mapFromSource(O.Kontekst().SiatkaStudni()->Sort()->sourceModel()->index(K % 50, 3)).row();
             m->setData(m->index(wiersz, 3), QLocale().toString(wysokosc(K), 'f', 2), Qt::EditRole);
         },
         [&](TDokumentProjektu& D, int K) {
@@ -222,8 +226,33 @@ void SortowaniePoWyporze(benchmark::State& State) {
     QApplication::processEvents();
     int krok = 0;
     for (auto _ : State) {
-        okno.SortStudni()->sort(TZakladkaStudni::KolWypor, krok++ % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        okno.Kontekst().SiatkaStudni()->Sort()->sort(TZakladkaStudni::KolWypor, krok++ % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
         QApplication::processEvents();
+    }
+}
+
+// A window opened over a project already read: built, shown and painted once.
+void OtwarcieOkna(benchmark::State& State) {
+    TSrodowisko& s = Srodowisko();
+    if (!s.Gotowe) {
+        State.SkipWithError("no catalogue");
+        return;
+    }
+    TSrodowiskoProjektu sp;
+    sp.Interakcja = &s.Pytania;
+    sp.Ikony = s.Ikony.get();
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto d = s.Projekt(static_cast<int>(State.range(0)));
+        State.ResumeTiming();
+        {
+            TProjektForm okno(std::move(d), sp, *s.Komendy);
+            okno.resize(1400, 900);
+            okno.show();
+            QApplication::processEvents();
+            State.PauseTiming();
+        }
+        State.ResumeTiming();
     }
 }
 
@@ -239,3 +268,4 @@ BENCHMARK(PonownaEdycja) KAMZAR_ROZMIARY;
 BENCHMARK(ZapisEdytora) KAMZAR_ROZMIARY;
 BENCHMARK(WodaProjektu) KAMZAR_ROZMIARY;
 BENCHMARK(SortowaniePoWyporze) KAMZAR_ROZMIARY;
+BENCHMARK(OtwarcieOkna)->ArgName("studnie")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -12,7 +12,10 @@
 #include "Import/TStudnieZSieci.h"
 #include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
+#include "Projekt/TAkcjeProjektu.h"
+#include "Projekt/TKontekstProjektu.h"
 #include "Projekt/TProjektForm.h"
+#include "Projekt/TSiatkaStudni.h"
 #include "Projekt/TZakladkaSieci.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
 
@@ -70,7 +73,7 @@ void PlanSieci(benchmark::State& State) {
         okno.Zakladki()->setCurrentWidget(z);
         QApplication::processEvents();
         const double budowa = CzasCpu() - t0;
-        QAbstractItemModel* m = okno.GridStudnie()->model();
+        QAbstractItemModel* m = okno.Kontekst().SiatkaStudni()->model();
         std::vector<double> zmiany, klatki, blisko;
         int krok = 0;
         for (auto _ : State) {

@@ -184,6 +184,11 @@ QString OpisWyporu(const TWyporStudni& W) {
 
 QTableView* NowyGrid(QWidget* Rodzic, const QString& Nazwa, const QString& Opis) {
     auto* g = new QTableView(Rodzic);
+    UstawGrid(g, Nazwa, Opis);
+    return g;
+}
+
+void UstawGrid(QTableView* g, const QString& Nazwa, const QString& Opis) {
     g->setObjectName(Nazwa);
     g->setAccessibleName(Opis);
     g->verticalHeader()->hide();
@@ -192,7 +197,6 @@ QTableView* NowyGrid(QWidget* Rodzic, const QString& Nazwa, const QString& Opis)
     g->horizontalHeader()->setStretchLastSection(true);
     g->setAlternatingRowColors(true);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
 }
 
 const TTypStudni RuryOptymalizacji[5] = {stR1000NG, stR600, stR425, stJ400, stJ315};

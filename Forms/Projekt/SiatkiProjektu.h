@@ -119,6 +119,8 @@ std::optional<double> CzytajMetry(QString Tekst);
 QString OpisWyporu(const TWyporStudni& W);
 
 QTableView* NowyGrid(QWidget* Rodzic, const QString& Nazwa, const QString& Opis);
+// The same set-up for a grid made otherwise.
+void UstawGrid(QTableView* Grid, const QString& Nazwa, const QString& Opis);
 // Widens the columns whose title would be cut.
 void TytulyWCalosci(QTableView* Grid);
 // A read-only grid's popup with "Kopiuj" (Ctrl+C: the current cell's text) and "Kopiuj całą

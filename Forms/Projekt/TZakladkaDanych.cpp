@@ -7,7 +7,7 @@
 #include "Modele/TModelTabeli.h"
 #include "Platforma/Wyjatek.h"
 #include "Projekt/SiatkiProjektu.h"
-#include "Projekt/TProjektForm.h"
+#include "Projekt/TSrodowiskoProjektu.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QComboBox>
@@ -21,7 +21,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+TZakladkaDanych::TZakladkaDanych(TKontekstProjektu& Kontekst) : TZakladkaProjektu(Kontekst) {
     auto* w = this;
     auto* grupa = new QGroupBox(QStringLiteral("Opisy projektu"), w);
     auto* f = new QFormLayout(grupa);
@@ -33,7 +33,7 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     memoUwagi = new QPlainTextEdit(grupa);
     cbAutotekst = new QComboBox(grupa);
     cbAutotekst->setToolTip(QStringLiteral("Wybierz autotekst i dodaj go do uwag"));
-    if (FOkno.Srodowisko().Stale) cbAutotekst->addItems(FOkno.Srodowisko().Stale->AutotekstyUwag);
+    if (FKontekst.Srodowisko().Stale) cbAutotekst->addItems(FKontekst.Srodowisko().Stale->AutotekstyUwag);
     cbAutotekst->setCurrentIndex(-1);
     edMiejscowosc = new QLineEdit(grupa);
     edData = new QLineEdit(grupa);
@@ -93,10 +93,10 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
             if (QWidget* n = e->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);
         });
     connect(edNazwaProjektu, &QLineEdit::editingFinished, this, [this] {
-        FOkno.Polecenie("UstawNazweProjektu", [&] { Dokument().UstawOpis(TPoleOpisu::Nazwa, edNazwaProjektu->text()); });
+        FKontekst.Polecenie("UstawNazweProjektu", [&] { Dokument().UstawOpis(TPoleOpisu::Nazwa, edNazwaProjektu->text()); });
     });
     connect(edMiejscowosc, &QLineEdit::editingFinished, this, [this] {
-        FOkno.Polecenie("UstawMiejscowosc", [&] { Dokument().UstawOpis(TPoleOpisu::Miejscowosc, edMiejscowosc->text()); });
+        FKontekst.Polecenie("UstawMiejscowosc", [&] { Dokument().UstawOpis(TPoleOpisu::Miejscowosc, edMiejscowosc->text()); });
     });
     connect(edData, &QLineEdit::editingFinished, this, [this] {
         const QDate d = QLocale().toDate(edData->text().trimmed(), QLocale::ShortFormat);
@@ -112,7 +112,7 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
             AktualizujOpisy();
             return;
         }
-        FOkno.Polecenie("UstawDate", [&] { Dokument().UstawDateProjektu(QDateTime(data, Dokument().Projekt()->DataProj().time())); });
+        FKontekst.Polecenie("UstawDate", [&] { Dokument().UstawDateProjektu(QDateTime(data, Dokument().Projekt()->DataProj().time())); });
     });
     connect(edRzWody, &QLineEdit::editingFinished, this, [this] {
         if (FWypelnianie) return;
@@ -121,10 +121,10 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
         if (!t.isEmpty() && !m) {
             // Unreadable: the project's own level again, and why.
             AktualizujGrunt();
-            FOkno.Powiadom(QStringLiteral("\"%1\" nie jest poprawną rzędną").arg(t));
+            FKontekst.Powiadom(QStringLiteral("\"%1\" nie jest poprawną rzędną").arg(t));
             return;
         }
-        FOkno.Polecenie("UstawRzWodyGruntowej", [&] { Dokument().UstawRzWodyGruntowej(m); });
+        FKontekst.Polecenie("UstawRzWodyGruntowej", [&] { Dokument().UstawRzWodyGruntowej(m); });
         AktualizujGrunt();
     });
     // A code chosen from the list or typed ("2177", "EPSG:2177", "lokalny"), taken when the text is left.
@@ -134,19 +134,19 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
         const int z = cbUklad->findText(t);
         const std::optional<int> epsg = z >= 0 ? std::optional<int>(cbUklad->itemData(z).toInt()) : UkladWspolrzednych::ZTekstu(t);
         if (!epsg) {
-            FOkno.Powiadom(QStringLiteral("\"%1\" nie jest kodem EPSG ani „lokalny”").arg(t));
+            FKontekst.Powiadom(QStringLiteral("\"%1\" nie jest kodem EPSG ani „lokalny”").arg(t));
             AktualizujGrunt();
             return;
         }
         if (*epsg != Dokument().Projekt()->UkladWspolrzednych())
-            FOkno.Polecenie("UstawUkladWspolrzednych", [&] { Dokument().UstawUkladWspolrzednych(*epsg); });
+            FKontekst.Polecenie("UstawUkladWspolrzednych", [&] { Dokument().UstawUkladWspolrzednych(*epsg); });
         AktualizujGrunt();
     };
     connect(cbUklad, &QComboBox::activated, this, uklad);
     connect(cbUklad->lineEdit(), &QLineEdit::editingFinished, this, uklad);
     connect(cbStrefa, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (FWypelnianie || i < 0) return;
-        FOkno.Polecenie("UstawStrefePrzemarzania", [&] { Dokument().UstawStrefePrzemarzania(i); });
+        FKontekst.Polecenie("UstawStrefePrzemarzania", [&] { Dokument().UstawStrefePrzemarzania(i); });
     });
     const QList<QPair<QPlainTextEdit*, TPoleOpisu>> memo{{memoOpis, TPoleOpisu::OpisProjektu},
                                                          {memoInwestor, TPoleOpisu::DaneInwestora},
@@ -154,7 +154,7 @@ TZakladkaDanych::TZakladkaDanych(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
                                                          {memoUwagi, TPoleOpisu::Uwagi}};
     for (const auto& [m, pole] : memo) m->installEventFilter(this), m->setProperty("pole", static_cast<int>(pole));
     connect(cbAutotekst, &QComboBox::activated, this, [this](int i) {
-        FOkno.Polecenie("Autotekst", [&] { Dokument().DodajAutotekst(cbAutotekst->itemText(i)); });
+        FKontekst.Polecenie("Autotekst", [&] { Dokument().DodajAutotekst(cbAutotekst->itemText(i)); });
         cbAutotekst->setCurrentIndex(-1);
     });
 }
@@ -163,7 +163,7 @@ bool TZakladkaDanych::eventFilter(QObject* Obiekt, QEvent* E) {
     if (E->type() == QEvent::FocusOut) {
         if (auto* m = qobject_cast<QPlainTextEdit*>(Obiekt); m && m->property("pole").isValid()) {
             const auto pole = static_cast<TPoleOpisu>(m->property("pole").toInt());
-            FOkno.Polecenie("UstawOpis", [&] { Dokument().UstawOpis(pole, m->toPlainText()); });
+            FKontekst.Polecenie("UstawOpis", [&] { Dokument().UstawOpis(pole, m->toPlainText()); });
         }
     }
     return TZakladkaProjektu::eventFilter(Obiekt, E);

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 class TZakladkaDanych : public TZakladkaProjektu {
     Q_OBJECT
 public:
-    explicit TZakladkaDanych(TProjektForm& Okno);
+    explicit TZakladkaDanych(TKontekstProjektu& Kontekst);
 
     QLineEdit *edNazwaProjektu, *edMiejscowosc, *edData;
     QPlainTextEdit *memoOpis, *memoInwestor, *memoProjektant, *memoUwagi;

@@ -5,7 +5,7 @@
 #include "Encje/TStudnia.h"
 #include "Helpers/FormyLiczby.h"
 #include "Helpers/TFormHelpers.h"
-#include "Projekt/TProjektForm.h"
+#include "Projekt/TAkcjeProjektu.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -19,7 +19,7 @@
 
 using namespace SiatkiProjektu;
 
-TZakladkaFormularzy::TZakladkaFormularzy(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+TZakladkaFormularzy::TZakladkaFormularzy(TKontekstProjektu& Kontekst) : TZakladkaProjektu(Kontekst) {
     auto* w = this;
     auto* pion = new QVBoxLayout(w);
     lblBrakFormularzy = new QLabel(QStringLiteral("Nie ma żadych elementów na zamówienie"), w);
@@ -103,7 +103,7 @@ TZakladkaFormularzy::TZakladkaFormularzy(TProjektForm& Okno) : TZakladkaProjektu
         tp->addWidget(g, 1);
         auto* przycisk = new QPushButton(QStringLiteral("Formularz zamówienia"), tresc);
         przycisk->setObjectName(QStringLiteral("FormularzZamowienia%1").arg(n));
-        connect(przycisk, &QPushButton::clicked, FOkno.actRaporty[raporty[n]], &QAction::trigger);
+        connect(przycisk, &QPushButton::clicked, FKontekst.Akcje().actRaporty[raporty[n]], &QAction::trigger);
         auto* dol = new QHBoxLayout();
         dol->addStretch(1);
         dol->addWidget(przycisk);
@@ -120,7 +120,7 @@ TZakladkaFormularzy::TZakladkaFormularzy(TProjektForm& Okno) : TZakladkaProjektu
         connect(g, &QTableView::doubleClicked, this, [this, sort, typ](const QModelIndex& I) {
             const TElemList* l = Dokument().Projekt()->TabelaZestawienFormularzy()[typ];
             const int r = sort->mapToSource(I).row();
-            if (l && r >= 0 && r < l->Count()) FOkno.EdytujFormularz(l->Items(r));
+            if (l && r >= 0 && r < l->Count()) FKontekst.Akcje().EdytujFormularz(l->Items(r));
         });
         pion->addWidget(panel, 1);
         FPanele[static_cast<size_t>(n)] = {panel, naglowek, g, przycisk, model};

@@ -13,7 +13,7 @@ class QToolButton;
 class TZakladkaFormularzy : public TZakladkaProjektu {
     Q_OBJECT
 public:
-    explicit TZakladkaFormularzy(TProjektForm& Okno);
+    explicit TZakladkaFormularzy(TKontekstProjektu& Kontekst);
 
     // Expansion channels, channels with extra branches, monoliths with a shaft pipe.
     QTableView* Grid(int Panel) const { return FPanele[static_cast<size_t>(Panel)].Grid; }

@@ -5,7 +5,7 @@
 #include "Encje/TProjekt.h"
 #include "Modele/TModelTabeli.h"
 #include "Projekt/SiatkiProjektu.h"
-#include "Projekt/TProjektForm.h"
+#include "Projekt/TAkcjeProjektu.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,7 +21,7 @@
 
 using namespace SiatkiProjektu;
 
-TZakladkaOptymalizacji::TZakladkaOptymalizacji(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+TZakladkaOptymalizacji::TZakladkaOptymalizacji(TKontekstProjektu& Kontekst) : TZakladkaProjektu(Kontekst) {
     auto* w = this;
     auto* pion = new QVBoxLayout(w);
     auto* g = new QGroupBox(QStringLiteral("Wyliczenia optymalizacji"), w);
@@ -90,17 +90,17 @@ TZakladkaOptymalizacji::TZakladkaOptymalizacji(TProjektForm& Okno) : TZakladkaPr
     konf->addStretch(1);
     pion->addLayout(konf);
 
-    connect(cbTrybOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawTrybOptymalizacji(i, true); });
-    connect(cbObliczanieOpt, &QComboBox::activated, this, [this](int i) { FOkno.UstawWyzwalanieOptymalizacji(i, true); });
+    connect(cbTrybOpt, &QComboBox::activated, this, [this](int i) { FKontekst.Akcje().UstawTrybOptymalizacji(i, true); });
+    connect(cbObliczanieOpt, &QComboBox::activated, this, [this](int i) { FKontekst.Akcje().UstawWyzwalanieOptymalizacji(i, true); });
     connect(cbAlgorytm, &QComboBox::activated, this, [this](int i) {
-        FOkno.Polecenie("UstawAlgorytm", [&] { Dokument().UstawAlgorytm(static_cast<TWybranyAlgorytmObliczeniowy>(cbAlgorytm->itemData(i).toInt())); },
-                        TProjektForm::TekstOptymalizacji);
+        FKontekst.Polecenie("UstawAlgorytm", [&] { Dokument().UstawAlgorytm(static_cast<TWybranyAlgorytmObliczeniowy>(cbAlgorytm->itemData(i).toInt())); },
+                        TDokumentProjektu::TekstOptymalizacji);
     });
     connect(edPrecyzja, &QLineEdit::editingFinished, this, [this] {
         const auto v = CzytajMetry(edPrecyzja->text());
         // Other text is ignored and stays until the next refresh rewrites it.
         if (!v || !(*v > 0 && *v <= 1)) return;
-        FOkno.Polecenie("UstawPrecyzje", [&] { Dokument().UstawDokladnoscAlgorytmu(*v); }, TProjektForm::TekstOptymalizacji);
+        FKontekst.Polecenie("UstawPrecyzje", [&] { Dokument().UstawDokladnoscAlgorytmu(*v); }, TDokumentProjektu::TekstOptymalizacji);
     });
     connect(edPrecyzja, &QLineEdit::returnPressed, edPrecyzja, [this] {
         if (QWidget* n = edPrecyzja->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);
@@ -111,7 +111,7 @@ TZakladkaOptymalizacji::TZakladkaOptymalizacji(TProjektForm& Okno) : TZakladkaPr
         for (int i = 0; i < 5; ++i)
             if (listaManualna->item(i + 1)->checkState() == Qt::Checked) t.Dodaj(RuryOptymalizacji[i]);
         const bool drabinki = listaManualna->item(0)->checkState() == Qt::Checked;
-        FOkno.Polecenie("UstawManualna", [&] { Dokument().UstawManualnaOptymalizacja(t, drabinki); }, TProjektForm::TekstOptymalizacji);
+        FKontekst.Polecenie("UstawManualna", [&] { Dokument().UstawManualnaOptymalizacja(t, drabinki); }, TDokumentProjektu::TekstOptymalizacji);
     });
 }
 

@@ -11,7 +11,7 @@ class QTableWidget;
 class TZakladkaOptymalizacji : public TZakladkaProjektu {
     Q_OBJECT
 public:
-    explicit TZakladkaOptymalizacji(TProjektForm& Okno);
+    explicit TZakladkaOptymalizacji(TKontekstProjektu& Kontekst);
 
     QTableWidget* Tabela() const {
         Dogon();

@@ -1,38 +1,24 @@
 #pragma once
-// A tab of the project window: it refreshes itself from the document's change signal (and from
-// the window's own view changes), only as far as the change names.
+// A tab of the project window: it works through the window's context (the document, the current
+// well, the shared actions, the command runner) and refreshes itself from the document's change
+// signal (and from the window's own view changes), only as far as the change names.
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Projekt/TKontekstProjektu.h"
 
 #include <QWidget>
-
-class QTableView;
-class TProjektForm;
-class TStudnia;
-namespace SiatkiProjektu {
-class TModelFunkcyjny;
-}
 
 class TZakladkaProjektu : public QWidget {
     Q_OBJECT
 public:
-    explicit TZakladkaProjektu(TProjektForm& Okno);
+    explicit TZakladkaProjektu(TKontekstProjektu& Kontekst);
 
 protected:
     // A grid header whose font changed measures its titles again.
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
-    // Insert and Delete on a grid of wells add and delete wells, wherever the grid is.
-    bool KlawiszStudni(const QObject* Grid, QObject* Obiekt, QEvent* E);
+    // The tab's whole reaction to a change of the document or of the window's view.
     virtual void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) = 0;
-    TDokumentProjektu& Dokument() const;
-    bool Optymalizowany() const;
-    // A grid of wells (rows told apart by the well and its revision) brought up to the document
-    // after a change: rows inserted, removed and changed are told to the grid as such. After a
-    // change of the well list the window's current well is the grid's one current and selected
-    // row, as after a refill. AWidok keeps the view the rows were last filled for.
-    void OdswiezStudnie(SiatkiProjektu::TModelFunkcyjny* Model, QTableView* Grid, TZmianyDokumentu Zmiany, bool& AWidok);
-    // The well and its revision with its status pictures: what a row of wells shows besides the
-    // prices, which follow the project's discounts and the view.
-    static QPair<const void*, quint64> TozsamoscStudni(const TStudnia* S);
+    TDokumentProjektu& Dokument() const { return FKontekst.Dokument(); }
+    bool Optymalizowany() const { return FKontekst.WidokOptymalizowany(); }
     // Grids of a tab hidden behind another one of a shown window refresh when it is shown.
     bool Zasloniety() const;
 
@@ -42,7 +28,7 @@ protected:
     void Dogon() const;
     bool FZalegle = false;
 
-    TProjektForm& FOkno;
+    TKontekstProjektu& FKontekst;
     // Set while the tab rewrites its controls: their change signals are not the user's.
     bool FWypelnianie = false;
 };

@@ -5,7 +5,7 @@
 #include "Encje/TUpustyList.h"
 #include "Encje/TWzorceUpustowList.h"
 #include "Encje/TWzorzecUpustow.h"
-#include "Projekt/TProjektForm.h"
+#include "Projekt/TSrodowiskoProjektu.h"
 #include "Projekt/TWskaznikRabatu.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
@@ -23,7 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TZakladkaRabatow::TZakladkaRabatow(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+TZakladkaRabatow::TZakladkaRabatow(TKontekstProjektu& Kontekst) : TZakladkaProjektu(Kontekst) {
     auto* w = this;
     auto* poziom = new QHBoxLayout(w);
     auto* rabaty = new QGroupBox(QStringLiteral("Rabaty"), w);
@@ -49,11 +49,11 @@ TZakladkaRabatow::TZakladkaRabatow(TProjektForm& Okno) : TZakladkaProjektu(Okno)
     edytujWzorce->setText(QStringLiteral("…"));
     edytujWzorce->setToolTip(QStringLiteral("Edytuj wzorce rabatów"));
     edytujWzorce->setAccessibleName(QStringLiteral("Edytuj wzorce rabatów"));
-    edytujWzorce->setEnabled(static_cast<bool>(FOkno.Srodowisko().EdytujWzorceRabatow));
+    edytujWzorce->setEnabled(static_cast<bool>(FKontekst.Srodowisko().EdytujWzorceRabatow));
     connect(edytujWzorce, &QToolButton::clicked, this, [this] {
         const int wybrany = cbWzorce->currentIndex();
-        FOkno.Srodowisko().EdytujWzorceRabatow();
-        FOkno.Aktualizuj();
+        FKontekst.Srodowisko().EdytujWzorceRabatow();
+        FKontekst.OdswiezWszystko();
         cbWzorce->setCurrentIndex(std::min(wybrany, cbWzorce->count() - 1));
     });
     wzp->addWidget(cbWzorce, 1);
@@ -90,19 +90,19 @@ TZakladkaRabatow::TZakladkaRabatow(TProjektForm& Okno) : TZakladkaProjektu(Okno)
     gridRabaty->installEventFilter(this);
     connect(chkRabatyAktywne, &QCheckBox::toggled, this, [this](bool b) {
         if (FWypelnianie) return;
-        FOkno.Polecenie("RabatyAktywne", [&] { Dokument().UstawUpustyDzialaja(b); });
+        FKontekst.Polecenie("RabatyAktywne", [&] { Dokument().UstawUpustyDzialaja(b); });
     });
     connect(gridRabaty, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (FWypelnianie || it->column() != 1) return;
         const QString kategoria = gridRabaty->item(it->row(), 0)->text();
-        FOkno.Polecenie("UstawUpust", [&] { Dokument().UstawUpust(kategoria, TUpust::DajUpustZTekstu(it->text())); });
+        FKontekst.Polecenie("UstawUpust", [&] { Dokument().UstawUpust(kategoria, TUpust::DajUpustZTekstu(it->text())); });
         Odswiez();
     });
     connect(zastosuj, &QPushButton::clicked, this, [this] {
-        const TUstawieniaZmienne* z = FOkno.Srodowisko().Zmienne;
+        const TUstawieniaZmienne* z = FKontekst.Srodowisko().Zmienne;
         const int i = cbWzorce->currentIndex();
         if (!z || !z->WzorceUpustow || i < 0 || i >= z->WzorceUpustow->Count()) return;
-        FOkno.Polecenie("AkceptujWzorzec", [&] { Dokument().ZastosujWzorzec(*z->WzorceUpustow->Items(i)); });
+        FKontekst.Polecenie("AkceptujWzorzec", [&] { Dokument().ZastosujWzorzec(*z->WzorceUpustow->Items(i)); });
     });
     const auto zbior = [](QListWidget* L) {
         std::uint64_t bity = 0;
@@ -112,11 +112,11 @@ TZakladkaRabatow::TZakladkaRabatow(TProjektForm& Okno) : TZakladkaProjektu(Okno)
     };
     connect(listaOpcjeDruku, &QListWidget::itemChanged, this, [this, zbior] {
         if (FWypelnianie) return;
-        FOkno.Polecenie("OpcjeDruku", [&] { Dokument().UstawOpcjeDruku(TTypOpcjeDruku::ZBitow(zbior(listaOpcjeDruku))); });
+        FKontekst.Polecenie("OpcjeDruku", [&] { Dokument().UstawOpcjeDruku(TTypOpcjeDruku::ZBitow(zbior(listaOpcjeDruku))); });
     });
     connect(listaLiczoneCeny, &QListWidget::itemChanged, this, [this, zbior] {
         if (FWypelnianie) return;
-        FOkno.Polecenie("TypyLiczonychCen", [&] { Dokument().UstawTypyLiczonychCen(TTypyElementow::ZBitow(zbior(listaLiczoneCeny))); });
+        FKontekst.Polecenie("TypyLiczonychCen", [&] { Dokument().UstawTypyLiczonychCen(TTypyElementow::ZBitow(zbior(listaLiczoneCeny))); });
     });
 }
 
@@ -154,7 +154,7 @@ void TZakladkaRabatow::Odswiez() {
     }
     const int wzorzec = cbWzorce->currentIndex();
     cbWzorce->clear();
-    const TUstawieniaZmienne* z = FOkno.Srodowisko().Zmienne;
+    const TUstawieniaZmienne* z = FKontekst.Srodowisko().Zmienne;
     if (z && z->WzorceUpustow)
         for (int i = 0; i < z->WzorceUpustow->Count(); ++i) cbWzorce->addItem(z->WzorceUpustow->Items(i)->Nazwa());
     cbWzorce->setCurrentIndex(std::min(wzorzec, cbWzorce->count() - 1));

@@ -12,7 +12,7 @@ class TWskaznikRabatu;
 class TZakladkaRabatow : public TZakladkaProjektu {
     Q_OBJECT
 public:
-    explicit TZakladkaRabatow(TProjektForm& Okno);
+    explicit TZakladkaRabatow(TKontekstProjektu& Kontekst);
 
     QCheckBox* chkRabatyAktywne;
     QTableWidget* gridRabaty;

@@ -8,7 +8,9 @@
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
 #include "Projekt/TProfilForm.h"
-#include "Projekt/TProjektForm.h"
+#include "Projekt/TAkcjeProjektu.h"
+#include "Projekt/TEksportyProjektu.h"
+#include "Projekt/TSiatkaStudni.h"
 #include "Projekt/TZakladkaStudni.h"
 #include "Raporty/TMalarzArkuszy.h"
 #include "Wymiana/TPlanSieci.h"
@@ -98,7 +100,7 @@ void TWidokSieci::resizeEvent(QResizeEvent* E) {
     if (!FPowiekszony) Dopasuj();
 }
 
-TZakladkaSieci::TZakladkaSieci(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+TZakladkaSieci::TZakladkaSieci(TKontekstProjektu& Kontekst) : TZakladkaProjektu(Kontekst) {
     setObjectName(QStringLiteral("ZakladkaSieci"));
     auto* pion = new QVBoxLayout(this);
     auto* pasek = new QHBoxLayout;
@@ -136,7 +138,7 @@ TZakladkaSieci::TZakladkaSieci(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     connect(actProfil, &QAction::triggered, this, &TZakladkaSieci::ProfilPodluzny);
     connect(actZapiszPlan, &QAction::triggered, this, &TZakladkaSieci::ZapiszPlan);
     connect(FWidok, &TWidokSieci::SkalaZmieniona, this, &TZakladkaSieci::PokazOpisy);
-    connect(&FOkno, &TProjektForm::BiezacaZmieniona, this, &TZakladkaSieci::PokazBiezaca);
+    connect(&FKontekst, &TKontekstProjektu::BiezacaZmieniona, this, &TZakladkaSieci::PokazBiezaca);
     FZalegle = true;
 }
 
@@ -196,13 +198,15 @@ void TZakladkaSieci::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     AktualizujStudnie(Studnia);
     const QVariant nowy = Studnia < FStudnie.size() && FStudnie[Studnia].Kolo ? FStudnie[Studnia].Kolo->data(KluczWezla) : QVariant();
     if (wezel != nowy) ZbudujRury();
-    PokazBiezaca(FOkno.BiezacaStudnia());
+    PokazBiezaca(FKontekst.BiezacaStudnia());
 }
 
 void TZakladkaSieci::OdswiezZalegle() { Synchronizuj(); }
 
 void TZakladkaSieci::UstawWidocznosc() {
-    QTabWidget* z = FOkno.Zakladki();
+    // The tab shows or hides itself among its window's tabs.
+    QTabWidget* z = nullptr;
+    for (QWidget* w = parentWidget(); w && !z; w = w->parentWidget()) z = qobject_cast<QTabWidget*>(w);
     if (!z) return;
     const int nr = z->indexOf(this);
     if (nr < 0) return;
@@ -219,7 +223,7 @@ void TZakladkaSieci::Synchronizuj() {
     FStudnie.resize(n);
     for (int i = 0; i < n; ++i) AktualizujStudnie(i);
     ZbudujRury();
-    PokazBiezaca(FOkno.BiezacaStudnia());
+    PokazBiezaca(FKontekst.BiezacaStudnia());
     PokazOpisy();
     QRectF zakres;
     for (const TElementStudni& e : std::as_const(FStudnie))
@@ -319,9 +323,9 @@ bool TZakladkaSieci::eventFilter(QObject* Obiekt, QEvent* E) {
         auto* m = static_cast<QMouseEvent*>(E);
         const int s = m->button() == Qt::LeftButton ? StudniaElementu(FWidok->itemAt(m->position().toPoint())) : -1;
         if (s < 0) break;
-        FOkno.UstawBiezacaStudnie(s);
+        FKontekst.UstawBiezacaStudnie(s);
         if (E->type() == QEvent::MouseButtonDblClick) {
-            FOkno.EdytujStudnie();
+            FKontekst.Akcje().actEdytuj->trigger();
             return true;
         }
         break;
@@ -340,7 +344,7 @@ bool TZakladkaSieci::eventFilter(QObject* Obiekt, QEvent* E) {
 
 QList<int> TZakladkaSieci::StudnieProfilu() const {
     QList<int> w = Zaznaczone();
-    if (w.size() < 2 && FOkno.Studnie()) w = FOkno.Studnie()->Zaznaczone();
+    if (w.size() < 2 && FKontekst.SiatkaStudni()) w = FKontekst.SiatkaStudni()->Zaznaczone();
     return w.size() < 2 ? QList<int>() : w;
 }
 
@@ -367,16 +371,16 @@ void TZakladkaSieci::ZapiszPlan() {
     int wybrany = 0;
     const QStringList filtry{QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("Rysunek DXF (*.dxf)"), QStringLiteral("Rysunek SVG (*.svg)")};
     const QString plik =
-        FOkno.WybierzPlikEksportu(QStringLiteral("Plan sieci"), filtry, {QStringLiteral("pdf"), QStringLiteral("dxf"), QStringLiteral("svg")}, wybrany);
+        FKontekst.Eksporty().WybierzPlikEksportu(QStringLiteral("Plan sieci"), filtry, {QStringLiteral("pdf"), QStringLiteral("dxf"), QStringLiteral("svg")}, wybrany);
     if (plik.isEmpty()) return;
-    FOkno.ZapiszEksport(plik, [&] {
+    FKontekst.Eksporty().ZapiszEksport(plik, [&] {
         const TRysunekArkuszy r = PlanSieci::Rysunek(*Dokument().Projekt(), QDate::currentDate());
         return wybrany == 0 ? MalarzArkuszy::Pdf(r, QStringLiteral("Plan sieci")) : wybrany == 1 ? r.Dxf() : r.Svg();
     });
 }
 
 void TZakladkaSieci::ProfilPodluzny() {
-    FOkno.Polecenie("ProfilPodluzny", [this] {
+    FKontekst.Polecenie("ProfilPodluzny", [this] {
         const TStudList& studnie = *Dokument().Projekt()->StudList();
         const QList<int> wybrane = StudnieProfilu();
         TProfilPodluzny p;
@@ -399,10 +403,10 @@ void TZakladkaSieci::ProfilPodluzny() {
                                      [this](const QString& AFiltr, const QString& ARozszerzenie, const std::function<QByteArray()>& ADane) {
                                          int wybrany = 0;
                                          const QString plik =
-                                             FOkno.WybierzPlikEksportu(QStringLiteral("Profil podłużny"), {AFiltr}, {ARozszerzenie}, wybrany);
-                                         if (!plik.isEmpty()) FOkno.ZapiszEksport(plik, ADane);
+                                             FKontekst.Eksporty().WybierzPlikEksportu(QStringLiteral("Profil podłużny"), {AFiltr}, {ARozszerzenie}, wybrany);
+                                         if (!plik.isEmpty()) FKontekst.Eksporty().ZapiszEksport(plik, ADane);
                                      },
-                                     &FOkno);
+                                     FKontekst.Okno());
         okno->setAttribute(Qt::WA_DeleteOnClose);
         okno->show();
     });

@@ -49,7 +49,7 @@ private:
 class TZakladkaSieci : public TZakladkaProjektu {
     Q_OBJECT
 public:
-    explicit TZakladkaSieci(TProjektForm& Okno);
+    explicit TZakladkaSieci(TKontekstProjektu& Kontekst);
 
     // The colour of a well's state: that of the message picture the wells grid shows for its
     // most serious message.

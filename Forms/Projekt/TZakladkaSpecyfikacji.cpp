@@ -1,12 +1,14 @@
 #include "Projekt/TZakladkaSpecyfikacji.h"
 
-#include "Projekt/TSzukajStudni.h"
+#include "Projekt/TAkcjeProjektu.h"
+#include "Projekt/TEksportyProjektu.h"
+#include "Projekt/TSiatkaStudni.h"
+#include "Projekt/TSrodowiskoProjektu.h"
 
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 #include "Helpers/TFormHelpers.h"
-#include "Projekt/TProjektForm.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -26,7 +28,7 @@
 
 using namespace SiatkiProjektu;
 
-TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TKontekstProjektu& Kontekst) : TZakladkaProjektu(Kontekst) {
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     auto* w = new QSplitter(this);
@@ -44,62 +46,12 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
         {{QStringLiteral("Typ"), QStringLiteral("Typ")}, [studnia](int i) { return QVariant(studnia(i)->TypStudniStr()); },
          [studnia](int i) { return QVariant(static_cast<int>(studnia(i)->TypStudni())); }},
     };
-    auto* ms = new TModelFunkcyjny(std::move(kolS), [this] { return Dokument().LiczbaStudni(); }, this);
-    ms->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
-    ms->Podpowiedz = [studnia](int i, int k) {
-        if (k == 1) return QVariant(PodpowiedzSygnalow(studnia(i)));
-        if (k == 5) {
-            const QString p = PodpowiedzCeny(studnia(i));
-            return p.isEmpty() ? QVariant() : QVariant(p);
-        }
-        return QVariant();
-    };
-    ms->Znak = [studnia](int i, int k) { return k == 5 ? ZnakCeny(studnia(i)) : QString(); };
-    ms->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
-    FModelStudni = ms;
-    FSortStudni = new TSortZLp(this);
-    FSortStudni->setSourceModel(ms);
-    FSortStudni->DodajIndeks(QStringLiteral("TypNazwa"), {QStringLiteral("Typ"), QStringLiteral("Nazwa")});
-    FGridStudnie = NowyGrid(w, QStringLiteral("StudnieMale"), QStringLiteral("Studzienki"));
-    FGridStudnie->setModel(FSortStudni);
+    FGridStudnie = new TSiatkaStudni(FKontekst, std::move(kolS), {5}, QStringLiteral("StudnieMale"), QStringLiteral("Studzienki"), w);
     FGridStudnie->setColumnHidden(6, true);
-    FGridStudnie->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGridStudnie->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGridStudnie->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGridStudnie));
-    FGridStudnie->installEventFilter(this);
-    FSzukaj = new TSzukajStudni(FGridStudnie, studnia);
     FGridStudnie->horizontalHeader()->setStretchLastSection(false);
     for (const auto& [k, szer] : {std::pair{0, 30}, {1, 40}, {2, 130}, {3, 45}, {4, 70}, {5, 100}}) FGridStudnie->setColumnWidth(k, szer);
     TytulyWCalosci(FGridStudnie);
-    FGridStudnie->horizontalHeader()->installEventFilter(this);
-    connect(FGridStudnie, &QTableView::doubleClicked, this, [this] { FOkno.EdytujStudnie(); });
-    // The popup and the title sort of the wells grid.
-    connect(FGridStudnie->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
-        const QString pole = FSortStudni->Pole(k);
-        if (pole == QLatin1String("Status")) return;
-        if (pole == QLatin1String("Lp"))
-            DBGridNoSort(FGridStudnie);
-        else
-            DBGridTitleSort(FGridStudnie, k);
-    });
-    auto* menuS = new QMenu(FGridStudnie);
-    for (QAction* a : {FOkno.actKopiuj, FOkno.actKopiujTabele, FOkno.actWklej, FOkno.actWklejPonizej}) menuS->addAction(a);
-    menuS->addSeparator();
-    for (QAction* a : {FOkno.actNowaStudnia, FOkno.actEdytuj, FOkno.actKasuj, FOkno.actWyczysc, FOkno.actDuplikuj, FOkno.actPrzebuduj,
-                      FOkno.actPrzebudujZSieci, FOkno.actZmienKlase, FOkno.actZmienTyp, FOkno.actZmienIlosc})
-        menuS->addAction(a);
-    menuS->addSeparator();
-    menuS->addAction(FOkno.actSzukaj);
-    menuS->addSeparator();
-    menuS->addAction(QStringLiteral("Nie sortuj"), this, [this] { DBGridNoSort(FGridStudnie); });
-    menuS->addAction(QStringLiteral("Sortuj Typ / Nazwa"), this, [this] {
-        FSortStudni->UstawNazweIndeksu(QStringLiteral("TypNazwa"));
-        FSortStudni->UstawStrzalke(-1, false);
-    });
-    FOkno.DodajMenuEksportu(menuS, QStringLiteral("Eksport"), tzStudzienki);
-    FGridStudnie->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FGridStudnie, &QWidget::customContextMenuRequested, menuS, [this, menuS](const QPoint& P) { menuS->popup(FGridStudnie->viewport()->mapToGlobal(P)); });
-    connect(FGridStudnie->selectionModel(), &QItemSelectionModel::selectionChanged, &FOkno, &TProjektForm::AktualizujPrzebudoweZSieci);
     w->addWidget(FGridStudnie);
 
     // The right side: the copy chosen, the elements, the notes, the legend and the totals.
@@ -172,7 +124,7 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     FGridElementy->setColumnWidth(7, 60);
     // The quantity goes with the row (copies, exports) but is not shown.
     FGridElementy->setColumnHidden(9, true);
-    FGridElementy->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGridElementy));
+    FGridElementy->setItemDelegateForColumn(1, new TDelegatSygnalow(FKontekst.Srodowisko().Ikony, FGridElementy));
     // Virtual elements teal, custom orders green: told apart by the prefix of their names.
     modelE->Kolor = [element](int i) {
         const TElement* e = element(i);
@@ -191,11 +143,11 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
         if (FWykazOptymalizowany || !I.isValid()) return;
         const int r = sortE->mapToSource(I).row();
         const TElement* el = element(r);
-        if (el && el->CzyFormularz()) FOkno.EdytujFormularz(FStudnia, FWykaz[static_cast<size_t>(r)]);
+        if (el && el->CzyFormularz()) FKontekst.Akcje().EdytujFormularz(FStudnia, FWykaz[static_cast<size_t>(r)]);
     });
     QMenu* menuE = MenuKopiowania(FGridElementy);
     actKolejnoscWStudni = menuE->addAction(QStringLiteral("Elementy wg kolejności w studzience"), this, [this] { DBGridNoSort(FGridElementy); });
-    FOkno.DodajMenuEksportu(menuE, QStringLiteral("Eksportuj cały wykaz"), tzSzczegolowazSpecyfikacja);
+    FKontekst.Eksporty().DodajMenuEksportu(menuE, QStringLiteral("Eksportuj cały wykaz"), tzSzczegolowazSpecyfikacja);
     pion->addWidget(FGridElementy, 1);
 
     lblRecznieSpec = NowyNapisRecznie(prawa);
@@ -205,7 +157,7 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
                                 prawa);
     lblUwagaOptSpec->setToolTip(QStringLiteral("Tabela może nie prezentować odpowiedniej kolejności elementów w przypadku większej ilości studzienek."));
     pion->addWidget(lblUwagaOptSpec);
-    pion->addWidget(NowaLegenda(FOkno.Srodowisko().Ikony, prawa));
+    pion->addWidget(NowaLegenda(FKontekst.Srodowisko().Ikony, prawa));
     // Holds the bottom down while the grid is hidden.
     pion->addStretch(0);
     lblWybranaStudnia = new QLabel(prawa);
@@ -218,8 +170,11 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
                              {QStringLiteral("Cena studzienki z rabatem:"), lblCenaStudni},
                              {QStringLiteral("Łączna cena z rabatem: "), lblCenaRabatSpec}},
                             QStringLiteral("RAPORT Specyfikacja studzienek"), QStringLiteral("RAPORT Zbiorcze zestawienie elementow studznienek")));
-    connect(Dol.Raport, &QToolButton::clicked, this, [this] { FOkno.PokazRaport(tzSzczegolowazSpecyfikacja, Optymalizowany()); });
-    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzSzczegolowazSpecyfikacja, FOkno.FormatEksportuDanych()); });
+    connect(Dol.Raport, &QToolButton::clicked, this, [this] { FKontekst.Eksporty().PokazRaport(tzSzczegolowazSpecyfikacja, Optymalizowany()); });
+    connect(Dol.Eksport, &QToolButton::clicked, this, [this] {
+        TEksportyProjektu& e = FKontekst.Eksporty();
+        e.Eksport(tzSzczegolowazSpecyfikacja, e.FormatEksportuDanych());
+    });
     w->addWidget(prawa);
 
     // The wells grid opens with all its columns in view; the element grid takes the rest.
@@ -228,43 +183,14 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TProjektForm& Okno) : TZakladkaProj
     w->setStretchFactor(0, 0);
     w->setStretchFactor(1, 1);
     w->setSizes({lewa, 4 * lewa});
-    // One current well for the whole window: choosing one here makes it current everywhere.
-    connect(FGridStudnie->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& I) {
-        if (FWypelnianie || !I.isValid()) return;
-        FOkno.UstawBiezacaStudnie(FSortStudni->mapToSource(I).row());
-    });
-    connect(&FOkno, &TProjektForm::BiezacaZmieniona, this, [this](int I) {
-        PokazStudnie(I);
-        AktualizujWykaz();
-    });
-}
-
-bool TZakladkaSpecyfikacji::eventFilter(QObject* Obiekt, QEvent* E) {
-    if (KlawiszStudni(FGridStudnie, Obiekt, E)) return true;
-    return TZakladkaProjektu::eventFilter(Obiekt, E);
+    // The grid shows the current well first, then its elements are listed.
+    connect(&FKontekst, &TKontekstProjektu::BiezacaZmieniona, this, &TZakladkaSpecyfikacji::AktualizujWykaz);
 }
 
 void TZakladkaSpecyfikacji::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     (void)Studnia;
-    OdswiezStudnie(FModelStudni, FGridStudnie, Zmiany, FWidokStudni);
+    FGridStudnie->Odswiez(Zmiany);
     AktualizujWykaz();
-}
-
-void TZakladkaSpecyfikacji::PokazStudnie(int Indeks) {
-    if (Indeks < 0) return;
-    const QModelIndex biezacy = FGridStudnie->currentIndex();
-    if (biezacy.isValid() && FSortStudni->mapToSource(biezacy).row() == Indeks) return;
-    const QModelIndex p = FSortStudni->mapFromSource(FModelStudni->index(Indeks, 2));
-    if (!p.isValid()) return;
-    FWypelnianie = true;
-    FGridStudnie->setCurrentIndex(p);
-    FWypelnianie = false;
-}
-
-QList<int> TZakladkaSpecyfikacji::Zaznaczone() const {
-    QList<int> w;
-    for (const QModelIndex& i : FGridStudnie->selectionModel()->selectedRows()) w << FSortStudni->mapToSource(i).row();
-    return w;
 }
 
 void TZakladkaSpecyfikacji::AktualizujWykaz() {
@@ -272,7 +198,7 @@ void TZakladkaSpecyfikacji::AktualizujWykaz() {
     const bool opt = Optymalizowany();
     const bool brak = opt && Dokument().BrakWynikuOptymalizacji();
     const int poprzednia = FStudnia;
-    FStudnia = FOkno.BiezacaStudnia();
+    FStudnia = FKontekst.BiezacaStudnia();
     TStudnia* s = Dokument().Studnia(FStudnia);
     const int sztuk = s ? std::max(1, s->LiczbaSztuk()) : 1;
     FWypelnianie = true;

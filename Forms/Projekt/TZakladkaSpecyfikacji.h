@@ -6,20 +6,16 @@
 
 class QLabel;
 class QAction;
-class QMenu;
 class QSpinBox;
 class QTableView;
-class TSzukajStudni;
+class TSiatkaStudni;
 
 class TZakladkaSpecyfikacji : public TZakladkaProjektu {
     Q_OBJECT
 public:
-    explicit TZakladkaSpecyfikacji(TProjektForm& Okno);
+    explicit TZakladkaSpecyfikacji(TKontekstProjektu& Kontekst);
 
-    QTableView* GridStudni() const { return FGridStudnie; }
-    TSzukajStudni* Szukaj() const { return FSzukaj; }
-    QTableView* GridElementow() const { return FGridElementy; }
-    QList<int> Zaznaczone() const;
+    TSiatkaStudni* Siatka() const { return FGridStudnie; }
 
     QAction* actKolejnoscWStudni = nullptr;
     // Which copy of the well the optimised view shows, and what it costs.
@@ -30,17 +26,12 @@ public:
 
 protected:
     void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
-    bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
-    void PokazStudnie(int Indeks);
     // The current well's elements (or one copy's optimised pieces) and its prices.
     void AktualizujWykaz();
 
-    QTableView* FGridStudnie = nullptr;
-    TSzukajStudni* FSzukaj = nullptr;
-    SiatkiProjektu::TModelFunkcyjny* FModelStudni = nullptr;
-    TModelSortowany* FSortStudni = nullptr;
+    TSiatkaStudni* FGridStudnie = nullptr;
     QTableView* FGridElementy = nullptr;
     SiatkiProjektu::TModelFunkcyjny* FModelElementow = nullptr;
     // The well whose elements are listed.
@@ -49,5 +40,4 @@ private:
     // when FWykazOptymalizowany), in the order the relations give them.
     std::vector<int> FWykaz;
     bool FWykazOptymalizowany = false;
-    bool FWidokStudni = false;
 };

@@ -1,6 +1,9 @@
 #include "Projekt/TZakladkaStudni.h"
 
-#include "Projekt/TSzukajStudni.h"
+#include "Projekt/TAkcjeProjektu.h"
+#include "Projekt/TEksportyProjektu.h"
+#include "Projekt/TSiatkaStudni.h"
+#include "Projekt/TSrodowiskoProjektu.h"
 
 #include "Encje/TElemList.h"
 #include "Encje/TProjekt.h"
@@ -8,7 +11,6 @@
 #include "Encje/TWyporStudni.h"
 #include "Helpers/TFormHelpers.h"
 #include "Platforma/Wyjatek.h"
-#include "Projekt/TProjektForm.h"
 
 #include <QAction>
 #include <QLocale>
@@ -52,7 +54,7 @@ private:
 
 }  // namespace
 
-TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+TZakladkaStudni::TZakladkaStudni(TKontekstProjektu& Kontekst) : TZakladkaProjektu(Kontekst) {
     auto* w = this;
     auto* pion = new QVBoxLayout(w);
     lblRecznie = NowyNapisRecznie(w);
@@ -103,21 +105,16 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
              return QVariant(w ? w->Wskaznik : std::numeric_limits<double>::max());
          }},
     };
-    auto* model = new TModelFunkcyjny(std::move(kol), [this] { return Dokument().LiczbaStudni(); }, this);
-    model->Sygnaly = [studnia](int i) { return QVariant(Sygnaly(studnia(i))); };
-    // Read from the well's last check: nothing is worked out again for a tooltip.
-    model->Podpowiedz = [studnia](int i, int k) {
-        if (k == 1) return QVariant(PodpowiedzSygnalow(studnia(i)));
-        if (k == 9 || k == 10) {
-            const QString p = PodpowiedzCeny(studnia(i));
-            return p.isEmpty() ? QVariant() : QVariant(p);
-        }
+    FGrid = new TSiatkaStudni(FKontekst, std::move(kol), {9, 10}, QStringLiteral("Studnie"), QStringLiteral("Zestawienie studzienek"), w);
+    TModelFunkcyjny* model = FGrid->Model();
+    // The water columns explain themselves; the rest as every wells grid.
+    model->Podpowiedz = [studnia, wspolna = model->Podpowiedz](int i, int k) {
         if (k == KolRzWody && !studnia(i)->RzWodyM() && TWyporStudni::RzednaWody(*studnia(i)))
             return QVariant(QStringLiteral("Rzędna wody gruntowej projektu; wpisz własną rzędną tej studni"));
         if (k == KolWypor)
             if (const auto w = TWyporStudni::Oblicz(*studnia(i), TRegulyWyporu::Domyslne()))
                 return QVariant(OpisWyporu(*w) + QStringLiteral("\nRz. wody: ") + Metry(w->RzWodyM));
-        return QVariant();
+        return wspolna(i, k);
     };
     model->KolorKomorki = [studnia](int i, int k) {
         if (k == KolRzWody && !studnia(i)->RzWodyM()) return QVariant(QColor(Qt::gray));
@@ -126,16 +123,14 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
                 return QVariant(QColor(176, 0, 0));
         return QVariant();
     };
-    model->Znak = [studnia](int i, int k) { return k == 9 || k == 10 ? ZnakCeny(studnia(i)) : QString(); };
-    model->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
     // A grid edit is one document command; the corrections are the document's.
     model->UstawEdycje([this](int Wiersz, int Kolumna, const QVariant& V) {
-        if (FWypelnianie || (Kolumna != 2 && Kolumna != 3 && Kolumna != KolKlasa && Kolumna != 8 && Kolumna != KolRzWody)) return false;
+        if (FGrid->Wypelnianie() || (Kolumna != 2 && Kolumna != 3 && Kolumna != KolKlasa && Kolumna != 8 && Kolumna != KolRzWody)) return false;
         // A new class rebuilds the well: asked first, as for several wells.
-        if (Kolumna == KolKlasa) return FOkno.ZmienKlaseStudni(Wiersz, V.toString());
+        if (Kolumna == KolKlasa) return FKontekst.Akcje().ZmienKlaseStudni(Wiersz, V.toString());
         bool ok = false;
         QString uwaga;
-        FOkno.Polecenie("EdycjaSiatki", [&] {
+        FKontekst.Polecenie("EdycjaSiatki", [&] {
             const QString t = V.toString().trimmed();
             const TStudnia* s = Dokument().Studnia(Wiersz);
             switch (Kolumna) {
@@ -169,19 +164,11 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
             }
             ok = true;
         });
-        if (!uwaga.isEmpty()) FOkno.Powiadom(uwaga);
+        if (!uwaga.isEmpty()) FKontekst.Powiadom(uwaga);
         return ok;
     });
-    FModel = model;
-    FSort = new TSortZLp(this);
-    FSort->setSourceModel(model);
-    FSort->DodajIndeks(QStringLiteral("TypNazwa"), {QStringLiteral("Typ"), QStringLiteral("Nazwa")});
-    FGrid = NowyGrid(w, QStringLiteral("Studnie"), QStringLiteral("Zestawienie studzienek"));
-    FGrid->setModel(FSort);
-    FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // A double click opens the well, F2 edits the cell; letters typed find a well by its name.
     FGrid->setEditTriggers(QAbstractItemView::EditKeyPressed);
-    FGrid->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGrid));
     FGrid->setItemDelegateForColumn(KolKlasa, new TDelegatWyboru({QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")}, FGrid));
     // Minimums that leave every column in sight at 1366 pixels; the free width goes to the names.
     FGrid->setColumnWidth(0, 40);
@@ -200,49 +187,6 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
     FGrid->setColumnWidth(KolWypor, 110);
     TytulyWCalosci(FGrid);
     RozciagnijKolumny(FGrid, {2, 6, 7});
-    // The program's font is fixed after the window exists: the titles are measured again then.
-    FGrid->horizontalHeader()->installEventFilter(this);
-    FGrid->installEventFilter(this);
-    FSzukaj = new TSzukajStudni(FGrid, studnia);
-    connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
-        const QString pole = FSort->Pole(k);
-        if (pole == QLatin1String("Status")) return;
-        if (pole == QLatin1String("Lp"))
-            DBGridNoSort(FGrid);
-        else
-            DBGridTitleSort(FGrid, k);
-        FOkno.AktualizujWstege();
-    });
-    connect(FGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& I) {
-        if (I.isValid()) FOkno.EdytujStudnie();
-    });
-    connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& I) {
-        if (FWypelnianie || !I.isValid()) return;
-        FOkno.UstawBiezacaStudnie(FSort->mapToSource(I).row());
-    });
-    connect(&FOkno, &TProjektForm::BiezacaZmieniona, this, &TZakladkaStudni::PokazStudnie);
-    connect(FGrid->selectionModel(), &QItemSelectionModel::selectionChanged, &FOkno, &TProjektForm::AktualizujPrzebudoweZSieci);
-    FMenu = new QMenu(FGrid);
-    FMenu->addAction(FOkno.actKopiuj);
-    FMenu->addAction(FOkno.actKopiujTabele);
-    FMenu->addAction(FOkno.actWklej);
-    FMenu->addAction(FOkno.actWklejPonizej);
-    FMenu->addSeparator();
-    FMenu->addAction(FOkno.actNowaStudnia);
-    FMenu->addAction(FOkno.actEdytuj);
-    FMenu->addAction(FOkno.actKasuj);
-    FMenu->addAction(FOkno.actWyczysc);
-    FMenu->addAction(FOkno.actDuplikuj);
-    FMenu->addAction(FOkno.actPrzebuduj);
-    FMenu->addAction(FOkno.actPrzebudujZSieci);
-    FMenu->addActions({FOkno.actZmienKlase, FOkno.actZmienTyp, FOkno.actZmienIlosc});
-    FMenu->addSeparator();
-    FMenu->addAction(FOkno.actSzukaj);
-    FMenu->addAction(FOkno.actNieSortuj);
-    FMenu->addAction(FOkno.actSortujTypNazwa);
-    FOkno.DodajMenuEksportu(FMenu, QStringLiteral("Eksport"), tzStudzienki);
-    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& P) { FMenu->popup(FGrid->viewport()->mapToGlobal(P)); });
     pion->addWidget(FGrid, 1);
 
     lblUwagaOpt = NowaUwaga(QStringLiteral("Uwaga! W widoku optymalizowanym ceny studzienek są wyliczane na podstawie długości elementów "
@@ -250,48 +194,36 @@ TZakladkaStudni::TZakladkaStudni(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
                             w);
     pion->addWidget(lblUwagaOpt);
 
-    pion->addWidget(NowaLegenda(FOkno.Srodowisko().Ikony, w));
+    pion->addWidget(NowaLegenda(FKontekst.Srodowisko().Ikony, w));
     lblCenaRabat = new QLabel(w);
     lblCenaRabat->setObjectName(QStringLiteral("CenaZRabatem"));
     lblCenaKat = new QLabel(w);
     lblCenaKat->setObjectName(QStringLiteral("CenaKatalogowa"));
     auto* sortuj = new QToolButton(w);
     sortuj->setText(QStringLiteral("Sort Typ / Nazwa"));
-    connect(sortuj, &QToolButton::clicked, FOkno.actSortujTypNazwa, &QAction::trigger);
+    connect(sortuj, &QToolButton::clicked, FGrid->actSortujTypNazwa, &QAction::trigger);
     pion->addLayout(NowyDol(w, Dol, {{QStringLiteral("Łączna cena z rabatem:"), lblCenaRabat}, {QStringLiteral("Łączna cena katalogowa: "), lblCenaKat}},
                             QStringLiteral("RAPORT Zestawienie studzienek"), QStringLiteral("Stworz raport studni"), {sortuj}));
     // The report of the view shown, as Ctrl+P gives it.
-    connect(Dol.Raport, &QToolButton::clicked, this, [this] { FOkno.PokazRaport(tzStudzienki, Optymalizowany()); });
-    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzStudzienki, FOkno.FormatEksportuDanych()); });
-}
-
-bool TZakladkaStudni::eventFilter(QObject* Obiekt, QEvent* E) {
-    if (KlawiszStudni(FGrid, Obiekt, E)) return true;
-    return TZakladkaProjektu::eventFilter(Obiekt, E);
+    connect(Dol.Raport, &QToolButton::clicked, this, [this] { FKontekst.Eksporty().PokazRaport(tzStudzienki, Optymalizowany()); });
+    connect(Dol.Eksport, &QToolButton::clicked, this, [this] {
+        TEksportyProjektu& e = FKontekst.Eksporty();
+        e.Eksport(tzStudzienki, e.FormatEksportuDanych());
+    });
 }
 
 void TZakladkaStudni::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
     (void)Studnia;
-    OdswiezStudnie(FModel, FGrid, Zmiany, FWidok);
+    FGrid->Odswiez(Zmiany);
     // The project's water table changes no well's revision, yet the water columns of every well
     // that has none of its own.
     const std::optional<double> woda = Dokument().Projekt()->RzWodyGruntowejM();
     if (woda != FRzWodyProjektu) {
         FRzWodyProjektu = woda;
-        if (const int n = FModel->rowCount(); n > 0) Q_EMIT FModel->dataChanged(FModel->index(0, KolRzWody), FModel->index(n - 1, KolWypor));
+        TModelFunkcyjny* m = FGrid->Model();
+        if (const int n = m->rowCount(); n > 0) Q_EMIT m->dataChanged(m->index(0, KolRzWody), m->index(n - 1, KolWypor));
     }
     AktualizujSumy();
-}
-
-void TZakladkaStudni::PokazStudnie(int Indeks) {
-    if (Indeks < 0) return;
-    const QModelIndex biezacy = FGrid->currentIndex();
-    if (biezacy.isValid() && FSort->mapToSource(biezacy).row() == Indeks) return;
-    const QModelIndex p = FSort->mapFromSource(FModel->index(Indeks, 2));
-    if (!p.isValid()) return;
-    FWypelnianie = true;
-    FGrid->setCurrentIndex(p);
-    FWypelnianie = false;
 }
 
 void TZakladkaStudni::AktualizujSumy() {
@@ -307,21 +239,4 @@ void TZakladkaStudni::AktualizujSumy() {
     // Without a current result the optimised totals are not known: "0 zł" rather than stale figures.
     lblCenaRabat->setText(brak ? QStringLiteral("0 zł") : (opt ? p.OCenaStr() : p.CenaStr()) + QStringLiteral(" zł"));
     lblCenaKat->setText(brak ? QStringLiteral("0 zł") : (opt ? p.OCenaBezUpustuStr() : p.CenaBezUpustuStr()) + QStringLiteral(" zł"));
-}
-
-QList<int> TZakladkaStudni::Zaznaczone() const {
-    QList<int> w;
-    for (const QModelIndex& i : FGrid->selectionModel()->selectedRows()) w << FSort->mapToSource(i).row();
-    return w;
-}
-
-QList<int> TZakladkaStudni::Kolejnosc() const {
-    QList<int> w;
-    for (int r = 0; r < FSort->rowCount(); ++r) w << FSort->mapToSource(FSort->index(r, 0)).row();
-    return w;
-}
-
-QString TZakladkaStudni::TekstBiezacejKomorki() const {
-    const QModelIndex i = FGrid->currentIndex();
-    return i.isValid() ? i.data(Qt::EditRole).toString() : QString();
 }

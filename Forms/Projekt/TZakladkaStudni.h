@@ -6,26 +6,14 @@
 #include <optional>
 
 class QLabel;
-class QMenu;
-class QTableView;
-class TSzukajStudni;
+class TSiatkaStudni;
 
 class TZakladkaStudni : public TZakladkaProjektu {
     Q_OBJECT
 public:
-    explicit TZakladkaStudni(TProjektForm& Okno);
+    explicit TZakladkaStudni(TKontekstProjektu& Kontekst);
 
-    QTableView* Grid() const { return FGrid; }
-    TModelSortowany* Sort() const { return FSort; }
-    QMenu* Menu() const { return FMenu; }
-    TSzukajStudni* Szukaj() const { return FSzukaj; }
-    // The wells of the selected rows (not the mere cursor row), by their index in the project.
-    QList<int> Zaznaczone() const;
-    // The wells in the grid's display order.
-    QList<int> Kolejnosc() const;
-    // The edit text of the grid's current cell.
-    QString TekstBiezacejKomorki() const;
-    void PokazStudnie(int Indeks);
+    TSiatkaStudni* Siatka() const { return FGrid; }
 
     // The closure class, water table and uplift columns.
     static constexpr int KolKlasa = 5, KolRzWody = 11, KolWypor = 12;
@@ -35,16 +23,10 @@ public:
 
 protected:
     void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
-    bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
     void AktualizujSumy();
 
-    QTableView* FGrid = nullptr;
-    SiatkiProjektu::TModelFunkcyjny* FModel = nullptr;
-    TModelSortowany* FSort = nullptr;
-    QMenu* FMenu = nullptr;
-    TSzukajStudni* FSzukaj = nullptr;
-    bool FWidok = false;
+    TSiatkaStudni* FGrid = nullptr;
     std::optional<double> FRzWodyProjektu;
 };

@@ -4,7 +4,8 @@
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 #include "Helpers/TFormHelpers.h"
-#include "Projekt/TProjektForm.h"
+#include "Projekt/TEksportyProjektu.h"
+#include "Projekt/TSrodowiskoProjektu.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +17,7 @@
 
 using namespace SiatkiProjektu;
 
-TZakladkaZestawienia::TZakladkaZestawienia(TProjektForm& Okno) : TZakladkaProjektu(Okno) {
+TZakladkaZestawienia::TZakladkaZestawienia(TKontekstProjektu& Kontekst) : TZakladkaProjektu(Kontekst) {
     auto* w = this;
     auto* pion = new QVBoxLayout(w);
     lblRecznieZest = NowyNapisRecznie(w);
@@ -63,7 +64,7 @@ TZakladkaZestawienia::TZakladkaZestawienia(TProjektForm& Okno) : TZakladkaProjek
     FGrid = NowyGrid(w, QStringLiteral("Zestawienie"), QStringLiteral("Zbiorcze zestawienie elementów"));
     FGrid->setModel(FSort);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGrid->setItemDelegateForColumn(1, new TDelegatSygnalow(FOkno.Srodowisko().Ikony, FGrid));
+    FGrid->setItemDelegateForColumn(1, new TDelegatSygnalow(FKontekst.Srodowisko().Ikony, FGrid));
     FGrid->horizontalHeader()->setStretchLastSection(false);
     FGrid->setColumnWidth(0, 40);
     FGrid->setColumnWidth(1, 40);
@@ -78,7 +79,7 @@ TZakladkaZestawienia::TZakladkaZestawienia(TProjektForm& Okno) : TZakladkaProjek
         if (pole != QLatin1String("Lp") && pole != QLatin1String("Status")) DBGridTitleSort(FGrid, k);
     });
     QMenu* menu = MenuKopiowania(FGrid);
-    FOkno.DodajMenuEksportu(menu, QStringLiteral("Eksport"), tzZestawienieElementow);
+    FKontekst.Eksporty().DodajMenuEksportu(menu, QStringLiteral("Eksport"), tzZestawienieElementow);
     pion->addWidget(FGrid, 1);
     // Holds the bottom down while the grid is hidden.
     pion->addStretch(0);
@@ -86,8 +87,11 @@ TZakladkaZestawienia::TZakladkaZestawienia(TProjektForm& Okno) : TZakladkaProjek
     lblCenaKatZest = new QLabel(w);
     pion->addLayout(NowyDol(w, Dol, {{QStringLiteral("Łączna cena z rabatem: "), lblCenaRabatZest}, {QStringLiteral("Łączna cena katalogowa: "), lblCenaKatZest}},
                             QStringLiteral("RAPORT Zbiorcze zestawienie"), QStringLiteral("Stworz raport zestawienie")));
-    connect(Dol.Raport, &QToolButton::clicked, this, [this] { FOkno.PokazRaport(tzZestawienieElementow, Optymalizowany()); });
-    connect(Dol.Eksport, &QToolButton::clicked, this, [this] { FOkno.Eksport(tzZestawienieElementow, FOkno.FormatEksportuDanych()); });
+    connect(Dol.Raport, &QToolButton::clicked, this, [this] { FKontekst.Eksporty().PokazRaport(tzZestawienieElementow, Optymalizowany()); });
+    connect(Dol.Eksport, &QToolButton::clicked, this, [this] {
+        TEksportyProjektu& e = FKontekst.Eksporty();
+        e.Eksport(tzZestawienieElementow, e.FormatEksportuDanych());
+    });
 }
 
 void TZakladkaZestawienia::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {

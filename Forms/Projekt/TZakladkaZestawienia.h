@@ -9,7 +9,7 @@ class QTableView;
 class TZakladkaZestawienia : public TZakladkaProjektu {
     Q_OBJECT
 public:
-    explicit TZakladkaZestawienia(TProjektForm& Okno);
+    explicit TZakladkaZestawienia(TKontekstProjektu& Kontekst);
 
     QTableView* Grid() const {
         Dogon();

@@ -7,6 +7,7 @@
 #include "Encje/TProjektModelu.h"
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia/GeneracjaPredef.h"
+#include "Encje/TStudnia/Rzedne.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
@@ -19,7 +20,6 @@ namespace {
 TRejestracjaKlasy<TStudnia> rejestracja("TStudnia");
 
 constexpr double HRurNieznane = -10000;
-constexpr double MaksHStudniM = LimityProjektu::MaksWysokoscStudniM;
 constexpr int DlugoscDrabinyPonadTrzon = 386;
 
 std::atomic<quint64> gRewizje{0};
@@ -95,19 +95,25 @@ void TStudnia::SetLiczbaSztuk(int v) {
 }
 
 void TStudnia::SetRzTerenuM(double x) {
-    if (x - FRzDnaM > MaksHStudniM) FRzDnaM = x - MaksHStudniM;
-    FRzTerenuM = x;
+    TRzedneStudni r{FRzTerenuM, FRzDnaM};
+    r.UstawTeren(x);
+    FRzTerenuM = r.TerenM;
+    FRzDnaM = r.DnoM;
     Zmieniono();
 }
 
 void TStudnia::SetRzDnaM(double x) {
-    if (FRzTerenuM - x > MaksHStudniM) FRzTerenuM = x + MaksHStudniM;
-    FRzDnaM = x;
+    TRzedneStudni r{FRzTerenuM, FRzDnaM};
+    r.UstawDno(x);
+    FRzTerenuM = r.TerenM;
+    FRzDnaM = r.DnoM;
     Zmieniono();
 }
 
 void TStudnia::SetHStudniM(double x) {
-    FRzDnaM = FRzTerenuM - std::min(x, MaksHStudniM);
+    TRzedneStudni r{FRzTerenuM, FRzDnaM};
+    r.UstawWysokosc(x);
+    FRzDnaM = r.DnoM;
     Dotknij();
     // No change notice here, but the cached shaft length depends on the height.
     FHRur = HRurNieznane;

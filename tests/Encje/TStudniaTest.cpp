@@ -1,6 +1,7 @@
 #include "Encje/TDomyslneModelu.h"
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
+#include "Encje/TStudnia/Rzedne.h"
 #include "ModelTestowy.h"
 #include "Platforma/Strumien.h"
 
@@ -48,6 +49,7 @@ TEST(TStudnia, LevelSettersKeepTheBottomWithin10Metres) {
         {100, 95, 'D', 85, 95, 85, 10000},
         {100, 95, 'H', 12, 100, 90, 10000},
         {100, 95, 'H', 3.5, 100, 96.5, 3500},
+        {100, 95, 'H', 10, 100, 90, 10000},
         {100, 95, 'T', 104.9999, 104.9999, 95, 10000},
     };
     for (const auto& c : przypadki) {
@@ -62,6 +64,16 @@ TEST(TStudnia, LevelSettersKeepTheBottomWithin10Metres) {
         EXPECT_DOUBLE_EQ(s.RzDnaM(), c.OczDno) << c.Operacja << c.Wartosc;
         EXPECT_EQ(s.HStudni(), c.OczH) << c.Operacja << c.Wartosc;
         EXPECT_NEAR(s.HStudniM() * 1000, c.OczH, 0.5);
+        // Levels proposed for a well not made yet follow the same rule.
+        TRzedneStudni r{c.Teren, c.Dno};
+        bool pelna = true;
+        if (c.Operacja == 'T') r.UstawTeren(c.Wartosc);
+        if (c.Operacja == 'D') r.UstawDno(c.Wartosc);
+        if (c.Operacja == 'H') pelna = r.UstawWysokosc(c.Wartosc);
+        EXPECT_DOUBLE_EQ(r.TerenM, c.OczTeren) << c.Operacja << c.Wartosc;
+        EXPECT_DOUBLE_EQ(r.DnoM, c.OczDno) << c.Operacja << c.Wartosc;
+        EXPECT_NEAR(r.Wysokosc() * 1000, c.OczH, 0.5) << c.Operacja << c.Wartosc;
+        EXPECT_EQ(pelna, c.Operacja != 'H' || c.Wartosc <= 10) << c.Operacja << c.Wartosc;
     }
     TStudnia s(nullptr);
     for (auto [v, w] : {std::pair{25000, 20000}, {-1, 0}, {3, 3}}) {

@@ -14,6 +14,7 @@
 #include "Projekt/TImportSieciForm.h"
 #include "Wymiana/TEksportSWMM.h"
 #include "Projekt/TProjektForm.h"
+#include "WidokiOknaProjektu.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ protected:
         return -1;
     }
     void Zaznacz(const QList<int>& AStudnie) {
-        QTableView* g = FOkno->GridStudnie();
+        QTableView* g = GridStudnie(*FOkno);
         g->selectionModel()->clearSelection();
         for (int i : AStudnie)
             g->selectionModel()->select(g->model()->index(i, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -369,7 +370,7 @@ TEST_F(ImportSieciOkno, RebuildingFromTheNetworkAsksWithTheCountAndThePriceAndUn
     bez.Dodatki()->Delete(0);
     d.ZapiszStudnie(j, bez);
     ASSERT_TRUE(d.Studnia(j)->CenaNiepelna());
-    QAbstractItemModel* m = FOkno->GridStudnie()->model();
+    QAbstractItemModel* m = GridStudnie(*FOkno)->model();
     EXPECT_TRUE(m->index(j, 9).data().toString().endsWith(QStringLiteral(" zł *"))) << m->index(j, 9).data().toString().toStdString();
     EXPECT_TRUE(m->index(j, 9).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Cena niepełna: Rura „L” DN160 (dopływ)")))
         << m->index(j, 9).data(Qt::ToolTipRole).toString().toStdString();
@@ -381,9 +382,9 @@ TEST_F(ImportSieciOkno, RebuildingFromTheNetworkAsksWithTheCountAndThePriceAndUn
 
     // Enabled only while the selection holds a network well.
     Zaznacz({s1});
-    EXPECT_FALSE(FOkno->actPrzebudujZSieci->isEnabled());
+    EXPECT_FALSE(FOkno->Akcje().actPrzebudujZSieci->isEnabled());
     Zaznacz({s1, j});
-    EXPECT_TRUE(FOkno->actPrzebudujZSieci->isEnabled());
+    EXPECT_TRUE(FOkno->Akcje().actPrzebudujZSieci->isEnabled());
 
     const auto cenaProjektu = [&d] {
         double c = 0;
@@ -394,19 +395,19 @@ TEST_F(ImportSieciOkno, RebuildingFromTheNetworkAsksWithTheCountAndThePriceAndUn
     Zaznacz({0, 1, 2, 3, 4});
     FPytania.Wpisy.clear();
     FPytania.DodajOdpowiedz(false);
-    FOkno->actPrzebudujZSieci->trigger();
+    FOkno->Akcje().actPrzebudujZSieci->trigger();
     ASSERT_EQ(FPytania.Wpisy.size(), 1u);
     EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("Przebudować 4 studzienki? Cena katalogowa projektu zmieni się o +190,00 zł."));
     EXPECT_TRUE(d.Studnia(j)->CenaNiepelna()) << "No replaces nothing";
 
     FPytania.DodajOdpowiedz(true);
-    FOkno->actPrzebudujZSieci->trigger();
+    FOkno->Akcje().actPrzebudujZSieci->trigger();
     EXPECT_FALSE(d.Studnia(j)->CenaNiepelna());
     EXPECT_EQ(d.Studnia(j)->Dodatki()->Count(), 1);
     EXPECT_NEAR(cenaProjektu() - cena, 190, 0.005);
     EXPECT_FALSE(m->index(j, 9).data().toString().endsWith(QLatin1Char('*')));
 
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_TRUE(d.Studnia(j)->CenaNiepelna());
     EXPECT_NEAR(cenaProjektu(), cena, 0.005);
 
@@ -415,7 +416,7 @@ TEST_F(ImportSieciOkno, RebuildingFromTheNetworkAsksWithTheCountAndThePriceAndUn
     Zaznacz({s1, j});
     FPytania.Wpisy.clear();
     FPytania.DodajOdpowiedz(true);
-    FOkno->actPrzebuduj->trigger();
+    FOkno->Akcje().actPrzebuduj->trigger();
     ASSERT_EQ(FPytania.Wpisy.size(), 1u);
     EXPECT_TRUE(FPytania.Wpisy[0].Tekst.startsWith(QStringLiteral("Przebudować 2 studzienki? Cena katalogowa projektu zmieni się o +190,00 zł.")))
         << FPytania.Wpisy[0].Tekst.toStdString();

@@ -12,6 +12,7 @@
 #include "Wstega/TKomendyProgramu.h"
 #include "Main/TPasekPracy.h"
 #include "Projekt/TProjektForm.h"
+#include "WidokiOknaProjektu.h"
 #include "Studnia/TStudniaForm.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Wstega/TWstega.h"
@@ -182,14 +183,14 @@ TEST_F(ProjektWOknieGlownym, ClosingAProjectWindowStopsItsWorkFirst) {
     ASSERT_EQ(FOkno->Projekty().size(), 1);
     QPointer<TProjektForm> projekt = qobject_cast<TProjektForm*>(FOkno->Projekty().front());
     ASSERT_FALSE(projekt.isNull());
-    projekt->actDodajPredef->trigger();
+    projekt->Akcje().actDodajPredef->trigger();
     const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
         EXPECT_FALSE(projekt->close());
         EXPECT_FALSE(FOkno->close());
         ASSERT_FALSE(projekt.isNull());
-        EXPECT_EQ(projekt->PasekPracy()->Opis()->text(), QStringLiteral("Anulowanie…"));
+        EXPECT_EQ(PasekPracy(*projekt)->Opis()->text(), QStringLiteral("Anulowanie…"));
     });
-    projekt->actWidokOpt->trigger();
+    projekt->Akcje().actWidokOpt->trigger();
     EXPECT_TRUE(w.Wykonane());
     Petla();
     Petla();
@@ -212,10 +213,10 @@ TEST_F(ProjektWOknieGlownym, ClosingTheWellEditorKeepsTheRibbonAndTakesTheEditor
     EXPECT_TRUE(projekt->isMaximized());
     EXPECT_FALSE(wstega->isVisible());
     EXPECT_EQ(Menu(), QStringList{QStringLiteral("Edycja")});
-    projekt->actDodajPredef->trigger();
+    projekt->Akcje().actDodajPredef->trigger();
     ASSERT_EQ(projekt->Dokument().LiczbaStudni(), 1);
 
-    QTest::keyClick(projekt->GridStudnie(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(GridStudnie(*projekt), Qt::Key_E, Qt::ControlModifier);
     Petla();
     QPointer<TStudniaForm> edytor = projekt->Edytor();
     ASSERT_FALSE(edytor.isNull());
@@ -236,7 +237,7 @@ TEST_F(ProjektWOknieGlownym, ClosingTheWellEditorKeepsTheRibbonAndTakesTheEditor
     projekt->showNormal();
     Petla();
     EXPECT_TRUE(wstega->isVisible());
-    QTest::keyClick(projekt->GridStudnie(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(GridStudnie(*projekt), Qt::Key_N, Qt::ControlModifier);
     Petla();
     EXPECT_EQ(o.Projekty().size(), 2);
     EXPECT_FALSE(wstega->isVisible()) << "the new project window is maximised";
@@ -256,11 +257,11 @@ TEST_F(ProjektWOknieGlownym, AMaximisedWellEditorHidesTheFramesRibbonLikeAProjec
     o.Komendy().actNowyProjekt->trigger();
     auto* projekt = qobject_cast<TProjektForm*>(o.Projekty().front());
     ASSERT_NE(projekt, nullptr);
-    projekt->actDodajPredef->trigger();
+    projekt->Akcje().actDodajPredef->trigger();
     projekt->showNormal();
     Petla();
     ASSERT_TRUE(o.Wstega()->isVisible());
-    projekt->actEdytuj->trigger();
+    projekt->Akcje().actEdytuj->trigger();
     Petla();
     QPointer<TStudniaForm> edytor = projekt->Edytor();
     ASSERT_FALSE(edytor.isNull());
@@ -280,8 +281,8 @@ TEST_F(ProjektWOknieGlownym, TheFrameGoesWithAWellEditorStillOpen) {
     FOkno->Komendy().actNowyProjekt->trigger();
     auto* projekt = qobject_cast<TProjektForm*>(FOkno->Projekty().front());
     ASSERT_NE(projekt, nullptr);
-    projekt->actDodajPredef->trigger();
-    projekt->actEdytuj->trigger();
+    projekt->Akcje().actDodajPredef->trigger();
+    projekt->Akcje().actEdytuj->trigger();
     Petla();
     QPointer<TStudniaForm> edytor = projekt->Edytor();
     ASSERT_FALSE(edytor.isNull());
@@ -364,8 +365,8 @@ TEST_F(ProjektWOknieGlownym, NoKeyIsBoundTwiceAndTheWindowsKeysDoWhatTheySay) {
     Petla();
     auto* projekt = qobject_cast<TProjektForm*>(o.Projekty().front());
     ASSERT_NE(projekt, nullptr);
-    projekt->actDodajPredef->trigger();
-    projekt->actDodajPredef->trigger();
+    projekt->Akcje().actDodajPredef->trigger();
+    projekt->Akcje().actDodajPredef->trigger();
     Petla();
     for (int z = 0; z < projekt->Zakladki()->count(); ++z) {
         projekt->Zakladki()->setCurrentIndex(z);
@@ -379,7 +380,7 @@ TEST_F(ProjektWOknieGlownym, NoKeyIsBoundTwiceAndTheWindowsKeysDoWhatTheySay) {
     ostrzezenia.clear();
     const QtMessageHandler poprzedni = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& M) { ostrzezenia << M; });
     projekt->Zakladki()->setCurrentIndex(2);
-    QTableView* elementy = projekt->GridElementow();
+    QTableView* elementy = GridElementow(*projekt);
     elementy->setFocus();
     elementy->setCurrentIndex(elementy->model()->index(0, 3));
     QApplication::clipboard()->clear();
@@ -387,7 +388,7 @@ TEST_F(ProjektWOknieGlownym, NoKeyIsBoundTwiceAndTheWindowsKeysDoWhatTheySay) {
     EXPECT_EQ(QApplication::clipboard()->text(), elementy->model()->index(0, 3).data(Qt::EditRole).toString());
 
     QPointer<TProjektForm> okno = projekt;
-    QTest::keyClick(projekt->GridStudniMalych(), Qt::Key_W, Qt::ControlModifier);
+    QTest::keyClick(GridStudniMalych(*projekt), Qt::Key_W, Qt::ControlModifier);
     Petla();
     qInstallMessageHandler(poprzedni);
     EXPECT_TRUE(okno.isNull());

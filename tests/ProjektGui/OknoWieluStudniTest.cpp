@@ -9,6 +9,7 @@
 #include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
+#include "WidokiOknaProjektu.h"
 #include "Projekt/TZakladkaStudni.h"
 #include "Projekt/TZakladkaSpecyfikacji.h"
 #include "Projekt/TSzukajStudni.h"
@@ -115,8 +116,8 @@ TEST_F(OknoWieluStudni, ANarrowPageFoldsGroupsIntoDropDowns) {
     EXPECT_EQ(predef->PrzyciskZwiniety()->accessibleName(), QStringLiteral("Studzienka Predefiniowana"));
     QTest::mouseClick(predef->PrzyciskZwiniety(), Qt::LeftButton);
     ASSERT_TRUE(predef->Rozwiniecie()->isVisible());
-    EXPECT_TRUE(o.edRzTerenu->isVisible());
-    QToolButton* b = o.Wstega()->Przycisk(o.actDodajPredef);
+    EXPECT_TRUE(o.Akcje().edRzTerenu->isVisible());
+    QToolButton* b = o.Wstega()->Przycisk(o.Akcje().actDodajPredef);
     ASSERT_TRUE(b && b->isVisible());
     // A command chosen there runs and closes the drop-down.
     b->click();
@@ -127,7 +128,7 @@ TEST_F(OknoWieluStudni, ANarrowPageFoldsGroupsIntoDropDowns) {
     QApplication::processEvents();
     EXPECT_NE(predef->Poziom(), TPoziomGrupy::Zwiniety);
     EXPECT_TRUE(b->isVisible());
-    EXPECT_TRUE(o.edRzTerenu->isVisible());
+    EXPECT_TRUE(o.Akcje().edRzTerenu->isVisible());
 }
 
 }  // namespace
@@ -143,32 +144,32 @@ TEST_F(OknoWieluStudni, RedoPutsBackWhatUndoTookUntilANewCommand) {
     TDokumentProjektu& dok = o.Dokument();
     dok.UstawNazweStudni(0, QStringLiteral("A1"));
     dok.UstawIloscStudni(1, 5);
-    EXPECT_FALSE(o.actPonow->isEnabled());
-    EXPECT_EQ(o.MenuOkna()->actions().mid(0, 2), (QList<QAction*>{o.actCofnij, o.actPonow}));
-    ASSERT_NE(o.Wstega()->Przycisk(o.actPonow), nullptr);
+    EXPECT_FALSE(o.Akcje().actPonow->isEnabled());
+    EXPECT_EQ(o.MenuOkna()->actions().mid(0, 2), (QList<QAction*>{o.Akcje().actCofnij, o.Akcje().actPonow}));
+    ASSERT_NE(o.Wstega()->Przycisk(o.Akcje().actPonow), nullptr);
 
-    o.actCofnij->trigger();
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(dok.Studnia(0)->Nazwa(), QStringLiteral("S1"));
     EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 2);
-    ASSERT_TRUE(o.actPonow->isEnabled());
-    o.GridStudnie()->setFocus();
-    QTest::keyClick(o.GridStudnie(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(o.Akcje().actPonow->isEnabled());
+    GridStudnie(o)->setFocus();
+    QTest::keyClick(GridStudnie(o), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(dok.Studnia(0)->Nazwa(), QStringLiteral("A1"));
     EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 2);
-    QTest::keyClick(o.GridStudnie(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(GridStudnie(o), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 5);
-    EXPECT_FALSE(o.actPonow->isEnabled());
+    EXPECT_FALSE(o.Akcje().actPonow->isEnabled());
     EXPECT_TRUE(dok.CzyZmieniono());
     // Undone and redone states are the same states: undo goes back through them again.
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 2);
     EXPECT_EQ(dok.Studnia(0)->Nazwa(), QStringLiteral("A1"));
 
     // A new command: what was undone is gone for good.
     dok.UstawNazweStudni(2, QStringLiteral("C3"));
-    EXPECT_FALSE(o.actPonow->isEnabled());
-    QTest::keyClick(o.GridStudnie(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(o.Akcje().actPonow->isEnabled());
+    QTest::keyClick(GridStudnie(o), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 2);
     EXPECT_EQ(dok.Studnia(2)->Nazwa(), QStringLiteral("C3"));
 }
@@ -185,8 +186,8 @@ double CenaKatalogowa(const TDokumentProjektu& D) {
 
 // Rows of the wells grid selected as the user does with Shift+click.
 void Zaznacz(TProjektForm& O, int Od, int Do) {
-    QItemSelectionModel* z = O.GridStudnie()->selectionModel();
-    const QAbstractItemModel* m = O.GridStudnie()->model();
+    QItemSelectionModel* z = GridStudnie(O)->selectionModel();
+    const QAbstractItemModel* m = GridStudnie(O)->model();
     z->select(QItemSelection(m->index(Od, 0), m->index(Do, m->columnCount() - 1)), QItemSelectionModel::ClearAndSelect);
 }
 
@@ -207,13 +208,13 @@ TEST_F(OknoWieluStudni, AClassChangeOfFiftyWellsIsOneUndoStepAndThePriceFollows)
                       TDokumentProjektu::CenaKatalogowa(*dok.Studnia(i));
     }
     Zaznacz(o, 0, 49);
-    EXPECT_TRUE(o.MenuOkna()->actions().contains(o.actZmienKlase));
-    EXPECT_TRUE(o.Studnie()->Menu()->actions().contains(o.actZmienKlase));
+    EXPECT_TRUE(o.MenuOkna()->actions().contains(o.Akcje().actZmienKlase));
+    EXPECT_TRUE(GridStudnie(o)->Menu()->actions().contains(o.Akcje().actZmienKlase));
 
     // Refused at the question: nothing changes.
     FWartosci = {QStringLiteral("D400")};
     FPytania.DodajOdpowiedz(false);
-    o.actZmienKlase->trigger();
+    o.Akcje().actZmienKlase->trigger();
     ASSERT_EQ(FWybory.size(), 1);
     EXPECT_EQ(FWybory[0], (QStringList{QStringLiteral("A15"), QStringLiteral("B125"), QStringLiteral("D400")}));
     ASSERT_FALSE(FPytania.Wpisy.empty());
@@ -224,12 +225,12 @@ TEST_F(OknoWieluStudni, AClassChangeOfFiftyWellsIsOneUndoStepAndThePriceFollows)
     EXPECT_EQ(dok.Studnia(0)->KlasaZwienczenia(), kzA15);
 
     FWartosci = {QStringLiteral("D400")};
-    o.actZmienKlase->trigger();
+    o.Akcje().actZmienKlase->trigger();
     for (int i = 0; i < 60; ++i) EXPECT_EQ(dok.Studnia(i)->KlasaZwienczenia(), i < 50 ? kzD400 : kzA15) << i;
     EXPECT_NEAR(CenaKatalogowa(dok), oczekiwana, 0.01);
-    EXPECT_EQ(o.GridStudnie()->model()->index(0, TZakladkaStudni::KolKlasa).data().toString(), QStringLiteral("D400"));
+    EXPECT_EQ(GridStudnie(o)->model()->index(0, TZakladkaStudni::KolKlasa).data().toString(), QStringLiteral("D400"));
 
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     for (int i = 0; i < 60; ++i) EXPECT_EQ(dok.Studnia(i)->KlasaZwienczenia(), kzA15) << i;
     EXPECT_NEAR(CenaKatalogowa(dok), przed, 0.01);
 }
@@ -249,7 +250,7 @@ TEST_F(OknoWieluStudni, TypeCountAndTheClassColumnChangeTheSelectedWells) {
 
     // A new count keeps the parts.
     FWartosci = {QStringLiteral("3")};
-    o.actZmienIlosc->trigger();
+    o.Akcje().actZmienIlosc->trigger();
     EXPECT_TRUE(FPytania.Wpisy.back().Tekst.startsWith(QStringLiteral("Ustawić ilość 3 szt. dla 2 studzienek?"))) << FPytania.Wpisy.back().Tekst.toStdString();
     EXPECT_EQ(dok.Studnia(0)->LiczbaSztuk(), 3);
     EXPECT_EQ(dok.Studnia(1)->LiczbaSztuk(), 3);
@@ -260,7 +261,7 @@ TEST_F(OknoWieluStudni, TypeCountAndTheClassColumnChangeTheSelectedWells) {
     // Wells that have it already are left out, and the question says so.
     Zaznacz(o, 0, 2);
     FWartosci = {QStringLiteral("3")};
-    o.actZmienIlosc->trigger();
+    o.Akcje().actZmienIlosc->trigger();
     EXPECT_TRUE(FPytania.Wpisy.back().Tekst.startsWith(QStringLiteral("Ustawić ilość 3 szt. dla 1 studzienki? 2 z zaznaczonych już to ma.")))
         << FPytania.Wpisy.back().Tekst.toStdString();
     EXPECT_EQ(dok.Studnia(2)->LiczbaSztuk(), 3);
@@ -269,22 +270,22 @@ TEST_F(OknoWieluStudni, TypeCountAndTheClassColumnChangeTheSelectedWells) {
     dok.UstawRzWodyStudni(0, 101.0);
     Zaznacz(o, 0, 1);
     FWartosci = {QStringLiteral("J400")};
-    o.actZmienTyp->trigger();
+    o.Akcje().actZmienTyp->trigger();
     EXPECT_EQ(dok.Studnia(0)->TypStudni(), stJ400);
     EXPECT_EQ(dok.Studnia(1)->TypStudni(), stJ400);
     EXPECT_EQ(dok.Studnia(0)->LiczbaSztuk(), 3);
     EXPECT_EQ(dok.Studnia(0)->HStudni(), 2500);
     EXPECT_EQ(dok.Studnia(0)->RzWodyM(), std::optional<double>(101.0));
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(dok.Studnia(0)->TypStudni(), stR1000NG);
     EXPECT_EQ(dok.Studnia(0)->LiczbaSztuk(), 3);
-    o.actCofnij->trigger();
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(dok.Studnia(2)->LiczbaSztuk(), 1);
     EXPECT_EQ(dok.Studnia(0)->LiczbaSztuk(), 3);
 
     // The class column: chosen for one well, asked about the same way.
-    QAbstractItemModel* m = o.GridStudnie()->model();
+    QAbstractItemModel* m = GridStudnie(o)->model();
     const int wpisy = static_cast<int>(FPytania.Wpisy.size());
     EXPECT_TRUE(m->flags(m->index(2, TZakladkaStudni::KolKlasa)) & Qt::ItemIsEditable);
     EXPECT_TRUE(m->setData(m->index(2, TZakladkaStudni::KolKlasa), QStringLiteral("B125"), Qt::EditRole));
@@ -295,7 +296,7 @@ TEST_F(OknoWieluStudni, TypeCountAndTheClassColumnChangeTheSelectedWells) {
     EXPECT_FALSE(m->setData(m->index(2, TZakladkaStudni::KolKlasa), QStringLiteral("C250"), Qt::EditRole));
     EXPECT_EQ(FPytania.Wpisy.back().Ikona, TIkona::Blad);
     EXPECT_EQ(dok.Studnia(2)->KlasaZwienczenia(), kzB125);
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(dok.Studnia(2)->KlasaZwienczenia(), kzA15);
 }
 
@@ -340,7 +341,7 @@ TEST_F(OknoWieluStudni, AWellAmongThreeThousandIsFoundByTypingAndNoEditStarts) {
     TProjektForm& o = Pokazane(1366, TrzyTysiaceStudni(*this));
     o.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
-    QTableView* g = o.GridStudnie();
+    QTableView* g = GridStudnie(o);
     g->setFocus();
     g->setCurrentIndex(g->model()->index(0, 2));
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
@@ -355,7 +356,7 @@ TEST_F(OknoWieluStudni, AWellAmongThreeThousandIsFoundByTypingAndNoEditStarts) {
 
     // Ctrl+F: by name, type or class, F3 and Shift+F3 through what was found, Esc back to the grid.
     QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
-    TSzukajStudni* s = o.Studnie()->Szukaj();
+    TSzukajStudni* s = GridStudnie(o)->Szukaj();
     ASSERT_TRUE(s->isVisible());
     ASSERT_TRUE(s->Pole()->hasFocus());
     const QRect r(s->mapTo(g, QPoint(0, 0)), s->size());
@@ -392,9 +393,9 @@ TEST_F(OknoWieluStudni, AWellAmongThreeThousandIsFoundByTypingAndNoEditStarts) {
 
     // The detailed list's wells grid has its own field.
     o.Zakladki()->setCurrentIndex(2);
-    o.actSzukaj->trigger();
-    EXPECT_TRUE(o.Specyfikacja()->Szukaj()->isVisible());
-    QTest::keyClicks(o.Specyfikacja()->Szukaj()->Pole(), QStringLiteral("S1500"));
+    o.Akcje().actSzukaj->trigger();
+    EXPECT_TRUE(GridStudniMalych(o)->Szukaj()->isVisible());
+    QTest::keyClicks(GridStudniMalych(o)->Szukaj()->Pole(), QStringLiteral("S1500"));
     EXPECT_EQ(NazwaBiezacej(o), QStringLiteral("S1500"));
 }
 

@@ -15,6 +15,7 @@
 #include "Main/TPasekPracy.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
+#include "WidokiOknaProjektu.h"
 #include "Projekt/TZakladkaDanych.h"
 #include "Projekt/TZakladkaFormularzy.h"
 #include "Projekt/TZakladkaOptymalizacji.h"
@@ -107,11 +108,11 @@ protected:
 
     // A cell of the wells grid as the user types into it.
     static void Wpisz(TProjektForm& O, int Wiersz, int Kolumna, const QString& Tekst) {
-        QAbstractItemModel* m = O.GridStudnie()->model();
+        QAbstractItemModel* m = GridStudnie(O)->model();
         ASSERT_TRUE(m->setData(m->index(Wiersz, Kolumna), Tekst, Qt::EditRole));
     }
     static QString Komorka(TProjektForm& O, int Wiersz, int Kolumna) {
-        return O.GridStudnie()->model()->index(Wiersz, Kolumna).data().toString();
+        return GridStudnie(O)->model()->index(Wiersz, Kolumna).data().toString();
     }
 
     TInterakcjaSkryptowa FPytania{true};
@@ -130,17 +131,17 @@ protected:
 
 TEST_F(OknoProjektu, AnEmptyProjectOffersOnlyWhatCanBeDone) {
     TProjektForm& o = Okno();
-    for (QAction* a : {o.actEdytuj, o.actKasuj, o.actWyczysc, o.actDuplikuj, o.actKopiuj, o.actWklej, o.actWklejPonizej, o.actCofnij})
+    for (QAction* a : {o.Akcje().actEdytuj, o.Akcje().actKasuj, o.Akcje().actWyczysc, o.Akcje().actDuplikuj, o.Akcje().actKopiuj, o.Akcje().actWklej, o.Akcje().actWklejPonizej, o.Akcje().actCofnij})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    for (int i = 0; i < 9; ++i) EXPECT_FALSE(o.actRaporty[i]->isEnabled()) << i;
-    EXPECT_TRUE(o.actNowaStudnia->isEnabled());
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(o.Akcje().actRaporty[i]->isEnabled()) << i;
+    EXPECT_TRUE(o.Akcje().actNowaStudnia->isEnabled());
     EXPECT_EQ(o.Zakladki()->count(), 8);
     EXPECT_EQ(o.Zakladki()->tabText(6), QStringLiteral("Rabaty / Opcje"));
     // The network tab waits for network wells.
     EXPECT_FALSE(o.Zakladki()->isTabVisible(7));
     EXPECT_EQ(o.windowTitle(), o.Dokument().Projekt()->Nazwa());
     EXPECT_EQ(o.Wstega()->tabText(o.Wstega()->currentIndex()), QStringLiteral("Projekt"));
-    EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("S1"));
+    EXPECT_EQ(o.Akcje().edNazwaPredef->text(), QStringLiteral("S1"));
 }
 
 // The quick-add levels follow the well's rules: a new ground drags the bottom only beyond 10 m, a
@@ -151,39 +152,39 @@ TEST_F(OknoProjektu, QuickAddLevelsFollowTheWellsRulesAndTheAddRefusesAbove10Met
         Pole->setText(Tekst);
         Q_EMIT Pole->editingFinished();
     };
-    wpisz(o.edRzTerenu, QStringLiteral("100"));
-    wpisz(o.edRzDna, QStringLiteral("97.55"));
-    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("100,00 m"));
-    EXPECT_EQ(o.edWysokosc->text(), QStringLiteral("2,45 m"));
-    wpisz(o.edWysokosc, QStringLiteral("3,1 m"));
-    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("100,00 m"));
-    EXPECT_EQ(o.edRzDna->text(), QStringLiteral("96,90 m"));
-    wpisz(o.edRzDna, QStringLiteral("85"));
-    EXPECT_EQ(o.edRzTerenu->text(), QStringLiteral("95,00 m")) << "the 10 m coupling";
-    wpisz(o.edRzTerenu, QStringLiteral("120"));
-    EXPECT_EQ(o.edRzDna->text(), QStringLiteral("110,00 m"));
-    wpisz(o.edWysokosc, QStringLiteral("12"));
-    EXPECT_EQ(o.edWysokosc->text(), QStringLiteral("10,00 m"));
-    EXPECT_EQ(o.StatusPracy()->text(), QStringLiteral("Wysokość ograniczona do 10 m"));
-    wpisz(o.edWysokosc, QStringLiteral("2,45"));
-    o.actDodajPredef->trigger();
+    wpisz(o.Akcje().edRzTerenu, QStringLiteral("100"));
+    wpisz(o.Akcje().edRzDna, QStringLiteral("97.55"));
+    EXPECT_EQ(o.Akcje().edRzTerenu->text(), QStringLiteral("100,00 m"));
+    EXPECT_EQ(o.Akcje().edWysokosc->text(), QStringLiteral("2,45 m"));
+    wpisz(o.Akcje().edWysokosc, QStringLiteral("3,1 m"));
+    EXPECT_EQ(o.Akcje().edRzTerenu->text(), QStringLiteral("100,00 m"));
+    EXPECT_EQ(o.Akcje().edRzDna->text(), QStringLiteral("96,90 m"));
+    wpisz(o.Akcje().edRzDna, QStringLiteral("85"));
+    EXPECT_EQ(o.Akcje().edRzTerenu->text(), QStringLiteral("95,00 m")) << "the 10 m coupling";
+    wpisz(o.Akcje().edRzTerenu, QStringLiteral("120"));
+    EXPECT_EQ(o.Akcje().edRzDna->text(), QStringLiteral("110,00 m"));
+    wpisz(o.Akcje().edWysokosc, QStringLiteral("12"));
+    EXPECT_EQ(o.Akcje().edWysokosc->text(), QStringLiteral("10,00 m"));
+    EXPECT_EQ(StatusPracy(o)->text(), QStringLiteral("Wysokość ograniczona do 10 m"));
+    wpisz(o.Akcje().edWysokosc, QStringLiteral("2,45"));
+    o.Akcje().actDodajPredef->trigger();
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 1);
     EXPECT_EQ(o.Dokument().Studnia(0)->HStudni(), 2450);
-    EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("S2"));
+    EXPECT_EQ(o.Akcje().edNazwaPredef->text(), QStringLiteral("S2"));
     EXPECT_TRUE(o.windowTitle().startsWith(QLatin1Char('*')));
 
     // "abc" puts 0 in the field and the well alike.
-    wpisz(o.edRzDna, QStringLiteral("abc"));
-    EXPECT_EQ(o.edRzDna->text(), QStringLiteral("0,00 m"));
-    EXPECT_DOUBLE_EQ(o.PredefStudnia.RzDnaM, 0);
+    wpisz(o.Akcje().edRzDna, QStringLiteral("abc"));
+    EXPECT_EQ(o.Akcje().edRzDna->text(), QStringLiteral("0,00 m"));
+    EXPECT_DOUBLE_EQ(o.Akcje().PredefStudnia.RzDnaM, 0);
 
     // Exactly 10 m is added, 10.01 m is refused with the well's own message.
     for (const auto& [teren, dodana] : std::vector<std::pair<double, bool>>{{10, true}, {10.01, false}}) {
-        o.PredefStudnia.RzDnaM = 0;
-        o.PredefStudnia.RzTerenuM = teren;
+        o.Akcje().PredefStudnia.RzDnaM = 0;
+        o.Akcje().PredefStudnia.RzTerenuM = teren;
         const int przed = o.Dokument().LiczbaStudni();
         FPytania.Wpisy.clear();
-        o.actDodajPredef->trigger();
+        o.Akcje().actDodajPredef->trigger();
         EXPECT_EQ(o.Dokument().LiczbaStudni(), przed + (dodana ? 1 : 0)) << teren;
         if (!dodana) {
             ASSERT_FALSE(FPytania.Wpisy.empty());
@@ -197,22 +198,22 @@ TEST_F(OknoProjektu, QuickAddLevelsFollowTheWellsRulesAndTheAddRefusesAbove10Met
 // added well; the next proposal follows.
 TEST_F(OknoProjektu, QuickAddKeepsATypedNameUntilTheWellIsAdded) {
     TProjektForm& o = Okno();
-    o.edNazwaPredef->setText(QStringLiteral("K-12 ul. Łąkowa"));
-    Q_EMIT o.edNazwaPredef->editingFinished();
-    o.cbTypPredef->setCurrentIndex(2);
-    Q_EMIT o.cbTypPredef->activated(2);
-    o.cbKlasaPredef->setCurrentIndex(2);
-    Q_EMIT o.cbKlasaPredef->activated(2);
-    o.edRzDna->setText(QStringLiteral("1"));
-    Q_EMIT o.edRzDna->editingFinished();
-    EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("K-12 ul. Łąkowa"));
-    o.edRzTerenu->setText(QStringLiteral("3"));
-    Q_EMIT o.edRzTerenu->editingFinished();
-    o.actDodajPredef->trigger();
+    o.Akcje().edNazwaPredef->setText(QStringLiteral("K-12 ul. Łąkowa"));
+    Q_EMIT o.Akcje().edNazwaPredef->editingFinished();
+    o.Akcje().cbTypPredef->setCurrentIndex(2);
+    Q_EMIT o.Akcje().cbTypPredef->activated(2);
+    o.Akcje().cbKlasaPredef->setCurrentIndex(2);
+    Q_EMIT o.Akcje().cbKlasaPredef->activated(2);
+    o.Akcje().edRzDna->setText(QStringLiteral("1"));
+    Q_EMIT o.Akcje().edRzDna->editingFinished();
+    EXPECT_EQ(o.Akcje().edNazwaPredef->text(), QStringLiteral("K-12 ul. Łąkowa"));
+    o.Akcje().edRzTerenu->setText(QStringLiteral("3"));
+    Q_EMIT o.Akcje().edRzTerenu->editingFinished();
+    o.Akcje().actDodajPredef->trigger();
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 1);
     EXPECT_EQ(o.Dokument().Studnia(0)->Nazwa(), QStringLiteral("K-12 ul. Łąkowa"));
     EXPECT_EQ(o.Dokument().Studnia(0)->TypStudniStr(), QStringLiteral("R600"));
-    EXPECT_EQ(o.edNazwaPredef->text(), o.Dokument().NastepnaNazwaStudni());
+    EXPECT_EQ(o.Akcje().edNazwaPredef->text(), o.Dokument().NastepnaNazwaStudni());
 }
 
 TEST_F(OknoProjektu, GridEditsAreCorrectedAndEachIsOneUndoStep) {
@@ -232,8 +233,8 @@ TEST_F(OknoProjektu, GridEditsAreCorrectedAndEachIsOneUndoStep) {
     EXPECT_EQ(o.Dokument().Studnia(1)->LiczbaSztuk(), 20);
     Wpisz(o, 2, 2, QStringLiteral("Studnia Łąkowa"));
     EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("Studnia Łąkowa"));
-    EXPECT_TRUE(o.actCofnij->isEnabled());
-    o.actCofnij->trigger();
+    EXPECT_TRUE(o.Akcje().actCofnij->isEnabled());
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(Komorka(o, 2, 2), QStringLiteral("S3"));
 }
 
@@ -242,26 +243,26 @@ TEST_F(OknoProjektu, PastePositionsFollowTheCurrentWellAndSortingDisablesPasteBe
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     o.UstawBiezacaStudnie(0);
-    o.actKopiuj->trigger();
+    o.Akcje().actKopiuj->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("S1"));
-    EXPECT_TRUE(o.actWklej->isEnabled());
+    EXPECT_TRUE(o.Akcje().actWklej->isEnabled());
     o.UstawBiezacaStudnie(2);
-    o.actWklej->trigger();
+    o.Akcje().actWklej->trigger();
     EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S1"));
     EXPECT_EQ(o.Dokument().Studnia(3)->Nazwa(), QStringLiteral("S3"));
     o.UstawBiezacaStudnie(3);
-    o.actWklejPonizej->trigger();
+    o.Akcje().actWklejPonizej->trigger();
     EXPECT_EQ(o.Dokument().Studnia(4)->Nazwa(), QStringLiteral("S1"));
 
     // A title click sorts and disables "Wklej poniżej"; "Lp" restores the project's order.
-    QHeaderView* h = o.GridStudnie()->horizontalHeader();
+    QHeaderView* h = GridStudnie(o)->horizontalHeader();
     Q_EMIT h->sectionClicked(2);
-    EXPECT_EQ(o.SortStudni()->NazwaIndeksu(), QStringLiteral("NazwaASC"));
-    EXPECT_FALSE(o.actWklejPonizej->isEnabled());
+    EXPECT_EQ(SortStudni(o)->NazwaIndeksu(), QStringLiteral("NazwaASC"));
+    EXPECT_FALSE(o.Akcje().actWklejPonizej->isEnabled());
     EXPECT_EQ(Komorka(o, 0, 0), QStringLiteral("1"));
     Q_EMIT h->sectionClicked(0);
-    EXPECT_TRUE(o.SortStudni()->NazwaIndeksu().isEmpty());
-    EXPECT_TRUE(o.actWklejPonizej->isEnabled());
+    EXPECT_TRUE(SortStudni(o)->NazwaIndeksu().isEmpty());
+    EXPECT_TRUE(o.Akcje().actWklejPonizej->isEnabled());
 }
 
 TEST_F(OknoProjektu, DeleteNeedsASelectionAndAsksWhenTheSwitchSaysSo) {
@@ -269,15 +270,15 @@ TEST_F(OknoProjektu, DeleteNeedsASelectionAndAsksWhenTheSwitchSaysSo) {
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     o.UstawBiezacaStudnie(1);
-    o.GridStudnie()->clearSelection();
-    o.actKasuj->trigger();
+    GridStudnie(o)->clearSelection();
+    o.Akcje().actKasuj->trigger();
     EXPECT_EQ(o.Dokument().LiczbaStudni(), 3) << "a cursor row is no selection";
     FZmienne->Komunikaty.PytKasStud = false;
-    o.GridStudnie()->selectRow(0);
-    o.GridStudnie()->selectionModel()->select(o.GridStudnie()->model()->index(2, 0),
+    GridStudnie(o)->selectRow(0);
+    GridStudnie(o)->selectionModel()->select(GridStudnie(o)->model()->index(2, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     FPytania.Wpisy.clear();
-    o.actKasuj->trigger();
+    o.Akcje().actKasuj->trigger();
     EXPECT_TRUE(FPytania.Wpisy.empty());
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 1);
     EXPECT_EQ(o.Dokument().Studnia(0)->Nazwa(), QStringLiteral("S2"));
@@ -289,11 +290,11 @@ TEST_F(OknoProjektu, TheDiscountBarShowsTheDiscountedShare) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    EXPECT_EQ(o.Rabaty()->WskaznikRabatu->Etykieta(), QStringLiteral("100%"));
-    o.Rabaty()->chkRabatyAktywne->setChecked(true);
+    EXPECT_EQ(Rabaty(o)->WskaznikRabatu->Etykieta(), QStringLiteral("100%"));
+    Rabaty(o)->chkRabatyAktywne->setChecked(true);
     for (int i = 0; i < o.Dokument().Projekt()->Upusty()->Count(); ++i)
         o.Dokument().UstawUpust(o.Dokument().Projekt()->Upusty()->Items(i)->Nazwa(), 20);
-    EXPECT_EQ(o.Rabaty()->WskaznikRabatu->Etykieta(), QStringLiteral("80%"));
+    EXPECT_EQ(Rabaty(o)->WskaznikRabatu->Etykieta(), QStringLiteral("80%"));
 }
 
 TEST_F(OknoProjektu, SavedProjectOpensAgainWithWhatTheWindowShowed) {
@@ -301,22 +302,22 @@ TEST_F(OknoProjektu, SavedProjectOpensAgainWithWhatTheWindowShowed) {
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     Wpisz(o, 1, 8, QStringLiteral("7"));
-    o.Dane()->memoUwagi->setPlainText(QStringLiteral("Uwaga Łąka"));
-    o.Dokument().UstawOpis(TPoleOpisu::Uwagi, o.Dane()->memoUwagi->toPlainText());
+    Dane(o)->memoUwagi->setPlainText(QStringLiteral("Uwaga Łąka"));
+    o.Dokument().UstawOpis(TPoleOpisu::Uwagi, Dane(o)->memoUwagi->toPlainText());
     FPlikZapisu = QStringLiteral("Osiedle.prjx");
     EXPECT_TRUE(o.ZapiszProjekt());
     EXPECT_EQ(o.Dokument().Projekt()->Nazwa(), QStringLiteral("Osiedle"));
     EXPECT_FALSE(o.windowTitle().startsWith(QLatin1Char('*')));
     EXPECT_EQ(FZmienne->OstatnioUzywane.value(0), Plik(QStringLiteral("Osiedle.prjx")));
-    const QString cena = o.Studnie()->lblCenaRabat->text();
+    const QString cena = Studnie(o)->lblCenaRabat->text();
 
     TInterakcjaSkryptowa pytania;
     FOkno.reset();
     TProjektForm& p = Okno(TDokumentProjektu::Otworz(Plik(QStringLiteral("Osiedle.prjx")), pytania));
     EXPECT_EQ(p.Dokument().LiczbaStudni(), 3);
     EXPECT_EQ(Komorka(p, 1, 8), QStringLiteral("7"));
-    EXPECT_EQ(p.Dane()->memoUwagi->toPlainText(), QStringLiteral("Uwaga Łąka"));
-    EXPECT_EQ(p.Studnie()->lblCenaRabat->text(), cena);
+    EXPECT_EQ(Dane(p)->memoUwagi->toPlainText(), QStringLiteral("Uwaga Łąka"));
+    EXPECT_EQ(Studnie(p)->lblCenaRabat->text(), cena);
 }
 
 TEST_F(OknoProjektu, ClosingAsksOnlyAboutChangesAndOnlyWhenTheSwitchIsOn) {
@@ -337,10 +338,10 @@ TEST_F(OknoProjektu, ReportsTakeTheGridsOrderAndTheViewAsked) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    Q_EMIT o.GridStudnie()->horizontalHeader()->sectionClicked(4);
-    Q_EMIT o.GridStudnie()->horizontalHeader()->sectionClicked(4);
-    o.actRaporty[0]->trigger();
-    o.actRaporty[5]->trigger();
+    Q_EMIT GridStudnie(o)->horizontalHeader()->sectionClicked(4);
+    Q_EMIT GridStudnie(o)->horizontalHeader()->sectionClicked(4);
+    o.Akcje().actRaporty[0]->trigger();
+    o.Akcje().actRaporty[5]->trigger();
     ASSERT_EQ(FRaporty.size(), 2u);
     EXPECT_EQ(FRaporty[0].Typ, tzStudzienki);
     // Sorted by type, descending: J400, R600, R1000NG.
@@ -362,7 +363,7 @@ TEST_F(OknoProjektu, AWellListImportShowsRefusedRowsAndAddsTheRestAsOneUndoStep)
     f.write("Nazwa;Typ;Klasa;Wysokosc\r\nK1;R600;B125;1,8\r\nK2;R999;A15;2\r\nK3;R1000NG;D400;12\r\nK4;J400;A15;2.2\r\n");
     f.close();
     FPrzyjmij = false;
-    o.actImportuj->trigger();
+    o.Akcje().actImportuj->trigger();
     EXPECT_EQ(FDodane.size(), 2);
     ASSERT_EQ(FOdrzucone.size(), 2);
     EXPECT_TRUE(FOdrzucone[0].startsWith(QStringLiteral("Wiersz 3:")));
@@ -371,12 +372,12 @@ TEST_F(OknoProjektu, AWellListImportShowsRefusedRowsAndAddsTheRestAsOneUndoStep)
     FPrzyjmij = true;
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
     const QByteArray przed = o.Dokument().Projekt()->DajStrumien();
-    o.actImportuj->trigger();
+    o.Akcje().actImportuj->trigger();
     ASSERT_EQ(o.Dokument().LiczbaStudni(), 2);
     EXPECT_EQ(o.Dokument().Studnia(1)->Nazwa(), QStringLiteral("K4"));
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
     EXPECT_TRUE(o.Dokument().CzyZmieniono());
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(o.Dokument().LiczbaStudni(), 0);
     EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
 }
@@ -405,7 +406,7 @@ TEST_F(OknoProjektu, AChangedProjectIsCopiedForRecoveryAndOfferedAtTheNextStart)
     o.ZapiszKopieRatunkowa();
     EXPECT_TRUE(FKopie->Pozostawione().isEmpty()) << "a saved project needs no copy";
 
-    o.actDodajPredef->trigger();
+    o.Akcje().actDodajPredef->trigger();
     o.ZapiszKopieRatunkowa();
     ASSERT_EQ(FKopie->Pozostawione().size(), 1);
     const QString kopia = FKopie->Pozostawione()[0];
@@ -470,11 +471,11 @@ TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     const TProjekt& p = *o.Dokument().Projekt();
-    EXPECT_EQ(o.Optymalizacja()->lblCenaPrzedOpt->text(), p.CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Optymalizacja()->lblCenaPoOpt->text(), p.OCenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Optymalizacja()->lblOszczednosc->text(), QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) + QStringLiteral(" %"));
+    EXPECT_EQ(Optymalizacja(o)->lblCenaPrzedOpt->text(), p.CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(Optymalizacja(o)->lblCenaPoOpt->text(), p.OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(Optymalizacja(o)->lblOszczednosc->text(), QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) + QStringLiteral(" %"));
     // Differences: none black, a saving green, an extra cost red; the total row bold.
-    QTableWidget* t = o.TabelaOptymalizacji();
+    QTableWidget* t = TabelaOptymalizacji(o);
     for (int r = 0; r < 7; ++r) {
         const QTableWidgetItem* it = t->item(r, 2);
         const QColor oczekiwany = it->text().startsWith(QLatin1Char('-'))           ? QColor(Qt::red)
@@ -485,32 +486,32 @@ TEST_F(OknoProjektu, TheOptimisationTabShowsPricesSavingAndItsSettingsAsCommands
     EXPECT_TRUE(t->item(6, 0)->font().bold());
 
     // Under the manual trigger a change leaves no result: every value "-".
-    o.Optymalizacja()->cbObliczanieOpt->setCurrentIndex(1);
-    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
+    Optymalizacja(o)->cbObliczanieOpt->setCurrentIndex(1);
+    Q_EMIT Optymalizacja(o)->cbObliczanieOpt->activated(1);
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->Wyzwalanie(), owReczne);
     Wpisz(o, 0, 3, QStringLiteral("3"));
     EXPECT_EQ(t->item(3, 4)->text(), QStringLiteral("-"));
-    o.actPrzelicz->trigger();
+    o.Akcje().actPrzelicz->trigger();
     EXPECT_NE(t->item(3, 4)->text(), QStringLiteral("-"));
 
     // The manual check list is enabled only in the manual mode and is one undo step.
-    EXPECT_FALSE(o.Optymalizacja()->listaManualna->parentWidget()->isEnabled());
-    Q_EMIT o.Optymalizacja()->cbTrybOpt->activated(static_cast<int>(opManualna));
-    EXPECT_TRUE(o.Optymalizacja()->listaManualna->parentWidget()->isEnabled());
+    EXPECT_FALSE(Optymalizacja(o)->listaManualna->parentWidget()->isEnabled());
+    Q_EMIT Optymalizacja(o)->cbTrybOpt->activated(static_cast<int>(opManualna));
+    EXPECT_TRUE(Optymalizacja(o)->listaManualna->parentWidget()->isEnabled());
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
-    o.Optymalizacja()->listaManualna->item(2)->setCheckState(o.Optymalizacja()->listaManualna->item(2)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    Optymalizacja(o)->listaManualna->item(2)->setCheckState(Optymalizacja(o)->listaManualna->item(2)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->ManualnaRury().Zawiera(stR600),
-              o.Optymalizacja()->listaManualna->item(2)->checkState() == Qt::Checked);
+              Optymalizacja(o)->listaManualna->item(2)->checkState() == Qt::Checked);
 
-    Q_EMIT o.Optymalizacja()->cbAlgorytm->activated(o.Optymalizacja()->cbAlgorytm->findText(QStringLiteral("Malejący")));
+    Q_EMIT Optymalizacja(o)->cbAlgorytm->activated(Optymalizacja(o)->cbAlgorytm->findText(QStringLiteral("Malejący")));
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoMalejacy);
 
     // The precision takes 1 and 0,05 and ignores 0, 1,5 and text.
     for (const auto& [tekst, wartosc] : std::vector<std::pair<QString, double>>{
              {"1", 1}, {"0,05", 0.05}, {"0", 0.05}, {"1,5", 0.05}, {"abc", 0.05}}) {
-        o.Optymalizacja()->edPrecyzja->setText(tekst);
-        Q_EMIT o.Optymalizacja()->edPrecyzja->editingFinished();
+        Optymalizacja(o)->edPrecyzja->setText(tekst);
+        Q_EMIT Optymalizacja(o)->edPrecyzja->editingFinished();
         EXPECT_DOUBLE_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->DokladnoscWsp(), wartosc) << tekst.toStdString();
     }
     EXPECT_TRUE(FPytania.Wpisy.empty()) << "ignored, not refused with a message";
@@ -527,7 +528,7 @@ TEST_F(OknoProjektu, TheOptimisationTableShowsStockLengthsAndTheirLowerBoundOnTh
     d->DodajStudniePredef(Parametry("S3", stR600, 4.7));
     d->DodajStudniePredef(Parametry("S4", stJ400, 2.9));
     TProjektForm& o = Okno(std::move(d));
-    QTableWidget* t = o.TabelaOptymalizacji();
+    QTableWidget* t = TabelaOptymalizacji(o);
     ASSERT_EQ(t->columnCount(), 9);
     EXPECT_EQ(t->horizontalHeaderItem(6)->text(), QStringLiteral("Sztangi"));
     EXPECT_EQ(t->horizontalHeaderItem(7)->text(), QStringLiteral("Dolna granica"));
@@ -557,8 +558,8 @@ TEST_F(OknoProjektu, TheOptimisationTableShowsStockLengthsAndTheirLowerBoundOnTh
         }
     }
 
-    o.Optymalizacja()->cbObliczanieOpt->setCurrentIndex(1);
-    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
+    Optymalizacja(o)->cbObliczanieOpt->setCurrentIndex(1);
+    Q_EMIT Optymalizacja(o)->cbObliczanieOpt->activated(1);
     Wpisz(o, 2, 3, QStringLiteral("3,4"));
     EXPECT_EQ(komorka(2, 6), QStringLiteral("-"));
     EXPECT_EQ(komorka(2, 7), QStringLiteral("-"));
@@ -571,7 +572,7 @@ TEST_F(OknoProjektu, EveryAlgorithmCanBeChosenAsOneUndoStep) {
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     QStringList pozycje;
-    for (int i = 0; i < o.Optymalizacja()->cbAlgorytm->count(); ++i) pozycje << o.Optymalizacja()->cbAlgorytm->itemText(i);
+    for (int i = 0; i < Optymalizacja(o)->cbAlgorytm->count(); ++i) pozycje << Optymalizacja(o)->cbAlgorytm->itemText(i);
     EXPECT_EQ(pozycje, (QStringList{"Malejący", "Rosnący", "Do granicy"}));
     const TKonfiguracjaOptymalizacji* k = o.Dokument().Projekt()->KonfiguracjaOptymalizacji();
     const TWybranyAlgorytmObliczeniowy poprzedni = k->WybranyAlgorytm();
@@ -580,18 +581,18 @@ TEST_F(OknoProjektu, EveryAlgorithmCanBeChosenAsOneUndoStep) {
         SCOPED_TRACE(nazwa.toStdString());
         const int kroki = o.Dokument().Historia().LiczbaKrokow();
         const TWybranyAlgorytmObliczeniowy przed = o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm();
-        Q_EMIT o.Optymalizacja()->cbAlgorytm->activated(o.Optymalizacja()->cbAlgorytm->findText(nazwa));
+        Q_EMIT Optymalizacja(o)->cbAlgorytm->activated(Optymalizacja(o)->cbAlgorytm->findText(nazwa));
         const TKonfiguracjaOptymalizacji* po = o.Dokument().Projekt()->KonfiguracjaOptymalizacji();
         EXPECT_EQ(po->WybranyAlgorytm(), a);
-        EXPECT_EQ(o.Optymalizacja()->cbAlgorytm->currentText(), nazwa);
+        EXPECT_EQ(Optymalizacja(o)->cbAlgorytm->currentText(), nazwa);
         EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + (a == przed ? 0 : 1));
-        EXPECT_NE(o.TabelaOptymalizacji()->item(6, 1)->text(), QStringLiteral("-")) << "the chosen algorithm ran";
+        EXPECT_NE(TabelaOptymalizacji(o)->item(6, 1)->text(), QStringLiteral("-")) << "the chosen algorithm ran";
     }
-    o.actCofnij->trigger();
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoDoGranicy);
-    EXPECT_EQ(o.Optymalizacja()->cbAlgorytm->currentText(), QStringLiteral("Do granicy"));
-    o.actCofnij->trigger();
+    EXPECT_EQ(Optymalizacja(o)->cbAlgorytm->currentText(), QStringLiteral("Do granicy"));
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(o.Dokument().Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), poprzedni);
     EXPECT_TRUE(FPytania.Wpisy.empty());
 }
@@ -602,7 +603,7 @@ TEST_F(OknoProjektu, TheWellsGridTitlesReadWholeBoldAndWithTheirSortArrow) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    QHeaderView* h = o.GridStudnie()->horizontalHeader();
+    QHeaderView* h = GridStudnie(o)->horizontalHeader();
     const int marginesy = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
     for (const int piksele : {0, 17}) {
         if (piksele) {
@@ -617,7 +618,7 @@ TEST_F(OknoProjektu, TheWellsGridTitlesReadWholeBoldAndWithTheirSortArrow) {
             Q_EMIT h->sectionClicked(k);
             const QString tytul = h->model()->headerData(k, Qt::Horizontal).toString();
             SCOPED_TRACE(tytul.toStdString() + " " + std::to_string(piksele));
-            EXPECT_GE(o.GridStudnie()->columnWidth(k), QFontMetrics(pogrubiona).horizontalAdvance(tytul) + marginesy);
+            EXPECT_GE(GridStudnie(o)->columnWidth(k), QFontMetrics(pogrubiona).horizontalAdvance(tytul) + marginesy);
         }
     }
 }
@@ -630,29 +631,29 @@ TEST_F(OknoProjektu, TheDetailedListOpensOnTheCurrentWell) {
     TProjektForm& o = Okno(std::move(d));
     o.UstawBiezacaStudnie(1);
     o.Zakladki()->setCurrentIndex(2);
-    ASSERT_TRUE(o.GridStudniMalych()->currentIndex().isValid());
-    EXPECT_EQ(o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S2"));
-    EXPECT_EQ(o.GridElementow()->model()->rowCount(), o.Dokument().Studnia(1)->CountElementyIDodatki());
+    ASSERT_TRUE(GridStudniMalych(o)->currentIndex().isValid());
+    EXPECT_EQ(GridStudniMalych(o)->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S2"));
+    EXPECT_EQ(GridElementow(o)->model()->rowCount(), o.Dokument().Studnia(1)->CountElementyIDodatki());
 
-    o.GridStudniMalych()->setCurrentIndex(o.GridStudniMalych()->model()->index(2, 2));
+    GridStudniMalych(o)->setCurrentIndex(GridStudniMalych(o)->model()->index(2, 2));
     o.Zakladki()->setCurrentIndex(0);
     o.Zakladki()->setCurrentIndex(2);
-    EXPECT_EQ(o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S3"));
+    EXPECT_EQ(GridStudniMalych(o)->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("S3"));
 
     // The chosen well deleted: the list shows the well the grid now stands on, and its elements.
     o.Dokument().KasujStudnie({2});
-    ASSERT_TRUE(o.GridStudniMalych()->currentIndex().isValid());
-    const QString wybrana = o.GridStudniMalych()->currentIndex().siblingAtColumn(2).data().toString();
-    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), wybrana);
+    ASSERT_TRUE(GridStudniMalych(o)->currentIndex().isValid());
+    const QString wybrana = GridStudniMalych(o)->currentIndex().siblingAtColumn(2).data().toString();
+    EXPECT_EQ(Specyfikacja(o)->lblWybranaStudnia->text(), wybrana);
     const int i = wybrana == QStringLiteral("S1") ? 0 : 1;
-    EXPECT_EQ(o.GridElementow()->model()->rowCount(), o.Dokument().Studnia(i)->CountElementyIDodatki());
+    EXPECT_EQ(GridElementow(o)->model()->rowCount(), o.Dokument().Studnia(i)->CountElementyIDodatki());
 }
 
 TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     TProjektForm& pusty = Okno();
-    EXPECT_FALSE(pusty.Formularze()->lblBrakFormularzy->isHidden());
-    for (int n = 0; n < 3; ++n) EXPECT_TRUE(pusty.PanelFormularzy(n)->isHidden());
-    EXPECT_FALSE(pusty.actZobaczFormularze->isEnabled());
+    EXPECT_FALSE(Formularze(pusty)->lblBrakFormularzy->isHidden());
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(PanelFormularzy(pusty, n)->isHidden());
+    EXPECT_FALSE(pusty.Akcje().actZobaczFormularze->isEnabled());
 
     auto d = std::make_unique<TDokumentProjektu>();
     TOwned<TStudnia> w = TDokumentProjektu::GenerujStudniePredef(Parametry("K1", stR600, 1.8));
@@ -660,15 +661,15 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     w->Elementy()->Items(0)->ParamNaZamowienie.SredniceKroccow = {160, 0};
     d->DodajStudnie(*w);
     TProjektForm& o = Okno(std::move(d));
-    EXPECT_TRUE(o.Formularze()->lblBrakFormularzy->isHidden());
+    EXPECT_TRUE(Formularze(o)->lblBrakFormularzy->isHidden());
     // Only the branch panel opens: expansion channels, branches, monoliths.
-    EXPECT_FALSE(o.PanelRozwiniety(0));
-    EXPECT_TRUE(o.PanelRozwiniety(1));
-    EXPECT_FALSE(o.PanelRozwiniety(2));
-    EXPECT_TRUE(o.actZobaczFormularze->isEnabled());
-    EXPECT_TRUE(o.actRaporty[7]->isEnabled());
-    EXPECT_FALSE(o.actRaporty[6]->isEnabled());
-    QAbstractItemModel* m = o.GridFormularzy(1)->model();
+    EXPECT_FALSE(PanelRozwiniety(o, 0));
+    EXPECT_TRUE(PanelRozwiniety(o, 1));
+    EXPECT_FALSE(PanelRozwiniety(o, 2));
+    EXPECT_TRUE(o.Akcje().actZobaczFormularze->isEnabled());
+    EXPECT_TRUE(o.Akcje().actRaporty[7]->isEnabled());
+    EXPECT_FALSE(o.Akcje().actRaporty[6]->isEnabled());
+    QAbstractItemModel* m = GridFormularzy(o, 1)->model();
     ASSERT_EQ(m->rowCount(), 1);
     QStringList tytuly;
     for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
@@ -692,7 +693,7 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
             otwarte.push_back(F.RodzajEdycji());
             return wynik;
         };
-        Q_EMIT e.GridFormularzy(1)->doubleClicked(e.GridFormularzy(1)->model()->index(0, 1));
+        Q_EMIT GridFormularzy(e, 1)->doubleClicked(GridFormularzy(e, 1)->model()->index(0, 1));
         ASSERT_EQ(otwarte.size(), 1u);
         EXPECT_EQ(otwarte[0], reEdycja);
         EXPECT_EQ(e.Dokument().Historia().LiczbaKrokow(), kroki + (wynik == QDialog::Accepted ? 1 : 0));
@@ -701,8 +702,8 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
 
     // The detailed list: the custom order green with its picture; the well's own order restored.
     e.Zakladki()->setCurrentIndex(2);
-    e.GridStudniMalych()->setCurrentIndex(e.GridStudniMalych()->model()->index(0, 2));
-    QAbstractItemModel* el = e.GridElementow()->model();
+    GridStudniMalych(e)->setCurrentIndex(GridStudniMalych(e)->model()->index(0, 2));
+    QAbstractItemModel* el = GridElementow(e)->model();
     ASSERT_GT(el->rowCount(), 1);
     int formularz = -1;
     for (int r = 0; r < el->rowCount(); ++r)
@@ -711,9 +712,9 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
     EXPECT_EQ(el->index(formularz, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
     EXPECT_EQ(el->index(formularz == 0 ? 1 : 0, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     const QString pierwszy = el->index(0, 3).data().toString();
-    Q_EMIT e.GridElementow()->horizontalHeader()->sectionClicked(3);
-    Q_EMIT e.GridElementow()->horizontalHeader()->sectionClicked(3);
-    e.Specyfikacja()->actKolejnoscWStudni->trigger();
+    Q_EMIT GridElementow(e)->horizontalHeader()->sectionClicked(3);
+    Q_EMIT GridElementow(e)->horizontalHeader()->sectionClicked(3);
+    Specyfikacja(e)->actKolejnoscWStudni->trigger();
     EXPECT_EQ(el->index(0, 3).data().toString(), pierwszy);
     EXPECT_EQ(el->index(0, 0).data().toString(), QStringLiteral("1"));
 }
@@ -738,7 +739,7 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     TProjektForm* biezace = &o;
     const auto zapamietaj = [&] {
         const QCursor* c = QApplication::overrideCursor();
-        const QLabel* l = biezace->StatusPracy();
+        const QLabel* l = StatusPracy(*biezace);
         stany.push_back({c && c->shape() == Qt::WaitCursor, l->text(), l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text())});
     };
     QObject::connect(&o.Dokument(), &TDokumentProjektu::Zmieniono, &o, zapamietaj);
@@ -749,20 +750,20 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     // names the stage, wide enough to read, with the progress bar and "Anuluj".
     {
         const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
-            stany.push_back({QApplication::overrideCursor() != nullptr, o.PasekPracy()->Opis()->text(),
-                             o.PasekPracy()->Opis()->contentsRect().width() >= o.PasekPracy()->Opis()->fontMetrics().horizontalAdvance(o.PasekPracy()->Opis()->text())});
-            EXPECT_TRUE(o.PasekPracy()->isVisible());
-            EXPECT_TRUE(o.PasekPracy()->PrzyciskAnuluj()->isVisible());
-            EXPECT_TRUE(o.PasekPracy()->PrzyciskAnuluj()->isEnabled());
+            stany.push_back({QApplication::overrideCursor() != nullptr, PasekPracy(o)->Opis()->text(),
+                             PasekPracy(o)->Opis()->contentsRect().width() >= PasekPracy(o)->Opis()->fontMetrics().horizontalAdvance(PasekPracy(o)->Opis()->text())});
+            EXPECT_TRUE(PasekPracy(o)->isVisible());
+            EXPECT_TRUE(PasekPracy(o)->PrzyciskAnuluj()->isVisible());
+            EXPECT_TRUE(PasekPracy(o)->PrzyciskAnuluj()->isEnabled());
         });
-        o.actPrzelicz->trigger();
+        o.Akcje().actPrzelicz->trigger();
         ASSERT_TRUE(w.Wykonane());
     }
     ASSERT_EQ(stany.size(), 2u);
     EXPECT_FALSE(stany[0].Czeka);
     EXPECT_EQ(stany[0].Tekst, QStringLiteral("Optymalizacja: Przeliczanie optymalizacji…"));
     EXPECT_TRUE(stany[0].CalyTekst);
-    EXPECT_FALSE(o.PasekPracy()->isVisible());
+    EXPECT_FALSE(PasekPracy(o)->isVisible());
     EXPECT_TRUE(o.Dokument().Projekt()->OPrzeliczono());
 
     FOkno.reset();
@@ -773,14 +774,14 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     TrzyStudnie(*d2);
     FOkno = std::make_unique<TProjektForm>(std::move(d2), s, *FKomendy);
     biezace = FOkno.get();
-    FOkno->actRaporty[2]->trigger();
+    FOkno->Akcje().actRaporty[2]->trigger();
     // The status is shown while the report's data are prepared; the preview, once open, is
     // used without the wait cursor and the status text.
     ASSERT_EQ(stany.size(), 1u);
     EXPECT_FALSE(stany[0].Czeka);
     EXPECT_EQ(stany[0].Tekst, QString());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(FOkno->StatusPracy()->text().isEmpty());
+    EXPECT_TRUE(StatusPracy(*FOkno)->text().isEmpty());
 }
 
 }  // namespace
@@ -789,8 +790,8 @@ namespace {
 
 // Everything the bottom of a tab offers is usable, or none of it is.
 void PrzyciskiCzynne(TProjektForm& O, int Zakladka, bool Czynne) {
-    EXPECT_EQ(O.PrzyciskRaportu(Zakladka)->isEnabled(), Czynne) << Zakladka;
-    EXPECT_EQ(O.PrzyciskEksportu(Zakladka)->isEnabled(), Czynne) << Zakladka;
+    EXPECT_EQ(PrzyciskRaportu(O, Zakladka)->isEnabled(), Czynne) << Zakladka;
+    EXPECT_EQ(PrzyciskEksportu(O, Zakladka)->isEnabled(), Czynne) << Zakladka;
 }
 
 // The detailed list in both views: the copy chosen decides the optimised pieces shown, the
@@ -808,8 +809,8 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     // The forced run of the optimised view puts a new project object in place: read it afresh.
     const auto p = [&o]() -> const TProjekt& { return *o.Dokument().Projekt(); };
     o.Zakladki()->setCurrentIndex(2);
-    const auto wybierz = [&o](int Studnia) { o.GridStudniMalych()->setCurrentIndex(o.GridStudniMalych()->model()->index(Studnia, 2)); };
-    QAbstractItemModel* el = o.GridElementow()->model();
+    const auto wybierz = [&o](int Studnia) { GridStudniMalych(o)->setCurrentIndex(GridStudniMalych(o)->model()->index(Studnia, 2)); };
+    QAbstractItemModel* el = GridElementow(o)->model();
     const auto sapy = [el] {
         QStringList w;
         for (int r = 0; r < el->rowCount(); ++r) w << el->index(r, 2).data().toString();
@@ -820,30 +821,30 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
     wybierz(0);
     TStudnia* s1 = o.Dokument().Studnia(0);
     EXPECT_EQ(el->rowCount(), s1->CountElementyIDodatki());
-    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QStringLiteral("S1"));
-    EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p().CenaStr() + QStringLiteral(" zł"));
-    EXPECT_TRUE(o.Specyfikacja()->pnlNumerStudni->isHidden());
-    EXPECT_TRUE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
-    EXPECT_TRUE(o.Specyfikacja()->lblRecznieSpec->isHidden());
+    EXPECT_EQ(Specyfikacja(o)->lblWybranaStudnia->text(), QStringLiteral("S1"));
+    EXPECT_EQ(Specyfikacja(o)->lblCenaStudni->text(), s1->DajCeneStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(Specyfikacja(o)->lblCenaRabatSpec->text(), p().CenaStr() + QStringLiteral(" zł"));
+    EXPECT_TRUE(Specyfikacja(o)->pnlNumerStudni->isHidden());
+    EXPECT_TRUE(Specyfikacja(o)->lblUwagaOptSpec->isHidden());
+    EXPECT_TRUE(Specyfikacja(o)->lblRecznieSpec->isHidden());
     PrzyciskiCzynne(o, 2, true);
 
     // Optimised view: each copy shows its own pieces and the accessories of that copy.
-    o.actWidokOpt->trigger();
-    ASSERT_TRUE(o.WidokOptymalizowany());
+    o.Akcje().actWidokOpt->trigger();
+    ASSERT_TRUE(WidokOptymalizowany(o));
     s1 = o.Dokument().Studnia(0);
-    EXPECT_FALSE(o.Specyfikacja()->pnlNumerStudni->isHidden());
-    EXPECT_EQ(o.Specyfikacja()->spNumerStudni->maximum(), 3);
-    EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
-    EXPECT_FALSE(o.Specyfikacja()->lblUwagaOptSpec->toolTip().isEmpty());
-    EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), s1->DajOCeneStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), p().OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_FALSE(Specyfikacja(o)->pnlNumerStudni->isHidden());
+    EXPECT_EQ(Specyfikacja(o)->spNumerStudni->maximum(), 3);
+    EXPECT_FALSE(Specyfikacja(o)->lblUwagaOptSpec->isHidden());
+    EXPECT_FALSE(Specyfikacja(o)->lblUwagaOptSpec->toolTip().isEmpty());
+    EXPECT_EQ(Specyfikacja(o)->lblCenaStudni->text(), s1->DajOCeneStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(Specyfikacja(o)->lblCenaRabatSpec->text(), p().OCenaStr() + QStringLiteral(" zł"));
     const auto elementy = s1->DajListeElementowStudniOptymalizowanych();
     const auto dodatki = s1->DajListeDodatkowStudniOptymalizowanych();
     bool wirtualny = false;
     for (int kopia = 1; kopia <= 3; ++kopia) {
         SCOPED_TRACE(kopia);
-        o.Specyfikacja()->spNumerStudni->setValue(kopia);
+        Specyfikacja(o)->spNumerStudni->setValue(kopia);
         QStringList oczekiwane;
         for (const TComponentList* l : {elementy.get(), dodatki.get()}) {
             const auto* lista = static_cast<const TElemList*>(l->Items(kopia - 1));
@@ -860,29 +861,29 @@ TEST_F(OknoProjektu, TheDetailedListShowsTheChosenCopyOfAWellAndHidesWhatIsNotCo
 
     // Copy 3 chosen, then a well of two copies: back to copy 1; a well of one copy has no number.
     wybierz(1);
-    EXPECT_EQ(o.Specyfikacja()->spNumerStudni->value(), 1);
-    EXPECT_EQ(o.Specyfikacja()->spNumerStudni->maximum(), 2);
+    EXPECT_EQ(Specyfikacja(o)->spNumerStudni->value(), 1);
+    EXPECT_EQ(Specyfikacja(o)->spNumerStudni->maximum(), 2);
     wybierz(2);
-    EXPECT_TRUE(o.Specyfikacja()->pnlNumerStudni->isHidden());
+    EXPECT_TRUE(Specyfikacja(o)->pnlNumerStudni->isHidden());
 
     // Manual trigger and a change: no result, so the label instead of the grids, and nothing to report.
-    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
+    Q_EMIT Optymalizacja(o)->cbObliczanieOpt->activated(1);
     Wpisz(o, 2, 3, QStringLiteral("2,5"));
-    EXPECT_FALSE(o.Specyfikacja()->lblRecznieSpec->isHidden());
-    EXPECT_TRUE(o.Specyfikacja()->lblUwagaOptSpec->isHidden());
-    EXPECT_TRUE(o.GridElementow()->isHidden());
-    EXPECT_TRUE(o.GridStudniMalych()->isHidden());
-    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QString());
-    EXPECT_EQ(o.Specyfikacja()->lblCenaStudni->text(), QStringLiteral("0 zł"));
-    EXPECT_EQ(o.Specyfikacja()->lblCenaRabatSpec->text(), QStringLiteral("0 zł"));
+    EXPECT_FALSE(Specyfikacja(o)->lblRecznieSpec->isHidden());
+    EXPECT_TRUE(Specyfikacja(o)->lblUwagaOptSpec->isHidden());
+    EXPECT_TRUE(GridElementow(o)->isHidden());
+    EXPECT_TRUE(GridStudniMalych(o)->isHidden());
+    EXPECT_EQ(Specyfikacja(o)->lblWybranaStudnia->text(), QString());
+    EXPECT_EQ(Specyfikacja(o)->lblCenaStudni->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(Specyfikacja(o)->lblCenaRabatSpec->text(), QStringLiteral("0 zł"));
     for (int z = 0; z < 3; ++z) PrzyciskiCzynne(o, z, false);
-    o.actPrzelicz->trigger();
-    EXPECT_FALSE(o.GridElementow()->isHidden());
-    EXPECT_TRUE(o.Specyfikacja()->lblRecznieSpec->isHidden());
+    o.Akcje().actPrzelicz->trigger();
+    EXPECT_FALSE(GridElementow(o)->isHidden());
+    EXPECT_TRUE(Specyfikacja(o)->lblRecznieSpec->isHidden());
     PrzyciskiCzynne(o, 2, true);
 
     // The buttons start the detailed report and export of the view shown.
-    o.PrzyciskRaportu(2)->click();
+    PrzyciskRaportu(o, 2)->click();
     ASSERT_EQ(FRaporty.size(), 1u);
     EXPECT_EQ(FRaporty[0].Typ, tzSzczegolowazSpecyfikacja);
     EXPECT_TRUE(FRaporty[0].Optymalizowany);
@@ -896,7 +897,7 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     TProjektForm& o = Okno(std::move(d));
     // The forced run of the optimised view puts a new project object in place: read it afresh.
     const auto p = [&o]() -> const TProjekt& { return *o.Dokument().Projekt(); };
-    QAbstractItemModel* m = o.GridZestawienia()->model();
+    QAbstractItemModel* m = GridZestawienia(o)->model();
     QStringList tytuly;
     for (int k = 0; k < m->columnCount(); ++k) tytuly << m->headerData(k, Qt::Horizontal).toString();
     // The type column names the per-type summary a row comes from.
@@ -904,33 +905,33 @@ TEST_F(OknoProjektu, TheElementSummaryShowsTotalsOfTheViewAndOnlyTheLabelWithout
     ASSERT_EQ(m->rowCount(), p().Zestawienie->Count());
     EXPECT_EQ(m->index(0, 4).data().toString(), p().Zestawienie->Items(0)->Nazwa());
     EXPECT_EQ(m->index(0, 2).data().toString(), o.Dokument().Studnia(0)->TypStudniStr());
-    EXPECT_TRUE(o.Zestawienie()->lblRecznieZest->isHidden());
-    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p().CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p().CenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_TRUE(Zestawienie(o)->lblRecznieZest->isHidden());
+    EXPECT_EQ(Zestawienie(o)->lblCenaRabatZest->text(), p().CenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(Zestawienie(o)->lblCenaKatZest->text(), p().CenaBezUpustuStr() + QStringLiteral(" zł"));
     PrzyciskiCzynne(o, 1, true);
 
-    o.actWidokOpt->trigger();
+    o.Akcje().actWidokOpt->trigger();
     EXPECT_EQ(m->rowCount(), p().OZestawienie()->Count());
-    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), p().OCenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), p().OCenaBezUpustuStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(Zestawienie(o)->lblCenaRabatZest->text(), p().OCenaStr() + QStringLiteral(" zł"));
+    EXPECT_EQ(Zestawienie(o)->lblCenaKatZest->text(), p().OCenaBezUpustuStr() + QStringLiteral(" zł"));
 
-    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
+    Q_EMIT Optymalizacja(o)->cbObliczanieOpt->activated(1);
     Wpisz(o, 0, 3, QStringLiteral("3"));
-    EXPECT_FALSE(o.Zestawienie()->lblRecznieZest->isHidden());
-    EXPECT_TRUE(o.GridZestawienia()->isHidden());
-    EXPECT_EQ(o.Zestawienie()->lblCenaRabatZest->text(), QStringLiteral("0 zł"));
-    EXPECT_EQ(o.Zestawienie()->lblCenaKatZest->text(), QStringLiteral("0 zł"));
+    EXPECT_FALSE(Zestawienie(o)->lblRecznieZest->isHidden());
+    EXPECT_TRUE(GridZestawienia(o)->isHidden());
+    EXPECT_EQ(Zestawienie(o)->lblCenaRabatZest->text(), QStringLiteral("0 zł"));
+    EXPECT_EQ(Zestawienie(o)->lblCenaKatZest->text(), QStringLiteral("0 zł"));
     PrzyciskiCzynne(o, 1, false);
     // The status bar has nothing optimised to set against the prices.
-    EXPECT_EQ(o.StatusCeny(false)->text(),
+    EXPECT_EQ(StatusCeny(o, false)->text(),
               QStringLiteral("Cena net. z rabatem (norm - opt = różn) : ") + p().CenaStr() + QStringLiteral(" zł - 0 zł = ") + p().CenaStr() + QStringLiteral(" zł"));
-    EXPECT_EQ(o.StatusCeny(true)->text(), QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p().CenaBezUpustuStr() +
+    EXPECT_EQ(StatusCeny(o, true)->text(), QStringLiteral("Cena net. bez rabatu (norm - opt = różn) : ") + p().CenaBezUpustuStr() +
                                               QStringLiteral(" zł - 0 zł = ") + p().CenaBezUpustuStr() + QStringLiteral(" zł"));
 
     // Back in the normal view everything is there again.
-    o.actWidokOpt->trigger();
-    EXPECT_TRUE(o.Zestawienie()->lblRecznieZest->isHidden());
-    EXPECT_FALSE(o.GridZestawienia()->isHidden());
+    o.Akcje().actWidokOpt->trigger();
+    EXPECT_TRUE(Zestawienie(o)->lblRecznieZest->isHidden());
+    EXPECT_FALSE(GridZestawienia(o)->isHidden());
     PrzyciskiCzynne(o, 1, true);
 }
 
@@ -942,40 +943,40 @@ TEST_F(OknoProjektu, ManualTriggerKeepsTheWellsUsableAndOptimisedReportsFresh) {
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     TDokumentProjektu& dok = o.Dokument();
-    Q_EMIT o.Optymalizacja()->cbObliczanieOpt->activated(1);
+    Q_EMIT Optymalizacja(o)->cbObliczanieOpt->activated(1);
     EXPECT_EQ(dok.Projekt()->KonfiguracjaOptymalizacji()->Wyzwalanie(), owReczne);
     EXPECT_FALSE(dok.BrakWynikuOptymalizacji()) << "choosing the manual trigger keeps a current result";
     Wpisz(o, 0, 3, QStringLiteral("3"));
     ASSERT_TRUE(dok.BrakWynikuOptymalizacji());
-    Q_EMIT o.cbTryb->activated(static_cast<int>(opWymuszona));
+    Q_EMIT o.Akcje().cbTryb->activated(static_cast<int>(opWymuszona));
     EXPECT_TRUE(dok.BrakWynikuOptymalizacji()) << "the ribbon's mode is unforced";
-    Q_EMIT o.Optymalizacja()->cbTrybOpt->activated(static_cast<int>(opAutomatyczna));
+    Q_EMIT Optymalizacja(o)->cbTrybOpt->activated(static_cast<int>(opAutomatyczna));
     EXPECT_EQ(dok.Projekt()->KonfiguracjaOptymalizacji()->Tryb(), opAutomatyczna);
     EXPECT_FALSE(dok.BrakWynikuOptymalizacji()) << "the tab's mode is forced";
 
     // The optimised view without a result: the rows can still be selected and deleted.
-    o.actWidokOpt->trigger();
+    o.Akcje().actWidokOpt->trigger();
     Wpisz(o, 1, 3, QStringLiteral("2,5"));
     ASSERT_TRUE(dok.BrakWynikuOptymalizacji());
-    EXPECT_TRUE(o.GridStudnie()->isEnabled());
+    EXPECT_TRUE(GridStudnie(o)->isEnabled());
     FZmienne->Komunikaty.PytKasStud = false;
-    o.GridStudnie()->selectionModel()->select(o.GridStudnie()->model()->index(2, 2), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    o.actKasuj->trigger();
+    GridStudnie(o)->selectionModel()->select(GridStudnie(o)->model()->index(2, 2), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    o.Akcje().actKasuj->trigger();
     EXPECT_EQ(dok.LiczbaStudni(), 2);
 
     // View off, result out of date: "Optymalizowane" > "Zestawienie studzienek" runs the optimisation first.
-    o.actWidokOpt->trigger();
-    ASSERT_FALSE(o.WidokOptymalizowany());
+    o.Akcje().actWidokOpt->trigger();
+    ASSERT_FALSE(WidokOptymalizowany(o));
     Wpisz(o, 0, 3, QStringLiteral("2"));
     ASSERT_TRUE(dok.BrakWynikuOptymalizacji());
-    o.actRaporty[3]->trigger();
+    o.Akcje().actRaporty[3]->trigger();
     ASSERT_EQ(FRaporty.size(), 1u);
     EXPECT_EQ(FRaporty[0].Typ, tzStudzienki);
     EXPECT_TRUE(FRaporty[0].Optymalizowany);
     EXPECT_FALSE(dok.BrakWynikuOptymalizacji());
-    EXPECT_FALSE(o.WidokOptymalizowany());
-    EXPECT_FALSE(o.actWidokOpt->isChecked());
-    EXPECT_EQ(o.actWidokOpt->text(), QStringLiteral("Widok optymalizowany (wyłączony)"));
+    EXPECT_FALSE(WidokOptymalizowany(o));
+    EXPECT_FALSE(o.Akcje().actWidokOpt->isChecked());
+    EXPECT_EQ(o.Akcje().actWidokOpt->text(), QStringLiteral("Widok optymalizowany (wyłączony)"));
 }
 
 // "Eksport danych" proposes the spreadsheet; the filter chosen in the dialog decides what is
@@ -996,7 +997,7 @@ TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOve
     };
     FPlikEksportu = Plik(QStringLiteral("zestawienie"));
     FFiltrEksportu = QStringLiteral("CSV (*.csv)");
-    o.PrzyciskEksportu(1)->click();
+    PrzyciskEksportu(o, 1)->click();
     ASSERT_EQ(FEksporty.size(), 1u);
     const QString projekt = o.Dokument().Projekt()->Nazwa();
     EXPECT_EQ(FEksporty[0], (std::pair<QString, QString>{projekt + " - Zbiorcze zestawienie elementów studzienek.xls", "Excel (*.xls)"}));
@@ -1004,19 +1005,19 @@ TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOve
 
     // The filter as proposed: SpreadsheetML.
     FFiltrEksportu.clear();
-    o.PrzyciskEksportu(1)->click();
+    PrzyciskEksportu(o, 1)->click();
     EXPECT_EQ(zawartosc(FPlikEksportu + QStringLiteral(".xls")), wzor(teXLS));
     EXPECT_EQ(FUstawienia->FolderDokumentow, FTmp.path() + QLatin1Char('/'));
 
     // The added workbook format, once chosen, is proposed by the next "Eksport danych" (and kept
     // in the user settings).
     FFiltrEksportu = QStringLiteral("Excel 2007 (*.xlsx)");
-    o.PrzyciskEksportu(1)->click();
+    PrzyciskEksportu(o, 1)->click();
     EXPECT_TRUE(zawartosc(FPlikEksportu + QStringLiteral(".xlsx")).startsWith("PK\x03\x04"));
     FFiltrEksportu.clear();
     FEksporty.clear();
     FPlikEksportu = Plik(QStringLiteral("drugie"));
-    o.PrzyciskEksportu(1)->click();
+    PrzyciskEksportu(o, 1)->click();
     ASSERT_EQ(FEksporty.size(), 1u);
     EXPECT_EQ(FEksporty[0].second, QStringLiteral("Excel 2007 (*.xlsx)"));
     EXPECT_EQ(TUstawieniaZmienne(Plik(QStringLiteral("Kamzar.Zmienne.ini")), 10).Domysle.FormatEksportu, QStringLiteral("xlsx"));
@@ -1027,7 +1028,7 @@ TEST_F(OknoProjektu, TheExportFilterChosenDecidesTheFormatAndAnExistingFileIsOve
     for (const bool tak : {false, true}) {
         FPytania.Wpisy.clear();
         FPytania.DodajOdpowiedz(tak);
-        o.PrzyciskEksportu(1)->click();
+        PrzyciskEksportu(o, 1)->click();
         ASSERT_FALSE(FPytania.Wpisy.empty());
         EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("Plik o takiej nazwie istnieje na dysku. Czy go nadpisać?"));
         EXPECT_EQ(zawartosc(FPlikEksportu), wzor(tak ? teXLS : teCSV)) << tak;
@@ -1067,10 +1068,10 @@ TEST_F(OknoProjektu, TypingAWellTypeIntoTheQuickAddPicksTheTypeItSpells) {
              {"R1000", stR1000}, {"R1000NG", stR1000NG}, {"r425", stR425}, {"J6", stJ600}}) {
         SCOPED_TRACE(tekst.toStdString());
         QTest::qWait(QApplication::keyboardInputInterval() + 50);
-        o.cbTypPredef->setCurrentIndex(o.cbTypPredef->count() - 1);
-        QTest::keyClicks(o.cbTypPredef, tekst);
-        EXPECT_EQ(o.PredefStudnia.Typ, typ);
-        EXPECT_EQ(o.cbTypPredef->currentText(), TStudnia::DajTypStudniStr(typ));
+        o.Akcje().cbTypPredef->setCurrentIndex(o.Akcje().cbTypPredef->count() - 1);
+        QTest::keyClicks(o.Akcje().cbTypPredef, tekst);
+        EXPECT_EQ(o.Akcje().PredefStudnia.Typ, typ);
+        EXPECT_EQ(o.Akcje().cbTypPredef->currentText(), TStudnia::DajTypStudniStr(typ));
     }
 }
 
@@ -1089,8 +1090,8 @@ TEST_F(OknoProjektu, GridPopupsCopyTheCurrentCellAndExportTheirOwnStatement) {
         return nullptr;
     };
     FFiltrEksportu = QStringLiteral("CSV (*.csv)");
-    for (const auto& [grid, podmenu, typ] : {std::tuple{o.GridZestawienia(), QStringLiteral("Eksport"), tzZestawienieElementow},
-                                             std::tuple{o.GridElementow(), QStringLiteral("Eksportuj cały wykaz"), tzSzczegolowazSpecyfikacja}}) {
+    for (const auto& [grid, podmenu, typ] : {std::tuple{GridZestawienia(o), QStringLiteral("Eksport"), tzZestawienieElementow},
+                                             std::tuple{GridElementow(o), QStringLiteral("Eksportuj cały wykaz"), tzSzczegolowazSpecyfikacja}}) {
         SCOPED_TRACE(podmenu.toStdString());
         const auto* menu = grid->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_NE(menu, nullptr);
@@ -1124,8 +1125,8 @@ TEST_F(OknoProjektu, SaveAsKeepsADottedProjectNameWholeAndAddsTheExtension) {
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     const QString nazwa = QStringLiteral("Kanalizacja ul. Łąkowa – etap II");
-    o.Dane()->edNazwaProjektu->setText(nazwa);
-    Q_EMIT o.Dane()->edNazwaProjektu->editingFinished();
+    Dane(o)->edNazwaProjektu->setText(nazwa);
+    Q_EMIT Dane(o)->edNazwaProjektu->editingFinished();
     FPlikZapisu = nazwa;
     ASSERT_TRUE(o.ZapiszProjektJako());
     EXPECT_EQ(o.SciezkaPliku(), Plik(nazwa + QStringLiteral(".prjx")));
@@ -1136,7 +1137,7 @@ TEST_F(OknoProjektu, SaveAsKeepsADottedProjectNameWholeAndAddsTheExtension) {
     FPytania.DodajOdpowiedz(true);  // the wells' faults, if any: go on
     FPlikEksportu = Plik(QStringLiteral("Lista ul. Łąkowa"));
     FFiltrEksportu = QStringLiteral("CSV (*.csv)");
-    o.PrzyciskEksportu(0)->click();
+    PrzyciskEksportu(o, 0)->click();
     EXPECT_TRUE(QFile::exists(FPlikEksportu + QStringLiteral(".csv")));
 }
 
@@ -1151,12 +1152,12 @@ TEST_F(OknoProjektu, TheDetailedListActsOnTheWellChosenInItsOwnWellsGrid) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
     o.UstawBiezacaStudnie(0);
     o.Zakladki()->setCurrentIndex(2);
-    QTableView* male = o.GridStudniMalych();
+    QTableView* male = GridStudniMalych(o);
     male->setFocus();
     male->setCurrentIndex(male->model()->index(2, 2));
     EXPECT_EQ(o.BiezacaStudnia(), 2);
-    EXPECT_EQ(o.Specyfikacja()->lblWybranaStudnia->text(), QStringLiteral("S3"));
-    EXPECT_EQ(o.SortStudni()->mapToSource(o.GridStudnie()->currentIndex()).row(), 2);
+    EXPECT_EQ(Specyfikacja(o)->lblWybranaStudnia->text(), QStringLiteral("S3"));
+    EXPECT_EQ(SortStudni(o)->mapToSource(GridStudnie(o)->currentIndex()).row(), 2);
     EXPECT_EQ(o.Wstega()->Tytul(), QStringLiteral("Projekt : %1 / studzienka : S3").arg(o.Dokument().Projekt()->Nazwa()));
 
     QTest::keyClick(male, Qt::Key_B, Qt::ControlModifier);
@@ -1201,46 +1202,46 @@ TEST_F(OknoProjektu, FaultyWellsAreNamedBeforeAReportAndTheRebuildMendsThemAsOne
 
     FPytania.Wpisy.clear();
     FPytania.DodajOdpowiedz(false);
-    o.PrzyciskRaportu(0)->click();
+    PrzyciskRaportu(o, 0)->click();
     ASSERT_EQ(FPytania.Wpisy.size(), 1u);
     EXPECT_EQ(FPytania.Wpisy[0].Tekst, QStringLiteral("1 studzienka ma błędy: S3. Kontynuować?"));
     EXPECT_EQ(FPytania.Wpisy[0].Tytul, QStringLiteral("Pytanie"));
     EXPECT_TRUE(FRaporty.empty());
     FPytania.DodajOdpowiedz(true);
-    o.PrzyciskRaportu(0)->click();
+    PrzyciskRaportu(o, 0)->click();
     EXPECT_EQ(FRaporty.size(), 1u);
     FPytania.Wpisy.clear();
     FPytania.DodajOdpowiedz(false);
     FPlikEksportu = Plik(QStringLiteral("lista"));
-    o.PrzyciskEksportu(0)->click();
+    PrzyciskEksportu(o, 0)->click();
     EXPECT_FALSE(QFile::exists(FPlikEksportu + QStringLiteral(".xls")));
 
     // Two wells selected, rebuilt at once: one undo step gives both back.
-    o.GridStudnie()->selectionModel()->clearSelection();
+    GridStudnie(o)->selectionModel()->clearSelection();
     for (int w : {1, 2})
-        o.GridStudnie()->selectionModel()->select(o.GridStudnie()->model()->index(w, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    o.actPrzebuduj->trigger();
+        GridStudnie(o)->selectionModel()->select(GridStudnie(o)->model()->index(w, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    o.Akcje().actPrzebuduj->trigger();
     EXPECT_TRUE(o.Dokument().Studnia(2)->StudniaOK);
     EXPECT_EQ(o.Dokument().Studnia(2)->HStudni(), 4500);
     EXPECT_EQ(o.Dokument().Studnia(2)->Nazwa(), QStringLiteral("S3"));
     EXPECT_NE(o.Dokument().Studnia(2)->DajCene(), cena);
     EXPECT_EQ(o.Dokument().Studnia(1)->LiczbaSztuk(), 2);
     FPytania.Wpisy.clear();
-    o.PrzyciskRaportu(0)->click();
+    PrzyciskRaportu(o, 0)->click();
     EXPECT_TRUE(FPytania.Wpisy.empty()) << "no faulty well is left to ask about";
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_FALSE(o.Dokument().Studnia(2)->StudniaOK);
     EXPECT_DOUBLE_EQ(o.Dokument().Studnia(2)->DajCene(), cena);
 
     // A height the generator refuses: its own message, nothing changed.
-    o.PredefStudnia = {};
+    o.Akcje().PredefStudnia = {};
     const int przed = o.Dokument().LiczbaStudni();
     o.Dokument().UstawWysokoscStudni(0, 0.1);
     FPytania.Wpisy.clear();
     o.UstawBiezacaStudnie(0);
-    o.GridStudnie()->selectionModel()->clearSelection();
+    GridStudnie(o)->selectionModel()->clearSelection();
     const double cena0 = o.Dokument().Studnia(0)->DajCene();
-    o.actPrzebuduj->trigger();
+    o.Akcje().actPrzebuduj->trigger();
     EXPECT_EQ(o.Dokument().LiczbaStudni(), przed);
     EXPECT_DOUBLE_EQ(o.Dokument().Studnia(0)->DajCene(), cena0);
     if (!o.Dokument().Studnia(0)->StudniaOK) {
@@ -1266,12 +1267,12 @@ TEST_F(OknoProjektu, GridCorrectionsAreSaidAndUnreadableValuesAreRefused) {
                      {8, QStringLiteral("3"), QString()}};
     for (const auto& p : przypadki) {
         Wpisz(o, 0, p.Kolumna, p.Tekst);
-        EXPECT_EQ(o.StatusPracy()->text(), p.Uwaga) << p.Tekst.toStdString();
+        EXPECT_EQ(StatusPracy(o)->text(), p.Uwaga) << p.Tekst.toStdString();
     }
     const int kroki = o.Dokument().Projekt()->StudList()->Count();
     for (const auto& [kolumna, tekst] : {std::pair{3, QStringLiteral("abc")}, std::pair{8, QStringLiteral("x")}, std::pair{2, QStringLiteral("  ")}}) {
         FPytania.Wpisy.clear();
-        QAbstractItemModel* m = o.GridStudnie()->model();
+        QAbstractItemModel* m = GridStudnie(o)->model();
         EXPECT_FALSE(m->setData(m->index(0, kolumna), tekst, Qt::EditRole)) << kolumna;
         ASSERT_EQ(FPytania.Wpisy.size(), 1u) << kolumna;
         EXPECT_EQ(FPytania.Wpisy[0].Tytul, QStringLiteral("Błąd"));
@@ -1290,9 +1291,9 @@ TEST_F(OknoProjektu, APriceCellCopiesInThePolishFormWithoutThousandsSeparator) {
     TProjektForm& o = Okno(std::move(d));
     o.show();
     o.UstawBiezacaStudnie(1);
-    o.GridStudnie()->setCurrentIndex(o.GridStudnie()->model()->index(1, 10));
-    o.GridStudnie()->setFocus();
-    o.actKopiuj->trigger();
+    GridStudnie(o)->setCurrentIndex(GridStudnie(o)->model()->index(1, 10));
+    GridStudnie(o)->setFocus();
+    o.Akcje().actKopiuj->trigger();
     const double cena = o.Dokument().Studnia(1)->DajCene();
     ASSERT_GT(cena, 1000);
     EXPECT_EQ(QApplication::clipboard()->text(), QLocale().toString(cena, 'f', 2).remove(QLocale().groupSeparator()));
@@ -1315,47 +1316,47 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
         ASSERT_NE(pozycja(QString::fromUtf8(t)), nullptr) << t;
         EXPECT_EQ(pozycja(QString::fromUtf8(t))->text().section(QLatin1Char('\t'), 1), QLatin1String(skrot)) << t;
     }
-    EXPECT_FALSE(o.actKopiujTabele->isEnabled()) << "nothing to copy without wells";
+    EXPECT_FALSE(o.Akcje().actKopiujTabele->isEnabled()) << "nothing to copy without wells";
     for (const char* t : {"Edytuj studzienkę", "Duplikuj studzienkę", "Kasuj studzienkę", "Kasuj wszystkie studzienki"}) {
         ASSERT_NE(pozycja(QString::fromUtf8(t)), nullptr) << t;
         EXPECT_FALSE(pozycja(QString::fromUtf8(t))->isEnabled()) << t;
     }
-    o.actDodajPredef->trigger();
-    o.actDodajPredef->trigger();
+    o.Akcje().actDodajPredef->trigger();
+    o.Akcje().actDodajPredef->trigger();
     EXPECT_TRUE(pozycja(QStringLiteral("Kasuj studzienkę"))->isEnabled());
-    EXPECT_TRUE(o.actKopiujTabele->isEnabled());
-    QAbstractItemModel* m = o.GridStudnie()->model();
+    EXPECT_TRUE(o.Akcje().actKopiujTabele->isEnabled());
+    QAbstractItemModel* m = GridStudnie(o)->model();
     for (int k : {2, 3, 8}) EXPECT_EQ(m->index(0, k).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 139)) << k;
     EXPECT_FALSE(m->index(0, 4).data(Qt::ForegroundRole).isValid());
 
-    Q_EMIT o.GridStudnie()->doubleClicked(m->index(1, 2));
+    Q_EMIT GridStudnie(o)->doubleClicked(m->index(1, 2));
     ASSERT_NE(o.Edytor(), nullptr);
     EXPECT_EQ(o.Edytor()->Dokument()->Studnia()->Nazwa(), QStringLiteral("S2"));
     EXPECT_EQ(o.Edytor()->Wstega()->Tytul(), QStringLiteral("S2"));
 
-    QToolButton* zapisz = o.Wstega()->Przycisk(o.actZapisz);
+    QToolButton* zapisz = o.Wstega()->Przycisk(o.Akcje().actZapisz);
     ASSERT_NE(zapisz, nullptr);
     EXPECT_EQ(zapisz->popupMode(), QToolButton::MenuButtonPopup);
     ASSERT_NE(zapisz->menu(), nullptr);
-    EXPECT_TRUE(zapisz->menu()->actions().contains(o.actZapiszJako));
+    EXPECT_TRUE(zapisz->menu()->actions().contains(o.Akcje().actZapiszJako));
     FPlikZapisu = QStringLiteral("Klik.prjx");
     zapisz->click();
     EXPECT_EQ(o.SciezkaPliku(), Plik(QStringLiteral("Klik.prjx")));
 
-    o.cbWyzwalanie->setCurrentIndex(1);
-    Q_EMIT o.cbWyzwalanie->activated(1);
+    o.Akcje().cbWyzwalanie->setCurrentIndex(1);
+    Q_EMIT o.Akcje().cbWyzwalanie->activated(1);
     EXPECT_TRUE(o.Dokument().BrakWynikuOptymalizacji()) << "the manual trigger computes nothing by itself";
-    EXPECT_TRUE(o.actPrzelicz->isEnabled());
-    o.actPrzelicz->trigger();
+    EXPECT_TRUE(o.Akcje().actPrzelicz->isEnabled());
+    o.Akcje().actPrzelicz->trigger();
     EXPECT_FALSE(o.Dokument().BrakWynikuOptymalizacji());
     // A change leaves the result stale; switching the optimised view on recalculates it.
     Wpisz(o, 0, 8, QStringLiteral("2"));
     EXPECT_TRUE(o.Dokument().BrakWynikuOptymalizacji());
-    o.actWidokOpt->trigger();
-    EXPECT_TRUE(o.WidokOptymalizowany());
+    o.Akcje().actWidokOpt->trigger();
+    EXPECT_TRUE(WidokOptymalizowany(o));
     EXPECT_FALSE(o.Dokument().BrakWynikuOptymalizacji());
 
-    QTableWidget* rabaty = o.Rabaty()->gridRabaty;
+    QTableWidget* rabaty = Rabaty(o)->gridRabaty;
     ASSERT_GT(rabaty->rowCount(), 1);
     rabaty->setCurrentCell(rabaty->rowCount() - 1, 1);
     QTest::keyClick(rabaty, Qt::Key_Return);
@@ -1372,27 +1373,27 @@ TEST_F(OknoProjektu, QuickAddNameIsSelectedAndAnUnreadableBottomKeepsTheTenMetre
     QApplication::setActiveWindow(&o);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
     // On the test's small screen the ribbon folds the quick-add group: its drop-down shows the fields.
-    if (!o.edNazwaPredef->isVisible())
+    if (!o.Akcje().edNazwaPredef->isVisible())
         for (QToolButton* b : o.findChildren<QToolButton*>(QStringLiteral("GrupaZwinieta"))) {
             bool grupa = false;
-            for (QWidget* w = o.edNazwaPredef; w && !grupa; w = w->parentWidget()) grupa = w == b->parentWidget();
+            for (QWidget* w = o.Akcje().edNazwaPredef; w && !grupa; w = w->parentWidget()) grupa = w == b->parentWidget();
             if (grupa && b->isVisible()) b->click();
         }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.edNazwaPredef->isVisible(); }, 1000));
-    o.edNazwaPredef->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.edNazwaPredef->selectedText() == o.edNazwaPredef->text(); }, 1000));
-    EXPECT_FALSE(o.edNazwaPredef->text().isEmpty());
-    QTest::keyClicks(o.edNazwaPredef, QStringLiteral("K7"));
-    EXPECT_EQ(o.edNazwaPredef->text(), QStringLiteral("K7"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.Akcje().edNazwaPredef->isVisible(); }, 1000));
+    o.Akcje().edNazwaPredef->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.Akcje().edNazwaPredef->selectedText() == o.Akcje().edNazwaPredef->text(); }, 1000));
+    EXPECT_FALSE(o.Akcje().edNazwaPredef->text().isEmpty());
+    QTest::keyClicks(o.Akcje().edNazwaPredef, QStringLiteral("K7"));
+    EXPECT_EQ(o.Akcje().edNazwaPredef->text(), QStringLiteral("K7"));
 
-    o.edRzTerenu->setText(QStringLiteral("112,5"));
-    Q_EMIT o.edRzTerenu->editingFinished();
-    o.edRzDna->setText(QStringLiteral("abc"));
-    Q_EMIT o.edRzDna->editingFinished();
-    EXPECT_EQ(o.PredefStudnia.RzDnaM, 0);
-    EXPECT_EQ(o.PredefStudnia.RzTerenuM, 10);
+    o.Akcje().edRzTerenu->setText(QStringLiteral("112,5"));
+    Q_EMIT o.Akcje().edRzTerenu->editingFinished();
+    o.Akcje().edRzDna->setText(QStringLiteral("abc"));
+    Q_EMIT o.Akcje().edRzDna->editingFinished();
+    EXPECT_EQ(o.Akcje().PredefStudnia.RzDnaM, 0);
+    EXPECT_EQ(o.Akcje().PredefStudnia.RzTerenuM, 10);
     // The window is freed with the name field still focused: its edit never reaches the freed document.
-    ASSERT_TRUE(o.edNazwaPredef->hasFocus());
+    ASSERT_TRUE(o.Akcje().edNazwaPredef->hasFocus());
 }
 
 // The wells in grids: money without thousands separators (as the totals), a table copied as the
@@ -1403,14 +1404,14 @@ TEST_F(OknoProjektu, GridsWriteNumbersAsTheTotalsAndTheSmallGridSortsByTypeAndNa
     TProjektForm& o = Okno(std::move(d));
     const QString grupa = QLocale().groupSeparator();
     ASSERT_GT(o.Dokument().Studnia(0)->DajCene(), 1000);
-    const QString cena = o.GridStudnie()->model()->index(0, 10).data().toString();
+    const QString cena = GridStudnie(o)->model()->index(0, 10).data().toString();
     EXPECT_FALSE(cena.contains(grupa)) << cena.toStdString();
     EXPECT_EQ(cena, QLocale().toString(o.Dokument().Studnia(0)->DajCene(), 'f', 2).remove(grupa) + QStringLiteral(" zł"));
-    const QString tabela = TFormHelpers::TekstTabeli(o.GridStudnie());
+    const QString tabela = TFormHelpers::TekstTabeli(GridStudnie(o));
     EXPECT_FALSE(tabela.contains(grupa));
     EXPECT_FALSE(tabela.contains(QStringLiteral(" zł")));
 
-    QTableView* male = o.GridStudniMalych();
+    QTableView* male = GridStudniMalych(o);
     const auto* menu = male->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(menu, nullptr);
     const auto akcja = [&](const char* ATekst) -> QAction* {
@@ -1435,6 +1436,51 @@ TEST_F(OknoProjektu, GridsWriteNumbersAsTheTotalsAndTheSmallGridSortsByTypeAndNa
     EXPECT_EQ(nazwy(), (QStringList{"S9", "S2", "S3"}));
     EXPECT_TRUE(male->isColumnHidden(6));
 }
+
+// Both grids of wells are one widget: a row chosen in either is the window's current well in the
+// other too, the popup offers the shared well commands beside the grid's own sort, Delete deletes
+// the selected well after the question and Insert opens a new one.
+struct TSiatkaOkna {
+    const char* Nazwa;
+    int Zakladka;
+    TSiatkaStudni* (*Siatka)(const TProjektForm&);
+};
+
+class SiatkiStudni : public OknoProjektu, public ::testing::WithParamInterface<TSiatkaOkna> {};
+
+TEST_P(SiatkiStudni, ShareTheCurrentWellThePopupCommandsAndTheInsertAndDeleteKeys) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.Zakladki()->setCurrentIndex(GetParam().Zakladka);
+    TSiatkaStudni* g = GetParam().Siatka(o);
+    TSiatkaStudni* inna = g == GridStudnie(o) ? GridStudniMalych(o) : GridStudnie(o);
+    g->setCurrentIndex(g->model()->index(1, 2));
+    EXPECT_EQ(o.BiezacaStudnia(), 1);
+    EXPECT_EQ(inna->Sort()->mapToSource(inna->currentIndex()).row(), 1);
+
+    const QList<QAction*> menu = g->Menu()->actions();
+    const TAkcjeProjektu& a = o.Akcje();
+    for (QAction* w : {a.actKasuj, a.actEdytuj, a.actZmienKlase, a.actPrzebudujZSieci, a.actSzukaj, g->actNieSortuj, g->actSortujTypNazwa})
+        EXPECT_TRUE(menu.contains(w)) << w->text().toStdString();
+    EXPECT_FALSE(menu.contains(inna->actSortujTypNazwa)) << "each grid sorts itself";
+
+    g->selectRow(1);
+    QTest::keyClick(g, Qt::Key_Delete);
+    ASSERT_EQ(o.Dokument().LiczbaStudni(), 2);
+    EXPECT_EQ(o.Dokument().Studnia(1)->Nazwa(), QStringLiteral("S3"));
+    EXPECT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(inna->model()->rowCount(), 2);
+
+    ASSERT_EQ(o.Edytor(), nullptr);
+    QTest::keyClick(g, Qt::Key_Insert);
+    EXPECT_NE(o.Edytor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(OknoProjektu, SiatkiStudni,
+                         ::testing::Values(TSiatkaOkna{"Zestawienie studzienek", 0, [](const TProjektForm& O) { return GridStudnie(O); }},
+                                           TSiatkaOkna{"Szczegolowy wykaz", 2, [](const TProjektForm& O) { return GridStudniMalych(O); }}),
+                         [](const ::testing::TestParamInfo<TSiatkaOkna>& I) { return NazwaTestu(I.param.Nazwa); });
 
 namespace {
 
@@ -1480,22 +1526,22 @@ TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
     TrzyStudnie(*d);
     for (const char* n : {"B7", "A2", "C5"}) d->DodajStudniePredef(Parametry(n, stR600, 2.1));
     TProjektForm& o = Okno(std::move(d));
-    QTableView* g = o.GridStudnie();
+    QTableView* g = GridStudnie(o);
     // "Nazwa" descending: two clicks on its title.
     Q_EMIT g->horizontalHeader()->sectionClicked(2);
     Q_EMIT g->horizontalHeader()->sectionClicked(2);
-    ASSERT_EQ(o.SortStudni()->NazwaIndeksu(), QStringLiteral("NazwaDESC"));
-    QAbstractItemModel* zrodlo = o.SortStudni()->sourceModel();
+    ASSERT_EQ(SortStudni(o)->NazwaIndeksu(), QStringLiteral("NazwaDESC"));
+    QAbstractItemModel* zrodlo = SortStudni(o)->sourceModel();
     int resety = 0;
     QObject::connect(zrodlo, &QAbstractItemModel::modelReset, [&] { ++resety; });
-    QObject::connect(o.SortStudni(), &QAbstractItemModel::modelReset, [&] { ++resety; });
+    QObject::connect(SortStudni(o), &QAbstractItemModel::modelReset, [&] { ++resety; });
 
     struct TKrok {
         const char* Nazwa;
         std::function<void()> Polecenie;
     };
     const auto zaznacz = [&](int Studnia) {
-        g->selectionModel()->select(o.SortStudni()->mapFromSource(zrodlo->index(Studnia, 2)),
+        g->selectionModel()->select(SortStudni(o)->mapFromSource(zrodlo->index(Studnia, 2)),
                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
     const std::vector<TKrok> kroki{
@@ -1503,22 +1549,22 @@ TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
         {"name edit that moves the row", [&] { Wpisz(o, 0, 2, QStringLiteral("A0")); }},
         {"duplicate", [&] {
              o.UstawBiezacaStudnie(2);
-             o.actDuplikuj->trigger();
+             o.Akcje().actDuplikuj->trigger();
          }},
         {"quick-add", [&] {
-             o.PredefStudnia = TParametryStudni{QStringLiteral("D9"), stR425, kzB125, 102.2, 100, 1};
-             o.actDodajPredef->trigger();
+             o.Akcje().PredefStudnia = TParametryStudni{QStringLiteral("D9"), stR425, kzB125, 102.2, 100, 1};
+             o.Akcje().actDodajPredef->trigger();
          }},
         {"paste", [&] {
              o.UstawBiezacaStudnie(4);
-             o.actKopiuj->trigger();
-             o.actWklej->trigger();
+             o.Akcje().actKopiuj->trigger();
+             o.Akcje().actWklej->trigger();
          }},
         {"delete one", [&] {
              zaznacz(3);
-             o.KasujStudnie();
+             o.Akcje().actKasuj->trigger();
          }},
-        {"undo", [&] { o.actCofnij->trigger(); }},
+        {"undo", [&] { o.Akcje().actCofnij->trigger(); }},
     };
     for (const TKrok& k : kroki) {
         SCOPED_TRACE(k.Nazwa);
@@ -1532,13 +1578,13 @@ TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
         for (int r = 0; r < swiezy.rowCount(); ++r) {
             widok << g->model()->index(r, 2).data().toString();
             oczekiwany << swiezy.index(r, 2).data().toString();
-            EXPECT_EQ(o.SortStudni()->mapToSource(o.SortStudni()->index(r, 0)).row(), swiezy.mapToSource(swiezy.index(r, 0)).row()) << r;
+            EXPECT_EQ(SortStudni(o)->mapToSource(SortStudni(o)->index(r, 0)).row(), swiezy.mapToSource(swiezy.index(r, 0)).row()) << r;
         }
         EXPECT_EQ(widok, oczekiwany);
         const QModelIndexList zaznaczone = g->selectionModel()->selectedRows();
         ASSERT_EQ(zaznaczone.size(), 1);
-        EXPECT_EQ(o.SortStudni()->mapToSource(zaznaczone[0]).row(), o.BiezacaStudnia());
-        EXPECT_EQ(o.SortStudni()->mapToSource(g->currentIndex()).row(), o.BiezacaStudnia());
+        EXPECT_EQ(SortStudni(o)->mapToSource(zaznaczone[0]).row(), o.BiezacaStudnia());
+        EXPECT_EQ(SortStudni(o)->mapToSource(g->currentIndex()).row(), o.BiezacaStudnia());
         for (int r = 0; r < zrodlo->rowCount(); ++r)
             EXPECT_EQ(zrodlo->index(r, 2).data().toString(), o.Dokument().Studnia(r)->Nazwa()) << r;
     }
@@ -1573,53 +1619,53 @@ TEST_P(PracaOkna, CommandsMeanwhileAreRefusedAndCancellingLeavesTheProjectAsItWa
     const QByteArray przed = projekt->DajStrumien();
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
     const bool wynik = projekt->OPrzeliczono();
-    const bool widok = o.WidokOptymalizowany();
+    const bool widok = WidokOptymalizowany(o);
     const std::size_t pytania = FPytania.Wpisy.size();
     const QString odmowa = QStringLiteral("Trwa ") + GetParam().Trwa + QStringLiteral(", poczekaj na koniec albo anuluj.");
     const TWstrzymaniePracy w(GetParam().Etap, [&] {
-        EXPECT_TRUE(o.PasekPracy()->isVisible());
+        EXPECT_TRUE(PasekPracy(o)->isVisible());
         o.UstawBiezacaStudnie(0);
-        o.actDuplikuj->trigger();
-        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
-        o.actCofnij->setEnabled(true);
-        o.actCofnij->trigger();
-        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        o.Akcje().actDuplikuj->trigger();
+        EXPECT_EQ(StatusPracy(o)->text(), odmowa);
+        o.Akcje().actCofnij->setEnabled(true);
+        o.Akcje().actCofnij->trigger();
+        EXPECT_EQ(StatusPracy(o)->text(), odmowa);
         // Refused before its question is asked.
-        o.GridStudnie()->selectRow(0);
-        o.actKasuj->trigger();
-        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        GridStudnie(o)->selectRow(0);
+        o.Akcje().actKasuj->trigger();
+        EXPECT_EQ(StatusPracy(o)->text(), odmowa);
         // A second long work does not start beside the first.
-        o.actPrzelicz->trigger();
-        EXPECT_EQ(o.StatusPracy()->text(), odmowa);
+        o.Akcje().actPrzelicz->trigger();
+        EXPECT_EQ(StatusPracy(o)->text(), odmowa);
         EXPECT_THROW(o.Dokument().UstawOpis(TPoleOpisu::Uwagi, QStringLiteral("w trakcie")), EDokumentZajety);
         EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
         EXPECT_EQ(FPytania.Wpisy.size(), pytania);
-        QTest::mouseClick(o.PasekPracy()->PrzyciskAnuluj(), Qt::LeftButton);
+        QTest::mouseClick(PasekPracy(o)->PrzyciskAnuluj(), Qt::LeftButton);
     });
     GetParam().Uruchom(o);
     ASSERT_TRUE(w.Wykonane());
-    EXPECT_FALSE(o.PasekPracy()->isVisible());
+    EXPECT_FALSE(PasekPracy(o)->isVisible());
     EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki);
     EXPECT_EQ(o.Dokument().Projekt()->OPrzeliczono(), wynik);
-    EXPECT_EQ(o.WidokOptymalizowany(), widok);
-    EXPECT_EQ(o.StatusPracy()->text(), QStringLiteral("Przerwano, projekt bez zmian"));
+    EXPECT_EQ(WidokOptymalizowany(o), widok);
+    EXPECT_EQ(StatusPracy(o)->text(), QStringLiteral("Przerwano, projekt bez zmian"));
     o.UstawBiezacaStudnie(0);
-    o.actDuplikuj->trigger();
+    o.Akcje().actDuplikuj->trigger();
     EXPECT_EQ(o.Dokument().LiczbaStudni(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OknoProjektu, PracaOkna,
     ::testing::Values(TDlugaPraca{"Przelicz optymalizacje", QStringLiteral("Sprawdzanie studzienek…"), QStringLiteral("przeliczanie optymalizacji"),
-                                  [](TProjektForm& O) { O.actPrzelicz->trigger(); }},
+                                  [](TProjektForm& O) { O.Akcje().actPrzelicz->trigger(); }},
                       TDlugaPraca{"Widok optymalizowany", TDokumentProjektu::TekstOptymalizacji, QStringLiteral("przeliczanie optymalizacji"),
-                                  [](TProjektForm& O) { O.actWidokOpt->trigger(); }},
+                                  [](TProjektForm& O) { O.Akcje().actWidokOpt->trigger(); }},
                       TDlugaPraca{"Import listy studni", QStringLiteral("Generowanie studzienek…"), QStringLiteral("import listy studni"),
-                                  [](TProjektForm& O) { O.actImportuj->trigger(); }},
+                                  [](TProjektForm& O) { O.Akcje().actImportuj->trigger(); }},
                       // Accepted: the wells go in through a copy of the project made in the worker.
                       TDlugaPraca{"Import dodawanie", QStringLiteral("Dodawanie studzienek…"), QStringLiteral("dodawanie studzienek"),
-                                  [](TProjektForm& O) { O.actImportuj->trigger(); }}),
+                                  [](TProjektForm& O) { O.Akcje().actImportuj->trigger(); }}),
     [](const ::testing::TestParamInfo<TDlugaPraca>& I) { return NazwaTestu(I.param.Nazwa); });
 
 // The run in the worker works on a copy that then takes the project's place: the project's data
@@ -1640,7 +1686,7 @@ TEST_F(OknoProjektu, AForcedRunInTheWorkerGivesTheResultOfARunInPlaceAndUndoGoes
     const QByteArray przed = o.Dokument().Projekt()->DajStrumien();
     const bool zmieniony = o.Dokument().CzyZmieniono();
     ASSERT_FALSE(o.Dokument().Projekt()->OPrzeliczono());
-    o.actPrzelicz->trigger();
+    o.Akcje().actPrzelicz->trigger();
     TProjekt& p = *o.Dokument().Projekt();
     EXPECT_TRUE(p.OPrzeliczono());
     EXPECT_EQ(p.DajStrumien(), przed);
@@ -1654,7 +1700,7 @@ TEST_F(OknoProjektu, AForcedRunInTheWorkerGivesTheResultOfARunInPlaceAndUndoGoes
     EXPECT_EQ(o.Dokument().CzyZmieniono(), zmieniony);
     o.Dokument().UstawWysokoscStudni(1, 2.75);
     EXPECT_NE(o.Dokument().Projekt()->DajStrumien(), przed);
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
 }
 
@@ -1741,7 +1787,7 @@ TEST_F(OknoProjektu, TheProjectsWaterTableFillsTheUpliftColumnAndOneUndoClearsIt
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
     constexpr int woda = TZakladkaStudni::KolRzWody, wypor = TZakladkaStudni::KolWypor;
-    QAbstractItemModel* m = o.GridStudnie()->model();
+    QAbstractItemModel* m = GridStudnie(o)->model();
     EXPECT_EQ(m->headerData(woda, Qt::Horizontal).toString(), QStringLiteral("Rz. wody"));
     EXPECT_EQ(m->headerData(wypor, Qt::Horizontal).toString(), QStringLiteral("Wypór"));
     const auto kolumna = [&](int k) {
@@ -1755,7 +1801,7 @@ TEST_F(OknoProjektu, TheProjectsWaterTableFillsTheUpliftColumnAndOneUndoClearsIt
     QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::Warning);
     QSignalSpy zmiany(m, &QAbstractItemModel::dataChanged);
 
-    QLineEdit* e = o.Dane()->edRzWody;
+    QLineEdit* e = Dane(o)->edRzWody;
     EXPECT_EQ(e->accessibleName(), QStringLiteral("Rz. zwierciadła wody gruntowej"));
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
     e->setText(QStringLiteral("101,5"));
@@ -1779,7 +1825,7 @@ TEST_F(OknoProjektu, TheProjectsWaterTableFillsTheUpliftColumnAndOneUndoClearsIt
         EXPECT_EQ(m->index(r, woda).data(Qt::EditRole).toString(), QString()) << "no level of its own to edit";
     }
 
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_FALSE(o.Dokument().Projekt()->RzWodyGruntowejM());
     EXPECT_EQ(kolumna(wypor), puste);
     EXPECT_EQ(kolumna(woda), puste);
@@ -1794,7 +1840,7 @@ TEST_F(OknoProjektu, AWellsOwnWaterTableInTheGridOverridesTheProjects) {
     d->UstawRzWodyGruntowej(101.5);
     TProjektForm& o = Okno(std::move(d));
     constexpr int woda = TZakladkaStudni::KolRzWody, wypor = TZakladkaStudni::KolWypor;
-    QAbstractItemModel* m = o.GridStudnie()->model();
+    QAbstractItemModel* m = GridStudnie(o)->model();
     const QString przed = Komorka(o, 1, wypor);
     ASSERT_FALSE(przed.isEmpty());
 
@@ -1822,7 +1868,7 @@ TEST_F(OknoProjektu, TheFrostZoneIsOneCommand) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    QComboBox* c = o.Dane()->cbStrefa;
+    QComboBox* c = Dane(o)->cbStrefa;
     EXPECT_EQ(c->accessibleName(), QStringLiteral("Strefa przemarzania"));
     ASSERT_EQ(c->count(), 5);
     EXPECT_EQ(c->itemText(0), QStringLiteral("brak"));
@@ -1831,7 +1877,7 @@ TEST_F(OknoProjektu, TheFrostZoneIsOneCommand) {
     c->setCurrentIndex(3);
     EXPECT_EQ(o.Dokument().Projekt()->StrefaPrzemarzania(), 3);
     EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(o.Dokument().Projekt()->StrefaPrzemarzania(), 0);
     EXPECT_EQ(c->currentIndex(), 0);
 }
@@ -1842,7 +1888,7 @@ TEST_F(OknoProjektu, TheCoordinateSystemIsChosenOrTyped) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
     TProjektForm& o = Okno(std::move(d));
-    QComboBox* c = o.Dane()->cbUklad;
+    QComboBox* c = Dane(o)->cbUklad;
     EXPECT_EQ(c->accessibleName(), QStringLiteral("Układ współrzędnych"));
     EXPECT_EQ(c->currentText(), QStringLiteral("lokalny"));
     const int kroki = o.Dokument().Historia().LiczbaKrokow();
@@ -1857,7 +1903,7 @@ TEST_F(OknoProjektu, TheCoordinateSystemIsChosenOrTyped) {
     Q_EMIT c->lineEdit()->editingFinished();
     EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 3035);
     EXPECT_EQ(c->currentText(), QStringLiteral("EPSG:3035"));
-    o.actCofnij->trigger();
+    o.Akcje().actCofnij->trigger();
     EXPECT_EQ(o.Dokument().Projekt()->UkladWspolrzednych(), 2177);
 }
 

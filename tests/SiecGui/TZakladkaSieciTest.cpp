@@ -13,6 +13,7 @@
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProfilForm.h"
 #include "Projekt/TProjektForm.h"
+#include "WidokiOknaProjektu.h"
 #include "Projekt/TZakladkaSieci.h"
 #include "Projekt/TZakladkaStudni.h"
 #include "Studnia/TStudniaForm.h"
@@ -108,8 +109,8 @@ TEST_F(ZakladkaSieci, PlanDrawsCentresPipesArrowsAndStatesAndFollowsOneWellsChan
 
     // A well made too high turns red; the other wells keep their items.
     QGraphicsEllipseItem* s1 = z.Kolo(Nr("S1"));
-    QAbstractItemModel* m = o.GridStudnie()->model();
-    const QModelIndex wysokosc = o.SortStudni()->mapFromSource(o.SortStudni()->sourceModel()->index(Nr("S4"), 3));
+    QAbstractItemModel* m = GridStudnie(o)->model();
+    const QModelIndex wysokosc = SortStudni(o)->mapFromSource(SortStudni(o)->sourceModel()->index(Nr("S4"), 3));
     ASSERT_TRUE(m->setData(wysokosc, QStringLiteral("14"), Qt::EditRole));
     EXPECT_EQ(z.Kolo(Nr("S4"))->brush().color(), QColor(0xD9, 0x30, 0x25));
     EXPECT_EQ(z.Kolo(Nr("S1")), s1);
@@ -129,17 +130,17 @@ TEST_F(ZakladkaSieci, CurrentWellIsSharedWithTheGridBothWaysAndTheSectionOpens) 
 
     Kliknij("S3");
     EXPECT_EQ(o.BiezacaStudnia(), Nr("S3"));
-    EXPECT_EQ(o.SortStudni()->mapToSource(o.GridStudnie()->currentIndex()).row(), Nr("S3"));
+    EXPECT_EQ(SortStudni(o)->mapToSource(GridStudnie(o)->currentIndex()).row(), Nr("S3"));
     EXPECT_EQ(z.Wyroznienie()->pos(), z.Kolo(Nr("S3"))->pos());
-    o.GridStudnie()->setCurrentIndex(o.SortStudni()->mapFromSource(o.SortStudni()->sourceModel()->index(Nr("S5"), 2)));
+    GridStudnie(o)->setCurrentIndex(SortStudni(o)->mapFromSource(SortStudni(o)->sourceModel()->index(Nr("S5"), 2)));
     EXPECT_TRUE(z.Wyroznienie()->isVisible());
     EXPECT_EQ(z.Wyroznienie()->pos(), z.Kolo(Nr("S5"))->pos());
 
     // The wells chosen in the grid, in the flow's order with those between.
-    QItemSelectionModel* wybor = o.GridStudnie()->selectionModel();
+    QItemSelectionModel* wybor = GridStudnie(o)->selectionModel();
     wybor->clearSelection();
     for (const char* n : {"S4", "S1"})
-        wybor->select(o.SortStudni()->mapFromSource(o.SortStudni()->sourceModel()->index(Nr(n), 2)), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        wybor->select(SortStudni(o)->mapFromSource(SortStudni(o)->sourceModel()->index(Nr(n), 2)), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     z.actProfil->trigger();
     TProfilForm* profil = o.findChild<TProfilForm*>();
     ASSERT_NE(profil, nullptr);
