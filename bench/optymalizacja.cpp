@@ -1,7 +1,8 @@
 // Cost of the cutting optimisation of large projects, each algorithm side by side with a
 // first-fit-decreasing over the same pieces in the same run. The wells are generated predefined
 // wells of the shipped catalogue (mixed types and closure classes, heights 1.5-6.0 m, one to three
-// copies). Counters: x_FFD - CPU time against a plain FFD; paski, paski_FFD - stock lengths bought;
+// copies). Counters: x_FFD - CPU time of a run that packs every group anew against a plain FFD;
+// x_FFD_od_zera - the same for a run with nothing kept (every well's lists built); paski, paski_FFD - stock lengths bought;
 // L2 - the lower bound on them; paski_L2 - stock lengths bought over L2; granica_LP - the LP
 // bound rounded up, summed over the groups; grupy_optimum of grupy - the groups cut at it. The catalogue is a copy of
 // the build's Start/ZAMB_Sarvo.db, or of the file named by KAMZAR_BAZA.
@@ -174,8 +175,15 @@ std::unique_ptr<TProjekt> ProjektDoOptymalizacji(const benchmark::State& state) 
     return p;
 }
 
-// A run with no group's last packing and no well's optimised lists to reuse.
+// A run that packs every group anew, as a change of the settings makes it: no group's last
+// packing to reuse; a well's optimised lists are built again where its cut pieces changed.
 void PelnaOptymalizacja(TProjekt& P) {
+    P.OZapomnijPakowania();
+    P.OPoliczOptymalizacje(true);
+}
+
+// A run with nothing to reuse, as after opening a project: every well's lists built.
+void OptymalizacjaOdZera(TProjekt& P) {
     P.OZapomnij();
     P.OPoliczOptymalizacje(true);
 }
@@ -199,6 +207,7 @@ void BM_Optymalizacja(benchmark::State& state) {
         for (const auto& [l, c] : kawalki) benchmark::DoNotOptimize(ProstyPierwszyPasujacyMalejaco(l, c));
     });
 
+    const double odZera = SredniCzasCpu([&] { OptymalizacjaOdZera(p); });
     double czas = 0;
     for (auto _ : state) {
         const double s = CzasCpu();
@@ -213,6 +222,7 @@ void BM_Optymalizacja(benchmark::State& state) {
         ++grupy;
     }
     state.counters["x_FFD"] = czas / static_cast<double>(state.iterations()) / ffd;
+    state.counters["x_FFD_od_zera"] = odZera / ffd;
     state.counters["granica_LP"] = granicaLP;
     state.counters["grupy_optimum"] = optymalne;
     state.counters["grupy"] = grupy;
@@ -223,7 +233,7 @@ void BM_Optymalizacja(benchmark::State& state) {
     state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(p.KonfiguracjaOptymalizacji()->WybranyAlgorytm()).toStdString());
 }
 BENCHMARK(BM_Optymalizacja)
-    ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {200, 2000, 5000}})
+    ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {200, 1000, 2000, 5000}})
     ->ArgNames({"alg", "studnie"})
     ->Unit(benchmark::kMillisecond);
 
@@ -302,7 +312,7 @@ void BM_PonownaOptymalizacja(benchmark::State& state) {
     state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(p.KonfiguracjaOptymalizacji()->WybranyAlgorytm()).toStdString());
 }
 BENCHMARK(BM_PonownaOptymalizacja)
-    ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {2000, 5000}})
+    ->ArgsProduct({{aoMalejacy, aoRosnacy, aoDoGranicy}, {200, 1000, 2000, 5000}})
     ->ArgNames({"alg", "studnie"})
     ->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -181,6 +183,7 @@ private:
         double Wznios = 0;     // baseline below the top
         double Punkty = 0;     // the font's size, smaller for a value too wide for its column
         bool JednaLinia = false;
+        QList<QGlyphRun> Glify;  // a text on one line, shaped, its top left at the origin
     };
     struct TKlucz {
         QString Tekst;
@@ -227,6 +230,22 @@ private:
         m.JednaLinia = ATekst.isEmpty() || (m.Szerokosc <= szer && !ATekst.contains(QLatin1Char('\n')));
         m.Wysokosc = m.JednaLinia ? fm.height()
                                   : fm.boundingRect(QRectF(0, 0, szer, 1e9), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ATekst).height();
+        if (m.JednaLinia && !ATekst.isEmpty()) {
+            // Shaped once: a long report paints the same names, prices and units on page after page.
+            QTextLayout uklad(ATekst, f, &FUrzadzenie);
+            uklad.beginLayout();
+            QTextLine linia = uklad.createLine();
+            linia.setLineWidth(1e9);
+            uklad.endLayout();
+            m.Glify = uklad.glyphRuns();
+            // The runs stand on the line's baseline; the text is painted on the font's.
+            const QPointF przesun(0, m.Wznios - linia.ascent());
+            for (QGlyphRun& g : m.Glify) {
+                QList<QPointF> pozycje = g.positions();
+                for (QPointF& q : pozycje) q += przesun;
+                g.setPositions(pozycje);
+            }
+        }
         return *FMiary.insert(klucz, m);
     }
 
@@ -244,23 +263,23 @@ private:
             FMalarz = nullptr;
             return;
         }
-        // Setting a font costs more than drawing a short text: only when it changes.
-        const qint64 czcionka = (qint64{qRound(M.Punkty * 64)} << 3) | (qint64{AF.bold()} << 1) | qint64{AF.italic()};
-        if (czcionka != FCzcionka || &AP != FMalarz) {
-            QFont f(AF);
-            if (M.Punkty != f.pointSizeF()) f.setPointSizeF(M.Punkty);
-            AP.setFont(f);
-            FCzcionka = czcionka;
-            FMalarz = &AP;
-        }
         if (!M.JednaLinia) {
+            // Setting a font costs more than drawing a short text: only when it changes.
+            const qint64 czcionka = (qint64{qRound(M.Punkty * 64)} << 3) | (qint64{AF.bold()} << 1) | qint64{AF.italic()};
+            if (czcionka != FCzcionka || &AP != FMalarz) {
+                QFont f(AF);
+                if (M.Punkty != f.pointSizeF()) f.setPointSizeF(M.Punkty);
+                AP.setFont(f);
+                FCzcionka = czcionka;
+                FMalarz = &AP;
+            }
             AP.drawText(R, static_cast<int>(AW) | Qt::TextWordWrap, ATekst);
             return;
         }
         double x = R.left();
         if (AW & Qt::AlignRight) x = R.right() - M.Szerokosc;
         else if (AW & Qt::AlignHCenter) x = R.left() + (R.width() - M.Szerokosc) / 2;
-        AP.drawText(QPointF(x, R.top() + M.Wznios), ATekst);
+        for (const QGlyphRun& g : M.Glify) AP.drawGlyphRun(QPointF(x, R.top()), g);
     }
 
     QImage FUrzadzenie;

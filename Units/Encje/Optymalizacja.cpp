@@ -89,77 +89,171 @@ void TOptymalizacja::Wyklucz(TStudnia* AStudnia, const QString& AKlucz) {
     Log().Add(QStringLiteral("OPTYMALIZACJA BEZ MAGAZYNU : ") + AStudnia->Nazwa());
 }
 
-void TOptymalizacja::ZbierzElementy() {
-    for (QList<TStudniaElem>& l : P.OSortStudRurList) l.clear();
-    P.OSortStudDrabList.clear();
-    FDrabinyBezKawalka.clear();
+TProjekt::TOKawalkiStudni TOptymalizacja::KawalkiStudni(TStudnia* s, double ALimitDrab) {
     const TTypyStudni grupy = LiczoneGrupy();
     const bool draby = K.LiczoneDraby();
     const double maxRur = K.MaxWysokoscRur();
     const double maxDrab = K.MaxWysokoscDrab();
-    const double limitDrab = DajLimit(maxDrab, P.ODefElemListaDrab);
+    TProjekt::TOKawalkiStudni w{s, s->Rewizja(), true, false, Grupa(s->TypStudni()), {}, {}};
+    if (BezOptymalizacji(s)) return w;
+    const TTypStudni g = w.Grupa;
+    const double hRur = s->HRur();
 
+    QList<TStudniaElem> rury;
+    if (grupy.Zawiera(g) && hRur > 0) {
+        if (hRur < maxRur)
+            rury = {{false, hRur, s, 0}};
+        else {
+            const double z = P.ODefElemZlacz[g]->HZlaczki();
+            if (hRur < maxRur + z / 2)
+                rury = {{false, hRur - z / 2, s, 0}, {true, z / 2, s, 0}};
+            else
+                rury = {{false, maxRur, s, 0}, {true, hRur - maxRur, s, 0}};
+        }
+    }
+    QList<TStudniaElem> drabiny;
+    if (draby && s->TypStudni() == stR1000NG && s->Dodatki()->DajPierwszyElement(TRelTypy{rtDrabinka}) && hRur > 0 &&
+        hRur <= MaksTrzonDrabiny) {
+        const double c = TElement::DajNajblizszaWysokoscCiecia(rtDrabinka, hRur + DodatekDrabiny);
+        drabiny = {{false, c >= maxDrab ? maxDrab : c, s, 0}};
+    }
+
+    w.DrabinaBezKawalka =
+        draby && s->TypStudni() == stR1000NG && drabiny.isEmpty() && s->Dodatki()->DajPierwszyElement(TRelTypy{rtDrabinka});
+    const double limitRur = rury.isEmpty() ? 0 : DajLimit(maxRur, P.ODefElemListaRur[g]);
+    const auto zaDlugi = [](const QList<TStudniaElem>& L, double ALimit) {
+        return std::any_of(L.cbegin(), L.cend(), [ALimit](const TStudniaElem& e) { return e.HElem > ALimit; });
+    };
+    // A piece that no stock length can hold.
+    if (zaDlugi(rury, limitRur) || zaDlugi(drabiny, ALimitDrab)) {
+        Wyklucz(s, QStringLiteral("OST_BEZ_OPTYMALIZACJI"));
+        return w;
+    }
+    // A well that gives no piece to cut (an extension taken at its full height leaves no
+    // shaft to measure) keeps its pipes, seals and couplers as they are: they are counted
+    // once per cut piece only, so the optimised view would lose them.
+    const TElemList* stos = s->Elementy();
+    const bool maOptymalizowane = [stos] {
+        for (int j = 0; j < stos->Count(); ++j)
+            if (stos->Items(j)->Optymalizowany()) return true;
+        return false;
+    }();
+    if (grupy.Zawiera(g) && rury.isEmpty() && maOptymalizowane) {
+        Wyklucz(s, QStringLiteral("OST_BEZ_TRZONU_DO_CIECIA"));
+        return w;
+    }
+    w.Bez = false;
+    w.Rury = std::move(rury);
+    w.Drabiny = std::move(drabiny);
+    return w;
+}
+
+QList<TStudniaElem> TOptymalizacja::Posortuj(const QList<TStudniaElem>& AWejscie) {
+    // The order WstawPosortowany gives piece by piece, without moving the whole list each time:
+    // the list is runs of equal lengths, and where a binary search over it first meets the run of
+    // a length depends only on where that run starts and ends.
+    std::vector<double> h;
+    h.reserve(AWejscie.size());
+    for (const TStudniaElem& e : AWejscie) h.push_back(e.HElem);
+    std::sort(h.begin(), h.end());
+    h.erase(std::unique(h.begin(), h.end()), h.end());
+    const int d = static_cast<int>(h.size());
+    std::vector<int> drzewo(d + 1, 0);  // pieces per run, as a Fenwick tree
+    std::vector<std::vector<TStudniaElem>> serie(d);
+    qsizetype n = 0;
+    for (const TStudniaElem& e : AWejscie) {
+        const int r = static_cast<int>(std::lower_bound(h.begin(), h.end(), e.HElem) - h.begin());
+        qsizetype przed = 0;
+        for (int i = r; i > 0; i -= i & -i) przed += drzewo[i];
+        std::vector<TStudniaElem>& seria = serie[r];
+        const auto ile = static_cast<qsizetype>(seria.size());
+        qsizetype miejsce = przed;
+        qsizetype low = 0, high = n - 1;
+        while (ile > 0 && low <= high) {
+            const qsizetype middle = (low + high) / 2;
+            if (middle < przed)
+                low = middle + 1;
+            else if (middle >= przed + ile)
+                high = middle - 1;
+            else {
+                miejsce = middle;
+                break;
+            }
+        }
+        seria.insert(seria.begin() + (miejsce - przed), e);
+        for (int i = r + 1; i <= d; i += i & -i) ++drzewo[i];
+        ++n;
+    }
+    QList<TStudniaElem> w;
+    w.reserve(n);
+    for (const std::vector<TStudniaElem>& seria : serie) w.append(QList<TStudniaElem>(seria.begin(), seria.end()));
+    return w;
+}
+
+void TOptymalizacja::ZbierzElementy() {
+    FDrabinyBezKawalka.clear();
+    const TTypyStudni grupy = LiczoneGrupy();
+    const double limitDrab = DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab);
+    TProjekt::TOPamiecStudni& m = P.OPamiecStudni;
+    // Everything a well's pieces depend on besides the well.
+    const QString ustawienia = QStringLiteral("%1|%2|%3|%4")
+                                   .arg(grupy.Bity())
+                                   .arg(K.LiczoneDraby())
+                                   .arg(K.MaxWysokoscRur(), 0, 'g', 17)
+                                   .arg(K.MaxWysokoscDrab(), 0, 'g', 17);
+    const bool teSame = m.UstawieniaKawalkow == ustawienia;
+
+    // A well's pieces are those of the last run while it and its messages stay as they were;
+    // wells are mostly where they were in the list.
+    const QVector<TProjekt::TOKawalkiStudni>& stare = m.KawalkiStudni;
+    QHash<const TStudnia*, qsizetype> gdzie;
+    const auto znajdz = [&](qsizetype i, const TStudnia* s) -> const TProjekt::TOKawalkiStudni* {
+        if (!teSame) return nullptr;
+        if (i < stare.size() && stare[i].Studnia == s) return &stare[i];
+        if (gdzie.isEmpty())
+            for (qsizetype j = 0; j < stare.size(); ++j) gdzie.insert(stare[j].Studnia, j);
+        const auto it = gdzie.constFind(s);
+        return it == gdzie.cend() ? nullptr : &stare[*it];
+    };
     TStudList* studnie = P.StudList();
+    QVector<TProjekt::TOKawalkiStudni> kawalki;
+    kawalki.reserve(studnie->Count());
+    std::array<QList<TStudniaElem>, TProjekt::LiczbaTypowStudni> wejscie;
+    QList<TStudniaElem> wejscieDrab;
     for (int i = 0; i < studnie->Count(); ++i) {
         TStudnia* s = studnie->Items(i);
-        if (BezOptymalizacji(s)) continue;
-        const TTypStudni g = Grupa(s->TypStudni());
-        const double hRur = s->HRur();
-
-        QList<TStudniaElem> rury;
-        if (grupy.Zawiera(g) && hRur > 0) {
-            if (hRur < maxRur)
-                rury = {{false, hRur, s, 0}};
-            else {
-                const double z = P.ODefElemZlacz[g]->HZlaczki();
-                if (hRur < maxRur + z / 2)
-                    rury = {{false, hRur - z / 2, s, 0}, {true, z / 2, s, 0}};
-                else
-                    rury = {{false, maxRur, s, 0}, {true, hRur - maxRur, s, 0}};
-            }
-        }
-        QList<TStudniaElem> drabiny;
-        if (draby && s->TypStudni() == stR1000NG && s->Dodatki()->DajPierwszyElement(TRelTypy{rtDrabinka}) && hRur > 0 &&
-            hRur <= MaksTrzonDrabiny) {
-            const double c = TElement::DajNajblizszaWysokoscCiecia(rtDrabinka, hRur + DodatekDrabiny);
-            drabiny = {{false, c >= maxDrab ? maxDrab : c, s, 0}};
-        }
-
-        if (draby && s->TypStudni() == stR1000NG && drabiny.isEmpty() && s->Dodatki()->DajPierwszyElement(TRelTypy{rtDrabinka}))
-            FDrabinyBezKawalka.insert(s);
-        const double limitRur = rury.isEmpty() ? 0 : DajLimit(maxRur, P.ODefElemListaRur[g]);
-        const auto zaDlugi = [](const QList<TStudniaElem>& L, double ALimit) {
-            return std::any_of(L.cbegin(), L.cend(), [ALimit](const TStudniaElem& e) { return e.HElem > ALimit; });
-        };
-        // A piece that no stock length can hold.
-        if (zaDlugi(rury, limitRur) || zaDlugi(drabiny, limitDrab)) {
-            Wyklucz(s, QStringLiteral("OST_BEZ_OPTYMALIZACJI"));
-            continue;
-        }
-        // A well that gives no piece to cut (an extension taken at its full height leaves no
-        // shaft to measure) keeps its pipes, seals and couplers as they are: they are counted
-        // once per cut piece only, so the optimised view would lose them.
-        const TElemList* stos = s->Elementy();
-        const bool maOptymalizowane = [stos] {
-            for (int j = 0; j < stos->Count(); ++j)
-                if (stos->Items(j)->Optymalizowany()) return true;
-            return false;
-        }();
-        if (grupy.Zawiera(g) && rury.isEmpty() && maOptymalizowane) {
-            Wyklucz(s, QStringLiteral("OST_BEZ_TRZONU_DO_CIECIA"));
-            continue;
-        }
+        const TProjekt::TOKawalkiStudni* z = znajdz(i, s);
+        if (z && z->Rewizja == s->Rewizja() && z->Bez == BezOptymalizacji(s))
+            kawalki.append(*z);
+        else
+            kawalki.append(KawalkiStudni(s, limitDrab));
+        const TProjekt::TOKawalkiStudni& k = kawalki.last();
+        if (k.DrabinaBezKawalka) FDrabinyBezKawalka.insert(s);
+        if (k.Bez) continue;
         for (int n = 0; n < s->LiczbaSztuk(); ++n) {
-            for (TStudniaElem e : rury) {
+            for (TStudniaElem e : k.Rury) {
                 e.NumTag = n;
-                WstawPosortowany(P.OSortStudRurList[g], e);
+                wejscie[k.Grupa].append(e);
             }
-            for (TStudniaElem e : drabiny) {
+            for (TStudniaElem e : k.Drabiny) {
                 e.NumTag = n;
-                WstawPosortowany(P.OSortStudDrabList, e);
+                wejscieDrab.append(e);
             }
         }
     }
+    m.KawalkiStudni = std::move(kawalki);
+    m.UstawieniaKawalkow = ustawienia;
+    // A group fed the same pieces in the same order is sorted as before.
+    const auto posortuj = [](QList<TStudniaElem>& AWynik, QList<TStudniaElem>& AWejscie, QList<TStudniaElem>& APamiecWejscia,
+                             QList<TStudniaElem>& APamiecWyniku) {
+        if (AWejscie != APamiecWejscia) {
+            APamiecWyniku = Posortuj(AWejscie);
+            APamiecWejscia = std::move(AWejscie);
+        }
+        AWynik = APamiecWyniku;
+    };
+    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) posortuj(P.OSortStudRurList[g], wejscie[g], m.WejscieRur[g], m.PosortowaneRur[g]);
+    posortuj(P.OSortStudDrabList, wejscieDrab, m.WejscieDrab, m.PosortowaneDrab);
 
     Log().Add(QStringLiteral("WYSOKOŚCI"));
     for (TTypStudni t : KolejnoscGrup) {
@@ -182,19 +276,25 @@ void TOptymalizacja::UstalZmiany() {
                                    .arg(K.DokladnoscWsp(), 0, 'g', 17)
                                    .arg(K.DokladnoscH(), 0, 'g', 17);
     FWszystkie = !m.Wazna || m.Ustawienia != ustawienia;
-    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) FGrupaZmieniona[g] = FWszystkie || m.Rury[g] != P.OSortStudRurList[g];
-    FDrabinyZmienione = FWszystkie || m.Drab != P.OSortStudDrabList;
     FDoBudowy.clear();
-    QHash<const TStudnia*, quint64> rewizje;
     const TStudList* studnie = P.StudList();
+    QVector<QPair<const TStudnia*, quint64>> rewizje;
     rewizje.reserve(studnie->Count());
+    // Wells are mostly where they were in the list: a search only for those that moved.
+    QHash<const TStudnia*, quint64> stare;
     for (int i = 0; i < studnie->Count(); ++i) {
         const TStudnia* s = studnie->Items(i);
-        rewizje.insert(s, s->Rewizja());
+        rewizje.append({s, s->Rewizja()});
         if (FWszystkie) continue;
         // The wells of a group packed again are built again only when their pieces moved (Rozmiesc).
-        const auto it = m.Rewizje.constFind(s);
-        if (it == m.Rewizje.constEnd() || *it != s->Rewizja()) FDoBudowy.insert(s);
+        if (i < m.Rewizje.size() && m.Rewizje[i].first == s) {
+            if (m.Rewizje[i].second != s->Rewizja()) FDoBudowy.insert(s);
+            continue;
+        }
+        if (stare.isEmpty())
+            for (const auto& [studnia, rewizja] : m.Rewizje) stare.insert(studnia, rewizja);
+        const auto it = stare.constFind(s);
+        if (it == stare.constEnd() || *it != s->Rewizja()) FDoBudowy.insert(s);
     }
     // Wells no longer in the project leave the memory of builds.
     if (m.Budowy.size() > 2 * studnie->Count() + 64) {
@@ -203,8 +303,6 @@ void TOptymalizacja::UstalZmiany() {
             if (const auto it = m.Budowy.constFind(studnie->Items(i)); it != m.Budowy.constEnd()) budowy.insert(it.key(), *it);
         m.Budowy.swap(budowy);
     }
-    m.Rury = P.OSortStudRurList;
-    m.Drab = P.OSortStudDrabList;
     m.Rewizje.swap(rewizje);
     m.Ustawienia = ustawienia;
     m.Wazna = true;
@@ -232,15 +330,34 @@ QList<int> TOptymalizacja::ObejmyDrabin(const TPakowanieElem& APakowanie, const 
 void TOptymalizacja::Rozmiesc() {
     const TTypyStudni grupy = LiczoneGrupy();
     for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) FPakowaniaRur[g].clear();
+    TProjekt::TOPamiecStudni& m = P.OPamiecStudni;
+    // A group whose sorted pieces are those its last packing was made from, under the same
+    // settings, has that packing again.
+    const auto pakuj = [&](QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn, TPamiecPakowania& APamiec,
+                           QList<TStudniaElem>& APakowaneZ, const QList<TPakowanieElem>& AOstatnie) {
+        if (!FWszystkie && APamiec.Algorytm == FAlgorytm && APamiec.Limit == ALimit && AL == APakowaneZ) {
+            AL.clear();
+            return AOstatnie;
+        }
+        APakowaneZ = AL;
+        return PakujGrupe(AL, ALimit, AMagazyn, APamiec);
+    };
     for (TTypStudni g : KolejnoscGrup)
         if (grupy.Zawiera(g))
-            FPakowaniaRur[g] = PakujGrupe(P.OSortStudRurList[g], DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]), P.ODefElemListaRur[g],
-                                          P.OPamiecRur[g]);
+            FPakowaniaRur[g] = pakuj(P.OSortStudRurList[g], DajLimit(K.MaxWysokoscRur(), P.ODefElemListaRur[g]), P.ODefElemListaRur[g],
+                                     P.OPamiecRur[g], m.PakowaneZRur[g], m.Rury[g]);
     FPakowanieDrab.clear();
     if (K.LiczoneDraby())
-        FPakowanieDrab = PakujGrupe(P.OSortStudDrabList, DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab), P.ODefElemListaDrab, P.OPamiecDrab);
+        FPakowanieDrab = pakuj(P.OSortStudDrabList, DajLimit(K.MaxWysokoscDrab(), P.ODefElemListaDrab), P.ODefElemListaDrab, P.OPamiecDrab,
+                               m.PakowaneZDrab, m.Drab);
 
-    // Only a group packed again can move pieces between its wells.
+    // Only a group packed otherwise than in the last run can move pieces between its wells.
+    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) {
+        FGrupaZmieniona[g] = FWszystkie || FPakowaniaRur[g] != m.Rury[g];
+        m.Rury[g] = FPakowaniaRur[g];
+    }
+    FDrabinyZmienione = FWszystkie || FPakowanieDrab != m.Drab;
+    m.Drab = FPakowanieDrab;
     std::array<bool, TProjekt::LiczbaTypowStudni> rury{};
     bool jakakolwiek = false;
     for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) jakakolwiek |= rury[g] = FWszystkie || FGrupaZmieniona[g];
@@ -265,7 +382,6 @@ void TOptymalizacja::Rozmiesc() {
                 noweDraby[e.Studnia].append({drabina, e.HElem, e.NumTag, false, obejmy[i]});
             }
         }
-    TProjekt::TOPamiecStudni& m = P.OPamiecStudni;
     // A well whose pieces differ from those its lists were built with is built again.
     const auto porownaj = [this](const TStudnia* s, const QHash<const TStudnia*, QVector<TProjekt::TOKawalek>>& ANowe,
                                  QHash<const TStudnia*, QVector<TProjekt::TOKawalek>>& APamiec) {

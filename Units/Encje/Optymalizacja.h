@@ -2,6 +2,7 @@
 // One run of the cutting optimisation of a project: collects the pipe and ladder pieces of its
 // wells, prepares the wells' optimised lists and packs the pieces into stock lengths.
 #include "Encje/TKonfiguracjaOptymalizacji.h"
+#include "Encje/TProjekt.h"
 
 #include <QSet>
 
@@ -43,6 +44,8 @@ public:
     static bool BezOptymalizacji(const TStudnia* AStudnia);
     // Ascending by length; a newcomer goes before the equal piece found.
     static void WstawPosortowany(QList<TStudniaElem>& ALista, const TStudniaElem& AElem);
+    // The pieces as WstawPosortowany puts them, one after another, into an empty list.
+    static QList<TStudniaElem> Posortuj(const QList<TStudniaElem>& AWejscie);
     // The longest total of pieces from S on, in list order, not above AMax; HElem -10000 when
     // the piece at S does not fit. Past ABudzet search steps the longest total found so far.
     static TPakowanieElem Szukaj(const TPakowanieElem& S, const QList<TStudniaElem>& L, double AMax, double ADokladnoscH,
@@ -70,6 +73,8 @@ public:
 private:
     // Pipe groups that are both counted and optimisable.
     TTypyStudni LiczoneGrupy() const;
+    // The pieces of one copy of a well; a well left out of the run (which may be made here) gives none.
+    TProjekt::TOKawalkiStudni KawalkiStudni(TStudnia* AStudnia, double ALimitDrab);
     // Takes a well out of the run with the message of key AKlucz: it keeps what it holds.
     void Wyklucz(TStudnia* AStudnia, const QString& AKlucz);
     // Stock element for a packed total; a copy owned by the project joins AWynik (none without it).

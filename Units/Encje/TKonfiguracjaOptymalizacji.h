@@ -30,6 +30,7 @@ struct TPakowanieElem {
     int Lp = 0;
     double HElem = 0;
     QList<TStudniaElem> ListaStudni;
+    bool operator==(const TPakowanieElem&) const = default;
 };
 
 // The last packing of one group: reused while its pieces and what the packing depends on stay

@@ -554,9 +554,13 @@ void TProjekt::OPoliczOptymalizacje(bool Wymuszona) {
 }
 
 void TProjekt::OZapomnij() {
+    OZapomnijPakowania();
+    OPamiecStudni = {};
+}
+
+void TProjekt::OZapomnijPakowania() {
     OPamiecRur = {};
     OPamiecDrab = {};
-    OPamiecStudni = {};
 }
 
 TTablicaWartosciOptymalizacji TProjekt::DajTabliceWartosciOptymalizacji() const {

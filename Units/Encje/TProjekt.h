@@ -167,10 +167,30 @@ public:
     // What the wells' optimised lists were last built from. A run builds again only the wells
     // that changed and the wells whose cut pieces changed (a group packed again moves few of
     // them); the other groups keep their stock lists and their wells their optimised lists.
+    // The pieces one copy of a well gives the packing, at the revision they were found at.
+    struct TOKawalkiStudni {
+        const TStudnia* Studnia = nullptr;
+        quint64 Rewizja = 0;
+        bool Bez = true;  // left out of the run: no pieces
+        bool DrabinaBezKawalka = false;
+        TTypStudni Grupa = stR1000NG;
+        QList<TStudniaElem> Rury, Drabiny;
+    };
     struct TOPamiecStudni {
-        std::array<QList<TStudniaElem>, LiczbaTypowStudni> Rury;
-        QList<TStudniaElem> Drab;
-        QHash<const TStudnia*, quint64> Rewizje;
+        // The packings the stock lists and the cut pieces were last made from, and the sorted
+        // pieces each was packed from.
+        std::array<QList<TPakowanieElem>, LiczbaTypowStudni> Rury;
+        QList<TPakowanieElem> Drab;
+        std::array<QList<TStudniaElem>, LiczbaTypowStudni> PakowaneZRur;
+        QList<TStudniaElem> PakowaneZDrab;
+        // Every well's pieces in list order, the pieces in the order the wells give them and
+        // sorted, as last collected.
+        QVector<TOKawalkiStudni> KawalkiStudni;
+        QString UstawieniaKawalkow;
+        std::array<QList<TStudniaElem>, LiczbaTypowStudni> WejscieRur, PosortowaneRur;
+        QList<TStudniaElem> WejscieDrab, PosortowaneDrab;
+        // The wells of the last run in list order, with their revisions.
+        QVector<QPair<const TStudnia*, quint64>> Rewizje;
         QHash<const TStudnia*, QVector<TOKawalek>> Kawalki, KawalkiDrab;
         // Per well: moved on whenever a run builds its optimised lists again.
         QHash<const TStudnia*, quint64> Budowy;
@@ -179,6 +199,9 @@ public:
     } OPamiecStudni;
     // The next run packs every group and builds every well afresh.
     void OZapomnij();
+    // The next run packs every group afresh; a well is built again only when its cut pieces come
+    // out different.
+    void OZapomnijPakowania();
     // Per group: moved on by every run that changes the group's stock list or its wells'
     // optimised lists, which the wells' revisions do not follow.
     std::array<quint64, LiczbaTypowStudni> OWersjeGrup{};

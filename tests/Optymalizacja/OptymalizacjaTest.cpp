@@ -74,6 +74,23 @@ TEST_F(Optymalizacja, WstawianieTrzymaPorzadekRosnacyIRowneRazem) {
                                                  {5000, false, 4}}));
 }
 
+TEST_F(Optymalizacja, SortowanieNaRazDajeKolejnoscWstawianiaPoJednym) {
+    // Where an equal piece lands depends on every insert before it: long runs of few lengths,
+    // lengths each met once, and mixes of both.
+    const std::vector<std::pair<int, int>> przypadki{{0, 1}, {1, 1}, {7, 1}, {40, 3}, {300, 5}, {300, 40}, {1000, 1000}, {2500, 90}};
+    for (const auto& [ile, dlugosci] : przypadki) {
+        SCOPED_TRACE(testing::Message() << ile << " pieces of " << dlugosci << " lengths");
+        QList<TStudniaElem> wejscie, poJednym;
+        unsigned x = 12345u + static_cast<unsigned>(ile);
+        for (int i = 0; i < ile; ++i) {
+            x = x * 1103515245u + 12345u;
+            wejscie.append({i % 3 == 0, 500.0 + 10.0 * ((x >> 16) % static_cast<unsigned>(dlugosci)), nullptr, i});
+        }
+        for (const TStudniaElem& e : wejscie) TOptymalizacja::WstawPosortowany(poJednym, e);
+        EXPECT_EQ(TOptymalizacja::Posortuj(wejscie), poJednym);
+    }
+}
+
 // --- the search for one stock length ---
 
 struct TPrzypadekSzukania {
@@ -491,4 +508,47 @@ TEST_F(Optymalizacja, PonownyBiegPakujeTylkoZmienioneGrupy) {
     p.StudList()->Items(0)->SetHStudniM(p.StudList()->Items(0)->HStudniM() + 0.05);
     p.OPoliczOptymalizacje(true);
     EXPECT_EQ(p.OListaRur[stJ400]->Count(), 1);
+}
+
+TEST_F(Optymalizacja, PakowanieOdNowaBudujeTylkoStudnieZInnymiOdcinkami) {
+    TProjekt p(nullptr);
+    p.OStart();
+    for (int i = 0; i < 6; ++i) Studnia(p, qPrintable(QStringLiteral("J%1").arg(i)), stJ400, 1000 + 700 * i, 1 + i % 2, {"R46"});
+    for (int i = 0; i < 4; ++i) Studnia(p, qPrintable(QStringLiteral("R%1").arg(i)), stR600, 1500 + 500 * i, 1, {"R66"});
+    p.OPoliczOptymalizacje(true);
+    const auto opis = [&p] {
+        QStringList w;
+        for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) w << Indeksy(p.OListaRur[g]).join(QLatin1Char(','));
+        for (int i = 0; i < p.StudList()->Count(); ++i) {
+            const TElemList* l = p.StudList()->Items(i)->OElementy();
+            for (int j = 0; j < l->Count(); ++j) w << QStringLiteral("%1:%2:%3").arg(l->Items(j)->Indeks()).arg(l->Items(j)->Hmax()).arg(l->Items(j)->NumTag());
+        }
+        return w;
+    };
+    const QStringList przedtem = opis();
+    const TElement* odcinek = p.StudList()->Items(0)->OElementy()->Items(1);
+
+    // The same pieces packed anew come out the same: every well keeps its list.
+    p.OZapomnijPakowania();
+    p.OPoliczOptymalizacje(true);
+    EXPECT_EQ(opis(), przedtem);
+    EXPECT_EQ(p.StudList()->Items(0)->OElementy()->Items(1), odcinek);
+
+    // Another algorithm packs otherwise: the pieces move as in a run from nothing.
+    p.OZapomnijPakowania();
+    p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoRosnacy, p.DajFunkcjeAlgorytmu(aoRosnacy), &p);
+    p.OPoliczOptymalizacje(true);
+    const QStringList rosnaco = opis();
+    p.OZapomnij();
+    p.OPoliczOptymalizacje(true);
+    EXPECT_EQ(opis(), rosnaco);
+
+    // A well changed between the runs is built again, the others keep theirs.
+    p.StudList()->Items(7)->SetHStudniM(p.StudList()->Items(7)->HStudniM() + 0.2);
+    p.OZapomnijPakowania();
+    p.OPoliczOptymalizacje(true);
+    const QStringList poZmianie = opis();
+    p.OZapomnij();
+    p.OPoliczOptymalizacje(true);
+    EXPECT_EQ(opis(), poZmianie);
 }
