@@ -536,7 +536,7 @@ TEST_F(Optymalizacja, PakowanieOdNowaBudujeTylkoStudnieZInnymiOdcinkami) {
 
     // Another algorithm packs otherwise: the pieces move as in a run from nothing.
     p.OZapomnijPakowania();
-    p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoRosnacy, p.DajFunkcjeAlgorytmu(aoRosnacy), &p);
+    p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoRosnacy);
     p.OPoliczOptymalizacje(true);
     const QStringList rosnaco = opis();
     p.OZapomnij();
