@@ -1,6 +1,7 @@
 #include "Dokumenty/TDokumentProjektu.h"
 
 #include "Dokumenty/TBlokadaProjektu.h"
+#include "Dokumenty/TOperacjaDokumentu.h"
 #include "Dokumenty/TSchowekStudni.h"
 #include "Encje/TBudowaZSieci.h"
 #include "Encje/TElement.h"
@@ -308,37 +309,30 @@ void TDokumentProjektu::Oglos(TZmianyDokumentu AZmiany, int AStudnia) {
 void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
                                  const std::function<bool()>& AKroki) {
     WymagajWolnego();
-    Loguj(ANazwa);
     // The state before, for a rollback: wells unchanged since the last command share their snapshots.
     const TStanProjektuPtr przed = FHistoria->Migawki().Zrob(*FProjekt);
     const bool zmienionyPrzed = CzyZmieniono();
     const QString plikPrzed = FProjekt->FileName();
     const bool aktualnePrzed = FProjekt->AktualneCeny;
-    bool zmiana = false;
-    try {
-        TWstrzymanieHistorii historia(*FHistoria);
+    const TOperacjaDokumentu operacja{"TDokumentProjektu", *FHistoria,
+                                      [&] {
+                                          Przywroc(*przed);
+                                          FProjekt->UstawCzyZmieniono(zmienionyPrzed);
+                                          FProjekt->AktualneCeny = aktualnePrzed;
+                                      },
+                                      [&] { Oglos(TZmianaDokumentu::Projekt, -1); }};
+    const bool zmiana = operacja.Wykonaj(ANazwa, [&] {
         {
             TWstrzymanieOptymalizacji optymalizacja(*FProjekt);
-            zmiana = AKroki();
+            if (!AKroki()) return false;
             // A change the project file could not hold is refused: it could never be saved.
-            if (zmiana) SprawdzLimity();
-            if (zmiana) FProjekt->Zmieniono();
+            SprawdzLimity();
+            FProjekt->Zmieniono();
         }
-        if (zmiana && AOptymalizacja == TPo::Nieforsowana) FProjekt->OZmieniono();
-        if (zmiana && AOptymalizacja == TPo::Wymuszona) FProjekt->OPoliczOptymalizacje(true);
-    } catch (const std::exception& E) {
-        Log().AddError(QStringLiteral("TDokumentProjektu: ") + QLatin1String(ANazwa) + QStringLiteral(" przerwane: ") +
-                       QString::fromUtf8(E.what()));
-        try {
-            Przywroc(*przed);
-            FProjekt->UstawCzyZmieniono(zmienionyPrzed);
-            FProjekt->AktualneCeny = aktualnePrzed;
-        } catch (const std::exception& B) {
-            Log().AddError(QStringLiteral("Nie przywrócono projektu: ") + QString::fromUtf8(B.what()));
-        }
-        Oglos(TZmianaDokumentu::Projekt, -1);
-        throw;
-    }
+        if (AOptymalizacja == TPo::Nieforsowana) FProjekt->OZmieniono();
+        if (AOptymalizacja == TPo::Wymuszona) FProjekt->OPoliczOptymalizacje(true);
+        return true;
+    });
     if (!zmiana) return;
     // Also with undo off: the next command's rollback state then costs what this one changed.
     TStanProjektuPtr po = FHistoria->Migawki().Zrob(*FProjekt);

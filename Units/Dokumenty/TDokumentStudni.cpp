@@ -9,6 +9,7 @@
 #include "Encje/TStudnia.h"
 #include "Encje/TStudnia/GeneracjaPredef.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
+#include "Dokumenty/TOperacjaDokumentu.h"
 #include "Historia/TWstrzymanieHistorii.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
@@ -72,33 +73,24 @@ bool TDokumentStudni::MoznaCofnac() const { return FHistoria->Aktywna() && !FHis
 bool TDokumentStudni::CzyZmieniono() const { return FStudnia->CzyZmieniono(); }
 
 void TDokumentStudni::Operacja(const char* ANazwa, TZmianyStudni AZmiany, const std::function<bool()>& AKroki) {
-    Loguj(ANazwa);
     const QByteArray przed = ZapiszKomponent(FStudnia.get());
     const bool zmienionaPrzed = CzyZmieniono();
-    bool zmiana = false;
-    try {
-        TWstrzymanieHistorii historia(*FHistoria);
-        zmiana = AKroki();
-        if (zmiana) {
-            FStudnia->Zmieniono();
-            WykonajSprawdzenia(FStudnia.get(), false);
-        }
-    } catch (const std::exception& E) {
-        Log().AddError(QStringLiteral("TDokumentStudni: ") + QLatin1String(ANazwa) + QStringLiteral(" przerwane: ") +
-                       QString::fromUtf8(E.what()));
-        try {
-            TOwned<TComponent> c(CzytajKomponent(przed, nullptr));
-            if (auto* s = dynamic_cast<TStudnia*>(c.get())) {
-                c.release();
-                Przyjmij(TOwned<TStudnia>(s));
-                FStudnia->UstawCzyZmieniono(zmienionaPrzed);
-            }
-        } catch (const std::exception& B) {
-            Log().AddError(QStringLiteral("Nie przywrócono studzienki: ") + QString::fromUtf8(B.what()));
-        }
-        Q_EMIT Zmieniono(TZmianaStudni::Studnia);
-        throw;
-    }
+    const TOperacjaDokumentu operacja{"TDokumentStudni", *FHistoria,
+                                      [&] {
+                                          TOwned<TComponent> c(CzytajKomponent(przed, nullptr));
+                                          if (auto* s = dynamic_cast<TStudnia*>(c.get())) {
+                                              c.release();
+                                              Przyjmij(TOwned<TStudnia>(s));
+                                              FStudnia->UstawCzyZmieniono(zmienionaPrzed);
+                                          }
+                                      },
+                                      [&] { Q_EMIT Zmieniono(TZmianaStudni::Studnia); }};
+    const bool zmiana = operacja.Wykonaj(ANazwa, [&] {
+        if (!AKroki()) return false;
+        FStudnia->Zmieniono();
+        WykonajSprawdzenia(FStudnia.get(), false);
+        return true;
+    });
     if (!zmiana) return;
     FHistoria->DodajStan(FStudnia.get());
     if (!zmienionaPrzed) AZmiany |= TZmianaStudni::Zapisano;
