@@ -107,6 +107,7 @@ TEST_F(ImportSieciOkno, PreviewFollowsTheRulesAndAcceptedWellsAreOneUndoStep) {
         O.InnaSrednica()->setCurrentIndex(1);
         O.Klasa()->setCurrentIndex(O.Klasa()->findText(QStringLiteral("B125")));
         O.Przelicz();
+        O.Czekaj();
         EXPECT_EQ(O.Wynik().Studnie.size(), 2u);
         EXPECT_EQ(O.Wynik().Odrzucone.size(), 2);
         EXPECT_TRUE(O.Podsumowanie()->text().startsWith(QStringLiteral("Studni do dodania: 2, odrzuconych: 2.")));
@@ -114,6 +115,7 @@ TEST_F(ImportSieciOkno, PreviewFollowsTheRulesAndAcceptedWellsAreOneUndoStep) {
         auto* linia = static_cast<QComboBox*>(O.TabelaLinii()->cellWidget(0, 1));
         linia->setCurrentIndex(linia->findText(QStringLiteral("R1000")));
         O.Przelicz();
+        O.Czekaj();
         EXPECT_EQ(O.Wynik().Studnie.size(), 3u);
         EXPECT_EQ(O.Wynik().Studnie[1].Studnia->TypStudni(), stR1000);
         EXPECT_TRUE(O.PrzyciskDodaj()->isEnabled());
@@ -217,6 +219,7 @@ TEST_F(ImportSieciOkno, ThePreviewShowsEachPipeAndAMaterialRuleBuildsTheBaseAgai
         QComboBox* ppb = sciany[QStringLiteral("PP-B")];
         ppb->setCurrentIndex(ppb->findText(QStringLiteral("SW (gładka)")));
         Q_EMIT ppb->activated(ppb->currentIndex());
+        O.Czekaj();
         EXPECT_EQ(O.Reguly().ScianaMaterialu(QStringLiteral("PP-B")), ScianaRury::SW);
         EXPECT_TRUE(O.Podglad()->item(Wiersz(O, QStringLiteral("J")), TImportSieciForm::kKineta)->text().startsWith(QStringLiteral("3110012000 ")));
         // The unknown material given a wall type leaves the notes without it.
@@ -225,6 +228,7 @@ TEST_F(ImportSieciOkno, ThePreviewShowsEachPipeAndAMaterialRuleBuildsTheBaseAgai
         QComboBox* xyz = sciany[QStringLiteral("XYZ")];
         xyz->setCurrentIndex(xyz->findText(QStringLiteral("QT (strukturalna)")));
         Q_EMIT xyz->activated(xyz->currentIndex());
+        O.Czekaj();
         EXPECT_FALSE(uwagi().contains(QStringLiteral("„XYZ”"))) << uwagi().toStdString();
         return false;
     };
@@ -263,6 +267,7 @@ TEST_F(ImportSieciOkno, TheRulesChosenAreKeptForTheNextImport) {
                 if (O.TabelaMaterialow()->item(w, 0)->text() == QStringLiteral("XYZ"))
                     wybierz(static_cast<QComboBox*>(O.TabelaMaterialow()->cellWidget(w, 1)), "tuleja (ADAPTER)");
             O.Przelicz();
+            O.Czekaj();
             return true;
         };
         Akcja("actImportujSiec")->trigger();
