@@ -15,6 +15,7 @@
 #include "Wymiana/TEksportSWMM.h"
 #include "Projekt/TProjektForm.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
+#include "WstrzymaniePracy.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -234,6 +236,86 @@ TEST_F(ImportSieciOkno, ThePreviewShowsEachPipeAndAMaterialRuleBuildsTheBaseAgai
     };
     Akcja("actImportujSiec")->trigger();
     EXPECT_EQ(FOkno->Dokument().LiczbaStudni(), 0) << "cancelled";
+}
+
+// A line changed for one diameter generates again the wells of that diameter only, the others
+// keeping the very wells they had. A generation stopped leaves a preview that shows what it holds
+// and a network that never goes into the project until "Generuj dalej" has completed it.
+TEST_F(ImportSieciOkno, ARuleChangeRegeneratesItsWellsOnlyAndAStoppedGenerationAddsNothing) {
+    QByteArray siec = ProstyOdcinek();
+    siec.replace("<Center>5000 3030</Center>\n          <CircStruct diameter=\"1000\"/>", "<Center>5000 3030</Center>\n          <CircStruct diameter=\"600\"/>");
+    ZapiszSiec(siec);
+    const auto studnia = [](const TImportSieciForm& O, const char* ANazwa) -> const TStudnia* {
+        for (const TStudniaZSieci& z : O.Wynik().Studnie)
+            if (z.Struktura == QLatin1String(ANazwa)) return z.Studnia.get();
+        return nullptr;
+    };
+    const auto wybierz = [](QComboBox* C, const char* ATekst) {
+        C->setCurrentIndex(C->findText(QString::fromUtf8(ATekst)));
+        Q_EMIT C->activated(C->currentIndex());
+    };
+    // Rows and result agree: the wells in order, then the refused ones.
+    const auto zgodny = [](const TImportSieciForm& O) {
+        ASSERT_EQ(O.Podglad()->rowCount(), static_cast<int>(O.Wynik().Studnie.size()) + O.Wynik().Odrzucone.size());
+        for (size_t w = 0; w < O.Wynik().Studnie.size(); ++w) {
+            EXPECT_EQ(O.Podglad()->item(static_cast<int>(w), TImportSieciForm::kStudnia)->text(), O.Wynik().Studnie[w].Struktura);
+            EXPECT_EQ(O.Podglad()->item(static_cast<int>(w), TImportSieciForm::kTyp)->text(), O.Wynik().Studnie[w].Studnia->TypStudniStr());
+        }
+    };
+    // The class touches every well; "Anuluj" stops the worker before the first of them.
+    const auto zatrzymaj = [&](TImportSieciForm& O) {
+        TWstrzymaniePracy wstrzymanie(QStringLiteral("Generowanie studzienek…"), [&O] {
+            EXPECT_EQ(O.PrzyciskGeneracji()->text(), QStringLiteral("Anuluj"));
+            EXPECT_TRUE(O.PasekPostepu()->isVisibleTo(&O));
+            EXPECT_FALSE(O.PrzyciskDodaj()->isEnabled());
+            O.PrzyciskGeneracji()->click();
+        });
+        wybierz(O.Klasa(), "D400");
+        O.Czekaj();
+        EXPECT_TRUE(wstrzymanie.Wykonane());
+        EXPECT_EQ(O.Generacja().Pozostalo(), 3);
+        EXPECT_FALSE(O.PrzyciskDodaj()->isEnabled());
+        EXPECT_EQ(O.PrzyciskGeneracji()->text(), QStringLiteral("Generuj dalej"));
+    };
+
+    TImportSieciForm::Wykonanie = [&](TImportSieciForm& O) {
+        EXPECT_EQ(O.Generacja().DoWygenerowania(), 3);
+        const TStudnia* mh1 = studnia(O, "MH1");
+        const TStudnia* mh3 = studnia(O, "MH3");
+        EXPECT_TRUE(mh1 && mh3 && studnia(O, "MH2"));
+        if (!mh1 || !mh3 || !studnia(O, "MH2")) return false;
+        EXPECT_EQ(studnia(O, "MH2")->TypStudni(), stR600);
+        EXPECT_EQ(O.TabelaLinii()->item(0, 0)->data(Qt::UserRole).toInt(), 600);
+        wybierz(static_cast<QComboBox*>(O.TabelaLinii()->cellWidget(0, 1)), "J600");
+        O.Czekaj();
+        EXPECT_EQ(O.Generacja().DoWygenerowania(), 1);
+        EXPECT_EQ(studnia(O, "MH2")->TypStudni(), stJ600);
+        EXPECT_EQ(studnia(O, "MH1"), mh1);
+        EXPECT_EQ(studnia(O, "MH3"), mh3);
+        zgodny(O);
+        zatrzymaj(O);
+        zgodny(O);
+        // Accepted all the same (as closing the dialog some other way would): nothing goes in.
+        return true;
+    };
+    Akcja("actImportujSiec")->trigger();
+    EXPECT_EQ(FOkno->Dokument().LiczbaStudni(), 0);
+    EXPECT_FALSE(FOkno->Dokument().Cofnij());
+
+    TImportSieciForm::Wykonanie = [&](TImportSieciForm& O) {
+        zatrzymaj(O);
+        O.PrzyciskGeneracji()->click();
+        O.Czekaj();
+        EXPECT_TRUE(O.Generacja().Gotowa());
+        EXPECT_EQ(O.Generacja().DoWygenerowania(), 3);
+        EXPECT_TRUE(O.PrzyciskDodaj()->isEnabled());
+        zgodny(O);
+        return true;
+    };
+    Akcja("actImportujSiec")->trigger();
+    TDokumentProjektu& d = FOkno->Dokument();
+    ASSERT_EQ(d.LiczbaStudni(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d.Studnia(i)->KlasaZwienczenia(), kzD400);
 }
 
 // The rules chosen in one import are the next one's, through the user settings file: the class,
