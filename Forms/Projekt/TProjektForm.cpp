@@ -781,9 +781,9 @@ QList<int> TProjektForm::StudnieDoZmiany() const {
 bool TProjektForm::Przebuduj(const char* Nazwa, const std::function<TDokumentProjektu::TPrzebudowa()>& Przygotuj,
                              const std::function<QString(int Liczba)>& Pytanie, const QString& Nic) {
     if (!Wolny()) return false;
-    // Every well is built first, with the wait cursor; the question comes without it.
+    // Every well is built first (in the worker, with progress and "Anuluj"), then asked about.
     std::optional<TDokumentProjektu::TPrzebudowa> p;
-    Polecenie(Nazwa, [&] { p = Przygotuj(); }, QStringLiteral("Przebudowa studzienek"));
+    Polecenie(Nazwa, [&] { p = Przygotuj(); });
     if (!p) return false;
     const int n = p->LiczbaStudni();
     if (n == 0) {
@@ -817,7 +817,7 @@ void TProjektForm::PrzebudujStudnie(bool ATylkoZSieci) {
     if (FDokument->LiczbaStudni() == 0) return;
     const QList<int> studnie = StudnieDoZmiany();
     Przebuduj(
-        ATylkoZSieci ? "PrzebudujZSieci" : "PrzebudujStudnie", [&] { return FDokument->PrzygotujPrzebudowe(studnie, ATylkoZSieci); },
+        ATylkoZSieci ? "PrzebudujZSieci" : "PrzebudujStudnie", [&] { return FDokument->PrzygotujPrzebudowe(studnie, ATylkoZSieci, FPasekPracy->Wykonawca()); },
         [](int N) { return QStringLiteral("Przebudować %1?").arg(Studzienki(N)); }, QStringLiteral("Wśród zaznaczonych nie ma studzienek sieci"));
 }
 
@@ -886,7 +886,7 @@ void TProjektForm::ZmienStudnie(TZmianaWielu Co) {
     }
     const QString w = *wartosc;
     Przebuduj(
-        "ZmienStudnie", [&] { return FDokument->PrzygotujZmiane(studnie, zmiana); },
+        "ZmienStudnie", [&] { return FDokument->PrzygotujZmiane(studnie, zmiana, FPasekPracy->Wykonawca()); },
         [&](int N) {
             QString t = pytanie.arg(w, Co == TZmianaWielu::Ilosc ? LiczbaIRzeczownik(N, QStringLiteral("studzienki"), QStringLiteral("studzienek"),
                                                                                     QStringLiteral("studzienek"))

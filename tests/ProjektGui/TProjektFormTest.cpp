@@ -1619,7 +1619,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](TProjektForm& O) { O.actImportuj->trigger(); }},
                       // Accepted: the wells go in through a copy of the project made in the worker.
                       TDlugaPraca{"Import dodawanie", QStringLiteral("Dodawanie studzienek…"), QStringLiteral("dodawanie studzienek"),
-                                  [](TProjektForm& O) { O.actImportuj->trigger(); }}),
+                                  [](TProjektForm& O) { O.actImportuj->trigger(); }},
+                      // The new wells of a rebuild are made in the worker before the question.
+                      TDlugaPraca{"Przebudowa", QStringLiteral("Przebudowa studzienek…"), QStringLiteral("przebudowa studzienek"),
+                                  [](TProjektForm& O) {
+                                      O.GridStudnie()->selectAll();
+                                      O.actPrzebuduj->trigger();
+                                  }}),
     [](const ::testing::TestParamInfo<TDlugaPraca>& I) { return NazwaTestu(I.param.Nazwa); });
 
 // The run in the worker works on a copy that then takes the project's place: the project's data
