@@ -22,7 +22,6 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Helpers/TSystemHelpers.h"
-#include "Import/TImportListyStudni.h"
 #include "Logi/TLog.h"
 #include "Wstega/TKomendyProgramu.h"
 #include "Main/TPasekPracy.h"
@@ -30,6 +29,7 @@
 #include "Modele/TModelTabeli.h"
 #include "Platforma/Wyjatek.h"
 #include "Projekt/SiatkiProjektu.h"
+#include "Projekt/TImportListyStudniPrzebieg.h"
 #include "Projekt/TImportSieciForm.h"
 #include "Projekt/TSzukajStudni.h"
 #include "Projekt/TWskaznikRabatu.h"
@@ -1066,56 +1066,7 @@ void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
     }, QStringLiteral("Przygotowanie raportu…"));
 }
 
-void TProjektForm::ImportujListeStudni() {
-    Log().Add(QStringLiteral("ImportujListeStudni"));
-    if (!Wolny()) return;
-    const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
-    const QString plik = FSrodowisko.WybierzListeStudni
-                             ? FSrodowisko.WybierzListeStudni(folder)
-                             : QFileDialog::getOpenFileName(this, QStringLiteral("Importuj listę studni"), folder,
-                                                            QStringLiteral("Listy studni (*.csv *.txt);;Wszystkie (*.*)"));
-    if (plik.isEmpty()) return;
-    Polecenie("ImportujListeStudni", [&] {
-        // The list is read and its wells generated in a worker, apart from the project; only the
-        // accepted wells go in, as one command.
-        TListaStudni lista;
-        std::vector<TOwned<TStudnia>> studnie;
-        {
-            TDokumentProjektu::TZajety zajety(*FDokument, QStringLiteral("import listy studni"));
-            FPasekPracy->Wykonaj(QStringLiteral("Import listy studni"), [&](TPostepPracy& P) {
-                P.Etap(QStringLiteral("Czytanie listy…"));
-                lista = TImportListyStudni::CzytajPlik(plik);
-                P.Etap(QStringLiteral("Generowanie studzienek…"), static_cast<int>(lista.Wiersze.size()));
-                studnie = TImportListyStudni::Generuj(lista, [&](int N) {
-                    if (N % 16 == 0) P.Krok(N);
-                });
-            });
-        }
-        QStringList dodane, odrzucone;
-        for (int i = 0; i < lista.Wiersze.size(); ++i) {
-            const TStudnia& s = *studnie[static_cast<size_t>(i)];
-            dodane << QStringLiteral("%1\t%2\t%3\t%4 m\t%5 szt.")
-                          .arg(s.Nazwa(), s.TypStudniStr(), s.KlasaZwienczeniaStr(), QLocale().toString(s.HStudni() / 1000.0, 'f', 2))
-                          .arg(s.LiczbaSztuk());
-        }
-        for (const TOdrzuconyWiersz& o : lista.Odrzucone) odrzucone << QStringLiteral("Wiersz %1: %2").arg(o.Linia).arg(o.Powod);
-        if (dodane.isEmpty()) {
-            FSrodowisko.Interakcja->Komunikat(QStringLiteral("Żaden wiersz listy nie daje studzienki:\n") + odrzucone.join(QLatin1Char('\n')),
-                                              QStringLiteral("Uwaga"), TIkona::Ostrzezenie);
-            return;
-        }
-        const bool tak = FSrodowisko.PotwierdzImport
-                             ? FSrodowisko.PotwierdzImport(dodane, odrzucone, this)
-                             : FSrodowisko.Interakcja->PytanieTakNie(
-                                   QStringLiteral("Dodać do projektu %1?").arg(LiczbaIRzeczownik(dodane.size(), QStringLiteral("studzienkę"), QStringLiteral("studzienki"), QStringLiteral("studzienek"))) +
-                                       (odrzucone.isEmpty() ? QString() : QStringLiteral("\n\nPominięte wiersze:\n") + odrzucone.join(QLatin1Char('\n'))),
-                                   QStringLiteral("Pytanie"));
-        if (!tak) return;
-        QList<const TStudnia*> kopie;
-        for (const auto& s : studnie) kopie << s.get();
-        UstawBiezacaStudnie(FDokument->DodajStudnie(kopie, FPasekPracy->Wykonawca()));
-    });
-}
+void TProjektForm::ImportujListeStudni() { TImportListyStudniPrzebieg(*this).Wykonaj(); }
 
 bool TProjektForm::MoznaZamknac() {
     if (FPasekPracy->Trwa()) {
