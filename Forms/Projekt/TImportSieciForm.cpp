@@ -239,6 +239,7 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const
     FPodglad->setSelectionBehavior(QAbstractItemView::SelectRows);
     FPodglad->setAlternatingRowColors(true);
     FPodglad->horizontalHeader()->setStretchLastSection(true);
+    FPodglad->setColumnHidden(kStan, true);
     uklad->addWidget(FPodglad, 1);
 
     // The generation's progress, shown while it runs or when it was stopped.
@@ -269,6 +270,11 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const
     connect(FGeneracja, &TGeneracjaSieci::Partia, this, [this] {
         if (FOdrzuconeZmienione) WypelnijOdrzucone(static_cast<int>(Wynik().Studnie.size()) + FUsuniete);
         FOdrzuconeZmienione = false;
+        // The columns take the first rows' widths at once, so that they do not jump at the end.
+        if (!FSzerokosci) {
+            FSzerokosci = true;
+            DopasujKolumny();
+        }
         PokazPostep();
     });
     connect(FGeneracja, &TGeneracjaSieci::Zakonczona, this, &TImportSieciForm::Zakonczono);
@@ -362,7 +368,7 @@ void TImportSieciForm::PokazPostep() {
     if (!g.Blad().isEmpty()) opis = QStringLiteral("Generowanie nie powiodło się: ") + g.Blad();
     if (g.Pozostalo() > 0)
         opis += (opis.isEmpty() ? QString() : QStringLiteral(" ")) +
-                QStringLiteral("Generowanie przerwane: %1 z %2 struktur bez studni według zasad powyżej; projekt ich nie dostanie.")
+                QStringLiteral("Generowanie przerwane: %1 z %2 studni nie jest jeszcze według zasad powyżej; do projektu można dodać tylko całą sieć.")
                     .arg(g.Pozostalo())
                     .arg(Siec().Struktury.size());
     FPostepOpis->setText(opis);
@@ -394,12 +400,16 @@ void TImportSieciForm::Zakonczono() {
         WypelnijPodglad();
     } else {
         FPodglad->setColumnHidden(kStan, true);
-        FPodglad->resizeColumnsToContents();
-        for (const auto& [k, maks] : {std::pair{kStan, MaksSzerokoscStanu}, {kKineta, MaksSzerokoscKinety}, {kRury, MaksSzerokoscRur}})
-            if (FPodglad->columnWidth(k) > maks) FPodglad->setColumnWidth(k, maks);
+        DopasujKolumny();
         Podsumuj();
     }
     PokazPostep();
+}
+
+void TImportSieciForm::DopasujKolumny() {
+    FPodglad->resizeColumnsToContents();
+    for (const auto& [k, maks] : {std::pair{kStan, MaksSzerokoscStanu}, {kKineta, MaksSzerokoscKinety}, {kRury, MaksSzerokoscRur}})
+        if (FPodglad->columnWidth(k) > maks) FPodglad->setColumnWidth(k, maks);
 }
 
 void TImportSieciForm::WypelnijOdrzucone(int AOd) {
@@ -499,9 +509,7 @@ void TImportSieciForm::WypelnijPodglad() {
     WypelnijOdrzucone(w);
     FStany = stany;
     FPodglad->setColumnHidden(kStan, !stany);
-    FPodglad->resizeColumnsToContents();
-    for (const auto& [k, maks] : {std::pair{kStan, MaksSzerokoscStanu}, {kKineta, MaksSzerokoscKinety}, {kRury, MaksSzerokoscRur}})
-        if (FPodglad->columnWidth(k) > maks) FPodglad->setColumnWidth(k, maks);
+    DopasujKolumny();
     FPodglad->setUpdatesEnabled(true);
     Podsumuj();
 }
@@ -524,7 +532,9 @@ void TImportSieciForm::Podsumuj() {
         FDodaj->setEnabled(gotowa && FPorownanie->Liczba(TStanStruktury::Nowa) + FPorownanie->Liczba(TStanStruktury::Zmieniona) +
                                          FPorownanie->Liczba(TStanStruktury::Usunieta) > 0);
     } else {
-        tekst = QStringLiteral("Studni do dodania: %1, odrzuconych: %2.").arg(wynik.Studnie.size()).arg(wynik.Odrzucone.size());
+        tekst = (gotowa ? QStringLiteral("Studni do dodania: %1, odrzuconych: %2.") : QStringLiteral("Studni w podglądzie: %1, odrzuconych: %2."))
+                    .arg(wynik.Studnie.size())
+                    .arg(wynik.Odrzucone.size());
         FDodaj->setText(QStringLiteral("Dodaj do projektu"));
         FDodaj->setEnabled(gotowa && !wynik.Studnie.empty());
     }

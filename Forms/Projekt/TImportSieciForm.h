@@ -82,6 +82,7 @@ private:
     void WypelnijPodglad();
     void Wstawiono(const TZmianaWyniku& AZmiana);
     void WypelnijOdrzucone(int AOd);
+    void DopasujKolumny();
     void PokazPostep();
     void Zakonczono();
     void Podsumuj();
@@ -96,6 +97,7 @@ private:
     int FUsuniete = 0;
     bool FStany = false;
     bool FOdrzuconeZmienione = false;
+    bool FSzerokosci = false;
     QLabel* FPostepOpis = nullptr;
     QProgressBar* FPasek = nullptr;
     QPushButton* FPrzerwij = nullptr;
