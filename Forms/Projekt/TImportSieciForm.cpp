@@ -19,6 +19,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Logi/TLog.h"
+#include "Main/TPasekPracy.h"
 #include "Platforma/Wyjatek.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Encje/LimityProjektu.h"
@@ -599,15 +600,20 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             if (okno->Wynik().Studnie.empty()) return;
             // A first import, a name already taken and a network already in the project all go
             // the one way: compared again with the project as it is now, then one undo step.
+            // The file's coordinate system only once its network is in: a refused or stopped
+            // import leaves the project as it was.
+            bool wProjekcie = false;
             AOkno.Polecenie("ImportujSiec", [&] {
                 const TPorownanieSieci p = TPorownanieSieci::Porownaj(AOkno.Dokument(), okno->Wynik());
                 const auto zmienia = [](const TZmianaStruktury& Z) { return Z.Stan == TStanStruktury::Nowa || Z.Stan == TStanStruktury::Zmieniona; };
                 const auto pierwsza = std::find_if(p.Zmiany.begin(), p.Zmiany.end(), zmienia);
                 if (pierwsza == p.Zmiany.end() && p.Liczba(TStanStruktury::Usunieta) == 0) {
                     AOkno.Powiadom(QStringLiteral("Sieć w projekcie bez zmian"));
+                    wProjekcie = true;
                     return;
                 }
-                p.Zastosuj(AOkno.Dokument(), okno->Wynik(), okno->Reguly());
+                p.Zastosuj(AOkno.Dokument(), okno->Wynik(), okno->Reguly(), AOkno.PasekPracy()->Wykonawca());
+                wProjekcie = true;
                 if (pierwsza == p.Zmiany.end()) return;
                 const TDokumentProjektu& d = AOkno.Dokument();
                 for (int i = 0; i < d.LiczbaStudni(); ++i)
@@ -617,7 +623,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
                     }
                 if (p.Aktualizacja()) AOkno.Powiadom(QStringLiteral("Sieć zaktualizowana: ") + p.Podsumowanie());
             });
-            if (okno->Siec().Epsg) AOkno.Dokument().UstawUkladWspolrzednych(okno->Siec().Epsg);
+            if (wProjekcie && okno->Siec().Epsg) AOkno.Dokument().UstawUkladWspolrzednych(okno->Siec().Epsg);
         } catch (const Exception& e) {
             blad(e.Message());
         } catch (const std::bad_alloc&) {

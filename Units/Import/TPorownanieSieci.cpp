@@ -133,7 +133,7 @@ TPorownanieSieci TPorownanieSieci::Porownaj(const TDokumentProjektu& D, const TW
     return p;
 }
 
-void TPorownanieSieci::Zastosuj(TDokumentProjektu& D, TWynikSieci& W, const TRegulyPolaczen& AReguly) const {
+void TPorownanieSieci::Zastosuj(TDokumentProjektu& D, TWynikSieci& W, const TRegulyPolaczen& AReguly, const TWykonawcaPracy& AWykonawca) const {
     QList<QPair<int, const TStudnia*>> zamiany;
     QList<int> usun;
     QList<const TStudnia*> nowe;
@@ -170,5 +170,8 @@ void TPorownanieSieci::Zastosuj(TDokumentProjektu& D, TWynikSieci& W, const TReg
             break;
         }
     }
-    D.ZmienStudnie(zamiany, usun, nowe);
+    if (AWykonawca && zamiany.isEmpty() && usun.isEmpty())
+        D.DodajStudnie(nowe, AWykonawca);
+    else
+        D.ZmienStudnie(zamiany, usun, nowe);
 }

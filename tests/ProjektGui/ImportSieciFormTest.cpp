@@ -11,6 +11,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Wstega/TKomendyProgramu.h"
+#include "Main/TPasekPracy.h"
 #include "Projekt/TImportSieciForm.h"
 #include "Wymiana/TEksportSWMM.h"
 #include "Projekt/TProjektForm.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <optional>
 
 namespace {
 
@@ -244,6 +247,7 @@ TEST_F(ImportSieciOkno, ThePreviewShowsEachPipeAndAMaterialRuleBuildsTheBaseAgai
 TEST_F(ImportSieciOkno, ARuleChangeRegeneratesItsWellsOnlyAndAStoppedGenerationAddsNothing) {
     QByteArray siec = ProstyOdcinek();
     siec.replace("<Center>5000 3030</Center>\n          <CircStruct diameter=\"1000\"/>", "<Center>5000 3030</Center>\n          <CircStruct diameter=\"600\"/>");
+    siec.replace("  <PipeNetworks>", "  <CoordinateSystem epsgCode=\"2180\"/>\n  <PipeNetworks>");
     ZapiszSiec(siec);
     const auto studnia = [](const TImportSieciForm& O, const char* ANazwa) -> const TStudnia* {
         for (const TStudniaZSieci& z : O.Wynik().Studnie)
@@ -301,7 +305,12 @@ TEST_F(ImportSieciOkno, ARuleChangeRegeneratesItsWellsOnlyAndAStoppedGenerationA
     Akcja("actImportujSiec")->trigger();
     EXPECT_EQ(FOkno->Dokument().LiczbaStudni(), 0);
     EXPECT_FALSE(FOkno->Dokument().Cofnij());
+    EXPECT_EQ(FOkno->Dokument().Projekt()->UkladWspolrzednych(), 0);
 
+    // The wells of a first import go in through the window's worker: stopped there, the project
+    // keeps neither them nor the file's coordinate system.
+    std::optional<TWstrzymaniePracy> dodawanie;
+    bool przerwijDodawanie = true;
     TImportSieciForm::Wykonanie = [&](TImportSieciForm& O) {
         zatrzymaj(O);
         O.PrzyciskGeneracji()->click();
@@ -310,12 +319,21 @@ TEST_F(ImportSieciOkno, ARuleChangeRegeneratesItsWellsOnlyAndAStoppedGenerationA
         EXPECT_EQ(O.Generacja().DoWygenerowania(), 3);
         EXPECT_TRUE(O.PrzyciskDodaj()->isEnabled());
         zgodny(O);
+        if (przerwijDodawanie)
+            dodawanie.emplace(QStringLiteral("Dodawanie studzienek…"), [this] { FOkno->PasekPracy()->PrzyciskAnuluj()->click(); });
         return true;
     };
     Akcja("actImportujSiec")->trigger();
+    EXPECT_TRUE(dodawanie && dodawanie->Wykonane());
+    dodawanie.reset();
+    przerwijDodawanie = false;
     TDokumentProjektu& d = FOkno->Dokument();
+    EXPECT_EQ(d.LiczbaStudni(), 0);
+    EXPECT_EQ(d.Projekt()->UkladWspolrzednych(), 0);
+    Akcja("actImportujSiec")->trigger();
     ASSERT_EQ(d.LiczbaStudni(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(d.Studnia(i)->KlasaZwienczenia(), kzD400);
+    EXPECT_EQ(d.Projekt()->UkladWspolrzednych(), 2180);
 }
 
 // The rules chosen in one import are the next one's, through the user settings file: the class,
