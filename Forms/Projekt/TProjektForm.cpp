@@ -800,11 +800,21 @@ bool TProjektForm::Przebuduj(const char* Nazwa, const std::function<TDokumentPro
         cena = QStringLiteral("Cena katalogowa projektu zmieni się o %1%2.").arg(roznica < 0 ? QStringLiteral("−") : QStringLiteral("+"), kwota);
     }
     if (!FSrodowisko.Interakcja->PytanieTakNie(Pytanie(n) + QLatin1Char(' ') + cena, QStringLiteral("Pytanie"))) return false;
+    // Many wells go in through a copy of the project made in the worker; a few in place, at
+    // less than the copy would cost.
+    constexpr int WieleStudni = 50;
     bool zrobione = false;
-    Polecenie(Nazwa, [&] {
-        FDokument->Przebuduj(*p);
-        zrobione = true;
-    }, QStringLiteral("Przebudowa studzienek"));
+    if (n > WieleStudni) {
+        Polecenie(Nazwa, [&] {
+            FDokument->Przebuduj(*p, FPasekPracy->Wykonawca());
+            zrobione = true;
+        });
+    } else {
+        Polecenie(Nazwa, [&] {
+            FDokument->Przebuduj(*p);
+            zrobione = true;
+        }, QStringLiteral("Przebudowa studzienek"));
+    }
     AktualizujWstege();
     return zrobione;
 }

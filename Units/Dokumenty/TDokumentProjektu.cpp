@@ -979,12 +979,46 @@ TDokumentProjektu::TPrzebudowa TDokumentProjektu::Przygotuj(const QList<int>& AI
     return w;
 }
 
-void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa) {
+void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa, const TWykonawcaPracy& AWykonawca) {
     WymagajWolnego();
     if (APrzebudowa.FNowe.empty()) return;
     for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe)
         if (n.Indeks >= LiczbaStudni() || Studnia(n.Indeks)->Rewizja() != n.Rewizja)
             throw EOdmowaDokumentu(QStringLiteral("Projekt zmienił się od przygotowania przebudowy: przebuduj studzienki jeszcze raz."));
+    if (AWykonawca) {
+        Loguj("PrzebudujStudnie");
+        const QString plikPrzed = FProjekt->FileName();
+        const bool zmienionyPrzed = CzyZmieniono();
+        const bool przeliczaj = FProjekt->OPrzeliczanie();
+        const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
+        TStanProjektuPtr po;
+        TOwned<TProjekt> kopia;
+        TMigawkiProjektu migawki;
+        TZajety zajety(*this, QStringLiteral("przebudowa studzienek"));
+        AWykonawca(QStringLiteral("Przebudowa studzienek"), [&](TPostepPracy& P) {
+            P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
+            kopia.reset(TMigawkiProjektu::Czytaj(*stan));
+            // The copy's wells are the state's until replaced: those replaced get snapshots of
+            // their own below, the others keep the state's.
+            migawki.Przejmij(*kopia, *stan);
+            P.Etap(QStringLiteral("Wstawianie przebudowanych studzienek…"), static_cast<int>(APrzebudowa.FNowe.size()));
+            for (size_t k = 0; k < APrzebudowa.FNowe.size(); ++k) {
+                TStudnia* s = kopia->StudList()->Items(APrzebudowa.FNowe[k].Indeks);
+                s->Assign(APrzebudowa.FNowe[k].Studnia.get());
+                s->Dotknij();
+                if (k % 64 == 63) P.Krok(static_cast<int>(k + 1));
+            }
+            Uzupelnij(*kopia, false, &P, false, przeliczaj);
+            P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
+            po = migawki.Zrob(*kopia);
+        });
+        FHistoria->Migawki() = std::move(migawki);
+        Podmien(std::move(kopia), nullptr, true);
+        FHistoria->DodajStan(std::move(po));
+        APrzebudowa.FNowe.clear();
+        Powiadom(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni, -1, zmienionyPrzed, plikPrzed);
+        return;
+    }
     Operacja("PrzebudujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
         for (TPrzebudowa::TNowa& n : APrzebudowa.FNowe) {
             TStudnia* s = Studnia(n.Indeks);

@@ -277,7 +277,9 @@ public:
     // another by the generator for its height); a new count alone keeps its parts. Wells that
     // already have what the change sets are left out. Counts outside 1..20 are refused.
     TPrzebudowa PrzygotujZmiane(const QList<int>& AIndeksy, const TZmianaParametrow& AZmiana, const TWykonawcaPracy& AWykonawca = {});
-    void Przebuduj(TPrzebudowa& APrzebudowa);
+    // AWykonawca: the wells are replaced in a copy of the project made in a worker, which then
+    // takes the project's place as one undo step; none: in place.
+    void Przebuduj(TPrzebudowa& APrzebudowa, const TWykonawcaPracy& AWykonawca = {});
     // A well's list price: each element's catalogue price times its pieces, times the copies.
     static double CenaKatalogowa(const TStudnia& AStudnia);
 
