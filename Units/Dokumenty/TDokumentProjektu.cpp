@@ -998,18 +998,17 @@ void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa, const TWykonawcaPrac
         AWykonawca(QStringLiteral("Przebudowa studzienek"), [&](TPostepPracy& P) {
             P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
             kopia.reset(TMigawkiProjektu::Czytaj(*stan));
-            // The copy's wells are the state's until replaced: those replaced get snapshots of
-            // their own below, the others keep the state's.
-            migawki.Przejmij(*kopia, *stan);
             P.Etap(QStringLiteral("Wstawianie przebudowanych studzienek…"), static_cast<int>(APrzebudowa.FNowe.size()));
             for (size_t k = 0; k < APrzebudowa.FNowe.size(); ++k) {
-                TStudnia* s = kopia->StudList()->Items(APrzebudowa.FNowe[k].Indeks);
-                s->Assign(APrzebudowa.FNowe[k].Studnia.get());
-                s->Dotknij();
+                kopia->StudList()->Items(APrzebudowa.FNowe[k].Indeks)->Assign(APrzebudowa.FNowe[k].Studnia.get());
                 if (k % 64 == 63) P.Krok(static_cast<int>(k + 1));
             }
             Uzupelnij(*kopia, false, &P, false, przeliczaj);
             P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
+            // The copy's wells keep the state's snapshots, but for the replaced ones: touched
+            // after, they are streamed again.
+            migawki.Przejmij(*kopia, *stan);
+            for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe) kopia->StudList()->Items(n.Indeks)->Dotknij();
             po = migawki.Zrob(*kopia);
         });
         FHistoria->Migawki() = std::move(migawki);
