@@ -404,6 +404,16 @@ void TImportSieciForm::Zakonczono() {
         DopasujKolumny();
         Podsumuj();
     }
+    // Wells a stop left under the rules before are greyed, with the reason in their tooltip.
+    if (FGeneracja->Pozostalo() > 0)
+        for (size_t n = 0; n < Wynik().Studnie.size(); ++n) {
+            if (!FGeneracja->Pozostala(Wynik().Studnie[n].Indeks)) continue;
+            for (int k = 0; k < FPodglad->columnCount(); ++k)
+                if (QTableWidgetItem* i = FPodglad->item(static_cast<int>(n), k)) {
+                    i->setForeground(QColor(150, 150, 150));
+                    i->setToolTip(QStringLiteral("Studnia według poprzednich zasad: generowanie przerwane"));
+                }
+        }
     PokazPostep();
 }
 

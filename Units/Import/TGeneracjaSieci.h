@@ -42,6 +42,8 @@ public:
     bool Gotowa() const { return !Trwa() && FPozostale.empty(); }
     // Structures not yet generated under the current rules.
     int Pozostalo() const { return static_cast<int>(FPozostale.size()); }
+    // The structure's well in Wynik() is not yet under the current rules.
+    bool Pozostala(int AStruktura) const { return FPozostale.count(AStruktura) > 0; }
     // How many structures the last start was to generate, and how many of them are in.
     int DoWygenerowania() const { return FDoWygenerowania; }
     int Wygenerowane() const { return FWygenerowane; }

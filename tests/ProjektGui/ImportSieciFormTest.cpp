@@ -258,12 +258,15 @@ TEST_F(ImportSieciOkno, ARuleChangeRegeneratesItsWellsOnlyAndAStoppedGenerationA
         C->setCurrentIndex(C->findText(QString::fromUtf8(ATekst)));
         Q_EMIT C->activated(C->currentIndex());
     };
-    // Rows and result agree: the wells in order, then the refused ones.
+    // Rows and result agree: the wells in order, then the refused ones; a well not yet under the
+    // rules shown is greyed.
     const auto zgodny = [](const TImportSieciForm& O) {
         ASSERT_EQ(O.Podglad()->rowCount(), static_cast<int>(O.Wynik().Studnie.size()) + O.Wynik().Odrzucone.size());
         for (size_t w = 0; w < O.Wynik().Studnie.size(); ++w) {
-            EXPECT_EQ(O.Podglad()->item(static_cast<int>(w), TImportSieciForm::kStudnia)->text(), O.Wynik().Studnie[w].Struktura);
+            const QTableWidgetItem* nazwa = O.Podglad()->item(static_cast<int>(w), TImportSieciForm::kStudnia);
+            EXPECT_EQ(nazwa->text(), O.Wynik().Studnie[w].Struktura);
             EXPECT_EQ(O.Podglad()->item(static_cast<int>(w), TImportSieciForm::kTyp)->text(), O.Wynik().Studnie[w].Studnia->TypStudniStr());
+            EXPECT_EQ(nazwa->foreground().color() == QColor(150, 150, 150), O.Generacja().Pozostala(O.Wynik().Studnie[w].Indeks)) << w;
         }
     };
     // The class touches every well; "Anuluj" stops the worker before the first of them.
