@@ -241,9 +241,7 @@ QJsonObject JsonOptymalizacji(const TProjekt& P) {
     };
 }
 
-QJsonObject JsonProjektu(TProjekt& P) {
-    P.PrzeliczZestawienia();
-    P.PrzeliczZestawienieFormularzy();
+QJsonObject JsonProjektu(const TProjekt& P) {
     QJsonArray studnie;
     for (int i = 0; i < P.StudList()->Count(); ++i) studnie.append(JsonStudni(*P.StudList()->Items(i)));
     QJsonObject formularze;

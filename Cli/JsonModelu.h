@@ -19,7 +19,7 @@ QJsonArray JsonListy(const TElemList& L);
 QJsonObject JsonStudni(const TStudnia& S);
 // The project with its summaries rebuilt: data, wells, totals, element summaries (standard and
 // optimised), custom-order tables, optimisation settings and statistics.
-QJsonObject JsonProjektu(TProjekt& P);
+QJsonObject JsonProjektu(const TProjekt& P);
 QJsonObject JsonCenProjektu(const TProjekt& P);
 // Discount percentage by category name.
 QJsonObject JsonUpustow(const TProjekt& P);

@@ -98,8 +98,7 @@ void zapisz(TDokumentProjektu& D) {
 }
 
 QJsonObject podsumowanie(TDokumentProjektu& D) {
-    TProjekt& p = *D.Projekt();
-    p.PrzeliczZestawienia();
+    const TProjekt& p = *D.Projekt();
     return QJsonObject{{QStringLiteral("Plik"), p.FileName()},
                        {QStringLiteral("Nazwa"), p.Nazwa()},
                        {QStringLiteral("LiczbaStudni"), D.LiczbaStudni()},
@@ -327,7 +326,6 @@ int dodaj(const TArgumenty& A, TSrodowiskoCli& S) {
     if (p.Nazwa.isEmpty()) p.Nazwa = d->NastepnaNazwaStudni();
     const int i = d->DodajStudniePredef(p);
     zapisz(*d);
-    d->Projekt()->PrzeliczZestawienia();
     Drukuj(JsonStudni(*d->Studnia(i)));
     return 0;
 }
@@ -516,7 +514,6 @@ int eksport(const TArgumenty& A, TSrodowiskoCli& S) {
     NieNaPlikuProjektu(A, A.Wartosc(kO));
     if (const auto kod = S.Uruchom()) return *kod;
     auto d = otworz(A, S);
-    d->Projekt()->PrzeliczZestawienia();
     const TEksport eksport(d->Projekt(), A.Ma(QStringLiteral("--optymalizowane")));
     zapiszPlik([&] { eksport.Zapisz(A.Wartosc(kO), zestawienie, format); });
     Drukuj(QJsonObject{{QStringLiteral("Plik"), A.Wartosc(kO)}});

@@ -169,7 +169,7 @@ int Paski(const TProjekt& P) {
 std::unique_ptr<TProjekt> ProjektDoOptymalizacji(const benchmark::State& state) {
     const auto algorytm = static_cast<TWybranyAlgorytmObliczeniowy>(state.range(0));
     auto p = std::make_unique<TProjekt>(nullptr);
-    p->KonfiguracjaOptymalizacji()->UstawAlgorytm(algorytm, p->DajFunkcjeAlgorytmu(algorytm), p.get());
+    p->KonfiguracjaOptymalizacji()->UstawAlgorytm(algorytm);
     WypelnijProjekt(*p, static_cast<int>(state.range(1)));
     return p;
 }

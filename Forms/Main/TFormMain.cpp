@@ -106,6 +106,8 @@ TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabryk
     if (!FFabryka) FFabryka = std::make_unique<TFabrykaProstychOkien>(*FSrodowisko.Interakcja, FSrodowisko.Zmienne);
     // Another instance of the program that opens a project this one has is told so.
     TDokumentProjektu::UstawBlokowaniePlikow(true);
+    // A replaced or closed project of thousands of wells is freed off the window's thread.
+    UstawZwalnianieWTle(true);
     if (FSrodowisko.Zmienne) TBlokadaProjektu::UstawGodzinyPorzucenia(FSrodowisko.Zmienne->GodzinyBlokady);
 
     FKomendy = new TKomendyProgramu(*FIkony, this);

@@ -155,14 +155,6 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
 
     FZakladki = new QTabWidget(tresc);
     FZakladki->setObjectName(QStringLiteral("Zakladki"));
-    // The project's totals come from its summaries: they are recomputed before any tab reads them.
-    const auto zestawienia = [this](TZmianyDokumentu Zmiany) {
-        if (!(Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty))) return;
-        FDokument->Projekt()->PrzeliczZestawienia();
-        FDokument->Projekt()->PrzeliczZestawienieFormularzy();
-    };
-    connect(FDokument.get(), &TDokumentProjektu::Zmieniono, this, zestawienia);
-    connect(this, &TProjektForm::OdswiezWidok, this, zestawienia);
     // Each tab follows the document's changes itself, in the order of the tabs; the frame's own
     // refresh (caption, status bar, ribbon) is connected after them.
     FZakladki->addTab(FStudnie = new TZakladkaStudni(*this), QStringLiteral("Zestawienie studzienek"));
@@ -1065,10 +1057,7 @@ void TProjektForm::PokazRaport(int Typ, bool Optymalizowany) {
         const auto typ = static_cast<TTypZestawienia>(Typ);
         QList<int> kolejnosc;
         if (typ == tzStudzienki) kolejnosc = FStudnie->Kolejnosc();
-        if (typ == tzZestawienieElementow) {
-            FDokument->Projekt()->PrzeliczZestawienia();
-            kolejnosc = FZestawienie->Kolejnosc();
-        }
+        if (typ == tzZestawienieElementow) kolejnosc = FZestawienie->Kolejnosc();
         const QDate cennik = FSrodowisko.DataCennika ? FSrodowisko.DataCennika() : QDate();
         const TDaneRaportu dane = DajDaneRaportu(*FDokument->Projekt(), typ, Optymalizowany, cennik, kolejnosc);
         if (TPracaWToku::Biezaca) TPracaWToku::Biezaca->Zakoncz();
@@ -1158,7 +1147,6 @@ void TProjektForm::Eksport(TTypZestawienia Typ, TTypUnitEksport Format) {
         FSrodowisko.Zmienne->ZapiszDomyslne();
     }
     ZapiszEksport(plik, [&] {
-        FDokument->Projekt()->PrzeliczZestawienia();
         return TEksport(FDokument->Projekt(), FWidokOptymalizowany).DajPlik(Typ, formaty.value(wybrany));
     });
 }
@@ -1282,7 +1270,6 @@ void TProjektForm::AktualizujWstege() {
     AktualizujPrzebudoweZSieci();
     for (QAction* a : FMenuStudni) a->setEnabled(w);
     for (int i = 0; i < 6; ++i) actRaporty[i]->setEnabled(w);
-    FDokument->Projekt()->PrzeliczZestawienieFormularzy();
     for (int i = 0; i < 3; ++i) {
         const TTypFormularza f = i == 0 ? tfRury : i == 1 ? tfKrocce : tfRozprezne;
         const TElemList* l = FDokument->Projekt()->TabelaZestawienFormularzy()[f];

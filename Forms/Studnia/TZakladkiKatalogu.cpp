@@ -378,6 +378,30 @@ TZakladkiKatalogu::TZakladkiKatalogu(TKatalogEdytora Katalog, const TListyIkon* 
     setTabVisible(Kinety1g, false);
 }
 
+void TZakladkiKatalogu::Pokaz(TTypStudni Typ, TKlasaZwienczenia Klasa) {
+    if (FWypelnione && Typ == FTyp && Klasa == FKlasa) return;
+    FTyp = Typ;
+    FKlasa = Klasa;
+    FWypelnione = true;
+    Aktualizuj(Typ, Klasa);
+}
+
+void TZakladkiKatalogu::UstawPopup(QAction* ADodaj) {
+    auto* kopiuj = new QAction(QStringLiteral("Kopiuj"), this);
+    kopiuj->setShortcut(QKeySequence::Copy);
+    kopiuj->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(kopiuj, &QAction::triggered, this, [this] {
+        auto* z = qobject_cast<TZakladkaKatalogu*>(currentWidget());
+        if (z && !z->Pusta()) TFormHelpers::KopiujZakresDoSchowka(z->Widok());
+    });
+    for (TZakladkaKatalogu* z : FZakladki) {
+        for (QWidget* w : {static_cast<QWidget*>(z->Widok()), static_cast<QWidget*>(z->Siatka())}) {
+            w->addActions({ADodaj, kopiuj});
+            w->setContextMenuPolicy(Qt::ActionsContextMenu);
+        }
+    }
+}
+
 TTab TZakladkiKatalogu::TabZakladki(int Nr, TTypStudni Typ) {
     const bool sw = Typ == stR1000NG || Typ == stR600 || Typ == stR425;
     switch (Nr) {

@@ -147,6 +147,10 @@ public:
 
     // Captions, visibility and every list for the well's type and class.
     void Aktualizuj(TTypStudni Typ, TKlasaZwienczenia Klasa);
+    // The same, only when the type or class differs from the last one shown.
+    void Pokaz(TTypStudni Typ, TKlasaZwienczenia Klasa);
+    // The popup of every list and picture grid: ADodaj, then "Kopiuj" (Ctrl+C) of the active list.
+    void UstawPopup(QAction* ADodaj);
     TZakladkaKatalogu* Zakladka(int Nr) const { return FZakladki[Nr]; }
     // The catalogue element of the active tab's current row, or null (empty list, no tab).
     const TElement* Wybrany() const;
@@ -163,4 +167,7 @@ Q_SIGNALS:
 private:
     TKatalogEdytora FKatalog;
     TZakladkaKatalogu* FZakladki[Liczba];
+    bool FWypelnione = false;
+    TTypStudni FTyp = stR1000NG;
+    TKlasaZwienczenia FKlasa = kzA15;
 };

@@ -28,7 +28,6 @@
 namespace {
 constexpr double MaksWysokoscM = LimityProjektu::MaksWysokoscStudniM;
 constexpr int MaksIloscWSiatce = 20;
-constexpr int MaksLiczbaSztuk = LimityProjektu::MaksSztuk;
 
 void Loguj(const char* ANazwa) { Log().Add(QStringLiteral("TDokumentProjektu: ") + QLatin1String(ANazwa)); }
 }  // namespace
@@ -53,9 +52,22 @@ TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, TMigawkiProjektu
     FProjekt->Zapisano();
     FHistoria->Aktywuj(FProjekt.get());
     FProjekt->UstawOnZmieniono(FHistoria->Zdarzenie());
+    UaktualnijPochodne(*FProjekt);
 }
 
-TDokumentProjektu::~TDokumentProjektu() = default;
+void TDokumentProjektu::ZwolnijProjekt(TOwned<TProjekt> AProjekt) {
+    if (!AProjekt) return;
+    // Freed apart from the document: it must tell nobody here of its end.
+    AProjekt->UstawOnZmieniono({});
+    TProjekt* p = AProjekt.release();
+    ZwolnijWTle([p] { TComponentFree()(p); });
+}
+
+TDokumentProjektu::~TDokumentProjektu() {
+    // A large project takes a while to free: not in the window's thread.
+    FBlokada.reset();
+    ZwolnijProjekt(std::move(FProjekt));
+}
 
 TDokumentProjektu::TZajety::TZajety(TDokumentProjektu& ADokument, const QString& AOpis) : FDokument(ADokument) {
     FDokument.WymagajWolnego();
@@ -104,7 +116,7 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
             // The wells' snapshots, which the first undo state or the first command's rollback
             // would otherwise take in the window's thread.
             P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
-            migawki.Zrob(*p);
+            migawki.Zrob(*p, true);
         });
     } catch (const EPracaPrzerwana&) {
         Loguj("Otworz przerwane");
@@ -142,7 +154,7 @@ void TDokumentProjektu::WczytajPonownie() {
     FProjekt->AktualneCeny = false;
     FHistoria->DodajStan(std::move(stan));
     FOdcisk = std::move(odcisk);
-    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
 }
 
 TDokumentProjektu::TOdciskPliku TDokumentProjektu::Odcisk(const QString& ASciezka) {
@@ -179,8 +191,6 @@ void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* A
     p.UpdateOwners();
     if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyProjektu(p.StudList(), ACzytajCeny);
     p.OdseparujDodatkiOdElementow();
-    TKonfiguracjaOptymalizacji* ko = p.KonfiguracjaOptymalizacji();
-    ko->UstawAlgorytm(ko->WybranyAlgorytm(), p.DajFunkcjeAlgorytmu(ko->WybranyAlgorytm()), &p);
     if (APostep) APostep->Etap(QStringLiteral("Sprawdzanie studzienek…"), p.StudList()->Count());
     p.SprawdzStudnie([APostep](int i) {
         if (APostep && i % 64 == 63) APostep->Krok(i + 1);
@@ -189,6 +199,7 @@ void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* A
     if (AWymuszona || APrzeliczaj) p.OStart();
     p.OPoliczOptymalizacje(AWymuszona);
     if (APostep) APostep->Sprawdz();
+    UaktualnijPochodne(p);
 }
 
 TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, const QString& ATytul,
@@ -209,7 +220,7 @@ TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, con
         if (AStanPo) {
             P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
             migawki.Przejmij(*kopia, *AStan);
-            *AStanPo = migawki.Zrob(*kopia);
+            *AStanPo = migawki.Zrob(*kopia, true);
         }
     });
     if (AStanPo) FHistoria->Migawki() = std::move(migawki);
@@ -224,7 +235,9 @@ void TDokumentProjektu::Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AS
     AKopia->UstawCzyZmieniono(AZmieniony);
     if (AStan) FHistoria->Migawki().Przejmij(*AKopia, *AStan);
     AKopia->UstawOnZmieniono(FHistoria->Zdarzenie());
+    TOwned<TProjekt> stary = std::move(FProjekt);
     FProjekt = std::move(AKopia);
+    ZwolnijProjekt(std::move(stary));
 }
 
 void TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
@@ -245,8 +258,6 @@ void TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
                 s->OdseparujDodatkiOdElementow();
             },
             [](TStudnia* s) { WykonajSprawdzenia(s, false); });
-        TKonfiguracjaOptymalizacji* ko = p.KonfiguracjaOptymalizacji();
-        ko->UstawAlgorytm(ko->WybranyAlgorytm(), p.DajFunkcjeAlgorytmu(ko->WybranyAlgorytm()), &p);
     }
     p.OPoliczOptymalizacje(true);
 }
@@ -278,6 +289,20 @@ TStudnia& TDokumentProjektu::Wymagaj(int AIndeks) const {
 
 void TDokumentProjektu::Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed) {
     if (CzyZmieniono() != AZmienionyPrzed || FProjekt->FileName() != APlikPrzed) AZmiany |= TZmianaDokumentu::Plik;
+    Oglos(AZmiany, AStudnia);
+}
+
+void TDokumentProjektu::UaktualnijPochodne(TProjekt& AProjekt) {
+    AProjekt.PrzeliczZestawienia();
+    AProjekt.PrzeliczZestawienieFormularzy();
+}
+
+void TDokumentProjektu::Oglos(TZmianyDokumentu AZmiany, int AStudnia) {
+    // What views read is made current before any of them hears of the change, so no result
+    // depends on the order of their connections. Only the summaries' inputs changing costs a pass.
+    constexpr TZmianyDokumentu Pochodne{TZmianaDokumentu::Projekt, TZmianaDokumentu::Studnie, TZmianaDokumentu::Studnia,
+                                        TZmianaDokumentu::Zestawienia, TZmianaDokumentu::Optymalizacja, TZmianaDokumentu::Upusty};
+    if (AZmiany & Pochodne) UaktualnijPochodne(*FProjekt);
     Q_EMIT Zmieniono(AZmiany, AStudnia);
 }
 
@@ -312,7 +337,7 @@ void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, i
         } catch (const std::exception& B) {
             Log().AddError(QStringLiteral("Nie przywrócono projektu: ") + QString::fromUtf8(B.what()));
         }
-        Q_EMIT Zmieniono(TZmianaDokumentu::Projekt, -1);
+        Oglos(TZmianaDokumentu::Projekt, -1);
         throw;
     }
     if (!zmiana) return;
@@ -484,26 +509,12 @@ int TDokumentProjektu::WklejZeSchowka(int ABiezaca, bool APonizej) {
     return poz;
 }
 
-TOwned<TStudnia> TDokumentProjektu::GenerujStudniePredef(const TParametryStudni& P) {
-    const double h = P.RzTerenuM - P.RzDnaM;
-    if (!std::isfinite(P.RzTerenuM) || !std::isfinite(P.RzDnaM))
-        throw EOdmowaDokumentu(QStringLiteral("Rzędne studzienki muszą być liczbami"));
-    // Whole millimetres, as the well keeps its height: 10 m is allowed, 10.001 m is not.
-    const long long mm = std::llround(h * 1000);
-    if (mm < 0) throw EOdmowaDokumentu(QStringLiteral("Studzienka nie może mieć ujemnej wysokości"));
-    if (mm > std::llround(MaksWysokoscM * 1000)) throw EOdmowaDokumentu(QStringLiteral("Studzienka nie może być wyższa niż 10 metrów"));
-    if (P.LiczbaSztuk < 1 || P.LiczbaSztuk > MaksLiczbaSztuk)
-        throw EOdmowaDokumentu(QStringLiteral("Liczba sztuk musi być liczbą od 1 do %1").arg(MaksLiczbaSztuk));
-    TOwned<TStudnia> s(new TStudnia(nullptr));
-    s->UstawTypStudni(P.Typ);
-    s->UstawKlasaZwienczenia(P.Klasa);
-    s->SetLiczbaSztuk(P.LiczbaSztuk);
-    if (!P.Nazwa.isEmpty()) s->SetNazwa(P.Nazwa);
-    s->UstawRzWodyM(P.RzWodyM);
-    s->SetRzDnaM(P.RzDnaM);
-    s->SetRzTerenuM(P.RzTerenuM);
-    s->GenerujStudniePredef();
-    return s;
+TOwned<TStudnia> TDokumentProjektu::GenerujStudniePredef(const TParametryStudni& AParametry) {
+    try {
+        return GenerujStudnie(AParametry);
+    } catch (const EOdmowaParametrow& e) {
+        throw EOdmowaDokumentu(e.Message());
+    }
 }
 
 int TDokumentProjektu::DodajStudniePredef(const TParametryStudni& AParametry) { return DodajStudniePredef(QVector<TParametryStudni>{AParametry}); }
@@ -702,7 +713,7 @@ void TDokumentProjektu::UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm) {
     TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->WybranyAlgorytm() == AAlgorytm) return;
     Operacja("UstawAlgorytm", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
-        k->UstawAlgorytm(AAlgorytm, FProjekt->DajFunkcjeAlgorytmu(AAlgorytm), FProjekt.get());
+        k->UstawAlgorytm(AAlgorytm);
         return true;
     });
 }
@@ -751,7 +762,7 @@ void TDokumentProjektu::PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca)
     Loguj("PrzeliczOptymalizacje");
     if (!AWykonawca) {
         FProjekt->OPoliczOptymalizacje(true);
-        Q_EMIT Zmieniono(ZmianyOptymalizacji, -1);
+        Oglos(ZmianyOptymalizacji, -1);
         return;
     }
     // The worker never touches the project the window shows: it reads a copy made from the
@@ -759,7 +770,7 @@ void TDokumentProjektu::PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca)
     const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
     TOwned<TProjekt> kopia = KopiaWTle(stan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), true, {}, nullptr);
     Podmien(std::move(kopia), stan.get(), CzyZmieniono());
-    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji, -1);
+    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji, -1);
 }
 
 void TDokumentProjektu::AktualizujCeny() {
@@ -832,7 +843,7 @@ bool TDokumentProjektu::Cofnij() {
     FHistoria->CofnijStan();
     // The restored state is not what the file holds.
     FProjekt->UstawCzyZmieniono(true);
-    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
     return true;
 }
 
@@ -848,7 +859,7 @@ bool TDokumentProjektu::Ponow() {
     }
     FHistoria->PonowStan();
     FProjekt->UstawCzyZmieniono(true);
-    Q_EMIT Zmieniono(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
     return true;
 }
 

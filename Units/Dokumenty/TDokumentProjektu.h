@@ -6,6 +6,7 @@
 // to the caller). Views read the model through Projekt() after every signal and never keep
 // pointers into it across a signal that carries Projekt (the object was replaced).
 #include "Dokumenty/TPracaWTle.h"
+#include "Encje/TParametryStudni.h"
 #include "Encje/TypyProste.h"
 #include "Historia/THistoria.h"
 #include "Platforma/TComponent.h"
@@ -57,19 +58,6 @@ public:
 class EOtwarcieAnulowane : public Exception {
 public:
     using Exception::Exception;
-};
-
-// What a generated predefined well is made from. The height is taken from the levels as asked,
-// before any setter bounds it.
-struct TParametryStudni {
-    QString Nazwa;
-    TTypStudni Typ = stR1000NG;
-    TKlasaZwienczenia Klasa = kzA15;
-    double RzTerenuM = 2;
-    double RzDnaM = 0;
-    int LiczbaSztuk = 1;
-    // The well's own groundwater table; none: the project's.
-    std::optional<double> RzWodyM;
 };
 
 enum class TPoleOpisu { Nazwa, OpisProjektu, DaneInwestora, DaneProjektanta, Uwagi, Miejscowosc };
@@ -146,8 +134,7 @@ public:
     // Inserts a copy of the clipboard's well at ABiezaca (or after it), at 0 in an empty project;
     // the position of the new well, or -1 when the clipboard is empty.
     int WklejZeSchowka(int ABiezaca, bool APonizej);
-    // A generated well outside any project; refuses heights below 0 and above 10 m and copy
-    // counts outside 1..20000 (EOdmowaDokumentu), the generator's own refusals pass through.
+    // GenerujStudnie with its refusals as the document's (EOdmowaDokumentu).
     static TOwned<TStudnia> GenerujStudniePredef(const TParametryStudni& AParametry);
     // Generates and appends one well.
     int DodajStudniePredef(const TParametryStudni& AParametry);
@@ -308,9 +295,15 @@ private:
     // The copy takes the project's place: file, prices flag and saved state; its wells keep the
     // snapshots of AStan it was read from (none: the history has the copy's snapshots already).
     void Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony);
+    // A project no longer shown, freed off the calling thread where the program allows it.
+    static void ZwolnijProjekt(TOwned<TProjekt> AProjekt);
     // The project made a recorded state again, in place.
     void Przywroc(const TStanProjektu& AStan);
     void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);
+    // Every change notice goes out here, after the summaries and form tables were made current.
+    void Oglos(TZmianyDokumentu AZmiany, int AStudnia);
+    // Summaries and order-form tables of the project brought up to date (incrementally).
+    static void UaktualnijPochodne(TProjekt& AProjekt);
     TStudnia& Wymagaj(int AIndeks) const;
     // EOdmowaDokumentu when the project is beyond what its file may hold.
     void SprawdzLimity() const;

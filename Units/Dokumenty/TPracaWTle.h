@@ -60,6 +60,15 @@ using TWykonawcaPracy = std::function<void(const QString& Tytul, const std::func
 // The work at once in the calling thread, never stopped.
 void WykonajNaMiejscu(const QString& ATytul, const std::function<void(TPostepPracy&)>& APraca);
 
+// Work that only releases memory (a replaced project, a closed one), done by one background
+// thread in the order given, so the window's thread never waits for a large model to be freed.
+// The work must touch nothing but what it frees. Without background freeing switched on (the
+// batch tool, tests) it runs at once.
+void ZwolnijWTle(std::function<void()> AZwolnij);
+void UstawZwalnianieWTle(bool AWlaczone);
+// Returns when everything handed over so far has been freed.
+void CzekajNaZwolnienie();
+
 // While it lives, the model in the calling (worker) thread reads the catalogue through a
 // connection of its own to the program's catalogue file. One SQLite connection must never be
 // used by two threads at once, and the program's catalogue object keeps its connection, its

@@ -236,16 +236,24 @@ void TBudowaZSieci::DobierzKinete(TOwned<TStudnia>& AStudnia, const TPolaczeniaS
 
 QStringList TBudowaZSieci::OpisPolaczen(const TStudnia& AStudnia, double ASpadekM) {
     QStringList w;
+    for (const TOpisPolaczenia& o : OpisyPolaczen(AStudnia, ASpadekM)) w << o.Rura + QStringLiteral(": ") + o.Czym;
+    return w;
+}
+
+QVector<TOpisPolaczenia> TBudowaZSieci::OpisyPolaczen(const TStudnia& AStudnia, double ASpadekM) {
+    QVector<TOpisPolaczenia> w;
     if (!AStudnia.WezelSieci()) return w;
     const TPolaczeniaStudni p = TPolaczeniaStudni::Z(*AStudnia.WezelSieci(), ASpadekM);
     const double dno = p.Wylot && p.Wylot->RzednaM ? *p.Wylot->RzednaM : 0;
     for (const TPolaczenieStudni& c : p.Przydziel(AStudnia)) {
-        QString t = (c.Rura.Wylot ? QStringLiteral("odpływ ") : QStringLiteral("dopływ ")) + c.Rura.Opis();
-        if (!c.Rura.Material.isEmpty()) t += QLatin1Char(' ') + c.Rura.Material;
-        if (c.Rura.Kat) t += QStringLiteral(" %1°").arg(std::lround(*c.Rura.Kat));
-        if (c.Rura.Kaskada && c.Rura.RzednaM) t += QStringLiteral(", kaskada %1").arg(Rzedna(*c.Rura.RzednaM - dno));
-        t += QStringLiteral(": ") + (c.Zapewnienie == TZapewnienie::Brak ? QStringLiteral("brak połączenia") : c.Czym);
-        w << t;
+        TOpisPolaczenia o;
+        o.Rura = (c.Rura.Wylot ? QStringLiteral("odpływ ") : QStringLiteral("dopływ ")) + c.Rura.Opis();
+        if (!c.Rura.Material.isEmpty()) o.Rura += QLatin1Char(' ') + c.Rura.Material;
+        if (c.Rura.Kat) o.Rura += QStringLiteral(" %1°").arg(std::lround(*c.Rura.Kat));
+        if (c.Rura.Kaskada && c.Rura.RzednaM) o.Rura += QStringLiteral(", kaskada %1").arg(Rzedna(*c.Rura.RzednaM - dno));
+        o.Brak = c.Zapewnienie == TZapewnienie::Brak;
+        o.Czym = o.Brak ? QStringLiteral("brak połączenia") : c.Czym;
+        w << o;
     }
     return w;
 }

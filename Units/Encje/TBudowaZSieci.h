@@ -26,6 +26,13 @@ struct TRegulyPolaczen {
     static TRegulyPolaczen Domyslne();
 };
 
+// One pipe of a network well and what the well has to take it.
+struct TOpisPolaczenia {
+    QString Rura;       // "dopływ „P2” DN160 PVC 90°"
+    QString Czym;       // "króciec DN160 kinety na zamówienie", "brak połączenia" when nothing
+    bool Brak = false;  // the well has nothing for the pipe
+};
+
 struct TWynikBudowy {
     TOwned<TStudnia> Studnia;
     // What building noted (also kept as the node's build notes).
@@ -44,6 +51,8 @@ public:
     TWynikBudowy Zbuduj(const TStudnia& AWzor, TWezelSieci AWezel, const TRegulyPolaczen& AReguly);
     // What the well has for each pipe, one line each: "dopływ „P2” DN160 PVC 90°: króciec DN160 ...".
     static QStringList OpisPolaczen(const TStudnia& AStudnia, double ASpadekM);
+    // The same, the pipe and its part apart; none for a well of no network.
+    static QVector<TOpisPolaczenia> OpisyPolaczen(const TStudnia& AStudnia, double ASpadekM);
 
     // The catalogue angles of a standard channel base; a deflection is rounded to the nearest.
     static constexpr int Katy[] = {0, 15, 30, 45, 90};

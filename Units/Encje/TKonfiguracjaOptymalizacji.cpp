@@ -11,15 +11,12 @@ constexpr double MaksRura = 6000;
 constexpr double MaksDrabina = 5230;
 }  // namespace
 
-TKonfiguracjaOptymalizacji::TKonfiguracjaOptymalizacji(TComponent* AOwner)
-    : TKonfiguracjaOptymalizacji(AOwner, {}, nullptr, aoRosnacy) {}
-
-TKonfiguracjaOptymalizacji::TKonfiguracjaOptymalizacji(TComponent* AOwner, TFunkcjaAlgorytmu AAlgorytm, TProjekt* AProjekt,
-                                                       TWybranyAlgorytmObliczeniowy AWybranyAlgorytm)
-    : TComponent(AOwner, "TKonfiguracjaOptymalizacji") {
+TKonfiguracjaOptymalizacji::TKonfiguracjaOptymalizacji(TComponent* AOwner, TWybranyAlgorytmObliczeniowy AWybranyAlgorytm)
+    : TComponent(AOwner, "TKonfiguracjaOptymalizacji"), FWybranyAlgorytm(AWybranyAlgorytm) {
     PrzywrocDomyslne();
-    UstawAlgorytm(AWybranyAlgorytm, std::move(AAlgorytm), AProjekt);
 }
+
+TProjekt* TKonfiguracjaOptymalizacji::Projekt() const { return dynamic_cast<TProjekt*>(Owner()); }
 
 void TKonfiguracjaOptymalizacji::PrzywrocDomyslne() {
     FTryb = opAutomatyczna;
@@ -34,13 +31,6 @@ void TKonfiguracjaOptymalizacji::PrzywrocDomyslne() {
 
 void TKonfiguracjaOptymalizacji::Zmieniono() {
     if (auto* p = dynamic_cast<TProjektModelu*>(Owner())) p->Zmieniono();
-}
-
-void TKonfiguracjaOptymalizacji::UstawAlgorytm(TWybranyAlgorytmObliczeniowy AWybranyAlgorytm, TFunkcjaAlgorytmu AAlgorytm,
-                                               TProjekt* AProjekt) {
-    FWybranyAlgorytm = AWybranyAlgorytm;
-    FAlgorytm = std::move(AAlgorytm);
-    FProjekt = AProjekt;
 }
 
 void TKonfiguracjaOptymalizacji::UstawDokladnoscWsp(double Value) {
@@ -145,11 +135,7 @@ bool TKonfiguracjaOptymalizacji::ReadProperty(const QString& APropName, TReader&
     else if (APropName == QLatin1String("SWybranyAlgorytm"))
         FWybranyAlgorytm = static_cast<TWybranyAlgorytmObliczeniowy>(R.ReadEnum());
     else if (APropName == QLatin1String("SAlgorytm"))
-        R.ReadDefined([this](TReader& P) {
-            const auto a = static_cast<TWybranyAlgorytmObliczeniowy>(P.ReadInteger());
-            auto* p = dynamic_cast<TProjekt*>(Owner());
-            UstawAlgorytm(a, p ? p->DajFunkcjeAlgorytmu(a) : TFunkcjaAlgorytmu{}, p);
-        });
+        R.ReadDefined([this](TReader& P) { UstawAlgorytm(static_cast<TWybranyAlgorytmObliczeniowy>(P.ReadInteger())); });
     else
         return TComponent::ReadProperty(APropName, R);
     return true;

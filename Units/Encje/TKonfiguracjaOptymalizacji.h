@@ -13,9 +13,6 @@
 class TProjekt;
 class TStudnia;
 
-// The packing routine of one algorithm, bound to its project.
-using TFunkcjaAlgorytmu = std::function<void()>;
-
 // Six rows (standard, optimised, difference; without and with discount) by eight columns.
 using TTablicaWartosciOptymalizacji = std::array<std::array<double, 8>, 6>;
 
@@ -69,16 +66,15 @@ public:
     // Every well type but R1000.
     static constexpr TTypyStudni TypyOptymalizowane{stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315};
 
-    explicit TKonfiguracjaOptymalizacji(TComponent* AOwner);
-    TKonfiguracjaOptymalizacji(TComponent* AOwner, TFunkcjaAlgorytmu AAlgorytm, TProjekt* AProjekt,
-                               TWybranyAlgorytmObliczeniowy AWybranyAlgorytm);
+    explicit TKonfiguracjaOptymalizacji(TComponent* AOwner, TWybranyAlgorytmObliczeniowy AWybranyAlgorytm = aoRosnacy);
 
-    void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AWybranyAlgorytm, TFunkcjaAlgorytmu AAlgorytm, TProjekt* AProjekt);
-    // The settings of new settings; the algorithm stays bound as it is.
+    // The algorithm the owner project's optimisation runs.
+    void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AWybranyAlgorytm) { FWybranyAlgorytm = AWybranyAlgorytm; }
+    // The settings of new settings; the algorithm stays as it is.
     void PrzywrocDomyslne();
 
-    const TFunkcjaAlgorytmu& Policz() const { return FAlgorytm; }
-    TProjekt* Projekt() const { return FProjekt; }
+    // The project that owns the settings, if any.
+    TProjekt* Projekt() const;
     TWybranyAlgorytmObliczeniowy WybranyAlgorytm() const { return FWybranyAlgorytm; }
     double DokladnoscWsp() const { return FDokladnoscWsp; }
     // Also sets the stop threshold: the coefficient times 6000.
@@ -110,8 +106,6 @@ public:
 private:
     void Zmieniono();
 
-    TFunkcjaAlgorytmu FAlgorytm;
-    TProjekt* FProjekt = nullptr;
     TWybranyAlgorytmObliczeniowy FWybranyAlgorytm = aoRosnacy;
     double FDokladnoscH = -1;
     double FMaxWysokoscRur = -1;

@@ -84,7 +84,7 @@ TProjekt::TProjekt(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOw
     FOpcjeDruku = TTypOpcjeDruku::Wszystkie();
     FDataProj = QDateTime::currentDateTime();
     AktualneCeny = true;
-    FKonfiguracjaOptymalizacji = new TKonfiguracjaOptymalizacji(this, DajFunkcjeAlgorytmu(aoRosnacy), this, aoRosnacy);
+    FKonfiguracjaOptymalizacji = new TKonfiguracjaOptymalizacji(this, aoRosnacy);
     FOZestawienie = NowaLista(false);
     for (TElemList*& l : FTabelaOZestawien) l = NowaLista(true);
     for (TElemList*& l : OListaRur) l = NowaLista(true);
@@ -549,7 +549,7 @@ void TProjekt::OPoliczOptymalizacje(bool Wymuszona) {
     const bool dozwolona = FOprzeliczaj && k->Tryb() != opWylaczona && k->Wyzwalanie() != owReczne;
     if (!Wymuszona && !dozwolona) return;
     Log().Add(QStringLiteral("OZMIENIONO"));
-    if (k->Policz()) k->Policz()();
+    TOptymalizacja(*this, k->WybranyAlgorytm()).Policz();
     FOPrzeliczono = true;
 }
 
@@ -557,10 +557,6 @@ void TProjekt::OZapomnij() {
     OPamiecRur = {};
     OPamiecDrab = {};
     OPamiecStudni = {};
-}
-
-TFunkcjaAlgorytmu TProjekt::DajFunkcjeAlgorytmu(TWybranyAlgorytmObliczeniowy Algorytm) {
-    return [this, Algorytm] { TOptymalizacja(*this, Algorytm).Policz(); };
 }
 
 TTablicaWartosciOptymalizacji TProjekt::DajTabliceWartosciOptymalizacji() const {

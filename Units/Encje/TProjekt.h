@@ -80,7 +80,6 @@ public:
     void OStart() { FOprzeliczaj = true; }
     void OStop() { FOprzeliczaj = false; }
     bool OPrzeliczanie() const { return FOprzeliczaj; }
-    TFunkcjaAlgorytmu DajFunkcjeAlgorytmu(TWybranyAlgorytmObliczeniowy Algorytm);
     TTablicaWartosciOptymalizacji DajTabliceWartosciOptymalizacji() const;
 
     double Cena() const { return Zestawienie->Cena(); }

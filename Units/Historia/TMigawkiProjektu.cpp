@@ -6,6 +6,10 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+
 namespace {
 constexpr int StopienKompresji = 3;
 
@@ -38,23 +42,59 @@ qint64 TStanProjektu::BajtyNowe(const TStanProjektu* APoprzedni) const {
     return n;
 }
 
-TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt) {
+TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownolegle) {
     auto stan = std::make_shared<TStanProjektu>();
     stan->Wlasne = qCompress(AProjekt.DajStrumienWlasny(), StopienKompresji);
     const TStudList* l = AProjekt.StudList();
-    stan->Studnie.reserve(static_cast<std::size_t>(l->Count()));
+    const int n = l->Count();
+    stan->Studnie.resize(static_cast<std::size_t>(n));
     QHash<const TStudnia*, TZnana> znane;
-    znane.reserve(l->Count());
-    for (int i = 0; i < l->Count(); ++i) {
+    znane.reserve(n);
+    std::vector<int> nowe;
+    for (int i = 0; i < n; ++i) {
         const TStudnia* s = l->Items(i);
-        TZnana z = FZnane.value(s);
-        if (!z.Migawka || z.Rewizja != s->Rewizja()) {
+        const TZnana z = FZnane.value(s);
+        if (z.Migawka && z.Rewizja == s->Rewizja())
+            stan->Studnie[static_cast<std::size_t>(i)] = z.Migawka;
+        else
+            nowe.push_back(i);
+    }
+    // Each well streams on its own: a worker that takes every well's first snapshot shares the
+    // wells between the cores.
+    const auto strumien = [&](std::size_t AOd, std::size_t ADo) {
+        for (std::size_t k = AOd; k < ADo; ++k) {
             auto m = std::make_shared<TMigawkaStudni>();
-            m->Bin = qCompress(ZapiszKomponent(s), StopienKompresji);
-            z = TZnana{std::move(m), s->Rewizja()};
+            m->Bin = qCompress(ZapiszKomponent(l->Items(nowe[k])), StopienKompresji);
+            stan->Studnie[static_cast<std::size_t>(nowe[k])] = std::move(m);
         }
-        stan->Studnie.push_back(z.Migawka);
-        znane.insert(s, std::move(z));
+    };
+    const std::size_t watki = ARownolegle && nowe.size() >= 256 ? std::max(1u, std::min(8u, std::thread::hardware_concurrency())) : 1;
+    if (watki > 1) {
+        std::vector<std::thread> pomocnicze;
+        std::vector<std::exception_ptr> bledy(watki);
+        const std::size_t czesc = (nowe.size() + watki - 1) / watki;
+        for (std::size_t w = 1; w < watki; ++w)
+            pomocnicze.emplace_back([&, w] {
+                try {
+                    strumien(std::min(nowe.size(), w * czesc), std::min(nowe.size(), (w + 1) * czesc));
+                } catch (...) {
+                    bledy[w] = std::current_exception();
+                }
+            });
+        try {
+            strumien(0, std::min(nowe.size(), czesc));
+        } catch (...) {
+            bledy[0] = std::current_exception();
+        }
+        for (std::thread& t : pomocnicze) t.join();
+        for (const std::exception_ptr& b : bledy)
+            if (b) std::rethrow_exception(b);
+    } else {
+        strumien(0, nowe.size());
+    }
+    for (int i = 0; i < n; ++i) {
+        const TStudnia* s = l->Items(i);
+        znane.insert(s, TZnana{stan->Studnie[static_cast<std::size_t>(i)], s->Rewizja()});
     }
     FZnane.swap(znane);
     return stan;

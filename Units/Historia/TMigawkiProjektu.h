@@ -33,7 +33,9 @@ class TMigawkiProjektu {
 public:
     // The state of AProjekt now. A well whose revision is the one its last snapshot was taken at
     // keeps that snapshot; the others are streamed.
-    TStanProjektuPtr Zrob(const TProjekt& AProjekt);
+    // ARownolegle: many wells are streamed on all cores (a worker's first state; never with a
+    // window reading the same project meanwhile).
+    TStanProjektuPtr Zrob(const TProjekt& AProjekt, bool ARownolegle = false);
     // AProjekt made AStan in place: its own fields read back; its wells are those whose snapshot
     // is the state's (kept as they are, with their checks and optimised lists) and wells read from
     // the other snapshots. AUzupelnij completes each well read while it is still apart (owners,

@@ -319,7 +319,7 @@ std::vector<TOwned<TStudnia>> TImportListyStudni::Generuj(TListaStudni& ALista, 
     int zrobione = 0;
     for (const TWierszListyStudni& w : ALista.Wiersze) {
         try {
-            studnie.push_back(TDokumentProjektu::GenerujStudniePredef(w.Parametry));
+            studnie.push_back(GenerujStudnie(w.Parametry));
             dobre.append(w);
         } catch (const Exception& e) {
             ALista.Odrzucone.append({w.Linia, e.Message()});

@@ -4,7 +4,7 @@
 // the rows refused with their line numbers; generating tries each row through the document's
 // generator so that its refusals are the rows' own too. Nothing here writes a project: the
 // caller decides whether the good rows go in when some are refused.
-#include "Dokumenty/TDokumentProjektu.h"
+#include "Encje/TParametryStudni.h"
 #include "Platforma/TComponent.h"
 #include "Platforma/Wyjatek.h"
 

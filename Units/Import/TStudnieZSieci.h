@@ -4,7 +4,7 @@
 // line has. Each well is the predefined well of its line for its height, with the channel base
 // the connected pipes need (outlet DN and the angle between main inlet and outlet) where the
 // catalogue has one. The project window and the batch tool share this.
-#include "Dokumenty/TDokumentProjektu.h"
+#include "Encje/TParametryStudni.h"
 #include "Encje/TBudowaZSieci.h"
 #include "Import/TImportSieci.h"
 

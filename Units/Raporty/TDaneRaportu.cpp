@@ -245,14 +245,11 @@ bool TDaneRaportu::Pusty() const {
     return true;
 }
 
-TDaneRaportu DajDaneRaportu(TProjekt& AProjekt, TTypZestawienia ATyp, bool AOptymalizowany, const QDate& ADataCennika,
+TDaneRaportu DajDaneRaportu(const TProjekt& AProjekt, TTypZestawienia ATyp, bool AOptymalizowany, const QDate& ADataCennika,
                             const QList<int>& AKolejnosc) {
     TDaneRaportu d;
     d.Typ = ATyp;
     d.Optymalizowany = AOptymalizowany;
-    // Summaries and form tables are never kept current: the report rebuilds what it prints.
-    AProjekt.PrzeliczZestawienia();
-    AProjekt.PrzeliczZestawienieFormularzy();
     d.DaneProjektu = DaneProjektu(AProjekt, AOptymalizowany, ADataCennika);
     const TTypOpcjeDruku o = AProjekt.OpcjeDruku();
     d.Naglowek = o.Zawiera(odNaglowek);

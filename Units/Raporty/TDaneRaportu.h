@@ -49,7 +49,7 @@ struct TDaneRaportu {
 // The data of one report. AKolejnosc is the display order of the window's grid for the wells
 // report (well indexes) and the summary (entry indexes of the summary list); empty means the
 // project's own order. The values are always the project's current ones.
-TDaneRaportu DajDaneRaportu(TProjekt& AProjekt, TTypZestawienia ATyp, bool AOptymalizowany, const QDate& ADataCennika,
+TDaneRaportu DajDaneRaportu(const TProjekt& AProjekt, TTypZestawienia ATyp, bool AOptymalizowany, const QDate& ADataCennika,
                             const QList<int>& AKolejnosc = {});
 
 // The rows of a report as a CSV file (separator ";", one line per row, column titles first;

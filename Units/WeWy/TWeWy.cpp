@@ -726,8 +726,7 @@ private:
     void UstawOptymalizacje(TProjekt* P, const TOptymalizacja& O) const {
         const QString rodzic = QStringLiteral("KonfiguracjaOptymalizacji");
         TKonfiguracjaOptymalizacji* k = P->KonfiguracjaOptymalizacji();
-        // The routine itself is bound by the project once the read is complete.
-        k->UstawAlgorytm(Wyliczenie<TWybranyAlgorytmObliczeniowy>(O.Pola, poAlgorytm, rodzic), k->Policz(), P);
+        k->UstawAlgorytm(Wyliczenie<TWybranyAlgorytmObliczeniowy>(O.Pola, poAlgorytm, rodzic));
         k->UstawTryb(Wyliczenie<TTrybOptymalizacji>(O.Pola, poTryb, rodzic));
         k->UstawWyzwalanie(Wyliczenie<TWyzwalanieOptymalizacji>(O.Pola, poWyzwalanie, rodzic));
         if (!O.TrybReczny) Brak(QLatin1String("TrybReczny"), rodzic);
@@ -1048,8 +1047,6 @@ void ZapiszDoPliku(TProjekt& AProjekt, const QString& FN) {
 TOwned<TProjekt> CzytajZPliku(const QString& FN) {
     TOwned<TProjekt> p(TWeWy().CzytajProjektZPliku(FN));
     p->UpdateOwners();
-    TKonfiguracjaOptymalizacji* k = p->KonfiguracjaOptymalizacji();
-    k->UstawAlgorytm(k->WybranyAlgorytm(), p->DajFunkcjeAlgorytmu(k->WybranyAlgorytm()), p.get());
     if (FN != p->FileName()) {
         p->UstawFileName(FN);
         p->Zapisano();

@@ -13,8 +13,11 @@
 #include "WeWy/TWeWy.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -647,4 +650,42 @@ TEST_F(DokumentNaKatalogu, AStateThatCannotBeReadLeavesProjectAndUndoQueueAsThey
     EXPECT_EQ(d.Projekt()->DajStrumien(), strumien);
     EXPECT_THROW(d.Cofnij(), EReadError);
     EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki);
+}
+
+namespace {
+// The thread a component ended in.
+class WatekZwolnienia : public TFreeObserver {
+public:
+    explicit WatekZwolnienia(TComponent* AComponent) { Watch(AComponent); }
+    std::optional<std::thread::id> Watek;
+
+protected:
+    void ComponentFreed(TComponent*) override { Watek = std::this_thread::get_id(); }
+};
+}  // namespace
+
+TEST_F(DokumentNaKatalogu, AReplacedOrClosedProjectIsFreedOffTheCallingThreadWhenTheProgramAsks) {
+    UstawZwalnianieWTle(true);
+    const auto wylacz = qScopeGuard([] {
+        CzekajNaZwolnienie();
+        UstawZwalnianieWTle(false);
+    });
+    auto d = std::make_unique<TDokumentProjektu>();
+    TParametryStudni p;
+    p.Nazwa = QStringLiteral("S1");
+    d->DodajStudniePredef(p);
+    WatekZwolnienia zastapiony(d->Projekt());
+    // A forced run through a worker puts a completed copy in the project's place.
+    d->PrzeliczOptymalizacje(WykonajNaMiejscu);
+    CzekajNaZwolnienie();
+    ASSERT_TRUE(zastapiony.Watek);
+    EXPECT_NE(*zastapiony.Watek, std::this_thread::get_id());
+    ASSERT_EQ(d->LiczbaStudni(), 1);
+    EXPECT_EQ(d->Studnia(0)->Nazwa(), QStringLiteral("S1"));
+
+    WatekZwolnienia zamkniety(d->Projekt());
+    d.reset();
+    CzekajNaZwolnienie();
+    ASSERT_TRUE(zamkniety.Watek);
+    EXPECT_NE(*zamkniety.Watek, std::this_thread::get_id());
 }

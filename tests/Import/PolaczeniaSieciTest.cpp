@@ -2,6 +2,7 @@
 // or on in-situ connectors, drops, reverse slopes, crowns and wall types, each case one junction
 // well "J" on the shipped catalogue with its parts, messages and the price its pipes add.
 #include "Dokumenty/TDokumentStudni.h"
+#include "Encje/TBudowaZSieci.h"
 #include "Encje/TKomunikaty.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Helpers/TInterakcja.h"
@@ -87,6 +88,21 @@ TEST_P(PolaczeniaSieci, BuildsPricesAndChecksTheJunctionWell) {
     EXPECT_EQ(klucze.contains(QStringLiteral("STR_STUDNIA_OK")), p.Klucze.empty())
         << QStringList(klucze.values()).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(klucze.contains(QStringLiteral("OST_SIEC_BRAK_POLACZENIA")), j->CenaNiepelna());
+    // The editor's list of the pipes: each pipe once, and one without its part exactly where the
+    // check warns of it.
+    const QVector<TOpisPolaczenia> opisy = TBudowaZSieci::OpisyPolaczen(*j, TRegulySieci::Domyslne().SpadekKaskadyM);
+    ASSERT_EQ(opisy.size(), qsizetype(p.Rury.size()));
+    for (const TRura& r : p.Rury)
+        EXPECT_EQ(std::count_if(opisy.begin(), opisy.end(),
+                                [&r](const TOpisPolaczenia& o) {
+                                    return o.Rura.startsWith((r.Wylot ? QStringLiteral("odpływ „") : QStringLiteral("dopływ „")) +
+                                                             QString::fromUtf8(r.Nazwa) + QStringLiteral("”"));
+                                }),
+                  1)
+            << r.Nazwa;
+    const bool brak = std::any_of(opisy.begin(), opisy.end(), [](const TOpisPolaczenia& o) { return o.Brak; });
+    EXPECT_EQ(brak, klucze.contains(QStringLiteral("OST_SIEC_BRAK_POLACZENIA")));
+    for (const TOpisPolaczenia& o : opisy) EXPECT_EQ(o.Czym == QStringLiteral("brak połączenia"), o.Brak) << o.Rura.toStdString();
 
     // The same well with its outlet and main inlet only.
     std::vector<TRura> glowne;

@@ -64,7 +64,7 @@ TEST_P(OptymalizacjaLP, KazdyAlgorytmSiegaOptimumIMowiOTym) {
     for (const auto a : {aoRosnacy, aoMalejacy, aoDoGranicy}) {
         SCOPED_TRACE(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(a).toStdString());
         TProjekt p(nullptr);
-        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a);
         int n = 0;
         for (double h : g.Kawalki) Studnia(p, qPrintable(QStringLiteral("J%1").arg(++n)), stJ400, h, 1, {"R46"});
         p.OPoliczOptymalizacje(true);
@@ -102,7 +102,7 @@ TEST_F(OptymalizacjaNaKatalogu, WynikMiedzyGranicaAFfdNaWygenerowanychProjektach
         for (quint32 ziarno : {1u, 2u, 3u}) {
             SCOPED_TRACE(testing::Message() << a << " " << ziarno);
             TProjekt p(nullptr);
-            p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+            p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a);
             QRandomGenerator los(ziarno);
             for (int i = 0; i < 150; ++i) {
                 // J600 pieces join the R600 group.
@@ -163,7 +163,7 @@ TEST(CiecieLP, GranicaZDualiNigdyPonadOptimum) {
 TEST_F(OptymalizacjaNaKatalogu, EdycjaIJejCofniecieTrzymajaWynikBiegu) {
     const std::vector<double> kawalki = PelnePaski(20, 3, 7);
     const auto projekt = [&](TProjekt& p, double AZmiana) {
-        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoRosnacy, p.DajFunkcjeAlgorytmu(aoRosnacy), &p);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoRosnacy);
         int n = 0;
         for (double h : kawalki) Studnia(p, qPrintable(QStringLiteral("J%1").arg(++n)), stJ400, h + (n == 1 ? AZmiana : 0), 1, {"R46"});
     };

@@ -115,7 +115,7 @@ TEST_F(Optymalizacja, BiegTnieRuryZMagazynuWObuAlgorytmach) {
     for (const auto a : {aoRosnacy, aoMalejacy}) {
         SCOPED_TRACE(a);
         TProjekt p(nullptr);
-        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a);
         TStudnia* s1 = Studnia(p, "S1", stR600, 2500, 1, {"R66"});
         TStudnia* s2 = Studnia(p, "S2", stJ600, 2000, 1, {"R66"});
         TStudnia* s3 = Studnia(p, "S3", stR600, 1000, 1, {"R66"});
@@ -202,7 +202,7 @@ TEST_F(Optymalizacja, StudnieBezOptymalizacjiIBezMagazynuZostajaStandardowe) {
 TEST_F(Optymalizacja, CenaOptymalizowanaToMagazynPlusResztaElementow) {
     for (const auto a : {aoRosnacy, aoMalejacy}) {
         TProjekt p(nullptr);
-        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a);
         p.KonfiguracjaOptymalizacji()->UstawTryb(opWymuszona);
         Studnia(p, "N1", stR1000NG, 1000, 2, {"RN3", "DN"});
         Studnia(p, "N2", stR1000NG, 4200, 1, {"RN3", "RN3", "DN"});
@@ -374,7 +374,7 @@ TEST_F(Optymalizacja, BiegNaWybuchowymZestawieKonczySieINieKupujeWiecejNizFfd) {
     for (const auto a : {aoRosnacy, aoMalejacy}) {
         SCOPED_TRACE(a);
         TProjekt p(nullptr);
-        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a);
         // Only a full 6 m is good enough, which these lengths hardly ever make.
         p.KonfiguracjaOptymalizacji()->UstawDokladnoscWsp(1.0);
         for (int i = 0; i < 120; ++i) Studnia(p, qPrintable(QStringLiteral("J%1").arg(i)), stJ400, 100 + i * 2.7, 1, {"R46"});
@@ -427,7 +427,7 @@ TEST_F(Optymalizacja, TrzeciAlgorytmSiegaDolnejGranicyNaTrojkach) {
     for (const std::vector<double>& kawalki : Trojki) {
         SCOPED_TRACE(kawalki.front());
         TProjekt p(nullptr);
-        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoDoGranicy, p.DajFunkcjeAlgorytmu(aoDoGranicy), &p);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoDoGranicy);
         int n = 0;
         for (double h : kawalki) Studnia(p, qPrintable(QStringLiteral("J%1").arg(++n)), stJ400, h, 1, {"R46"});
         TOptymalizacja(p, aoDoGranicy).ZbierzElementy();
@@ -451,7 +451,7 @@ TEST_F(Optymalizacja, ZadenAlgorytmNieKupujeWiecejNizFfd) {
     for (const auto a : {aoRosnacy, aoMalejacy, aoDoGranicy}) {
         SCOPED_TRACE(a);
         TProjekt p(nullptr);
-        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a, p.DajFunkcjeAlgorytmu(a), &p);
+        p.KonfiguracjaOptymalizacji()->UstawAlgorytm(a);
         for (const char* n : {"W1", "W2", "W3"}) Studnia(p, n, stR600, 3000, 1, {"R66"});
         p.OPoliczOptymalizacje(true);
         EXPECT_EQ(Indeksy(p.OListaRur[stR600]), (QStringList{"R66x1", "R66x1"}));
@@ -483,7 +483,7 @@ TEST_F(Optymalizacja, PonownyBiegPakujeTylkoZmienioneGrupy) {
     p.OPoliczOptymalizacje(true);
     EXPECT_EQ(p.OListaRur[stJ400]->Count(), 1);
     p.OPamiecRur[stJ400].Paski = {{0}, {1}, {2}, {3}};
-    p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoMalejacy, p.DajFunkcjeAlgorytmu(aoMalejacy), &p);
+    p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoMalejacy);
     p.OPoliczOptymalizacje(true);
     EXPECT_EQ(p.OListaRur[stJ400]->Count(), 1);
     // So does a changed piece.

@@ -50,7 +50,7 @@ TEST(KonfiguracjaOptymalizacji, AlgorithmNamesAndCoefficients) {
 TEST(KonfiguracjaOptymalizacji, StreamedSettingsRebindTheRoutineOfTheOwnerProject) {
     TProjekt zrodlo(nullptr);
     TKonfiguracjaOptymalizacji* k = zrodlo.KonfiguracjaOptymalizacji();
-    k->UstawAlgorytm(aoMalejacy, zrodlo.DajFunkcjeAlgorytmu(aoMalejacy), &zrodlo);
+    k->UstawAlgorytm(aoMalejacy);
     k->UstawTryb(opWymuszona);
     k->UstawWyzwalanie(owReczne);
     k->UstawManualnaRury({stJ400});
@@ -64,7 +64,6 @@ TEST(KonfiguracjaOptymalizacji, StreamedSettingsRebindTheRoutineOfTheOwnerProjec
     const TKonfiguracjaOptymalizacji* o = cel.KonfiguracjaOptymalizacji();
     EXPECT_EQ(o->WybranyAlgorytm(), aoMalejacy);
     EXPECT_EQ(o->Projekt(), &cel);
-    EXPECT_TRUE(static_cast<bool>(o->Policz()));
     EXPECT_EQ(o->Tryb(), opWymuszona);
     EXPECT_EQ(o->Wyzwalanie(), owReczne);
     EXPECT_EQ(o->ManualnaRury(), TTypyStudni{stJ400});

@@ -23,6 +23,10 @@
 #include "Import/TStudnieZSieci.h"
 
 #include <QJsonArray>
+#include "Studnia/TAkcjeStudni.h"
+#include "Studnia/TPanelStudni.h"
+#include "Studnia/TPolaStudni.h"
+#include "Studnia/TSiatkaElementow.h"
 #include "Studnia/TStudniaForm.h"
 #include "Studnia/TWskaznikWysokosci.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
@@ -101,6 +105,23 @@ protected:
     }
     TDokumentStudni& D() { return *FOkno->Dokument(); }
     const TStudnia& S() { return *D().Studnia(); }
+    // The editor's panels and grids, found as a user's tool finds them: by their names.
+    template <class T>
+    T* Widget(const char* ANazwa = nullptr) {
+        T* w = ANazwa ? FOkno->findChild<T*>(QString::fromUtf8(ANazwa)) : FOkno->findChild<T*>();
+        EXPECT_TRUE(w) << (ANazwa ? ANazwa : "");
+        return w;
+    }
+    TZakladkiKatalogu* Zakladki() { return Widget<TZakladkiKatalogu>(); }
+    TSiatkaElementow* Elementy() { return Widget<TSiatkaElementow>(); }
+    QTableView* Dodatki() { return Widget<QTableView>("Dodatki"); }
+    QTableWidget* Tabela(const char* ANazwa) { return Widget<QTableWidget>(ANazwa); }
+    QWidget* PanelPolaczen() { return Widget<QWidget>("PanelPołączenia"); }
+    QLineEdit* RzWody() { return Widget<QLineEdit>("RzWody"); }
+    QStatusBar* PasekStanu() { return Widget<QStatusBar>("PasekStanu"); }
+    TPanelStudni* PanelStudni() { return Widget<TPanelStudni>(); }
+    TTypKomunikatu Sygnal() { return PanelStudni()->Sygnal(); }
+    TPolaStudni* Pola() { return Widget<TPolaStudni>(); }
 
     static QStringList Indeksy(const TElemList* L) {
         QStringList w;
@@ -121,7 +142,7 @@ protected:
     }
     // A double click on the list row, as the user adds from a tab.
     void Dwuklik(int ANr, int APozycja) {
-        TZakladkiKatalogu* z = FOkno->Zakladki();
+        TZakladkiKatalogu* z = Zakladki();
         z->setCurrentIndex(ANr);
         QTableView* v = z->Zakladka(ANr)->Widok();
         const QModelIndex i = v->model()->index(APozycja, 0);
@@ -133,12 +154,12 @@ protected:
     // A catalogue element dropped onto the element grid before the stack's row ARow (or below the
     // last row for the element count).
     void Upusc(int ANr, int APozycja, int ARow) {
-        TSiatkaElementow* g = FOkno->Elementy();
+        TSiatkaElementow* g = Elementy();
         const int n = S().Elementy()->Count();
         const QPoint p = ARow < n ? QPoint(40, g->rowViewportPosition(ARow) + 5)
                                   : QPoint(40, n ? g->rowViewportPosition(n - 1) + g->rowHeight(n - 1) + 5 : 20);
-        std::unique_ptr<QMimeData> m(FOkno->Zakladki()->Mime(ANr, APozycja));
-        ASSERT_TRUE(FOkno->Zakladki()->ElementZMime(m.get()));
+        std::unique_ptr<QMimeData> m(Zakladki()->Mime(ANr, APozycja));
+        ASSERT_TRUE(Zakladki()->ElementZMime(m.get()));
         EXPECT_TRUE(g->Upusc(m.get(), p));
     }
     static QList<TTypKomunikatu> Rodzaje(const TStudnia& AS) {
@@ -160,15 +181,15 @@ using K = TZakladkiKatalogu;
 TEST_F(EdytorStudni, ANewWellIsAssembledFromEveryTabByDoubleClickAndTheLightFollows) {
     Okno(-1, QStringLiteral("S9"));
     EXPECT_EQ(D().RodzajEdycji(), reNowa);
-    EXPECT_FALSE(FOkno->Nawigacja()->parentWidget()->isVisible());
-    EXPECT_FALSE(FOkno->actPoprzednia->isEnabled());
+    EXPECT_FALSE(Tabela("Nawigacja")->parentWidget()->isVisible());
+    EXPECT_FALSE(FOkno->Akcje().actPoprzednia->isEnabled());
     EXPECT_EQ(FOkno->windowTitle(), QStringLiteral("S9"));
     // An empty well: no base, no closure, empty.
-    EXPECT_NE(FOkno->Sygnal(), tkOK);
-    EXPECT_FALSE(FOkno->actWyczyscWszystkie->isEnabled());
+    EXPECT_NE(Sygnal(), tkOK);
+    EXPECT_FALSE(FOkno->Akcje().actWyczyscWszystkie->isEnabled());
 
-    TZakladkaKatalogu* trzony = FOkno->Zakladki()->Zakladka(K::Trzony);
-    TZakladkaKatalogu* zwiencz = FOkno->Zakladki()->Zakladka(K::Zwienczenia);
+    TZakladkaKatalogu* trzony = Zakladki()->Zakladka(K::Trzony);
+    TZakladkaKatalogu* zwiencz = Zakladki()->Zakladka(K::Zwienczenia);
     const int rura = Pozycja(trzony, rtRura), stozek = Pozycja(zwiencz, rtStozek), wlaz = PozycjaWlazu(zwiencz);
     ASSERT_GE(rura, 0);
     ASSERT_GE(stozek, 0);
@@ -186,27 +207,27 @@ TEST_F(EdytorStudni, ANewWellIsAssembledFromEveryTabByDoubleClickAndTheLightFoll
     EXPECT_EQ(el->Items(2)->RelTyp(), rtRura);
     EXPECT_EQ(el->Items(3)->TypElementu(), elKineta);
     EXPECT_EQ(S().Dodatki()->Count(), 1);
-    EXPECT_EQ(FOkno->Elementy()->model()->rowCount(), 4);
-    EXPECT_EQ(FOkno->Dodatki()->model()->rowCount(), 1);
-    EXPECT_EQ(FOkno->Komunikaty()->rowCount(), S().Komunikaty()->Count());
-    EXPECT_TRUE(FOkno->actWyczyscWszystkie->isEnabled());
+    EXPECT_EQ(Elementy()->model()->rowCount(), 4);
+    EXPECT_EQ(Dodatki()->model()->rowCount(), 1);
+    EXPECT_EQ(Tabela("Komunikaty")->rowCount(), S().Komunikaty()->Count());
+    EXPECT_TRUE(FOkno->Akcje().actWyczyscWszystkie->isEnabled());
     // One red line over each part the relations do not allow there, none for the closure or the base.
     int zle = 0;
     for (int i = 0; i < el->Count(); ++i) zle += el->Items(i)->RelOK() ? 0 : 1;
-    EXPECT_EQ(FOkno->Elementy()->CzerwoneLinie().size(), zle);
+    EXPECT_EQ(Elementy()->CzerwoneLinie().size(), zle);
 
     // Levels that fit the stack turn the light green.
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzTerenu, QLocale().toString(100 + (S().Hmin() + 200) / 1000.0, 'f', 2));
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("100,00 m"));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::RzTerenu, QLocale().toString(100 + (S().Hmin() + 200) / 1000.0, 'f', 2));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::RzDna, QStringLiteral("100,00 m"));
     EXPECT_EQ(S().RzDnaM(), 100);
-    EXPECT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
-    EXPECT_EQ(FOkno->Komunikaty()->item(0, 1)->text(), S().Komunikaty()->Items(0).Tekst.trimmed());
+    EXPECT_EQ(Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    EXPECT_EQ(Tabela("Komunikaty")->item(0, 1)->text(), S().Komunikaty()->Items(0).Tekst.trimmed());
 
     // The custom-order hook decides: refused, the well and its history stay as they were.
     const int przed = el->Count();
     FOkno->Formularz = [](TElement&, bool) { return false; };
     TElement zamowienie(nullptr);
-    zamowienie.Assign(FOkno->Zakladki()->Zakladka(K::Kinety)->Lista()->Items(0));
+    zamowienie.Assign(Zakladki()->Zakladka(K::Kinety)->Lista()->Items(0));
     zamowienie.UstawTypFormularza(tfRury);
     FOkno->WstawElement(&zamowienie, -1);
     EXPECT_EQ(S().Elementy()->Count(), przed);
@@ -221,7 +242,7 @@ TEST_F(EdytorStudni, CataloguePicturesShowWhenTheCachesCameAfterTheWindowsWereMa
     const TSrodowiskoEdytora s = Srodowisko();
     WczytajKatalog();
     Okno(-1, QStringLiteral("S9"), s);
-    TZakladkiKatalogu* z = FOkno->Zakladki();
+    TZakladkiKatalogu* z = Zakladki();
     for (const TTypStudni typ : {stR1000NG, stR600, stJ315}) {
         FOkno->ZmianaTypu(typ);
         SCOPED_TRACE(S().TypStudniStr().toStdString());
@@ -275,17 +296,17 @@ TEST_F(EdytorStudni, CataloguePicturesShowWhenTheCachesCameAfterTheWindowsWereMa
 TEST_F(EdytorStudni, APipeDraggedIntoTheStackMendsTheWellAndSavingIsOneProjectStep) {
     Okno(0);
     ASSERT_EQ(D().RodzajEdycji(), reEdycja);
-    ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    ASSERT_EQ(Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
     const int r = Pozycja(S().Elementy(), rtRura);
     ASSERT_GE(r, 0);
     const QString indeksRury = S().Elementy()->Items(r)->Indeks();
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QLocale().toString((S().Hmax() + 500) / 1000.0, 'f', 2));
-    EXPECT_EQ(FOkno->Sygnal(), tkBlad);
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::Wysokosc, QLocale().toString((S().Hmax() + 500) / 1000.0, 'f', 2));
+    EXPECT_EQ(Sygnal(), tkBlad);
     EXPECT_TRUE(D().CzyZmieniono());
     const QStringList przed = Indeksy(S().Elementy());
     const int n = przed.size();
 
-    TZakladkaKatalogu* trzony = FOkno->Zakladki()->Zakladka(K::Trzony);
+    TZakladkaKatalogu* trzony = Zakladki()->Zakladka(K::Trzony);
     int poz = -1;
     for (int i = 0; i < trzony->Lista()->Count(); ++i)
         if (trzony->Lista()->Items(i)->Indeks() == indeksRury) poz = i;
@@ -295,25 +316,25 @@ TEST_F(EdytorStudni, APipeDraggedIntoTheStackMendsTheWellAndSavingIsOneProjectSt
     ASSERT_EQ(S().Elementy()->Count(), n + 1);
     EXPECT_EQ(S().Elementy()->Items(n)->Indeks(), indeksRury);
     EXPECT_TRUE(Rodzaje(S()).contains(tkZleRelacje));
-    EXPECT_FALSE(FOkno->Elementy()->CzerwoneLinie().isEmpty());
-    FOkno->actCofnij->trigger();
+    EXPECT_FALSE(Elementy()->CzerwoneLinie().isEmpty());
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), przed);
 
     // Onto the pipe's row, with a coupler under it: the well is right again.
     const int zlaczka = Pozycja(trzony, rtZlaczka);
     ASSERT_GE(zlaczka, 0);
     Upusc(K::Trzony, poz, r);
-    EXPECT_EQ(FOkno->Elementy()->currentIndex().row(), r);
+    EXPECT_EQ(Elementy()->currentIndex().row(), r);
     Upusc(K::Trzony, zlaczka, r + 1);
     QStringList oczekiwane = przed;
     oczekiwane.insert(r, indeksRury);
     oczekiwane.insert(r + 1, trzony->Lista()->Items(zlaczka)->Indeks());
     EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
-    EXPECT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    EXPECT_EQ(Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
 
     const double cenaPrzed = FProjekt->Studnia(0)->DajCene();
     const int krokiPrzed = FProjekt->Historia().LiczbaKrokow();
-    FOkno->actZapiszStudnie->trigger();
+    FOkno->Akcje().actZapiszStudnie->trigger();
     EXPECT_FALSE(D().CzyZmieniono());
     EXPECT_EQ(Indeksy(FProjekt->Studnia(0)->Elementy()), oczekiwane);
     EXPECT_EQ(FProjekt->Studnia(0)->HStudni(), S().HStudni());
@@ -348,7 +369,7 @@ TEST_F(EdytorStudni, ACustomOrderIsAddedOpenedAgainByDoubleClickChangedAndSaved)
     };
     FOkno->Formularz = [&k, this](TElement& e, bool nowy) { return TFormularzForm::Wykonaj(e, nowy ? reNowa : reEdycja, k, FOkno); };
 
-    const TElemList* kinety = FOkno->Zakladki()->Zakladka(K::Kinety)->Lista();
+    const TElemList* kinety = Zakladki()->Zakladka(K::Kinety)->Lista();
     int poz = -1;
     for (int i = 0; i < kinety->Count(); ++i)
         if (kinety->Items(i)->TypFormularza() == tfRury) poz = i;
@@ -370,7 +391,7 @@ TEST_F(EdytorStudni, ACustomOrderIsAddedOpenedAgainByDoubleClickChangedAndSaved)
     ASSERT_TRUE(zamowienie->CzyFormularz());
     EXPECT_EQ(zamowienie->ParamNaZamowienie.H, 2000);
     EXPECT_EQ(S().Elementy()->Count(TTypyElementow{elKineta}), 1);
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(S().Elementy()->Items(kineta)->Indeks(), staraKineta);
     EXPECT_FALSE(D().MoznaCofnac());
     // No: added beside it, as the catalogue tabs always did.
@@ -378,20 +399,20 @@ TEST_F(EdytorStudni, ACustomOrderIsAddedOpenedAgainByDoubleClickChangedAndSaved)
     FOdp.DodajOdpowiedz(false);
     Dwuklik(K::Kinety, poz);
     EXPECT_EQ(S().Elementy()->Count(TTypyElementow{elKineta}), 2);
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
     FOdp.DodajOdpowiedz(true);
     wpisywane = {QStringLiteral("2,00"), QStringLiteral("3,10")};
     Dwuklik(K::Kinety, poz);
     ASSERT_TRUE(S().Elementy()->Items(kineta)->CzyFormularz());
 
     // A double click on its row: the window in edit mode shows what was entered.
-    TSiatkaElementow* g = FOkno->Elementy();
+    TSiatkaElementow* g = Elementy();
     const QModelIndex wiersz = g->model()->index(kineta, 2);
     g->setCurrentIndex(g->model()->index(0, 2));
-    EXPECT_FALSE(FOkno->actEdytujFormularz->isEnabled());
+    EXPECT_FALSE(FOkno->Akcje().actEdytujFormularz->isEnabled());
     g->setCurrentIndex(wiersz);
-    EXPECT_TRUE(FOkno->actEdytujFormularz->isEnabled());
-    EXPECT_TRUE(g->actions().contains(FOkno->actEdytujFormularz));
+    EXPECT_TRUE(FOkno->Akcje().actEdytujFormularz->isEnabled());
+    EXPECT_TRUE(g->actions().contains(FOkno->Akcje().actEdytujFormularz));
     const QPoint p = g->visualRect(wiersz).center();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
@@ -400,13 +421,13 @@ TEST_F(EdytorStudni, ACustomOrderIsAddedOpenedAgainByDoubleClickChangedAndSaved)
     EXPECT_EQ(pokazaneDlugosci.back(), QStringLiteral("2,00 m"));
     EXPECT_EQ(S().Elementy()->Items(kineta)->ParamNaZamowienie.H, 3100);
     // The change is one undo step of the editor.
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(S().Elementy()->Items(kineta)->ParamNaZamowienie.H, 2000);
     wpisywane = {QStringLiteral("3,10")};
-    FOkno->actEdytujFormularz->trigger();
+    FOkno->Akcje().actEdytujFormularz->trigger();
     ASSERT_EQ(S().Elementy()->Items(kineta)->ParamNaZamowienie.H, 3100);
 
-    FOkno->actZapiszStudnie->trigger();
+    FOkno->Akcje().actZapiszStudnie->trigger();
     const TElement* wProjekcie = FProjekt->Studnia(1)->Elementy()->Items(kineta);
     ASSERT_TRUE(wProjekcie->CzyFormularz());
     EXPECT_EQ(wProjekcie->ParamNaZamowienie.H, 3100);
@@ -417,22 +438,22 @@ TEST_F(EdytorStudni, ACustomOrderIsAddedOpenedAgainByDoubleClickChangedAndSaved)
 // class, one undo step; a height the generator refuses leaves the copy with its message.
 TEST_F(EdytorStudni, RebuildingFollowsTheLevelsAsOneStepOrRefusesWithTheGeneratorsMessage) {
     Okno(0);
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("5,00"));
-    ASSERT_EQ(FOkno->Sygnal(), tkBlad);
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::Wysokosc, QStringLiteral("5,00"));
+    ASSERT_EQ(Sygnal(), tkBlad);
     const QStringList przed = Indeksy(S().Elementy());
     FOdp.DodajOdpowiedz(true);
-    FOkno->actPrzebuduj->trigger();
+    FOkno->Akcje().actPrzebuduj->trigger();
     EXPECT_EQ(FOdp.Wpisy.back().Tekst.left(32), QStringLiteral("Przebudować studzienkę S1 do wys"));
     EXPECT_EQ(Indeksy(S().Elementy()), Indeksy(TDokumentProjektu::GenerujStudniePredef(Parametry("S1", stR1000NG, 5.0))->Elementy()));
-    EXPECT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
-    FOkno->actCofnij->trigger();
+    EXPECT_EQ(Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), przed);
 
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("0,20"));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::Wysokosc, QStringLiteral("0,20"));
     const QStringList niski = Indeksy(S().Elementy());
     FOdp.Wpisy.clear();
     FOdp.DodajOdpowiedz(true);
-    FOkno->actPrzebuduj->trigger();
+    FOkno->Akcje().actPrzebuduj->trigger();
     ASSERT_EQ(FOdp.Wpisy.size(), 2u);
     EXPECT_EQ(FOdp.Wpisy[1].Tytul, QStringLiteral("Uwaga"));
     EXPECT_EQ(FOdp.Wpisy[1].Tekst, EStudzienkaZaNiska().Message());
@@ -451,13 +472,13 @@ TEST_F(EdytorStudni, TheConnectionsPanelListsThePipesAndFollowsTheCommands) {
     const int j = FProjekt->DodajStudnie(*w.Studnie.front().Studnia);
 
     Okno(0);
-    EXPECT_FALSE(FOkno->PanelPolaczen()->isVisibleTo(FOkno)) << "S1 is no network well";
+    EXPECT_FALSE(PanelPolaczen()->isVisibleTo(FOkno)) << "S1 is no network well";
     const int wysokosc = FOkno->minimumSizeHint().height();
     FOkno->Przejdz(j);
     ASSERT_EQ(S().Nazwa(), QStringLiteral("J"));
-    EXPECT_TRUE(FOkno->PanelPolaczen()->isVisibleTo(FOkno));
+    EXPECT_TRUE(PanelPolaczen()->isVisibleTo(FOkno));
     EXPECT_EQ(FOkno->minimumSizeHint().height(), wysokosc) << "the pipes stand beside the messages, not below them";
-    QTableWidget* p = FOkno->Polaczenia();
+    QTableWidget* p = Tabela("Polaczenia");
     const auto wiersze = [p] {
         QStringList l;
         for (int r = 0; r < p->rowCount(); ++r) l << p->item(r, 0)->text() + QStringLiteral(" | ") + p->item(r, 1)->text();
@@ -471,33 +492,33 @@ TEST_F(EdytorStudni, TheConnectionsPanelListsThePipesAndFollowsTheCommands) {
     EXPECT_EQ(p->item(2, 1)->text(), wkladka);
 
     // The connector deleted: the inlet has nothing, at once; undo brings it back.
-    FOkno->KasujDodatek();
+    FOkno->Akcje().actKasujDodatek->trigger();
     EXPECT_EQ(p->item(2, 1)->text(), QStringLiteral("brak połączenia")) << wiersze().join(QLatin1Char('\n')).toStdString();
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(p->item(2, 1)->text(), wkladka);
 
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("99,80"));
-    EXPECT_EQ(FOkno->PasekStanu()->currentMessage(), QStringLiteral("Rzędna dna odpływu „O” w sieci przesunięta z 99,90 m na 99,80 m"));
-    EXPECT_TRUE(FOkno->PasekStanu()->isVisibleTo(FOkno));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::RzDna, QStringLiteral("99,80"));
+    EXPECT_EQ(PasekStanu()->currentMessage(), QStringLiteral("Rzędna dna odpływu „O” w sieci przesunięta z 99,90 m na 99,80 m"));
+    EXPECT_TRUE(PasekStanu()->isVisibleTo(FOkno));
     // The same level again runs nothing and says nothing.
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::RzDna, QStringLiteral("99,80"));
-    EXPECT_TRUE(FOkno->PasekStanu()->currentMessage().isEmpty());
-    EXPECT_FALSE(FOkno->PasekStanu()->isVisibleTo(FOkno)) << "an empty status bar takes no height";
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::RzDna, QStringLiteral("99,80"));
+    EXPECT_TRUE(PasekStanu()->currentMessage().isEmpty());
+    EXPECT_FALSE(PasekStanu()->isVisibleTo(FOkno)) << "an empty status bar takes no height";
 }
 
 // The popups' "Kopiuj" and Ctrl+C: the current cell's own text, not the row, from either grid.
 TEST_F(EdytorStudni, CopyPutsTheCurrentCellsOwnTextOnTheClipboard) {
     Okno(0);
     Dwuklik(K::Akcesoria, 0);
-    TSiatkaElementow* g = FOkno->Elementy();
+    TSiatkaElementow* g = Elementy();
     g->setFocus();
     g->setCurrentIndex(g->model()->index(0, 4));  // "H min"
-    FOkno->actKopiujElement->trigger();
+    FOkno->Akcje().actKopiujElement->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QLocale().toString(qlonglong(std::llround(S().Elementy()->Items(0)->DajHMin()))));
     g->setCurrentIndex(g->model()->index(0, 2));
     QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), S().Elementy()->Items(0)->NazwaRozszerzona());
-    QTableView* d = FOkno->Dodatki();
+    QTableView* d = Dodatki();
     d->setFocus();
     d->setCurrentIndex(d->model()->index(0, 3));  // "SAP"
     QTest::keyClick(d, Qt::Key_C, Qt::ControlModifier);
@@ -515,11 +536,11 @@ TEST_F(EdytorStudni, NavigationShowsEveryMessageKindAndTheCaptionIsTheWellsName)
         QVariantList oczekiwane;
         for (int t = 0; t < TOpisTypu<TTypKomunikatu>::Liczba; ++t)
             if (sygnaly.Zawiera(static_cast<TTypKomunikatu>(t))) oczekiwane << TKomunikaty::DajNrObrazka(static_cast<TTypKomunikatu>(t));
-        EXPECT_EQ(FOkno->Nawigacja()->item(i, 0)->data(Qt::UserRole + 1).toList(), oczekiwane) << i;
+        EXPECT_EQ(Tabela("Nawigacja")->item(i, 0)->data(Qt::UserRole + 1).toList(), oczekiwane) << i;
         najwiecej = std::max(najwiecej, int(oczekiwane.size()));
     }
     EXPECT_GE(najwiecej, 2);
-    EXPECT_GE(FOkno->Nawigacja()->columnWidth(0), najwiecej * 16);
+    EXPECT_GE(Tabela("Nawigacja")->columnWidth(0), najwiecej * 16);
     delete FOkno.data();
 
     QWidget gospodarz;
@@ -544,12 +565,12 @@ TEST_F(EdytorStudni, ADropBelowTheLastRowIsRefused) {
     Okno(0);
     FOkno->resize(1400, 1200);
     QCoreApplication::processEvents();
-    TSiatkaElementow* g = FOkno->Elementy();
+    TSiatkaElementow* g = Elementy();
     const int n = S().Elementy()->Count();
     const int dol = g->rowViewportPosition(n - 1) + g->rowHeight(n - 1);
     ASSERT_LT(dol + 40, g->viewport()->height());
-    const int rura = Pozycja(FOkno->Zakladki()->Zakladka(K::Trzony), rtRura);
-    std::unique_ptr<QMimeData> m(FOkno->Zakladki()->Mime(K::Trzony, rura));
+    const int rura = Pozycja(Zakladki()->Zakladka(K::Trzony), rtRura);
+    std::unique_ptr<QMimeData> m(Zakladki()->Mime(K::Trzony, rura));
     EXPECT_FALSE(g->Upusc(m.get(), QPoint(40, dol + 30)));
     EXPECT_EQ(S().Elementy()->Count(), n);
     EXPECT_TRUE(g->Upusc(m.get(), QPoint(40, dol + 4)));
@@ -561,7 +582,7 @@ TEST_F(EdytorStudni, MovingUpAndDownFollowsTheGridOrderAndUndoes) {
     const QStringList przed = Indeksy(S().Elementy());
     const int n = przed.size();
     ASSERT_GE(n, 3);
-    TSiatkaElementow* g = FOkno->Elementy();
+    TSiatkaElementow* g = Elementy();
     g->setFocus();
     g->setCurrentIndex(g->model()->index(0, 2));
     QTest::keyClick(g, Qt::Key_Up, Qt::AltModifier);
@@ -573,8 +594,8 @@ TEST_F(EdytorStudni, MovingUpAndDownFollowsTheGridOrderAndUndoes) {
 
     // The base moved up out of the bottom: out of order.
     g->setCurrentIndex(g->model()->index(n - 1, 2));
-    ASSERT_TRUE(FOkno->actPrzesunWGore->isEnabled());
-    FOkno->actPrzesunWGore->trigger();
+    ASSERT_TRUE(FOkno->Akcje().actPrzesunWGore->isEnabled());
+    FOkno->Akcje().actPrzesunWGore->trigger();
     QStringList oczekiwane = przed;
     oczekiwane.swapItemsAt(n - 2, n - 1);
     EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
@@ -585,40 +606,40 @@ TEST_F(EdytorStudni, MovingUpAndDownFollowsTheGridOrderAndUndoes) {
     // Sorted by name: no moves, no lines; the well's order comes back from the popup.
     QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(g->horizontalHeader()->sectionViewportPosition(2) + 10, 5));
-    EXPECT_FALSE(FOkno->actPrzesunWGore->isEnabled());
-    EXPECT_FALSE(FOkno->actPrzesunWDol->isEnabled());
+    EXPECT_FALSE(FOkno->Akcje().actPrzesunWGore->isEnabled());
+    EXPECT_FALSE(FOkno->Akcje().actPrzesunWDol->isEnabled());
     EXPECT_TRUE(g->CzerwoneLinie().isEmpty());
-    FOkno->actElementyWgKolejnosci->trigger();
-    EXPECT_TRUE(FOkno->actPrzesunWGore->isEnabled());
+    FOkno->Akcje().actElementyWgKolejnosci->trigger();
+    EXPECT_TRUE(FOkno->Akcje().actPrzesunWGore->isEnabled());
     EXPECT_EQ(Indeksy(S().Elementy()), przed) << "sorted back by the relations";
     EXPECT_FALSE(Rodzaje(S()).contains(tkZleRelacje));
 
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), przed);
-    EXPECT_FALSE(FOkno->actCofnij->isEnabled());
+    EXPECT_FALSE(FOkno->Akcje().actCofnij->isEnabled());
 
     // One undo too many is one redo away; a new change ends the redo.
-    ASSERT_TRUE(FOkno->actPonow->isEnabled());
-    EXPECT_TRUE(FOkno->MenuEdytuj()->actions().contains(FOkno->actPonow));
-    EXPECT_EQ(FOkno->actPonow->shortcuts().size(), 2);
-    FOkno->actPonow->trigger();
+    ASSERT_TRUE(FOkno->Akcje().actPonow->isEnabled());
+    EXPECT_TRUE(FOkno->MenuEdytuj()->actions().contains(FOkno->Akcje().actPonow));
+    EXPECT_EQ(FOkno->Akcje().actPonow->shortcuts().size(), 2);
+    FOkno->Akcje().actPonow->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
-    EXPECT_TRUE(FOkno->actPonow->isEnabled());
-    FOkno->actPonow->trigger();
+    EXPECT_TRUE(FOkno->Akcje().actPonow->isEnabled());
+    FOkno->Akcje().actPonow->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), przed);
-    EXPECT_FALSE(FOkno->actPonow->isEnabled());
-    FOkno->actCofnij->trigger();
+    EXPECT_FALSE(FOkno->Akcje().actPonow->isEnabled());
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_EQ(Indeksy(S().Elementy()), oczekiwane);
     g->setCurrentIndex(g->model()->index(0, 2));
-    FOkno->actPrzesunWDol->trigger();
-    EXPECT_FALSE(FOkno->actPonow->isEnabled());
+    FOkno->Akcje().actPrzesunWDol->trigger();
+    EXPECT_FALSE(FOkno->Akcje().actPonow->isEnabled());
 }
 
 TEST_F(EdytorStudni, TypeAndClassChangesAskOnlyWhenElementsGoAndRefillTheTabs) {
     Okno(-1, QStringLiteral("S9"));
-    TZakladkiKatalogu* z = FOkno->Zakladki();
+    TZakladkiKatalogu* z = Zakladki();
     FOkno->ZmianaTypu(stJ400);
     EXPECT_TRUE(FOdp.Wpisy.empty()) << "an empty well changes type without a question";
     EXPECT_EQ(S().TypStudni(), stJ400);
@@ -627,7 +648,7 @@ TEST_F(EdytorStudni, TypeAndClassChangesAskOnlyWhenElementsGoAndRefillTheTabs) {
     EXPECT_TRUE(z->isTabVisible(K::KinetyNK));
     EXPECT_FALSE(z->isTabVisible(K::Kinety1g));
     EXPECT_EQ(z->Zakladka(K::Trzony)->Lista(), FGlobalne->Lista(stJ400, kzA15, tbT));
-    EXPECT_EQ(FOkno->actTyp->text(), QStringLiteral("J400"));
+    EXPECT_EQ(FOkno->Akcje().actTyp->text(), QStringLiteral("J400"));
     FOkno->ZmianaTypu(stJ315);
     EXPECT_EQ(z->tabText(K::Kinety), QStringLiteral("Kinety"));
     EXPECT_FALSE(z->isTabVisible(K::KinetyNK));
@@ -656,7 +677,7 @@ TEST_F(EdytorStudni, TypeAndClassChangesAskOnlyWhenElementsGoAndRefillTheTabs) {
     ASSERT_EQ(FOdp.Wpisy.size(), 1u);
     EXPECT_EQ(FOdp.Wpisy[0].Tytul, QStringLiteral("Uwaga"));
     EXPECT_EQ(S().KlasaZwienczenia(), kzD400);
-    EXPECT_EQ(FOkno->actKlasa->text(), QStringLiteral("D400"));
+    EXPECT_EQ(FOkno->Akcje().actKlasa->text(), QStringLiteral("D400"));
     EXPECT_EQ(S().Elementy()->Count(), 3);
     FOdp.DodajOdpowiedz(true);
     FOkno->ZmianaKlasy(kzB125);
@@ -670,7 +691,7 @@ TEST_F(EdytorStudni, TypeAndClassChangesAskOnlyWhenElementsGoAndRefillTheTabs) {
     EXPECT_EQ(FOdp.Wpisy[2].Tekst,
               QStringLiteral("Zmiana typu studzienki spowoduje usunięcie wszystkich elementów. Czy chcesz zmienić typ studzienki?"));
     EXPECT_EQ(S().CountElementyIDodatki(), 0);
-    EXPECT_EQ(FOkno->Zakladki()->currentIndex(), 0);
+    EXPECT_EQ(Zakladki()->currentIndex(), 0);
 }
 
 TEST_F(EdytorStudni, LevelsHeightAndCopyCountAreReadAsTyped) {
@@ -678,18 +699,18 @@ TEST_F(EdytorStudni, LevelsHeightAndCopyCountAreReadAsTyped) {
     const double teren = S().RzTerenuM();
     // Unreadable text and an unchanged value only restore the display.
     for (const QString& t : {QStringLiteral("abc"), QLocale().toString(teren, 'f', 2) + QStringLiteral(" m")}) {
-        FOkno->UstawPoziom(TStudniaForm::TPoziom::RzTerenu, t);
+        Pola()->UstawPoziom(TPolaStudni::TPoziom::RzTerenu, t);
         EXPECT_EQ(S().RzTerenuM(), teren) << t.toStdString();
         EXPECT_FALSE(D().MoznaCofnac()) << t.toStdString();
     }
     auto* wysokosc = FOkno->findChild<QLineEdit*>(QStringLiteral("Wysokosc"));
     ASSERT_TRUE(wysokosc);
     EXPECT_EQ(wysokosc->text(), QLocale().toString(S().HStudniM(), 'f', 2) + QStringLiteral(" m"));
-    FOkno->UstawPoziom(TStudniaForm::TPoziom::Wysokosc, QStringLiteral("3,10"));
+    Pola()->UstawPoziom(TPolaStudni::TPoziom::Wysokosc, QStringLiteral("3,10"));
     EXPECT_EQ(S().HStudni(), 3100);
     EXPECT_EQ(wysokosc->text(), QStringLiteral("3,10 m"));
     EXPECT_TRUE(FOdp.Wpisy.empty()) << "a valid height shows no warning";
-    const QStringList g = FOkno->Granice();
+    const QStringList g = PanelStudni()->Granice();
     const TTypyElementow stos{elKineta, elZwienczenie, elTrzon};
     EXPECT_EQ(g[0], QLocale().toString(qRound64(S().Elementy()->Hmin(stos))));
     EXPECT_EQ(g[2], QLocale().toString(qRound64(S().Elementy()->Hmin(stos) - 3100)));
@@ -725,13 +746,13 @@ TEST_F(EdytorStudni, NavigationSavesAChangedWellAsTheSwitchAndTheAnswerSay) {
         FOdp.Wpisy.clear();
         FZmienne->Komunikaty.PytZapStudDoProj = p.Pytaj;
         Okno(1);
-        EXPECT_EQ(FOkno->Nawigacja()->currentRow(), 1);
-        EXPECT_TRUE(FOkno->actPoprzednia->isEnabled());
-        EXPECT_TRUE(FOkno->actNastepna->isEnabled());
+        EXPECT_EQ(Tabela("Nawigacja")->currentRow(), 1);
+        EXPECT_TRUE(FOkno->Akcje().actPoprzednia->isEnabled());
+        EXPECT_TRUE(FOkno->Akcje().actNastepna->isEnabled());
         const int sztuki = FProjekt->Studnia(1)->LiczbaSztuk();
         D().UstawLiczbeSztuk(sztuki + 1);
         if (p.Pytaj) FOdp.DodajOdpowiedz(p.Odpowiedz);
-        FOkno->actNastepna->trigger();
+        FOkno->Akcje().actNastepna->trigger();
         EXPECT_EQ(FOdp.Wpisy.size(), p.Pytania);
         if (p.Pytania) {
             EXPECT_EQ(FOdp.Wpisy[0].Tekst, QStringLiteral("Zapisać studzienkę S2 do projektu?"));
@@ -740,23 +761,23 @@ TEST_F(EdytorStudni, NavigationSavesAChangedWellAsTheSwitchAndTheAnswerSay) {
         // Now on the last well.
         EXPECT_EQ(D().NawIndeks(), 2);
         EXPECT_EQ(S().Nazwa(), QStringLiteral("S3"));
-        EXPECT_EQ(FOkno->Nawigacja()->currentRow(), 2);
-        EXPECT_FALSE(FOkno->actNastepna->isEnabled());
+        EXPECT_EQ(Tabela("Nawigacja")->currentRow(), 2);
+        EXPECT_FALSE(FOkno->Akcje().actNastepna->isEnabled());
         FProjekt->UstawIloscStudni(1, sztuki);
         delete FOkno.data();
     }
     // A click in the list moves too.
     Okno(2);
-    FOkno->Nawigacja()->setCurrentCell(0, 1);
+    Tabela("Nawigacja")->setCurrentCell(0, 1);
     EXPECT_EQ(S().Nazwa(), QStringLiteral("S1"));
-    EXPECT_FALSE(FOkno->actPoprzednia->isEnabled());
+    EXPECT_FALSE(FOkno->Akcje().actPoprzednia->isEnabled());
 }
 
 TEST_F(EdytorStudni, ClosingSavesUnlessClosedWithoutSavingAndTellsTheProjectWindow) {
     const int sztuki = FProjekt->Studnia(0)->LiczbaSztuk();
     Okno(0);
     D().UstawLiczbeSztuk(sztuki + 2);
-    FOkno->actZamknijBezZapisu->trigger();
+    FOkno->Akcje().actZamknijBezZapisu->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(FOkno.isNull());
     EXPECT_EQ(FProjekt->Studnia(0)->LiczbaSztuk(), sztuki);
@@ -773,40 +794,40 @@ TEST_F(EdytorStudni, ClosingSavesUnlessClosedWithoutSavingAndTellsTheProjectWind
     const int n = FProjekt->LiczbaStudni();
     Okno(-1, QStringLiteral("S4"));
     Dwuklik(K::Kinety, 0);
-    FOkno->actZapiszIZamknij->trigger();
+    FOkno->Akcje().actZapiszIZamknij->trigger();
     EXPECT_EQ(FProjekt->LiczbaStudni(), n + 1);
     EXPECT_EQ(FProjekt->Studnia(n)->Nazwa(), QStringLiteral("S4"));
 }
 
 TEST_F(EdytorStudni, OnlyACleanWellInOrderBecomesATemplateThatQuickAddThenBuilds) {
     Okno(0);
-    ASSERT_EQ(FOkno->Sygnal(), tkOK);
+    ASSERT_EQ(Sygnal(), tkOK);
     // Out of order (the base moved up): refused, nothing asked.
     D().PrzesunWGore(S().Elementy()->Count() - 1);
-    FOkno->actZapiszJakoWzorzec->trigger();
+    FOkno->Akcje().actZapiszJakoWzorzec->trigger();
     ASSERT_EQ(FOdp.Wpisy.size(), 1u);
     EXPECT_EQ(FOdp.Wpisy[0].Tytul, QStringLiteral("Uwaga"));
     EXPECT_EQ(FOdp.Wpisy[0].Tekst,
               QStringLiteral("Studzienka musi mieć poprawną kolejność elementów, żeby można ją było zapisać jako predefiniowaną"));
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
     // A warning refuses too (a second base, added beside the first when the replacing is declined).
     Upusc(K::Kinety, 0, S().Elementy()->Count());
     ASSERT_EQ(FOdp.Wpisy.size(), 2u);
     EXPECT_TRUE(FOdp.Wpisy[1].Tekst.startsWith(QStringLiteral("Zastąpić kinetę"))) << FOdp.Wpisy[1].Tekst.toStdString();
     FOdp.Wpisy.pop_back();
-    FOkno->actZapiszJakoWzorzec->trigger();
+    FOkno->Akcje().actZapiszJakoWzorzec->trigger();
     ASSERT_EQ(FOdp.Wpisy.size(), 2u);
     EXPECT_EQ(FOdp.Wpisy[1].Tekst,
               QStringLiteral("Studzienka musi być prawidłowa (bez komunikatów o błędach) żeby można było ją zapisać jako predefiniowaną"));
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
 
     // Clean, with an accessory of our choice (not a ladder: the generator sizes those to the shaft
     // and leaves them out of shallow wells): asked, stored, and the quick-add builds it.
-    Dwuklik(K::Akcesoria, Pozycja(FOkno->Zakladki()->Zakladka(K::Akcesoria), rtWiaderko));
-    ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    Dwuklik(K::Akcesoria, Pozycja(Zakladki()->Zakladka(K::Akcesoria), rtWiaderko));
+    ASSERT_EQ(Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
     const QString dodatek = S().Dodatki()->Items(S().Dodatki()->Count() - 1)->Indeks();
     FOdp.DodajOdpowiedz(true);
-    FOkno->actZapiszJakoWzorzec->trigger();
+    FOkno->Akcje().actZapiszJakoWzorzec->trigger();
     ASSERT_EQ(FOdp.Wpisy.size(), 3u);
     EXPECT_EQ(FOdp.Wpisy[2].Tekst, QStringLiteral("Zapisać studzienkę S1 jako wzorzec R1000NG, D400?"));
     const int i = FProjekt->DodajStudniePredef(Parametry("S5", stR1000NG, 2.5));
@@ -821,10 +842,10 @@ TEST_F(EdytorStudni, AGeneratedWellWithoutAShaftPipeBecomesATemplateTheQuickAddS
     D().KasujElement(Pozycja(S().Elementy(), rtRura));
     D().KasujElement(Pozycja(S().Elementy(), rtUszczelka));
     ASSERT_EQ(S().Elementy()->DajPierwszyElement(TRelTypy{rtRura, rtRuraKiel, rtPierscien}), nullptr);
-    ASSERT_EQ(FOkno->Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
+    ASSERT_EQ(Sygnal(), tkOK) << S().Komunikaty()->AsStringHint().toStdString();
     const QStringList stos = Indeksy(S().Elementy());
     FOdp.DodajOdpowiedz(true);
-    FOkno->actZapiszJakoWzorzec->trigger();
+    FOkno->Akcje().actZapiszJakoWzorzec->trigger();
     ASSERT_FALSE(FOdp.Wpisy.empty());
     EXPECT_NE(FOdp.Wpisy.back().Tytul, QStringLiteral("Błąd"));
     for (const double h : {2.5, 4.0, 7.5}) {
@@ -841,8 +862,8 @@ TEST_F(EdytorStudni, AGeneratedWellWithoutAShaftPipeBecomesATemplateTheQuickAddS
 TEST_F(EdytorStudni, TheElevationIsSavedAsADxfDrawing) {
     Okno(0);
     const QString plik = Plik(QStringLiteral("s1.dxf"));
-    FOkno->WybierzPlikDXF = [&] { return plik; };
-    FOkno->actZapiszDXF->trigger();
+    PanelStudni()->WybierzPlikDXF = [&] { return plik; };
+    FOkno->Akcje().actZapiszDXF->trigger();
     const QJsonObject d = CzytajObcym("sprawdz_dxf.py", plik);
     EXPECT_EQ(d.value(QStringLiteral("bledy")).toArray(), QJsonArray());
     EXPECT_EQ(d.value(QStringLiteral("obrysy")).toArray().size(), S().Elementy()->Count());
@@ -1000,8 +1021,8 @@ TEST_F(EdytorStudni, TheUpliftPanelShowsTheFiguresAndTakesTheWellsOwnWaterTable)
     ASSERT_FALSE(oczekiwany->Spelniony()) << "S1, an R1000NG well in 2 m of water, floats";
     Okno(0);
     const int wysokosc = FOkno->minimumSizeHint().height();
-    QTableWidget* t = FOkno->Wypor();
-    QLineEdit* e = FOkno->RzWody();
+    QTableWidget* t = Tabela("Wypor");
+    QLineEdit* e = RzWody();
     EXPECT_EQ(e->accessibleName(), QStringLiteral("Rz. wody"));
     const auto wartosc = [t](const QString& Nazwa) {
         for (int r = 0; r < t->rowCount(); ++r)
@@ -1034,9 +1055,9 @@ TEST_F(EdytorStudni, TheUpliftPanelShowsTheFiguresAndTakesTheWellsOwnWaterTable)
     Q_EMIT e->editingFinished();
     EXPECT_EQ(S().RzWodyM(), std::optional<double>(100.5));
     EXPECT_EQ(e->text(), QStringLiteral("100,50"));
-    EXPECT_FALSE(FOkno->PasekStanu()->currentMessage().isEmpty());
+    EXPECT_FALSE(PasekStanu()->currentMessage().isEmpty());
     ASSERT_TRUE(D().MoznaCofnac());
-    FOkno->actCofnij->trigger();
+    FOkno->Akcje().actCofnij->trigger();
     EXPECT_FALSE(S().RzWodyM());
     EXPECT_EQ(wartosc(QStringLiteral("Wypór W")), kn(oczekiwany->WyporKN));
 
@@ -1045,7 +1066,7 @@ TEST_F(EdytorStudni, TheUpliftPanelShowsTheFiguresAndTakesTheWellsOwnWaterTable)
     EXPECT_EQ(e->placeholderText(), QStringLiteral("brak"));
     ASSERT_EQ(t->rowCount(), 2);
     EXPECT_EQ(t->item(1, 0)->text(), QStringLiteral("Brak wody gruntowej"));
-    FOkno->PasekStanu()->clearMessage();
+    PasekStanu()->clearMessage();
     QApplication::processEvents();
     EXPECT_EQ(FOkno->minimumSizeHint().height(), wysokosc) << "the panel stands beside the messages";
 }

@@ -98,7 +98,7 @@ protected:
         P.Upusty()->Items(QStringLiteral("Kinety"))->UstawUpust(12.5);
         P.Upusty()->Items(QStringLiteral("Rury"))->UstawUpust(0.95);
         TKonfiguracjaOptymalizacji* k = P.KonfiguracjaOptymalizacji();
-        k->UstawAlgorytm(aoMalejacy, k->Policz(), &P);
+        k->UstawAlgorytm(aoMalejacy);
         k->UstawTryb(opManualna);
         k->UstawWyzwalanie(owReczne);
         k->UstawManualnaRury({stR1000NG, stR600, stR425});
@@ -200,7 +200,6 @@ TEST_P(PlikProjektuWLokalizacji, ZapisIOdczytOddajaWszystkieDecyzjeUzytkownika) 
 
     const TKonfiguracjaOptymalizacji* k = p->KonfiguracjaOptymalizacji();
     EXPECT_EQ(k->WybranyAlgorytm(), aoMalejacy);
-    EXPECT_TRUE(static_cast<bool>(k->Policz()));
     EXPECT_EQ(k->Projekt(), p.get());
     EXPECT_EQ(k->Tryb(), opManualna);
     EXPECT_EQ(k->Wyzwalanie(), owReczne);
