@@ -1020,7 +1020,7 @@ void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa, const TWykonawcaPrac
             // after, they are streamed again.
             migawki.Przejmij(*kopia, *stan);
             for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe) kopia->StudList()->Items(n.Indeks)->Dotknij();
-            po = migawki.Zrob(*kopia);
+            po = migawki.Zrob(*kopia, true);
         });
         FHistoria->Migawki() = std::move(migawki);
         Podmien(std::move(kopia), nullptr, true);
