@@ -5,6 +5,7 @@
 
 #include "Helpers/TFormHelpers.h"
 
+#include "Projekt/TKontekstProjektu.h"
 #include "Projekt/TProjektForm.h"
 
 #include "Eksport/TEksport.h"
@@ -19,6 +20,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Logi/TLog.h"
+#include "Main/TPasekPracy.h"
 #include "Platforma/Wyjatek.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
 #include "Encje/LimityProjektu.h"
@@ -37,6 +39,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
@@ -125,7 +128,8 @@ TRegulySieci RegulyStartowe(const TUstImportuSieci* AOstatnie) {
 
 TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const TDokumentProjektu* AProjekt, QWidget* Rodzic,
                                    const TUstImportuSieci* AOstatnie)
-    : QDialog(Rodzic), FSiec(std::move(Siec)), FProjekt(AProjekt) {
+    : QDialog(Rodzic), FProjekt(AProjekt), FGeneracja(new TGeneracjaSieci(std::move(Siec), this)) {
+    const TSiecLandXml& siec = FGeneracja->Siec();
     setWindowTitle(QStringLiteral("Import sieci (LandXML) - ") + QFileInfo(Plik).fileName());
     auto* uklad = new QVBoxLayout(this);
 
@@ -140,7 +144,7 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const
     // One row per inner diameter in the file, standard ones with their line, others by the rule.
     const TRegulySieci domyslne = RegulyStartowe(AOstatnie);
     QList<int> srednice;
-    for (const TStrukturaSieci& s : FSiec.Struktury) {
+    for (const TStrukturaSieci& s : siec.Struktury) {
         const int mm = LimityProjektu::MilimetrySrednicy(s.Wezel.SrednicaM).value_or(0);
         if (!srednice.contains(mm)) srednice << mm;
     }
@@ -171,7 +175,7 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const
     FMaterialy->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     FMaterialy->horizontalHeader()->setStretchLastSection(true);
     QMap<QString, QStringList> materialy;
-    for (const TRuraSieci& r : FSiec.Rury) {
+    for (const TRuraSieci& r : siec.Rury) {
         const QString klucz = TRegulySieci::ZnormalizujMaterial(r.Material);
         if (klucz.isEmpty()) continue;
         QStringList& pisownie = materialy[klucz];
@@ -237,7 +241,45 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const
     FPodglad->setSelectionBehavior(QAbstractItemView::SelectRows);
     FPodglad->setAlternatingRowColors(true);
     FPodglad->horizontalHeader()->setStretchLastSection(true);
+    FPodglad->setColumnHidden(kStan, true);
     uklad->addWidget(FPodglad, 1);
+
+    // The generation's progress, shown while it runs or when it was stopped.
+    auto* postep = new QHBoxLayout;
+    FPostepOpis = new QLabel(this);
+    FPasek = new QProgressBar(this);
+    FPasek->setObjectName(QStringLiteral("PostepGeneracji"));
+    FPasek->setFixedWidth(240);
+    FPasek->setTextVisible(false);
+    FPrzerwij = new QPushButton(QStringLiteral("Anuluj"), this);
+    FPrzerwij->setObjectName(QStringLiteral("PrzerwijGeneracje"));
+    FPrzerwij->setAutoDefault(false);
+    postep->addWidget(FPostepOpis, 1);
+    postep->addWidget(FPasek);
+    postep->addWidget(FPrzerwij);
+    uklad->addLayout(postep);
+    connect(FPrzerwij, &QPushButton::clicked, this, [this] {
+        if (FGeneracja->Trwa()) {
+            FGeneracja->Anuluj();
+            FPrzerwij->setEnabled(false);
+            FPostepOpis->setText(QStringLiteral("Anulowanie…"));
+        } else {
+            FGeneracja->Wznow();
+            PokazPostep();
+        }
+    });
+    connect(FGeneracja, &TGeneracjaSieci::Wstawiono, this, [this](int, const TZmianaWyniku& Z) { Wstawiono(Z); });
+    connect(FGeneracja, &TGeneracjaSieci::Partia, this, [this] {
+        if (FOdrzuconeZmienione) WypelnijOdrzucone(static_cast<int>(Wynik().Studnie.size()) + FUsuniete);
+        FOdrzuconeZmienione = false;
+        // The columns take the first rows' widths at once, so that they do not jump at the end.
+        if (!FSzerokosci) {
+            FSzerokosci = true;
+            DopasujKolumny();
+        }
+        PokazPostep();
+    });
+    connect(FGeneracja, &TGeneracjaSieci::Zakonczona, this, &TImportSieciForm::Zakonczono);
 
     auto* dol = new QHBoxLayout;
     FPodsumowanie = new QLabel(this);
@@ -250,6 +292,8 @@ TImportSieciForm::TImportSieciForm(TSiecLandXml Siec, const QString& Plik, const
     dol->addWidget(przyciski);
     uklad->addLayout(dol);
     resize(1200, 700);
+    // The reader's refusals are known before any well.
+    WypelnijOdrzucone(0);
     Przelicz();
 }
 
@@ -298,19 +342,103 @@ void TImportSieciForm::ZapamietajReguly(TUstImportuSieci& AUstawienia) const {
 }
 
 void TImportSieciForm::Przelicz() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        FWynik = FGenerator.Generuj(FSiec, Reguly());
-        if (FProjekt)
-            FPorownanie = TPorownanieSieci::Porownaj(*FProjekt, FWynik);
-        else
-            FPorownanie.reset();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
+    FGeneracja->Generuj(Reguly());
+    PokazPostep();
+}
+
+void TImportSieciForm::Czekaj() { FGeneracja->Czekaj(); }
+
+void TImportSieciForm::PokazPostep() {
+    const TGeneracjaSieci& g = *FGeneracja;
+    const bool trwa = g.Trwa();
+    FPostepOpis->setVisible(trwa || g.Pozostalo() > 0 || !g.Blad().isEmpty());
+    FPasek->setVisible(trwa);
+    FPrzerwij->setVisible(trwa || g.Pozostalo() > 0);
+    FPrzerwij->setEnabled(true);
+    if (trwa) {
+        FPrzerwij->setText(QStringLiteral("Anuluj"));
+        FPrzerwij->setToolTip(QStringLiteral("Przerwij generowanie studzienek"));
+        FPasek->setRange(0, g.DoWygenerowania());
+        FPasek->setValue(g.Wygenerowane());
+        FPostepOpis->setText(QStringLiteral("Generowanie studzienek: %1 z %2…").arg(g.Wygenerowane()).arg(g.DoWygenerowania()));
+        FDodaj->setEnabled(false);
+        return;
     }
-    WypelnijPodglad();
-    QApplication::restoreOverrideCursor();
+    FPrzerwij->setText(QStringLiteral("Generuj dalej"));
+    FPrzerwij->setToolTip(QStringLiteral("Wygeneruj studzienki, których jeszcze brak"));
+    QString opis;
+    if (!g.Blad().isEmpty()) opis = QStringLiteral("Generowanie nie powiodło się: ") + g.Blad();
+    if (g.Pozostalo() > 0)
+        opis += (opis.isEmpty() ? QString() : QStringLiteral(" ")) +
+                QStringLiteral("Generowanie przerwane: %1 z %2 studni nie jest jeszcze według zasad powyżej; do projektu można dodać tylko całą sieć.")
+                    .arg(g.Pozostalo())
+                    .arg(Siec().Struktury.size());
+    FPostepOpis->setText(opis);
+}
+
+void TImportSieciForm::Wstawiono(const TZmianaWyniku& Z) {
+    // Wells are the first rows, in the order of the result; the rows after them follow along.
+    if (Z.Byla >= 0 && Z.Jest < 0) FPodglad->removeRow(Z.Byla);
+    if (Z.Jest >= 0) {
+        if (Z.Byla < 0) FPodglad->insertRow(Z.Jest);
+        const TStudniaZSieci& z = Wynik().Studnie[static_cast<size_t>(Z.Jest)];
+        WypelnijWiersz(Z.Jest, *z.Studnia, z.Struktura, z.Linia, z.Kineta, z.Polaczenia, z.Uwagi);
+    }
+    FOdrzuconeZmienione = FOdrzuconeZmienione || Z.Odrzucone;
+}
+
+void TImportSieciForm::Zakonczono() {
+    const bool bylyStany = FStany || FUsuniete > 0;
+    if (FGeneracja->Gotowa() && FProjekt)
+        FPorownanie = TPorownanieSieci::Porownaj(*FProjekt, Wynik());
+    else
+        FPorownanie.reset();
+    bool stany = FPorownanie && FPorownanie->Aktualizacja();
+    if (FPorownanie && !stany)
+        stany = std::any_of(FPorownanie->Zmiany.begin(), FPorownanie->Zmiany.end(), [](const TZmianaStruktury& Z) { return !Z.Roznice.isEmpty(); });
+    // The comparison's states and the project's removed wells take every row; without them the
+    // rows put in as they came stay.
+    if (stany || bylyStany) {
+        WypelnijPodglad();
+    } else {
+        FPodglad->setColumnHidden(kStan, true);
+        DopasujKolumny();
+        Podsumuj();
+    }
+    // Wells a stop left under the rules before are greyed, with the reason in their tooltip.
+    if (FGeneracja->Pozostalo() > 0)
+        for (size_t n = 0; n < Wynik().Studnie.size(); ++n) {
+            if (!FGeneracja->Pozostala(Wynik().Studnie[n].Indeks)) continue;
+            for (int k = 0; k < FPodglad->columnCount(); ++k)
+                if (QTableWidgetItem* i = FPodglad->item(static_cast<int>(n), k)) {
+                    i->setForeground(QColor(150, 150, 150));
+                    i->setToolTip(QStringLiteral("Studnia według poprzednich zasad: generowanie przerwane"));
+                }
+        }
+    PokazPostep();
+}
+
+void TImportSieciForm::DopasujKolumny() {
+    FPodglad->resizeColumnsToContents();
+    for (const auto& [k, maks] : {std::pair{kStan, MaksSzerokoscStanu}, {kKineta, MaksSzerokoscKinety}, {kRury, MaksSzerokoscRur}})
+        if (FPodglad->columnWidth(k) > maks) FPodglad->setColumnWidth(k, maks);
+}
+
+void TImportSieciForm::WypelnijOdrzucone(int AOd) {
+    // Refused structures at the end, in the colour of an error, so none goes unnoticed.
+    const auto prawo = Qt::AlignRight | Qt::AlignVCenter;
+    const QColor tlo(255, 224, 224);
+    FPodglad->setRowCount(AOd + static_cast<int>(Wynik().Odrzucone.size()));
+    int w = AOd;
+    for (const TOdrzuconaStruktura& o : Wynik().Odrzucone) {
+        for (int k = 0; k < FPodglad->columnCount(); ++k) FPodglad->setItem(w, k, Komorka(QString()));
+        FPodglad->item(w, kStudnia)->setText(o.Nazwa);
+        FPodglad->item(w, kWiersz)->setText(QString::number(o.Linia));
+        FPodglad->item(w, kWiersz)->setTextAlignment(prawo);
+        FPodglad->item(w, kUwagi)->setText(QStringLiteral("Odrzucona: ") + o.Powod);
+        for (int k = 0; k < FPodglad->columnCount(); ++k) FPodglad->item(w, k)->setBackground(tlo);
+        ++w;
+    }
 }
 
 void TImportSieciForm::WypelnijWiersz(int w, const TStudnia& s, const QString& ANazwa, int ALinia, const QString& AKineta,
@@ -347,21 +475,16 @@ void TImportSieciForm::WypelnijWiersz(int w, const TStudnia& s, const QString& A
 
 void TImportSieciForm::WypelnijPodglad() {
     FPodglad->setUpdatesEnabled(false);
-    const bool aktualizacja = FPorownanie && FPorownanie->Aktualizacja();
+    const TWynikSieci& wynik = Wynik();
     // The project's side: wells of the network that the file no longer has are listed too.
-    const int usuniete = FPorownanie ? FPorownanie->Liczba(TStanStruktury::Usunieta) : 0;
+    FUsuniete = FPorownanie ? FPorownanie->Liczba(TStanStruktury::Usunieta) : 0;
     FPodglad->setRowCount(0);
-    FPodglad->setRowCount(static_cast<int>(FWynik.Studnie.size()) + usuniete + static_cast<int>(FWynik.Odrzucone.size()));
-    const auto prawo = Qt::AlignRight | Qt::AlignVCenter;
+    FPodglad->setRowCount(static_cast<int>(wynik.Studnie.size()) + FUsuniete);
     int w = 0;
-    int zBledem = 0;
-    double suma = 0;
-    bool stany = aktualizacja;
-    for (size_t n = 0; n < FWynik.Studnie.size(); ++n) {
-        const TStudniaZSieci& z = FWynik.Studnie[n];
+    bool stany = FPorownanie && FPorownanie->Aktualizacja();
+    for (size_t n = 0; n < wynik.Studnie.size(); ++n) {
+        const TStudniaZSieci& z = wynik.Studnie[n];
         const TStudnia& s = *z.Studnia;
-        if (s.Komunikaty()->JestSygnal(TTypyKomunikatow{tkBlad})) ++zBledem;
-        suma += CenaKatalogowa(s);
         const TZmianaStruktury* zmiana = FPorownanie ? &FPorownanie->Zmiany[static_cast<int>(n)] : nullptr;
         WypelnijWiersz(w, s, zmiana ? zmiana->Nazwa : z.Struktura, z.Linia, z.Kineta, z.Polaczenia, z.Uwagi);
         if (zmiana) {
@@ -394,33 +517,38 @@ void TImportSieciForm::WypelnijPodglad() {
             }
             ++w;
         }
-    // Refused structures at the end, in the colour of an error, so none goes unnoticed.
-    const QColor tlo(255, 224, 224);
-    for (const TOdrzuconaStruktura& o : FWynik.Odrzucone) {
-        FPodglad->setItem(w, kStudnia, Komorka(o.Nazwa));
-        FPodglad->setItem(w, kWiersz, Komorka(QString::number(o.Linia), prawo));
-        FPodglad->setItem(w, kUwagi, Komorka(QStringLiteral("Odrzucona: ") + o.Powod));
-        for (int k = 0; k < FPodglad->columnCount(); ++k) {
-            if (!FPodglad->item(w, k)) FPodglad->setItem(w, k, Komorka(QString()));
-            FPodglad->item(w, k)->setBackground(tlo);
-        }
-        ++w;
-    }
+    FUsuniete = w - static_cast<int>(wynik.Studnie.size());
+    WypelnijOdrzucone(w);
+    FStany = stany;
     FPodglad->setColumnHidden(kStan, !stany);
-    FPodglad->resizeColumnsToContents();
-    for (const auto& [k, maks] : {std::pair{kStan, MaksSzerokoscStanu}, {kKineta, MaksSzerokoscKinety}, {kRury, MaksSzerokoscRur}})
-        if (FPodglad->columnWidth(k) > maks) FPodglad->setColumnWidth(k, maks);
+    DopasujKolumny();
     FPodglad->setUpdatesEnabled(true);
+    Podsumuj();
+}
 
+void TImportSieciForm::Podsumuj() {
+    const TWynikSieci& wynik = Wynik();
+    int zBledem = 0;
+    double suma = 0;
+    for (const TStudniaZSieci& z : wynik.Studnie) {
+        if (z.Studnia->Komunikaty()->JestSygnal(TTypyKomunikatow{tkBlad})) ++zBledem;
+        suma += CenaKatalogowa(*z.Studnia);
+    }
+    // A network not generated whole never goes into the project: an update would take the
+    // structures missing for removed ones.
+    const bool gotowa = FGeneracja->Gotowa();
     QString tekst;
-    if (aktualizacja) {
-        tekst = QStringLiteral("Sieć jest już w projekcie: %1; odrzuconych: %2.").arg(FPorownanie->Podsumowanie()).arg(FWynik.Odrzucone.size());
+    if (FPorownanie && FPorownanie->Aktualizacja()) {
+        tekst = QStringLiteral("Sieć jest już w projekcie: %1; odrzuconych: %2.").arg(FPorownanie->Podsumowanie()).arg(wynik.Odrzucone.size());
         FDodaj->setText(QStringLiteral("Aktualizuj projekt"));
-        FDodaj->setEnabled(FPorownanie->Liczba(TStanStruktury::Nowa) + FPorownanie->Liczba(TStanStruktury::Zmieniona) + usuniete > 0);
+        FDodaj->setEnabled(gotowa && FPorownanie->Liczba(TStanStruktury::Nowa) + FPorownanie->Liczba(TStanStruktury::Zmieniona) +
+                                         FPorownanie->Liczba(TStanStruktury::Usunieta) > 0);
     } else {
-        tekst = QStringLiteral("Studni do dodania: %1, odrzuconych: %2.").arg(FWynik.Studnie.size()).arg(FWynik.Odrzucone.size());
+        tekst = (gotowa ? QStringLiteral("Studni do dodania: %1, odrzuconych: %2.") : QStringLiteral("Studni w podglądzie: %1, odrzuconych: %2."))
+                    .arg(wynik.Studnie.size())
+                    .arg(wynik.Odrzucone.size());
         FDodaj->setText(QStringLiteral("Dodaj do projektu"));
-        FDodaj->setEnabled(!FWynik.Studnie.empty());
+        FDodaj->setEnabled(gotowa && !wynik.Studnie.empty());
     }
     tekst += QStringLiteral(" Razem według cen katalogowych: %1 zł.").arg(TKamzarComponent::FormatujCene(suma));
     if (zBledem > 0) tekst += QStringLiteral(" Z błędami sprawdzenia: %1.").arg(zBledem);
@@ -460,8 +588,21 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
                 throw;
             }
             QApplication::restoreOverrideCursor();
-            const bool tak = TImportSieciForm::Wykonanie ? TImportSieciForm::Wykonanie(*okno) : okno->exec() == QDialog::Accepted;
+            // The dialog opens at once, its wells coming in from the worker; the tests' answer
+            // reads the preview once it is complete.
+            bool tak = false;
+            if (TImportSieciForm::Wykonanie) {
+                okno->Czekaj();
+                tak = TImportSieciForm::Wykonanie(*okno);
+            } else {
+                tak = okno->exec() == QDialog::Accepted;
+            }
             if (!tak) return;
+            // A network not generated whole is never put in, whatever closed the dialog.
+            if (!okno->Generacja().Gotowa()) {
+                AOkno.Powiadom(QStringLiteral("Generowanie sieci nie zostało dokończone, projekt bez zmian"));
+                return;
+            }
             // The rules chosen are the next import's, however many wells they gave.
             if (AZmienne) {
                 okno->ZapamietajReguly(AZmienne->ImportSieci);
@@ -470,15 +611,20 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             if (okno->Wynik().Studnie.empty()) return;
             // A first import, a name already taken and a network already in the project all go
             // the one way: compared again with the project as it is now, then one undo step.
+            // The file's coordinate system only once its network is in: a refused or stopped
+            // import leaves the project as it was.
+            bool wProjekcie = false;
             AOkno.Polecenie("ImportujSiec", [&] {
                 const TPorownanieSieci p = TPorownanieSieci::Porownaj(AOkno.Dokument(), okno->Wynik());
                 const auto zmienia = [](const TZmianaStruktury& Z) { return Z.Stan == TStanStruktury::Nowa || Z.Stan == TStanStruktury::Zmieniona; };
                 const auto pierwsza = std::find_if(p.Zmiany.begin(), p.Zmiany.end(), zmienia);
                 if (pierwsza == p.Zmiany.end() && p.Liczba(TStanStruktury::Usunieta) == 0) {
                     AOkno.Powiadom(QStringLiteral("Sieć w projekcie bez zmian"));
+                    wProjekcie = true;
                     return;
                 }
-                p.Zastosuj(AOkno.Dokument(), okno->Wynik(), okno->Reguly());
+                p.Zastosuj(AOkno.Dokument(), okno->Wynik(), okno->Reguly(), AOkno.Kontekst().PasekPracy()->Wykonawca());
+                wProjekcie = true;
                 if (pierwsza == p.Zmiany.end()) return;
                 const TDokumentProjektu& d = AOkno.Dokument();
                 for (int i = 0; i < d.LiczbaStudni(); ++i)
@@ -488,7 +634,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
                     }
                 if (p.Aktualizacja()) AOkno.Powiadom(QStringLiteral("Sieć zaktualizowana: ") + p.Podsumowanie());
             });
-            if (okno->Siec().Epsg) AOkno.Dokument().UstawUkladWspolrzednych(okno->Siec().Epsg);
+            if (wProjekcie && okno->Siec().Epsg) AOkno.Dokument().UstawUkladWspolrzednych(okno->Siec().Epsg);
         } catch (const Exception& e) {
             blad(e.Message());
         } catch (const std::bad_alloc&) {

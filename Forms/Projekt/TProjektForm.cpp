@@ -8,7 +8,6 @@
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
-#include "Import/TImportListyStudni.h"
 #include "Logi/TLog.h"
 #include "Main/TPasekMenu.h"
 #include "Main/TPasekPracy.h"
@@ -16,6 +15,7 @@
 #include "Projekt/SiatkiProjektu.h"
 #include "Projekt/TAkcjeProjektu.h"
 #include "Projekt/TEksportyProjektu.h"
+#include "Projekt/TImportListyStudniPrzebieg.h"
 #include "Projekt/TImportSieciForm.h"
 #include "Projekt/TKontekstProjektu.h"
 #include "Projekt/TSiatkaStudni.h"
@@ -397,9 +397,9 @@ void TProjektForm::AktualizujDaneProjektu() {
 bool TProjektForm::Przebuduj(const char* Nazwa, const std::function<TDokumentProjektu::TPrzebudowa()>& Przygotuj,
                              const std::function<QString(int Liczba)>& Pytanie, const QString& Nic) {
     if (!Wolny()) return false;
-    // Every well is built first, with the wait cursor; the question comes without it.
+    // Every well is built first (in the worker, with progress and "Anuluj"), then asked about.
     std::optional<TDokumentProjektu::TPrzebudowa> p;
-    Polecenie(Nazwa, [&] { p = Przygotuj(); }, QStringLiteral("Przebudowa studzienek"));
+    Polecenie(Nazwa, [&] { p = Przygotuj(); });
     if (!p) return false;
     const int n = p->LiczbaStudni();
     if (n == 0) {
@@ -416,11 +416,21 @@ bool TProjektForm::Przebuduj(const char* Nazwa, const std::function<TDokumentPro
         cena = QStringLiteral("Cena katalogowa projektu zmieni się o %1%2.").arg(roznica < 0 ? QStringLiteral("−") : QStringLiteral("+"), kwota);
     }
     if (!FSrodowisko.Interakcja->PytanieTakNie(Pytanie(n) + QLatin1Char(' ') + cena, QStringLiteral("Pytanie"))) return false;
+    // Many wells go in through a copy of the project made in the worker; a few in place, at
+    // less than the copy would cost.
+    constexpr int WieleStudni = 50;
     bool zrobione = false;
-    Polecenie(Nazwa, [&] {
-        FDokument->Przebuduj(*p);
-        zrobione = true;
-    }, QStringLiteral("Przebudowa studzienek"));
+    if (n > WieleStudni) {
+        Polecenie(Nazwa, [&] {
+            FDokument->Przebuduj(*p, FPasekPracy->Wykonawca());
+            zrobione = true;
+        });
+    } else {
+        Polecenie(Nazwa, [&] {
+            FDokument->Przebuduj(*p);
+            zrobione = true;
+        }, QStringLiteral("Przebudowa studzienek"));
+    }
     AktualizujWstege();
     return zrobione;
 }
@@ -433,7 +443,7 @@ void TProjektForm::PrzebudujStudnie(bool ATylkoZSieci) {
     if (FDokument->LiczbaStudni() == 0) return;
     const QList<int> studnie = StudnieDoZmiany();
     Przebuduj(
-        ATylkoZSieci ? "PrzebudujZSieci" : "PrzebudujStudnie", [&] { return FDokument->PrzygotujPrzebudowe(studnie, ATylkoZSieci); },
+        ATylkoZSieci ? "PrzebudujZSieci" : "PrzebudujStudnie", [&] { return FDokument->PrzygotujPrzebudowe(studnie, ATylkoZSieci, FPasekPracy->Wykonawca()); },
         [](int N) { return QStringLiteral("Przebudować %1?").arg(Studzienki(N)); }, QStringLiteral("Wśród zaznaczonych nie ma studzienek sieci"));
 }
 
@@ -502,7 +512,7 @@ void TProjektForm::ZmienStudnie(TZmianaWielu Co) {
     }
     const QString w = *wartosc;
     Przebuduj(
-        "ZmienStudnie", [&] { return FDokument->PrzygotujZmiane(studnie, zmiana); },
+        "ZmienStudnie", [&] { return FDokument->PrzygotujZmiane(studnie, zmiana, FPasekPracy->Wykonawca()); },
         [&](int N) {
             QString t = pytanie.arg(w, Co == TZmianaWielu::Ilosc ? LiczbaIRzeczownik(N, QStringLiteral("studzienki"), QStringLiteral("studzienek"),
                                                                                     QStringLiteral("studzienek"))
@@ -532,53 +542,4 @@ bool TProjektForm::ZmienKlaseStudni(int Indeks, const QString& Klasa) {
         [&](int N) { return QStringLiteral("Zmienić klasę zwieńczenia na %1 i przebudować %2?").arg(k, Studzienki(N)); }, QString());
 }
 
-void TProjektForm::ImportujListeStudni() {
-    Log().Add(QStringLiteral("ImportujListeStudni"));
-    if (!Wolny()) return;
-    const QString folder = FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString();
-    const QString plik = FSrodowisko.WybierzListeStudni
-                             ? FSrodowisko.WybierzListeStudni(folder)
-                             : QFileDialog::getOpenFileName(this, QStringLiteral("Importuj listę studni"), folder,
-                                                            QStringLiteral("Listy studni (*.csv *.txt);;Wszystkie (*.*)"));
-    if (plik.isEmpty()) return;
-    Polecenie("ImportujListeStudni", [&] {
-        // The list is read and its wells generated in a worker, apart from the project; only the
-        // accepted wells go in, as one command.
-        TListaStudni lista;
-        std::vector<TOwned<TStudnia>> studnie;
-        {
-            TDokumentProjektu::TZajety zajety(*FDokument, QStringLiteral("import listy studni"));
-            FPasekPracy->Wykonaj(QStringLiteral("Import listy studni"), [&](TPostepPracy& P) {
-                P.Etap(QStringLiteral("Czytanie listy…"));
-                lista = TImportListyStudni::CzytajPlik(plik);
-                P.Etap(QStringLiteral("Generowanie studzienek…"), static_cast<int>(lista.Wiersze.size()));
-                studnie = TImportListyStudni::Generuj(lista, [&](int N) {
-                    if (N % 16 == 0) P.Krok(N);
-                });
-            });
-        }
-        QStringList dodane, odrzucone;
-        for (int i = 0; i < lista.Wiersze.size(); ++i) {
-            const TStudnia& s = *studnie[static_cast<size_t>(i)];
-            dodane << QStringLiteral("%1\t%2\t%3\t%4 m\t%5 szt.")
-                          .arg(s.Nazwa(), s.TypStudniStr(), s.KlasaZwienczeniaStr(), QLocale().toString(s.HStudni() / 1000.0, 'f', 2))
-                          .arg(s.LiczbaSztuk());
-        }
-        for (const TOdrzuconyWiersz& o : lista.Odrzucone) odrzucone << QStringLiteral("Wiersz %1: %2").arg(o.Linia).arg(o.Powod);
-        if (dodane.isEmpty()) {
-            FSrodowisko.Interakcja->Komunikat(QStringLiteral("Żaden wiersz listy nie daje studzienki:\n") + odrzucone.join(QLatin1Char('\n')),
-                                              QStringLiteral("Uwaga"), TIkona::Ostrzezenie);
-            return;
-        }
-        const bool tak = FSrodowisko.PotwierdzImport
-                             ? FSrodowisko.PotwierdzImport(dodane, odrzucone, this)
-                             : FSrodowisko.Interakcja->PytanieTakNie(
-                                   QStringLiteral("Dodać do projektu %1?").arg(LiczbaIRzeczownik(dodane.size(), QStringLiteral("studzienkę"), QStringLiteral("studzienki"), QStringLiteral("studzienek"))) +
-                                       (odrzucone.isEmpty() ? QString() : QStringLiteral("\n\nPominięte wiersze:\n") + odrzucone.join(QLatin1Char('\n'))),
-                                   QStringLiteral("Pytanie"));
-        if (!tak) return;
-        QList<const TStudnia*> kopie;
-        for (const auto& s : studnie) kopie << s.get();
-        UstawBiezacaStudnie(FDokument->DodajStudnie(kopie, FPasekPracy->Wykonawca()));
-    });
-}
+void TProjektForm::ImportujListeStudni() { TImportListyStudniPrzebieg(*FKontekst).Wykonaj(); }

@@ -22,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -877,11 +878,13 @@ void TDokumentProjektu::PrzebudujStudnie(const QList<int>& AIndeksy) {
     Przebuduj(p);
 }
 
-TDokumentProjektu::TPrzebudowa TDokumentProjektu::PrzygotujPrzebudowe(const QList<int>& AIndeksy, bool ATylkoZSieci) const {
-    return Przygotuj(AIndeksy, ATylkoZSieci, {});
+TDokumentProjektu::TPrzebudowa TDokumentProjektu::PrzygotujPrzebudowe(const QList<int>& AIndeksy, bool ATylkoZSieci,
+                                                                      const TWykonawcaPracy& AWykonawca) {
+    return Przygotuj(AIndeksy, ATylkoZSieci, {}, AWykonawca);
 }
 
-TDokumentProjektu::TPrzebudowa TDokumentProjektu::PrzygotujZmiane(const QList<int>& AIndeksy, const TZmianaParametrow& AZmiana) const {
+TDokumentProjektu::TPrzebudowa TDokumentProjektu::PrzygotujZmiane(const QList<int>& AIndeksy, const TZmianaParametrow& AZmiana,
+                                                                  const TWykonawcaPracy& AWykonawca) {
     if (AZmiana.LiczbaSztuk && (*AZmiana.LiczbaSztuk < 1 || *AZmiana.LiczbaSztuk > MaksIloscWSiatce))
         throw EOdmowaDokumentu(QStringLiteral("Ilość musi być liczbą od 1 do %1").arg(MaksIloscWSiatce));
     QList<int> zmieniane;
@@ -891,65 +894,135 @@ TDokumentProjektu::TPrzebudowa TDokumentProjektu::PrzygotujZmiane(const QList<in
             (AZmiana.LiczbaSztuk && *AZmiana.LiczbaSztuk != s.LiczbaSztuk()))
             zmieniane << i;
     }
-    return Przygotuj(zmieniane, false, AZmiana);
+    return Przygotuj(zmieniane, false, AZmiana, AWykonawca);
 }
 
-TDokumentProjektu::TPrzebudowa TDokumentProjektu::Przygotuj(const QList<int>& AIndeksy, bool ATylkoZSieci, const TZmianaParametrow& AZmiana) const {
+TDokumentProjektu::TPrzebudowa TDokumentProjektu::Przygotuj(const QList<int>& AIndeksy, bool ATylkoZSieci, const TZmianaParametrow& AZmiana,
+                                                            const TWykonawcaPracy& AWykonawca) {
     WymagajWolnego();
-    TPrzebudowa w;
-    TBudowaZSieci budowa;
-    const TRegulyPolaczen reguly = TRegulyPolaczen::Domyslne();
-    TPartiaKatalogu partia(KatalogModelu());
+    // What each new well needs of the project, copied here: the worker never reads the project,
+    // which the window goes on painting meanwhile.
+    struct TDoPrzebudowy {
+        int Indeks;
+        quint64 Rewizja;
+        TParametryStudni Parametry;
+        std::optional<TWezelSieci> Wezel;
+        std::optional<double> RzWodyM;
+        double CenaPrzed;
+        TOwned<TStudnia> Kopia;  // a new count alone keeps the well's parts
+    };
     // A new count alone changes no part of a well.
     const bool buduj = !AZmiana.LiczbaSztuk || AZmiana.Typ || AZmiana.Klasa;
+    std::vector<TDoPrzebudowy> zadania;
+    QSet<int> wybrane;
     for (int i : AIndeksy) {
         const TStudnia& s = Wymagaj(i);
-        if (std::any_of(w.FNowe.begin(), w.FNowe.end(), [&](const TPrzebudowa::TNowa& N) { return N.Indeks == i; })) continue;
+        if (wybrane.contains(i)) continue;
+        wybrane.insert(i);
         if (ATylkoZSieci && !s.WezelSieci()) continue;
-        try {
-            TOwned<TStudnia> n;
-            if (!buduj) {
-                n.reset(new TStudnia(nullptr));
-                n->Assign(&s);
-                n->SetLiczbaSztuk(*AZmiana.LiczbaSztuk);
-            } else if (s.WezelSieci()) {
-                // The pipes decide the parts for the type and class asked for.
-                TStudnia wzor(nullptr);
-                wzor.Assign(&s);
-                if (AZmiana.Typ) wzor.UstawTypStudni(*AZmiana.Typ);
-                if (AZmiana.Klasa) wzor.UstawKlasaZwienczenia(*AZmiana.Klasa);
-                if (AZmiana.LiczbaSztuk) wzor.SetLiczbaSztuk(*AZmiana.LiczbaSztuk);
-                n = budowa.Zbuduj(wzor, *s.WezelSieci(), reguly).Studnia;
-            } else {
-                TParametryStudni p;
-                p.Nazwa = s.Nazwa();
-                p.Typ = AZmiana.Typ.value_or(s.TypStudni());
-                p.Klasa = AZmiana.Klasa.value_or(s.KlasaZwienczenia());
-                p.RzTerenuM = s.RzTerenuM();
-                p.RzDnaM = s.RzDnaM();
-                p.LiczbaSztuk = AZmiana.LiczbaSztuk.value_or(s.LiczbaSztuk());
-                n = GenerujStudniePredef(p);
-            }
-            // The well's own water table is the user's, not the generator's or the pipes'.
-            n->UstawRzWodyM(s.RzWodyM());
-            w.FCenaPrzed += CenaKatalogowa(s);
-            w.FCenaPo += CenaKatalogowa(*n);
-            w.FNowe.push_back({i, s.Rewizja(), std::move(n)});
-        } catch (const Exception& E) {
-            // With several wells the message says which one the generator refused.
-            if (AIndeksy.size() > 1) throw EOdmowaDokumentu(s.Nazwa() + QStringLiteral(": ") + E.Message());
-            throw;
+        TDoPrzebudowy z{i, s.Rewizja(), {}, std::nullopt, s.RzWodyM(), CenaKatalogowa(s), {}};
+        TParametryStudni& p = z.Parametry;
+        p.Nazwa = s.Nazwa();
+        p.Typ = AZmiana.Typ.value_or(s.TypStudni());
+        p.Klasa = AZmiana.Klasa.value_or(s.KlasaZwienczenia());
+        p.RzTerenuM = s.RzTerenuM();
+        p.RzDnaM = s.RzDnaM();
+        p.LiczbaSztuk = AZmiana.LiczbaSztuk.value_or(s.LiczbaSztuk());
+        if (!buduj) {
+            z.Kopia.reset(new TStudnia(nullptr));
+            z.Kopia->Assign(&s);
+        } else if (s.WezelSieci()) {
+            z.Wezel = *s.WezelSieci();
         }
+        zadania.push_back(std::move(z));
     }
+    TPrzebudowa w;
+    if (zadania.empty()) return w;
+    const TRegulyPolaczen reguly = TRegulyPolaczen::Domyslne();
+    const bool wiele = AIndeksy.size() > 1;
+    const TWykonawcaPracy wykonaj = AWykonawca ? AWykonawca : TWykonawcaPracy(WykonajNaMiejscu);
+    TZajety zajety(*this, QStringLiteral("przebudowa studzienek"));
+    wykonaj(QStringLiteral("Przebudowa studzienek"), [&](TPostepPracy& P) {
+        P.Etap(QStringLiteral("Przebudowa studzienek…"), static_cast<int>(zadania.size()));
+        // Made here: the builder reads the catalogue of the thread it runs in.
+        TBudowaZSieci budowa;
+        TPartiaKatalogu partia(KatalogModelu());
+        for (size_t k = 0; k < zadania.size(); ++k) {
+            TDoPrzebudowy& z = zadania[k];
+            const TParametryStudni& p = z.Parametry;
+            try {
+                TOwned<TStudnia> n;
+                if (z.Kopia) {
+                    n = std::move(z.Kopia);
+                    n->SetLiczbaSztuk(p.LiczbaSztuk);
+                } else if (z.Wezel) {
+                    // The pipes decide the parts for the type and class asked for.
+                    TStudnia wzor(nullptr);
+                    wzor.SetNazwa(p.Nazwa);
+                    wzor.UstawTypStudni(p.Typ);
+                    wzor.UstawKlasaZwienczenia(p.Klasa);
+                    wzor.SetLiczbaSztuk(p.LiczbaSztuk);
+                    wzor.SetRzDnaM(p.RzDnaM);
+                    wzor.SetRzTerenuM(p.RzTerenuM);
+                    n = budowa.Zbuduj(wzor, *z.Wezel, reguly).Studnia;
+                } else {
+                    n = GenerujStudniePredef(p);
+                }
+                // The well's own water table is the user's, not the generator's or the pipes'.
+                n->UstawRzWodyM(z.RzWodyM);
+                w.FCenaPrzed += z.CenaPrzed;
+                w.FCenaPo += CenaKatalogowa(*n);
+                w.FNowe.push_back({z.Indeks, z.Rewizja, std::move(n)});
+            } catch (const Exception& E) {
+                // With several wells the message says which one the generator refused.
+                if (wiele) throw EOdmowaDokumentu(p.Nazwa + QStringLiteral(": ") + E.Message());
+                throw;
+            }
+            if (k % 16 == 15) P.Krok(static_cast<int>(k + 1));
+        }
+    });
     return w;
 }
 
-void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa) {
+void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa, const TWykonawcaPracy& AWykonawca) {
     WymagajWolnego();
     if (APrzebudowa.FNowe.empty()) return;
     for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe)
         if (n.Indeks >= LiczbaStudni() || Studnia(n.Indeks)->Rewizja() != n.Rewizja)
             throw EOdmowaDokumentu(QStringLiteral("Projekt zmienił się od przygotowania przebudowy: przebuduj studzienki jeszcze raz."));
+    if (AWykonawca) {
+        Loguj("PrzebudujStudnie");
+        const QString plikPrzed = FProjekt->FileName();
+        const bool zmienionyPrzed = CzyZmieniono();
+        const bool przeliczaj = FProjekt->OPrzeliczanie();
+        const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
+        TStanProjektuPtr po;
+        TOwned<TProjekt> kopia;
+        TMigawkiProjektu migawki;
+        TZajety zajety(*this, QStringLiteral("przebudowa studzienek"));
+        AWykonawca(QStringLiteral("Przebudowa studzienek"), [&](TPostepPracy& P) {
+            P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
+            kopia.reset(TMigawkiProjektu::Czytaj(*stan));
+            P.Etap(QStringLiteral("Wstawianie przebudowanych studzienek…"), static_cast<int>(APrzebudowa.FNowe.size()));
+            for (size_t k = 0; k < APrzebudowa.FNowe.size(); ++k) {
+                kopia->StudList()->Items(APrzebudowa.FNowe[k].Indeks)->Assign(APrzebudowa.FNowe[k].Studnia.get());
+                if (k % 64 == 63) P.Krok(static_cast<int>(k + 1));
+            }
+            Uzupelnij(*kopia, false, &P, false, przeliczaj);
+            P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
+            // The copy's wells keep the state's snapshots, but for the replaced ones: touched
+            // after, they are streamed again.
+            migawki.Przejmij(*kopia, *stan);
+            for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe) kopia->StudList()->Items(n.Indeks)->Dotknij();
+            po = migawki.Zrob(*kopia, true);
+        });
+        FHistoria->Migawki() = std::move(migawki);
+        Podmien(std::move(kopia), nullptr, true);
+        FHistoria->DodajStan(std::move(po));
+        APrzebudowa.FNowe.clear();
+        Powiadom(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni, -1, zmienionyPrzed, plikPrzed);
+        return;
+    }
     Operacja("PrzebudujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
         for (TPrzebudowa::TNowa& n : APrzebudowa.FNowe) {
             TStudnia* s = Studnia(n.Indeks);

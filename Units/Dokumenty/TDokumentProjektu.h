@@ -250,7 +250,9 @@ public:
         double FCenaPrzed = 0;
         double FCenaPo = 0;
     };
-    TPrzebudowa PrzygotujPrzebudowe(const QList<int>& AIndeksy, bool ATylkoZSieci) const;
+    // AWykonawca: the new wells are made in a worker (what they need of the project is copied
+    // first, the document busy meanwhile); none: at once.
+    TPrzebudowa PrzygotujPrzebudowe(const QList<int>& AIndeksy, bool ATylkoZSieci, const TWykonawcaPracy& AWykonawca = {});
     // What a change of several wells at once sets; what is not given stays as each well has it.
     struct TZmianaParametrow {
         std::optional<TTypStudni> Typ;
@@ -261,8 +263,10 @@ public:
     // undo step): a new type or class builds the well again (a network well from its pipes,
     // another by the generator for its height); a new count alone keeps its parts. Wells that
     // already have what the change sets are left out. Counts outside 1..20 are refused.
-    TPrzebudowa PrzygotujZmiane(const QList<int>& AIndeksy, const TZmianaParametrow& AZmiana) const;
-    void Przebuduj(TPrzebudowa& APrzebudowa);
+    TPrzebudowa PrzygotujZmiane(const QList<int>& AIndeksy, const TZmianaParametrow& AZmiana, const TWykonawcaPracy& AWykonawca = {});
+    // AWykonawca: the wells are replaced in a copy of the project made in a worker, which then
+    // takes the project's place as one undo step; none: in place.
+    void Przebuduj(TPrzebudowa& APrzebudowa, const TWykonawcaPracy& AWykonawca = {});
     // A well's list price: each element's catalogue price times its pieces, times the copies.
     static double CenaKatalogowa(const TStudnia& AStudnia);
 
@@ -309,7 +313,7 @@ private:
     // EOdmowaDokumentu when ANowe more wells would exceed what a project may hold.
     void SprawdzMiejsce(int ANowe) const;
     int DodajStudnie(const QList<const TStudnia*>& AKopie, const char* ANazwa);
-    TPrzebudowa Przygotuj(const QList<int>& AIndeksy, bool ATylkoZSieci, const TZmianaParametrow& AZmiana) const;
+    TPrzebudowa Przygotuj(const QList<int>& AIndeksy, bool ATylkoZSieci, const TZmianaParametrow& AZmiana, const TWykonawcaPracy& AWykonawca);
 
     TOwned<TProjekt> FProjekt;
     std::unique_ptr<THistoria> FHistoria;

@@ -240,14 +240,14 @@ TSiecLandXml TCzytnik::Wynik() const {
                         break;
                     }
         if (!teren) {
-            w.Odrzucone.append({n.Nazwa, n.Linia, QStringLiteral("wylot bez rzędnej terenu")});
+            w.Odrzucone.append({n.Nazwa, n.Linia, QStringLiteral("wylot bez rzędnej terenu"), -1});
             continue;
         }
         s.RzTerenuM = Milimetry(*teren);
         s.RzDnaM = Milimetry(dno);
         const double glebokosc = Milimetry(s.RzTerenuM - s.RzDnaM);
         if (glebokosc <= 0 || glebokosc > TImportSieci::MaksGlebokoscM) {
-            w.Odrzucone.append({n.Nazwa, n.Linia, QStringLiteral("głębokość %1 m poza zakresem od 0 do 10 m").arg(QLocale().toString(glebokosc, 'f', 3))});
+            w.Odrzucone.append({n.Nazwa, n.Linia, QStringLiteral("głębokość %1 m poza zakresem od 0 do 10 m").arg(QLocale().toString(glebokosc, 'f', 3)), -1});
             continue;
         }
         w.Struktury.append(s);

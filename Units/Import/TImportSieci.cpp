@@ -400,7 +400,7 @@ TSiecLandXml TCzytnik::Wynik() const {
             s.Wezel.WschodM = c->second;
         }
         s.Wezel.SrednicaM = surowa.Srednica.value_or(0) * j.Srednica;
-        auto odrzuc = [&](const QString& APowod) { w.Odrzucone.append({s.Nazwa, s.Linia, APowod}); };
+        auto odrzuc = [&](const QString& APowod) { w.Odrzucone.append({s.Nazwa, s.Linia, APowod, -1}); };
         if (s.Nazwa.isEmpty()) {
             odrzuc(QStringLiteral("struktura bez nazwy"));
             continue;

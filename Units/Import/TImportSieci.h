@@ -35,6 +35,9 @@ struct TOdrzuconaStruktura {
     QString Nazwa;
     int Linia = 0;
     QString Powod;
+    // The structure's place in TSiecLandXml::Struktury when the rules refused it; -1 when the
+    // reader did.
+    int Struktura = -1;
     // "Studnia „S4” (wiersz 12): powód"
     QString Opis() const;
 };

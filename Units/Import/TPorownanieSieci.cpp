@@ -133,12 +133,20 @@ TPorownanieSieci TPorownanieSieci::Porownaj(const TDokumentProjektu& D, const TW
     return p;
 }
 
-void TPorownanieSieci::Zastosuj(TDokumentProjektu& D, TWynikSieci& W, const TRegulyPolaczen& AReguly) const {
-    QList<QPair<int, const TStudnia*>> zamiany;
+void TPorownanieSieci::Zastosuj(TDokumentProjektu& D, TWynikSieci& W, const TRegulyPolaczen& AReguly, const TWykonawcaPracy& AWykonawca) const {
+    // A changed well: the new pipes and levels on the project's line, class, copies and name,
+    // copied here so that the worker never reads the project.
+    struct TZmieniona {
+        int Studnia;
+        QString Nazwa;
+        TTypStudni Typ;
+        TKlasaZwienczenia Klasa;
+        int LiczbaSztuk;
+        const TStudnia* Nowa;
+    };
+    std::vector<TZmieniona> zmienione;
     QList<int> usun;
     QList<const TStudnia*> nowe;
-    std::vector<TOwned<TStudnia>> zbudowane;
-    TBudowaZSieci budowa;
     for (const TZmianaStruktury& z : Zmiany) {
         switch (z.Stan) {
         case TStanStruktury::Nowa: {
@@ -148,19 +156,9 @@ void TPorownanieSieci::Zastosuj(TDokumentProjektu& D, TWynikSieci& W, const TReg
             break;
         }
         case TStanStruktury::Zmieniona: {
-            // The new pipes and levels on the project's line, class, copies and name.
             const TStudnia& byla = *D.Studnia(z.Studnia);
-            const TStudnia& nowa = *W.Studnie[static_cast<size_t>(z.Wynik)].Studnia;
-            TOwned<TStudnia> wzor(new TStudnia(nullptr));
-            wzor->SetNazwa(byla.Nazwa());
-            wzor->UstawTypStudni(byla.TypStudni());
-            wzor->UstawKlasaZwienczenia(byla.KlasaZwienczenia());
-            wzor->SetLiczbaSztuk(byla.LiczbaSztuk());
-            wzor->SetRzDnaM(nowa.RzDnaM());
-            wzor->SetRzTerenuM(nowa.RzTerenuM());
-            TWynikBudowy b = budowa.Zbuduj(*wzor, *nowa.WezelSieci(), AReguly);
-            zamiany.append({z.Studnia, b.Studnia.get()});
-            zbudowane.push_back(std::move(b.Studnia));
+            zmienione.push_back({z.Studnia, byla.Nazwa(), byla.TypStudni(), byla.KlasaZwienczenia(), byla.LiczbaSztuk(),
+                                 W.Studnie[static_cast<size_t>(z.Wynik)].Studnia.get()});
             break;
         }
         case TStanStruktury::Usunieta:
@@ -170,5 +168,35 @@ void TPorownanieSieci::Zastosuj(TDokumentProjektu& D, TWynikSieci& W, const TReg
             break;
         }
     }
+    if (AWykonawca && zmienione.empty() && usun.isEmpty()) {
+        D.DodajStudnie(nowe, AWykonawca);
+        return;
+    }
+    std::vector<TOwned<TStudnia>> zbudowane;
+    const auto buduj = [&](TPostepPracy& P) {
+        P.Etap(QStringLiteral("Przebudowa zmienionych studzienek…"), static_cast<int>(zmienione.size()));
+        // Made here: the builder reads the catalogue of the thread it runs in.
+        TBudowaZSieci budowa;
+        for (size_t k = 0; k < zmienione.size(); ++k) {
+            const TZmieniona& z = zmienione[k];
+            TStudnia wzor(nullptr);
+            wzor.SetNazwa(z.Nazwa);
+            wzor.UstawTypStudni(z.Typ);
+            wzor.UstawKlasaZwienczenia(z.Klasa);
+            wzor.SetLiczbaSztuk(z.LiczbaSztuk);
+            wzor.SetRzDnaM(z.Nowa->RzDnaM());
+            wzor.SetRzTerenuM(z.Nowa->RzTerenuM());
+            zbudowane.push_back(budowa.Zbuduj(wzor, *z.Nowa->WezelSieci(), AReguly).Studnia);
+            if (k % 16 == 15) P.Krok(static_cast<int>(k + 1));
+        }
+    };
+    if (AWykonawca && !zmienione.empty()) {
+        TDokumentProjektu::TZajety zajety(D, QStringLiteral("aktualizacja sieci"));
+        AWykonawca(QStringLiteral("Aktualizacja sieci"), buduj);
+    } else {
+        WykonajNaMiejscu(QString(), buduj);
+    }
+    QList<QPair<int, const TStudnia*>> zamiany;
+    for (size_t k = 0; k < zmienione.size(); ++k) zamiany.append({zmienione[k].Studnia, zbudowane[k].get()});
     D.ZmienStudnie(zamiany, usun, nowe);
 }

@@ -4,6 +4,7 @@
 // their new pipes and levels, keeping the project's line, class and copies; wells of structures
 // gone from the file removed; new structures added) as one undo step. A new structure whose name
 // a well of the project already has is added under a free name, and the comparison says so.
+#include "Dokumenty/TPracaWTle.h"
 #include "Import/TStudnieZSieci.h"
 
 #include <QString>
@@ -39,8 +40,10 @@ public:
     static QString Tekst(TStanStruktury AStan);
 
     // Updates ADokument as one undo step; AWynik's wells are taken from it. Raises what the
-    // document raises (busy, beyond the limits), the project left as it was.
-    void Zastosuj(TDokumentProjektu& ADokument, TWynikSieci& AWynik, const TRegulyPolaczen& AReguly) const;
+    // document raises (busy, beyond the limits, stopped), the project left as it was.
+    // AWykonawca: new wells alone (a first import) go in through a copy of the project made there.
+    void Zastosuj(TDokumentProjektu& ADokument, TWynikSieci& AWynik, const TRegulyPolaczen& AReguly,
+                  const TWykonawcaPracy& AWykonawca = {}) const;
 
 private:
     bool FAktualizacja = false;

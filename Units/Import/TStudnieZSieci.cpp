@@ -149,21 +149,97 @@ std::optional<double> TStudnieZSieci::KatPrzeplywu(std::pair<double, double> AZ,
     return std::acos(c) * 180 / std::numbers::pi;
 }
 
-TWynikSieci TStudnieZSieci::Generuj(const TSiecLandXml& ASiec, const TRegulySieci& AReguly) {
+TWynikSieci TStudnieZSieci::Poczatek(const TSiecLandXml& ASiec) {
     TWynikSieci w;
     w.Odrzucone = ASiec.Odrzucone;
-    // One catalogue batch for every structure.
-    TPartiaKatalogu partia(FKatalog);
-    for (const TStrukturaSieci& s : ASiec.Struktury) {
-        try {
-            w.Studnie.push_back(Studnia(s, ASiec, AReguly));
-        } catch (const Exception& e) {
-            w.Odrzucone.append({s.Nazwa, s.Linia, e.Message()});
-        }
-    }
     std::stable_sort(w.Odrzucone.begin(), w.Odrzucone.end(),
                      [](const TOdrzuconaStruktura& a, const TOdrzuconaStruktura& b) { return a.Linia < b.Linia; });
     return w;
+}
+
+TWynikSieci TStudnieZSieci::Generuj(const TSiecLandXml& ASiec, const TRegulySieci& AReguly) {
+    TWynikSieci w = Poczatek(ASiec);
+    // One catalogue batch for every structure.
+    TPartiaKatalogu partia(FKatalog);
+    for (int i = 0; i < ASiec.Struktury.size(); ++i) Wstaw(w, GenerujStrukture(ASiec, i, AReguly));
+    return w;
+}
+
+TStrukturaZSieci TStudnieZSieci::GenerujStrukture(const TSiecLandXml& ASiec, int AIndeks, const TRegulySieci& AReguly) {
+    const TStrukturaSieci& s = ASiec.Struktury.at(AIndeks);
+    TStrukturaZSieci w;
+    w.Indeks = AIndeks;
+    try {
+        w.Studnia = Studnia(s, ASiec, AReguly);
+        w.Studnia->Indeks = AIndeks;
+    } catch (const Exception& e) {
+        w.Odrzucona = TOdrzuconaStruktura{s.Nazwa, s.Linia, e.Message(), AIndeks};
+    }
+    return w;
+}
+
+TZmianaWyniku TStudnieZSieci::Wstaw(TWynikSieci& W, TStrukturaZSieci S) {
+    TZmianaWyniku z;
+    auto it = std::lower_bound(W.Studnie.begin(), W.Studnie.end(), S.Indeks,
+                               [](const TStudniaZSieci& A, int I) { return A.Indeks < I; });
+    const int pozycja = static_cast<int>(it - W.Studnie.begin());
+    const bool byla = it != W.Studnie.end() && it->Indeks == S.Indeks;
+    if (byla) z.Byla = pozycja;
+    if (S.Studnia) {
+        z.Jest = pozycja;
+        if (byla)
+            *it = std::move(*S.Studnia);
+        else
+            W.Studnie.insert(it, std::move(*S.Studnia));
+    } else if (byla) {
+        W.Studnie.erase(it);
+    }
+    const auto stara = std::find_if(W.Odrzucone.begin(), W.Odrzucone.end(),
+                                    [&](const TOdrzuconaStruktura& O) { return O.Struktura == S.Indeks; });
+    if (stara != W.Odrzucone.end()) {
+        // The same refusal again changes nothing the user sees.
+        if (S.Odrzucona && stara->Powod == S.Odrzucona->Powod) return z;
+        W.Odrzucone.erase(stara);
+        z.Odrzucone = true;
+    }
+    if (S.Odrzucona) {
+        const auto miejsce = std::upper_bound(W.Odrzucone.begin(), W.Odrzucone.end(), S.Odrzucona->Linia,
+                                              [](int L, const TOdrzuconaStruktura& O) { return L < O.Linia; });
+        W.Odrzucone.insert(miejsce, std::move(*S.Odrzucona));
+        z.Odrzucone = true;
+    }
+    return z;
+}
+
+QList<int> TStudnieZSieci::Zmienione(const TSiecLandXml& ASiec, const TRegulySieci& A, const TRegulySieci& B) {
+    QList<int> wynik;
+    const bool wszystkie = A.Klasa != B.Klasa || A.SpadekKaskadyM != B.SpadekKaskadyM;
+    const bool domyslna = A.DomyslnaSciana != B.DomyslnaSciana;
+    const bool materialy = A.Materialy != B.Materialy;
+    // What a diameter becomes: no line, its own line, or a larger one (then the rule decides).
+    const auto linia = [](const TRegulySieci& R, int AMm) -> std::pair<int, int> {
+        const auto it = R.Linie.lowerBound(AMm);
+        if (it == R.Linie.end() || (it.key() != AMm && !R.WiekszaLinia)) return {-1, -1};
+        return {it.key(), static_cast<int>(it.value())};
+    };
+    for (int i = 0; i < ASiec.Struktury.size(); ++i) {
+        const TStrukturaSieci& s = ASiec.Struktury[i];
+        bool zmieniona = wszystkie;
+        if (!zmieniona) {
+            // A diameter past the limits is refused whatever the rules.
+            const std::optional<int> mm = LimityProjektu::MilimetrySrednicy(s.Wezel.SrednicaM);
+            if (!mm) continue;
+            zmieniona = linia(A, *mm) != linia(B, *mm);
+        }
+        for (int r = 0; !zmieniona && (materialy || domyslna) && r < s.Wezel.Rury.size(); ++r) {
+            const QString& material = s.Wezel.Rury[r].Material;
+            const QString sciana = B.ScianaMaterialu(material);
+            zmieniona = sciana != A.ScianaMaterialu(material) ||
+                        (domyslna && sciana != ScianaRury::SW && sciana != ScianaRury::QT);
+        }
+        if (zmieniona) wynik << i;
+    }
+    return wynik;
 }
 
 TStudniaZSieci TStudnieZSieci::Studnia(const TStrukturaSieci& S, const TSiecLandXml& ASiec, const TRegulySieci& R) {

@@ -44,6 +44,7 @@ struct TRegulySieci : TRegulyPolaczen {
 
 struct TStudniaZSieci {
     QString Struktura;
+    int Indeks = -1;  // the structure's place in TSiecLandXml::Struktury
     int Linia = 0;
     TParametryStudni Parametry;
     TOwned<TStudnia> Studnia;
@@ -58,6 +59,21 @@ struct TWynikSieci {
     QVector<TOdrzuconaStruktura> Odrzucone;  // the reader's and the rules', in line order
 };
 
+// One structure under the rules: its well, or why the rules refused it.
+struct TStrukturaZSieci {
+    int Indeks = -1;
+    std::optional<TStudniaZSieci> Studnia;
+    std::optional<TOdrzuconaStruktura> Odrzucona;
+};
+
+// Where a structure's well was and is in TWynikSieci::Studnie (-1: none), and whether the
+// refusals changed.
+struct TZmianaWyniku {
+    int Byla = -1;
+    int Jest = -1;
+    bool Odrzucone = false;
+};
+
 class TStudnieZSieci {
 public:
     // Reads the catalogue through AKatalog, the model's catalogue unless another is given.
@@ -65,6 +81,17 @@ public:
     ~TStudnieZSieci();
 
     TWynikSieci Generuj(const TSiecLandXml& ASiec, const TRegulySieci& AReguly);
+    // The structure ASiec.Struktury[AIndeks] alone.
+    TStrukturaZSieci GenerujStrukture(const TSiecLandXml& ASiec, int AIndeks, const TRegulySieci& AReguly);
+    // The structures (indexes, in file order) whose wells may differ under ANowe from those under
+    // AStare: a changed line or "Średnica bez linii" touches the diameters it decides, a wall
+    // type the structures with a pipe it decides, anything else every structure.
+    static QList<int> Zmienione(const TSiecLandXml& ASiec, const TRegulySieci& AStare, const TRegulySieci& ANowe);
+    // AStruktura in AWynik in place of what its structure had there: wells in file order,
+    // refusals in line order (after the reader's of the same line).
+    static TZmianaWyniku Wstaw(TWynikSieci& AWynik, TStrukturaZSieci AStruktura);
+    // A result's refusals as they start: the reader's, in line order.
+    static TWynikSieci Poczatek(const TSiecLandXml& ASiec);
     // The deflection at ASrodek between the flow from AZ and the flow on to ADo, degrees 0-180.
     static std::optional<double> KatPrzeplywu(std::pair<double, double> AZ, std::pair<double, double> ASrodek,
                                               std::pair<double, double> ADo);

@@ -213,6 +213,54 @@ TEST_F(SiecPolaczenWProjekcie, ProjectFileUndoAndRebuildKeepTheBuiltParts) {
     EXPECT_TRUE(d.Studnia(ij)->CenaNiepelna());
 }
 
+// A rebuild prepared and put in through a worker (here run at once) gives the project the rebuild
+// in place gives, as one undo step.
+TEST_F(SiecPolaczenWProjekcie, ARebuildThroughTheWorkerGivesTheProjectTheRebuildInPlaceGives) {
+    const auto projekt = [this](TDokumentProjektu& D) {
+        ASSERT_TRUE(StudniaJ(D, Siec("600", Czworak)));
+        D.DodajStudniePredef(Parametry("Z", stJ400, 2));
+        // J's connectors taken out by hand: the rebuild has something to put back.
+        const int ij = Indeks(D, QStringLiteral("J"));
+        TStudnia kopia(nullptr);
+        kopia.Assign(D.Studnia(ij));
+        kopia.Dodatki()->Clear();
+        D.ZapiszStudnie(ij, kopia);
+    };
+    TDokumentProjektu wMiejscu, wTle;
+    projekt(wMiejscu);
+    projekt(wTle);
+    const QByteArray przed = wTle.Projekt()->DajStrumien();
+    QList<int> wszystkie;
+    for (int i = 0; i < wTle.LiczbaStudni(); ++i) wszystkie << i;
+    TDokumentProjektu::TPrzebudowa a = wMiejscu.PrzygotujPrzebudowe(wszystkie, false);
+    wMiejscu.Przebuduj(a);
+    TDokumentProjektu::TPrzebudowa b = wTle.PrzygotujPrzebudowe(wszystkie, false, WykonajNaMiejscu);
+    EXPECT_NEAR(b.RoznicaCeny(), a.RoznicaCeny(), 0.005);
+    EXPECT_GT(b.RoznicaCeny(), 0);
+    wTle.Przebuduj(b, WykonajNaMiejscu);
+    // Two projects made apart differ in their own stamps: compared well by well.
+    ASSERT_EQ(wTle.LiczbaStudni(), wMiejscu.LiczbaStudni());
+    for (int i = 0; i < wTle.LiczbaStudni(); ++i) {
+        const TStudnia &x = *wTle.Studnia(i), &y = *wMiejscu.Studnia(i);
+        EXPECT_EQ(x.Nazwa(), y.Nazwa());
+        EXPECT_EQ(Czesci(x), Czesci(y)) << x.Nazwa().toStdString();
+        EXPECT_EQ(x.StudniaOK, y.StudniaOK);
+        EXPECT_EQ(x.CenaNiepelna(), y.CenaNiepelna());
+        EXPECT_EQ(x.WezelSieci(), y.WezelSieci());
+    }
+    EXPECT_DOUBLE_EQ(wTle.Projekt()->CenaBezUpustu(), wMiejscu.Projekt()->CenaBezUpustu());
+    EXPECT_EQ(wTle.Projekt()->OPrzeliczono(), wMiejscu.Projekt()->OPrzeliczono());
+    EXPECT_NE(wTle.Projekt()->DajStrumien(), przed);
+    // One undo step puts back the wells as they were, connectors taken out included.
+    ASSERT_TRUE(wTle.Cofnij());
+    ASSERT_TRUE(wMiejscu.Cofnij());
+    for (int i = 0; i < wTle.LiczbaStudni(); ++i) {
+        EXPECT_EQ(Czesci(*wTle.Studnia(i)), Czesci(*wMiejscu.Studnia(i)));
+        EXPECT_EQ(wTle.Studnia(i)->CountElementyIDodatki(), wMiejscu.Studnia(i)->CountElementyIDodatki());
+    }
+    EXPECT_TRUE(wTle.Studnia(Indeks(wTle, QStringLiteral("J")))->CenaNiepelna());
+}
+
 TEST_F(SiecPolaczenWProjekcie, RebuildFromTheNetworkTakesOnlyNetworkWellsAndNamesThePriceChange) {
     TDokumentProjektu d;
     ASSERT_TRUE(StudniaJ(d, Siec("600", Czworak)));

@@ -148,6 +148,82 @@ const TPrzypadek Przypadki[] = {
 INSTANTIATE_TEST_SUITE_P(Przypadki, StudnieZSieci, ::testing::ValuesIn(Przypadki),
                          [](const ::testing::TestParamInfo<TPrzypadek>& i) { return NazwaTestu(i.param.Nazwa); });
 
+// A rule change generates again only the structures it touches, and those alone give what a
+// whole generation under the new rules gives. A 1.0 m, B 0.8 m (no line of its own), C 0.6 m,
+// D 0.425 m, E 1.0 m, joined by PVC, PP-B, an unknown material and concrete.
+QByteArray SiecRegul() {
+    const auto rura = [](const char* ANazwa, const char* AOd, const char* ADo, const char* AMaterial) {
+        return QByteArray("        <Pipe name=\"") + ANazwa + "\" refStart=\"" + AOd + "\" refEnd=\"" + ADo +
+               "\"><CircPipe diameter=\"200\" material=\"" + AMaterial + "\"/></Pipe>\n";
+    };
+    return Plik(Studnia("A", R"(elevRim="103.0" elevSump="100.4")", "5000 3000", "1000", Inwert("out", "100.40", "P1")) +
+                    Studnia("B", R"(elevRim="103.0" elevSump="100.2")", "5000 3030", "800", Inwert("in", "100.30", "P1") + Inwert("out", "100.20", "P2")) +
+                    Studnia("C", R"(elevRim="103.0" elevSump="100.0")", "5000 3060", "600", Inwert("in", "100.10", "P2") + Inwert("out", "100.00", "P3")) +
+                    Studnia("D", R"(elevRim="103.0" elevSump="99.8")", "5000 3090", "425", Inwert("in", "99.90", "P3") + Inwert("out", "99.80", "P4")) +
+                    Studnia("E", R"(elevRim="103.0" elevSump="99.6")", "5000 3120", "1000", Inwert("in", "99.70", "P4")),
+                rura("P1", "A", "B", "PVC") + rura("P2", "B", "C", "PP-B") + rura("P3", "C", "D", "XYZ") + rura("P4", "D", "E", "beton"));
+}
+
+struct TZmianaRegul {
+    const char* Nazwa;
+    std::function<void(TRegulySieci&)> Zmien;
+    QStringList Dotkniete;
+};
+
+void PrintTo(const TZmianaRegul& Z, std::ostream* os) { *os << Z.Nazwa; }
+
+class ZmianaRegul : public DokumentNaKatalogu, public ::testing::WithParamInterface<TZmianaRegul> {};
+
+TEST_P(ZmianaRegul, RegeneratesOnlyTheStructuresItTouchesAndThoseGiveTheWholeResult) {
+    const TSiecLandXml siec = TImportSieci::Czytaj(SiecRegul());
+    ASSERT_EQ(siec.Struktury.size(), 5);
+    const TRegulySieci stare = TRegulySieci::Domyslne();
+    TRegulySieci nowe = stare;
+    GetParam().Zmien(nowe);
+    QStringList dotkniete;
+    const QList<int> zmienione = TStudnieZSieci::Zmienione(siec, stare, nowe);
+    for (int i : zmienione) dotkniete << siec.Struktury[i].Nazwa;
+    EXPECT_EQ(dotkniete, GetParam().Dotkniete);
+
+    TStudnieZSieci g;
+    TWynikSieci czesciowo = g.Generuj(siec, stare);
+    for (int i : zmienione) TStudnieZSieci::Wstaw(czesciowo, g.GenerujStrukture(siec, i, nowe));
+    const TWynikSieci calosc = g.Generuj(siec, nowe);
+    ASSERT_EQ(czesciowo.Studnie.size(), calosc.Studnie.size());
+    for (size_t i = 0; i < calosc.Studnie.size(); ++i) {
+        const TStudniaZSieci &a = czesciowo.Studnie[i], &b = calosc.Studnie[i];
+        SCOPED_TRACE(b.Struktura.toStdString());
+        EXPECT_EQ(a.Struktura, b.Struktura);
+        EXPECT_EQ(a.Studnia->TypStudni(), b.Studnia->TypStudni());
+        EXPECT_EQ(a.Studnia->KlasaZwienczenia(), b.Studnia->KlasaZwienczenia());
+        EXPECT_EQ(a.Kineta, b.Kineta);
+        EXPECT_EQ(a.Uwagi, b.Uwagi);
+        EXPECT_EQ(a.Polaczenia, b.Polaczenia);
+        EXPECT_EQ(a.Studnia->CountElementyIDodatki(), b.Studnia->CountElementyIDodatki());
+    }
+    ASSERT_EQ(czesciowo.Odrzucone.size(), calosc.Odrzucone.size());
+    for (int i = 0; i < calosc.Odrzucone.size(); ++i) {
+        EXPECT_EQ(czesciowo.Odrzucone[i].Nazwa, calosc.Odrzucone[i].Nazwa);
+        EXPECT_EQ(czesciowo.Odrzucone[i].Powod, calosc.Odrzucone[i].Powod);
+    }
+}
+
+const TZmianaRegul ZmianyRegul[] = {
+    {"bez zmian", [](TRegulySieci&) {}, {}},
+    {"linia 0,6 m", [](TRegulySieci& R) { R.Linie[600] = stJ600; }, {"C"}},
+    {"linia 1,0 m, tez dla 0,8 m", [](TRegulySieci& R) { R.Linie[1000] = stR1000; }, {"A", "B", "E"}},
+    {"bez linii 1,0 m", [](TRegulySieci& R) { R.Linie.remove(1000); }, {"A", "B", "E"}},
+    {"linia dla 0,8 m", [](TRegulySieci& R) { R.Linie[800] = stR1000; }, {"B"}},
+    {"srednica bez linii odrzucona", [](TRegulySieci& R) { R.WiekszaLinia = false; }, {"B"}},
+    {"PVC strukturalna", [](TRegulySieci& R) { R.Materialy[QStringLiteral("pvc")] = ScianaRury::QT; }, {"A", "B"}},
+    {"nieznany material gladki", [](TRegulySieci& R) { R.Materialy[QStringLiteral("xyz")] = ScianaRury::SW; }, {"C", "D"}},
+    {"scianka domyslna QT", [](TRegulySieci& R) { R.DomyslnaSciana = ScianaRury::QT; }, {"C", "D", "E"}},
+    {"klasa", [](TRegulySieci& R) { R.Klasa = kzD400; }, {"A", "B", "C", "D", "E"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, ZmianaRegul, ::testing::ValuesIn(ZmianyRegul),
+                         [](const ::testing::TestParamInfo<TZmianaRegul>& i) { return NazwaTestu(i.param.Nazwa); });
+
 TEST(KatPrzeplywu, IsTheDeflectionBetweenInflowAndOutflow) {
     EXPECT_NEAR(*TStudnieZSieci::KatPrzeplywu({0, 0}, {0, 10}, {0, 20}), 0, 1e-9);
     EXPECT_NEAR(*TStudnieZSieci::KatPrzeplywu({0, 0}, {0, 10}, {10, 10}), 90, 1e-9);

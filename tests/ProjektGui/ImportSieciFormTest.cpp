@@ -11,11 +11,13 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Wstega/TKomendyProgramu.h"
+#include "Main/TPasekPracy.h"
 #include "Projekt/TImportSieciForm.h"
 #include "Wymiana/TEksportSWMM.h"
 #include "Projekt/TProjektForm.h"
 #include "WidokiOknaProjektu.h"
 #include "UstawieniaZmienne/TUstawieniaZmienne.h"
+#include "WstrzymaniePracy.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,9 +25,12 @@
 #include <QLabel>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <optional>
 
 namespace {
 
@@ -108,6 +113,7 @@ TEST_F(ImportSieciOkno, PreviewFollowsTheRulesAndAcceptedWellsAreOneUndoStep) {
         O.InnaSrednica()->setCurrentIndex(1);
         O.Klasa()->setCurrentIndex(O.Klasa()->findText(QStringLiteral("B125")));
         O.Przelicz();
+        O.Czekaj();
         EXPECT_EQ(O.Wynik().Studnie.size(), 2u);
         EXPECT_EQ(O.Wynik().Odrzucone.size(), 2);
         EXPECT_TRUE(O.Podsumowanie()->text().startsWith(QStringLiteral("Studni do dodania: 2, odrzuconych: 2.")));
@@ -115,6 +121,7 @@ TEST_F(ImportSieciOkno, PreviewFollowsTheRulesAndAcceptedWellsAreOneUndoStep) {
         auto* linia = static_cast<QComboBox*>(O.TabelaLinii()->cellWidget(0, 1));
         linia->setCurrentIndex(linia->findText(QStringLiteral("R1000")));
         O.Przelicz();
+        O.Czekaj();
         EXPECT_EQ(O.Wynik().Studnie.size(), 3u);
         EXPECT_EQ(O.Wynik().Studnie[1].Studnia->TypStudni(), stR1000);
         EXPECT_TRUE(O.PrzyciskDodaj()->isEnabled());
@@ -218,6 +225,7 @@ TEST_F(ImportSieciOkno, ThePreviewShowsEachPipeAndAMaterialRuleBuildsTheBaseAgai
         QComboBox* ppb = sciany[QStringLiteral("PP-B")];
         ppb->setCurrentIndex(ppb->findText(QStringLiteral("SW (gładka)")));
         Q_EMIT ppb->activated(ppb->currentIndex());
+        O.Czekaj();
         EXPECT_EQ(O.Reguly().ScianaMaterialu(QStringLiteral("PP-B")), ScianaRury::SW);
         EXPECT_TRUE(O.Podglad()->item(Wiersz(O, QStringLiteral("J")), TImportSieciForm::kKineta)->text().startsWith(QStringLiteral("3110012000 ")));
         // The unknown material given a wall type leaves the notes without it.
@@ -226,11 +234,110 @@ TEST_F(ImportSieciOkno, ThePreviewShowsEachPipeAndAMaterialRuleBuildsTheBaseAgai
         QComboBox* xyz = sciany[QStringLiteral("XYZ")];
         xyz->setCurrentIndex(xyz->findText(QStringLiteral("QT (strukturalna)")));
         Q_EMIT xyz->activated(xyz->currentIndex());
+        O.Czekaj();
         EXPECT_FALSE(uwagi().contains(QStringLiteral("„XYZ”"))) << uwagi().toStdString();
         return false;
     };
     Akcja("actImportujSiec")->trigger();
     EXPECT_EQ(FOkno->Dokument().LiczbaStudni(), 0) << "cancelled";
+}
+
+// A line changed for one diameter generates again the wells of that diameter only, the others
+// keeping the very wells they had. A generation stopped leaves a preview that shows what it holds
+// and a network that never goes into the project until "Generuj dalej" has completed it.
+TEST_F(ImportSieciOkno, ARuleChangeRegeneratesItsWellsOnlyAndAStoppedGenerationAddsNothing) {
+    QByteArray siec = ProstyOdcinek();
+    siec.replace("<Center>5000 3030</Center>\n          <CircStruct diameter=\"1000\"/>", "<Center>5000 3030</Center>\n          <CircStruct diameter=\"600\"/>");
+    siec.replace("  <PipeNetworks>", "  <CoordinateSystem epsgCode=\"2180\"/>\n  <PipeNetworks>");
+    ZapiszSiec(siec);
+    const auto studnia = [](const TImportSieciForm& O, const char* ANazwa) -> const TStudnia* {
+        for (const TStudniaZSieci& z : O.Wynik().Studnie)
+            if (z.Struktura == QLatin1String(ANazwa)) return z.Studnia.get();
+        return nullptr;
+    };
+    const auto wybierz = [](QComboBox* C, const char* ATekst) {
+        C->setCurrentIndex(C->findText(QString::fromUtf8(ATekst)));
+        Q_EMIT C->activated(C->currentIndex());
+    };
+    // Rows and result agree: the wells in order, then the refused ones; a well not yet under the
+    // rules shown is greyed.
+    const auto zgodny = [](const TImportSieciForm& O) {
+        ASSERT_EQ(O.Podglad()->rowCount(), static_cast<int>(O.Wynik().Studnie.size()) + O.Wynik().Odrzucone.size());
+        for (size_t w = 0; w < O.Wynik().Studnie.size(); ++w) {
+            const QTableWidgetItem* nazwa = O.Podglad()->item(static_cast<int>(w), TImportSieciForm::kStudnia);
+            EXPECT_EQ(nazwa->text(), O.Wynik().Studnie[w].Struktura);
+            EXPECT_EQ(O.Podglad()->item(static_cast<int>(w), TImportSieciForm::kTyp)->text(), O.Wynik().Studnie[w].Studnia->TypStudniStr());
+            EXPECT_EQ(nazwa->foreground().color() == QColor(150, 150, 150), O.Generacja().Pozostala(O.Wynik().Studnie[w].Indeks)) << w;
+        }
+    };
+    // The class touches every well; "Anuluj" stops the worker before the first of them.
+    const auto zatrzymaj = [&](TImportSieciForm& O) {
+        TWstrzymaniePracy wstrzymanie(QStringLiteral("Generowanie studzienek…"), [&O] {
+            EXPECT_EQ(O.PrzyciskGeneracji()->text(), QStringLiteral("Anuluj"));
+            EXPECT_TRUE(O.PasekPostepu()->isVisibleTo(&O));
+            EXPECT_FALSE(O.PrzyciskDodaj()->isEnabled());
+            O.PrzyciskGeneracji()->click();
+        });
+        wybierz(O.Klasa(), "D400");
+        O.Czekaj();
+        EXPECT_TRUE(wstrzymanie.Wykonane());
+        EXPECT_EQ(O.Generacja().Pozostalo(), 3);
+        EXPECT_FALSE(O.PrzyciskDodaj()->isEnabled());
+        EXPECT_EQ(O.PrzyciskGeneracji()->text(), QStringLiteral("Generuj dalej"));
+    };
+
+    TImportSieciForm::Wykonanie = [&](TImportSieciForm& O) {
+        EXPECT_EQ(O.Generacja().DoWygenerowania(), 3);
+        const TStudnia* mh1 = studnia(O, "MH1");
+        const TStudnia* mh3 = studnia(O, "MH3");
+        EXPECT_TRUE(mh1 && mh3 && studnia(O, "MH2"));
+        if (!mh1 || !mh3 || !studnia(O, "MH2")) return false;
+        EXPECT_EQ(studnia(O, "MH2")->TypStudni(), stR600);
+        EXPECT_EQ(O.TabelaLinii()->item(0, 0)->data(Qt::UserRole).toInt(), 600);
+        wybierz(static_cast<QComboBox*>(O.TabelaLinii()->cellWidget(0, 1)), "J600");
+        O.Czekaj();
+        EXPECT_EQ(O.Generacja().DoWygenerowania(), 1);
+        EXPECT_EQ(studnia(O, "MH2")->TypStudni(), stJ600);
+        EXPECT_EQ(studnia(O, "MH1"), mh1);
+        EXPECT_EQ(studnia(O, "MH3"), mh3);
+        zgodny(O);
+        zatrzymaj(O);
+        zgodny(O);
+        // Accepted all the same (as closing the dialog some other way would): nothing goes in.
+        return true;
+    };
+    Akcja("actImportujSiec")->trigger();
+    EXPECT_EQ(FOkno->Dokument().LiczbaStudni(), 0);
+    EXPECT_FALSE(FOkno->Dokument().Cofnij());
+    EXPECT_EQ(FOkno->Dokument().Projekt()->UkladWspolrzednych(), 0);
+
+    // The wells of a first import go in through the window's worker: stopped there, the project
+    // keeps neither them nor the file's coordinate system.
+    std::optional<TWstrzymaniePracy> dodawanie;
+    bool przerwijDodawanie = true;
+    TImportSieciForm::Wykonanie = [&](TImportSieciForm& O) {
+        zatrzymaj(O);
+        O.PrzyciskGeneracji()->click();
+        O.Czekaj();
+        EXPECT_TRUE(O.Generacja().Gotowa());
+        EXPECT_EQ(O.Generacja().DoWygenerowania(), 3);
+        EXPECT_TRUE(O.PrzyciskDodaj()->isEnabled());
+        zgodny(O);
+        if (przerwijDodawanie)
+            dodawanie.emplace(QStringLiteral("Dodawanie studzienek…"), [this] { FOkno->Kontekst().PasekPracy()->PrzyciskAnuluj()->click(); });
+        return true;
+    };
+    Akcja("actImportujSiec")->trigger();
+    EXPECT_TRUE(dodawanie && dodawanie->Wykonane());
+    dodawanie.reset();
+    przerwijDodawanie = false;
+    TDokumentProjektu& d = FOkno->Dokument();
+    EXPECT_EQ(d.LiczbaStudni(), 0);
+    EXPECT_EQ(d.Projekt()->UkladWspolrzednych(), 0);
+    Akcja("actImportujSiec")->trigger();
+    ASSERT_EQ(d.LiczbaStudni(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d.Studnia(i)->KlasaZwienczenia(), kzD400);
+    EXPECT_EQ(d.Projekt()->UkladWspolrzednych(), 2180);
 }
 
 // The rules chosen in one import are the next one's, through the user settings file: the class,
@@ -264,6 +371,7 @@ TEST_F(ImportSieciOkno, TheRulesChosenAreKeptForTheNextImport) {
                 if (O.TabelaMaterialow()->item(w, 0)->text() == QStringLiteral("XYZ"))
                     wybierz(static_cast<QComboBox*>(O.TabelaMaterialow()->cellWidget(w, 1)), "tuleja (ADAPTER)");
             O.Przelicz();
+            O.Czekaj();
             return true;
         };
         Akcja("actImportujSiec")->trigger();

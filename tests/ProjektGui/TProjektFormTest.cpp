@@ -1665,7 +1665,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](TProjektForm& O) { O.Akcje().actImportuj->trigger(); }},
                       // Accepted: the wells go in through a copy of the project made in the worker.
                       TDlugaPraca{"Import dodawanie", QStringLiteral("Dodawanie studzienek…"), QStringLiteral("dodawanie studzienek"),
-                                  [](TProjektForm& O) { O.Akcje().actImportuj->trigger(); }}),
+                                  [](TProjektForm& O) { O.Akcje().actImportuj->trigger(); }},
+                      // The new wells of a rebuild are made in the worker before the question.
+                      TDlugaPraca{"Przebudowa", QStringLiteral("Przebudowa studzienek…"), QStringLiteral("przebudowa studzienek"),
+                                  [](TProjektForm& O) {
+                                      GridStudnie(O)->selectAll();
+                                      O.Akcje().actPrzebuduj->trigger();
+                                  }}),
     [](const ::testing::TestParamInfo<TDlugaPraca>& I) { return NazwaTestu(I.param.Nazwa); });
 
 // The run in the worker works on a copy that then takes the project's place: the project's data
