@@ -3,6 +3,7 @@
 #include <glpk.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -49,14 +50,27 @@ bool Simplex(glp_prob* P) {
 }
 
 // Stops the branching once a packing at the bound is found or the nodes run out.
+// Budgets are counted in the thread's own processor time: a loaded machine then gets the same
+// bound and packing, only later.
+std::chrono::nanoseconds CzasWatku() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 struct TNadzor {
     double Cel;
     long long Wezly = 0;
     long long MaksWezlow;
+    std::chrono::nanoseconds Koniec;
 };
 
 void Nadzoruj(glp_tree* T, void* AInfo) {
     auto* n = static_cast<TNadzor*>(AInfo);
+    if (CzasWatku() > n->Koniec) {
+        glp_ios_terminate(T);
+        return;
+    }
     switch (glp_ios_reason(T)) {
     case GLP_IBINGO:
         if (glp_mip_obj_val(glp_ios_get_prob(T)) <= n->Cel + 1e-6) glp_ios_terminate(T);
@@ -177,7 +191,7 @@ int TCiecieLP::Granica(int AWystarczy, std::chrono::milliseconds ABudzet) {
     std::vector<double> y(m);
     std::vector<int> wzorzec;
     std::vector<std::vector<int>> inne;
-    const auto koniec = std::chrono::steady_clock::now() + ABudzet;
+    const auto koniec = CzasWatku() + ABudzet;
     while (Simplex(p.get())) {
         const double z = glp_get_obj_val(p.get());
         for (int i = 0; i < m; ++i) y[i] = glp_get_row_dual(p.get(), i + 1);
@@ -200,7 +214,7 @@ int TCiecieLP::Granica(int AWystarczy, std::chrono::milliseconds ABudzet) {
             FZbiezne = true;
             break;
         }
-        if (wartosc <= 1 + Eps || static_cast<int>(FWzorce.size()) >= MaksWzorcow || std::chrono::steady_clock::now() > koniec) break;
+        if (wartosc <= 1 + Eps || static_cast<int>(FWzorce.size()) >= MaksWzorcow || CzasWatku() > koniec) break;
         inne.push_back(wzorzec);
         std::sort(inne.begin(), inne.end());
         inne.erase(std::unique(inne.begin(), inne.end()), inne.end());
@@ -319,11 +333,12 @@ std::vector<std::vector<int>> TCiecieLP::Pakuj(int AMniejNiz, std::chrono::milli
     glp_set_row_bnds(p.get(), r, GLP_UP, 0, AMniejNiz - 1);
     if (!Simplex(p.get())) return {};
 
-    TNadzor nadzor{static_cast<double>(FGranica), 0, 20000};
+    TNadzor nadzor{static_cast<double>(FGranica), 0, 20000, CzasWatku() + ABudzet};
     glp_iocp parm;
     glp_init_iocp(&parm);
     parm.msg_lev = GLP_MSG_OFF;
-    parm.tm_lim = static_cast<int>(std::max<long long>(1, ABudzet.count()));
+    // The clock's limit only caps a thread that gets no processor at all.
+    parm.tm_lim = static_cast<int>(std::min<long long>(60000, std::max<long long>(1, 20 * ABudzet.count())));
     parm.fp_heur = GLP_ON;
     parm.cb_func = Nadzoruj;
     parm.cb_info = &nadzor;
