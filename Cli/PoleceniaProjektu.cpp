@@ -24,6 +24,7 @@
 #include "Import/TImportListyStudni.h"
 #include "Import/TImportSWMM.h"
 #include "Encje/UkladWspolrzednych.h"
+#include "Dokumenty/ZastosujSiec.h"
 #include "Import/TPorownanieSieci.h"
 #include "Import/TStudnieZSieci.h"
 #include "Encje/TBudowaZSieci.h"
@@ -219,14 +220,14 @@ int importujSiecZ(const TArgumenty& A, TSrodowiskoCli& S, const std::function<TS
         throw Exception(QStringLiteral("Nie zaimportowano sieci: odrzuconych studni %1 (--pomin-bledne importuje pozostałe)").arg(wynik.Odrzucone.size()));
     if (wynik.Studnie.empty()) throw Exception(QStringLiteral("Nie zaimportowano sieci: żadna studnia nie jest poprawna"));
     // A network the project already holds is updated in place, never added twice.
-    const TPorownanieSieci porownanie = TPorownanieSieci::Porownaj(*d, wynik);
+    const TPorownanieSieci porownanie = TPorownanieSieci::Porownaj(*d->Projekt(), wynik);
     QVector<QStringList> uwagi, polaczenia;
     QVector<QString> kinety;
     for (const TStudniaZSieci& z : wynik.Studnie) {
         uwagi.append(z.Uwagi);
         kinety.append(z.Kineta);
     }
-    porownanie.Zastosuj(*d, wynik, reguly);
+    ZastosujSiec(*d, porownanie, wynik, reguly);
     if (siec.Epsg) d->UstawUkladWspolrzednych(siec.Epsg);
     zapisz(*d);
     QHash<QString, int> wProjekcie;

@@ -2,7 +2,7 @@
 // A project's child window as the main window sees it, and the factory that makes such windows.
 // The project window derives from TOknoProjektu; the main window keeps the list of them, asks
 // them before closing and never looks inside.
-#include "Dokumenty/TPracaWTle.h"
+#include "Praca/TPracaWTle.h"
 #include "Main/TPasekMenu.h"
 
 #include <QMdiSubWindow>

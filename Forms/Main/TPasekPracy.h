@@ -2,7 +2,7 @@
 // Long work of a window in a worker thread, shown in the window's status bar: what it does, a
 // progress bar and "Anuluj". The window keeps painting and answering while the worker runs;
 // Wykonaj returns when the worker has ended, so a command reads as one sequence of steps.
-#include "Dokumenty/TPracaWTle.h"
+#include "Praca/TPracaWTle.h"
 
 #include <QPointer>
 #include <QWidget>

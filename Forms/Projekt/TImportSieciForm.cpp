@@ -11,6 +11,7 @@
 #include "Eksport/TEksport.h"
 #include "Eksport/TEksportSieci.h"
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Dokumenty/ZastosujSiec.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKomunikaty.h"
 #include "Encje/TProjekt.h"
@@ -390,7 +391,7 @@ void TImportSieciForm::Wstawiono(const TZmianaWyniku& Z) {
 void TImportSieciForm::Zakonczono() {
     const bool bylyStany = FStany || FUsuniete > 0;
     if (FGeneracja->Gotowa() && FProjekt)
-        FPorownanie = TPorownanieSieci::Porownaj(*FProjekt, Wynik());
+        FPorownanie = TPorownanieSieci::Porownaj(*FProjekt->Projekt(), Wynik());
     else
         FPorownanie.reset();
     bool stany = FPorownanie && FPorownanie->Aktualizacja();
@@ -615,7 +616,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             // import leaves the project as it was.
             bool wProjekcie = false;
             AOkno.Polecenie("ImportujSiec", [&] {
-                const TPorownanieSieci p = TPorownanieSieci::Porownaj(AOkno.Dokument(), okno->Wynik());
+                const TPorownanieSieci p = TPorownanieSieci::Porownaj(*AOkno.Dokument().Projekt(), okno->Wynik());
                 const auto zmienia = [](const TZmianaStruktury& Z) { return Z.Stan == TStanStruktury::Nowa || Z.Stan == TStanStruktury::Zmieniona; };
                 const auto pierwsza = std::find_if(p.Zmiany.begin(), p.Zmiany.end(), zmienia);
                 if (pierwsza == p.Zmiany.end() && p.Liczba(TStanStruktury::Usunieta) == 0) {
@@ -623,7 +624,7 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
                     wProjekcie = true;
                     return;
                 }
-                p.Zastosuj(AOkno.Dokument(), okno->Wynik(), okno->Reguly(), AOkno.Kontekst().PasekPracy()->Wykonawca());
+                ZastosujSiec(AOkno.Dokument(), p, okno->Wynik(), okno->Reguly(), AOkno.Kontekst().PasekPracy()->Wykonawca());
                 wProjekcie = true;
                 if (pierwsza == p.Zmiany.end()) return;
                 const TDokumentProjektu& d = AOkno.Dokument();

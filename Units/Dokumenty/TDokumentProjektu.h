@@ -5,7 +5,7 @@
 // throws, the project is put back as it was before the command (no undo state, the error goes on
 // to the caller). Views read the model through Projekt() after every signal and never keep
 // pointers into it across a signal that carries Projekt (the object was replaced).
-#include "Dokumenty/TPracaWTle.h"
+#include "Praca/TPracaWTle.h"
 #include "Encje/TParametryStudni.h"
 #include "Encje/TypyProste.h"
 #include "Historia/THistoria.h"

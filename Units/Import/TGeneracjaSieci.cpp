@@ -1,6 +1,6 @@
 #include "Import/TGeneracjaSieci.h"
 
-#include "Dokumenty/TPracaWTle.h"
+#include "Praca/TPracaWTle.h"
 #include "Encje/TKatalogModelu.h"
 #include "Encje/TStudnia.h"
 

@@ -1,12 +1,14 @@
 #include "Import/TPorownanieSieci.h"
 #include "Helpers/FormyLiczby.h"
 
-#include "Dokumenty/TDokumentProjektu.h"
+#include "Encje/TProjekt.h"
+#include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -73,7 +75,8 @@ QString TPorownanieSieci::Podsumowanie() const {
         .arg(Liczba(TStanStruktury::BezZmian));
 }
 
-TPorownanieSieci TPorownanieSieci::Porownaj(const TDokumentProjektu& D, const TWynikSieci& W) {
+TPorownanieSieci TPorownanieSieci::Porownaj(const TProjekt& P, const TWynikSieci& W) {
+    const TStudList& L = *P.StudList();
     TPorownanieSieci p;
     QSet<QString> sieci;
     for (const TStudniaZSieci& s : W.Studnie)
@@ -81,8 +84,8 @@ TPorownanieSieci TPorownanieSieci::Porownaj(const TDokumentProjektu& D, const TW
     // The project's wells of these networks by structure; the names every well takes.
     QHash<QPair<QString, QString>, int> wProjekcie;
     QSet<QString> nazwy;
-    for (int i = 0; i < D.LiczbaStudni(); ++i) {
-        const TStudnia* s = D.Studnia(i);
+    for (int i = 0; i < L.Count(); ++i) {
+        const TStudnia* s = L.Items(i);
         nazwy.insert(s->Nazwa());
         const auto& w = s->WezelSieci();
         if (w && sieci.contains(w->Siec) && !wProjekcie.contains({w->Siec, w->Struktura})) wProjekcie.insert({w->Siec, w->Struktura}, i);
@@ -97,7 +100,7 @@ TPorownanieSieci TPorownanieSieci::Porownaj(const TDokumentProjektu& D, const TW
         z.Wynik = n;
         const auto it = wProjekcie.constFind({z.Siec, z.Struktura});
         if (it != wProjekcie.constEnd()) {
-            const TStudnia& byla = *D.Studnia(*it);
+            const TStudnia& byla = *L.Items(*it);
             z.Studnia = *it;
             z.Nazwa = byla.Nazwa();
             z.Roznice = Roznice(byla, nowa);
@@ -121,7 +124,7 @@ TPorownanieSieci TPorownanieSieci::Porownaj(const TDokumentProjektu& D, const TW
         z.Siec = it.key().first;
         z.Struktura = it.key().second;
         z.Studnia = *it;
-        z.Nazwa = D.Studnia(*it)->Nazwa();
+        z.Nazwa = L.Items(*it)->Nazwa();
         z.Roznice << QStringLiteral("brak w pliku");
         p.Zmiany.append(z);
     }
@@ -131,72 +134,4 @@ TPorownanieSieci TPorownanieSieci::Porownaj(const TDokumentProjektu& D, const TW
         return a && A.Studnia < B.Studnia;
     });
     return p;
-}
-
-void TPorownanieSieci::Zastosuj(TDokumentProjektu& D, TWynikSieci& W, const TRegulyPolaczen& AReguly, const TWykonawcaPracy& AWykonawca) const {
-    // A changed well: the new pipes and levels on the project's line, class, copies and name,
-    // copied here so that the worker never reads the project.
-    struct TZmieniona {
-        int Studnia;
-        QString Nazwa;
-        TTypStudni Typ;
-        TKlasaZwienczenia Klasa;
-        int LiczbaSztuk;
-        const TStudnia* Nowa;
-    };
-    std::vector<TZmieniona> zmienione;
-    QList<int> usun;
-    QList<const TStudnia*> nowe;
-    for (const TZmianaStruktury& z : Zmiany) {
-        switch (z.Stan) {
-        case TStanStruktury::Nowa: {
-            TStudnia* s = W.Studnie[static_cast<size_t>(z.Wynik)].Studnia.get();
-            if (s->Nazwa() != z.Nazwa) s->SetNazwa(z.Nazwa);
-            nowe.append(s);
-            break;
-        }
-        case TStanStruktury::Zmieniona: {
-            const TStudnia& byla = *D.Studnia(z.Studnia);
-            zmienione.push_back({z.Studnia, byla.Nazwa(), byla.TypStudni(), byla.KlasaZwienczenia(), byla.LiczbaSztuk(),
-                                 W.Studnie[static_cast<size_t>(z.Wynik)].Studnia.get()});
-            break;
-        }
-        case TStanStruktury::Usunieta:
-            usun.append(z.Studnia);
-            break;
-        case TStanStruktury::BezZmian:
-            break;
-        }
-    }
-    if (AWykonawca && zmienione.empty() && usun.isEmpty()) {
-        D.DodajStudnie(nowe, AWykonawca);
-        return;
-    }
-    std::vector<TOwned<TStudnia>> zbudowane;
-    const auto buduj = [&](TPostepPracy& P) {
-        P.Etap(QStringLiteral("Przebudowa zmienionych studzienek…"), static_cast<int>(zmienione.size()));
-        // Made here: the builder reads the catalogue of the thread it runs in.
-        TBudowaZSieci budowa;
-        for (size_t k = 0; k < zmienione.size(); ++k) {
-            const TZmieniona& z = zmienione[k];
-            TStudnia wzor(nullptr);
-            wzor.SetNazwa(z.Nazwa);
-            wzor.UstawTypStudni(z.Typ);
-            wzor.UstawKlasaZwienczenia(z.Klasa);
-            wzor.SetLiczbaSztuk(z.LiczbaSztuk);
-            wzor.SetRzDnaM(z.Nowa->RzDnaM());
-            wzor.SetRzTerenuM(z.Nowa->RzTerenuM());
-            zbudowane.push_back(budowa.Zbuduj(wzor, *z.Nowa->WezelSieci(), AReguly).Studnia);
-            if (k % 16 == 15) P.Krok(static_cast<int>(k + 1));
-        }
-    };
-    if (AWykonawca && !zmienione.empty()) {
-        TDokumentProjektu::TZajety zajety(D, QStringLiteral("aktualizacja sieci"));
-        AWykonawca(QStringLiteral("Aktualizacja sieci"), buduj);
-    } else {
-        WykonajNaMiejscu(QString(), buduj);
-    }
-    QList<QPair<int, const TStudnia*>> zamiany;
-    for (size_t k = 0; k < zmienione.size(); ++k) zamiany.append({zmienione[k].Studnia, zbudowane[k].get()});
-    D.ZmienStudnie(zamiany, usun, nowe);
 }

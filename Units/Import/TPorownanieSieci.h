@@ -1,17 +1,15 @@
 #pragma once
 // A network imported into a project that already holds wells of it: the structures are matched
-// by network and name, and the project is updated in place (changed wells built again from
-// their new pipes and levels, keeping the project's line, class and copies; wells of structures
-// gone from the file removed; new structures added) as one undo step. A new structure whose name
-// a well of the project already has is added under a free name, and the comparison says so.
-#include "Dokumenty/TPracaWTle.h"
+// by network and name. The document applies the comparison (Dokumenty/ZastosujSiec.h). A new
+// structure whose name a well of the project already has is added under a free name, and the
+// comparison says so.
 #include "Import/TStudnieZSieci.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-class TDokumentProjektu;
+class TProjekt;
 
 enum class TStanStruktury { Nowa, Zmieniona, BezZmian, Usunieta };
 
@@ -27,8 +25,8 @@ struct TZmianaStruktury {
 
 class TPorownanieSieci {
 public:
-    // AWynik's wells against the wells of the same networks in ADokument.
-    static TPorownanieSieci Porownaj(const TDokumentProjektu& ADokument, const TWynikSieci& AWynik);
+    // AWynik's wells against the wells of the same networks in AProjekt.
+    static TPorownanieSieci Porownaj(const TProjekt& AProjekt, const TWynikSieci& AWynik);
 
     QVector<TZmianaStruktury> Zmiany;  // the file's structures in its order, then the removed ones
     int Liczba(TStanStruktury AStan) const;
@@ -38,12 +36,6 @@ public:
     QString Podsumowanie() const;
     // "nowa", "zmieniona", "bez zmian", "usunięta"
     static QString Tekst(TStanStruktury AStan);
-
-    // Updates ADokument as one undo step; AWynik's wells are taken from it. Raises what the
-    // document raises (busy, beyond the limits, stopped), the project left as it was.
-    // AWykonawca: new wells alone (a first import) go in through a copy of the project made there.
-    void Zastosuj(TDokumentProjektu& ADokument, TWynikSieci& AWynik, const TRegulyPolaczen& AReguly,
-                  const TWykonawcaPracy& AWykonawca = {}) const;
 
 private:
     bool FAktualizacja = false;

@@ -1,5 +1,6 @@
 // The unit families depend on each other in one direction only: the model knows neither the
-// database nor the project file, no circle of includes joins two families anywhere in the tree
+// database nor the project file, the readers, writers and reports read the model and never stand
+// on the document, no circle of includes joins two families anywhere in the tree
 // (Units, Forms, Cli, tools, each folder a family), and a lower layer never includes a higher one.
 #include "Instalacja.h"
 
@@ -10,6 +11,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,18 @@ TEST(Zaleznosci, TheModelIncludesNeitherTheDatabaseNorTheProjectFile) {
         for (const QString& i : it.value())
             EXPECT_FALSE(i.startsWith(QLatin1String("Units/Dane/")) || i.startsWith(QLatin1String("Units/WeWy/")))
                 << it.key().toStdString() << " includes " << i.toStdString();
+    }
+}
+
+TEST(Zaleznosci, ImportExportReportsAndExchangeNeverIncludeTheDocument) {
+    const QStringList nizej{QStringLiteral("Units/Import"), QStringLiteral("Units/Eksport"), QStringLiteral("Units/Raporty"),
+                            QStringLiteral("Units/Wymiana")};
+    const auto w = Wlaczenia();
+    for (const QString& r : nizej) EXPECT_TRUE(std::any_of(w.keyBegin(), w.keyEnd(), [&](const QString& P) { return Rodzina(P) == r; })) << r.toStdString();
+    for (auto it = w.begin(); it != w.end(); ++it) {
+        if (!nizej.contains(Rodzina(it.key()))) continue;
+        for (const QString& i : it.value())
+            EXPECT_NE(Rodzina(i), QLatin1String("Units/Dokumenty")) << it.key().toStdString() << " includes " << i.toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Encje/TKomunikaty.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Helpers/TInterakcja.h"
+#include "Dokumenty/ZastosujSiec.h"
 #include "Import/TPorownanieSieci.h"
 #include "Import/TStudnieZSieci.h"
 #include "Raporty/TDaneRaportu.h"
@@ -290,7 +291,7 @@ TEST_F(SiecPolaczenWProjekcie, ImportingTheNetworkAgainUpdatesItInPlaceAsOneStep
     TRegulySieci reguly = TRegulySieci::Domyslne();
     reguly.Klasa = kzB125;
     TWynikSieci w = TStudnieZSieci().Generuj(TImportSieci::Czytaj(plik), reguly);
-    const TPorownanieSieci p = TPorownanieSieci::Porownaj(d, w);
+    const TPorownanieSieci p = TPorownanieSieci::Porownaj(*d.Projekt(), w);
     EXPECT_TRUE(p.Aktualizacja());
     EXPECT_EQ(p.Liczba(TStanStruktury::Nowa), 1);
     EXPECT_EQ(p.Liczba(TStanStruktury::Zmieniona), 1);
@@ -304,7 +305,7 @@ TEST_F(SiecPolaczenWProjekcie, ImportingTheNetworkAgainUpdatesItInPlaceAsOneStep
         if (z.Struktura == QLatin1String("XN")) EXPECT_EQ(z.Nazwa, QStringLiteral("XN (2)"));
         if (z.Struktura == QLatin1String("XR")) EXPECT_EQ(z.Stan, TStanStruktury::Usunieta);
     }
-    p.Zastosuj(d, w, reguly);
+    ZastosujSiec(d, p, w, reguly);
     EXPECT_EQ(d.LiczbaStudni(), przed);  // one structure gone, one new
     const TStudnia& j = *d.Studnia(Indeks(d, QStringLiteral("J")));
     EXPECT_DOUBLE_EQ(j.RzTerenuM(), 102.4);

@@ -2,7 +2,7 @@
 // Holds a window's worker at one stage of its work and runs a check in the window's thread
 // meanwhile (the worker waits for it): what the user sees and may do while long work runs,
 // without depending on how long it takes.
-#include "Dokumenty/TPracaWTle.h"
+#include "Praca/TPracaWTle.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "Dokumenty/TPracaWTle.h"
+#include "Praca/TPracaWTle.h"
 
 #include "Dane/TDane.h"
 
