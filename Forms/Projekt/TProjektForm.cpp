@@ -16,6 +16,7 @@
 #include "Projekt/TAkcjeProjektu.h"
 #include "Projekt/TEksportyProjektu.h"
 #include "Projekt/TImportListyStudniPrzebieg.h"
+#include "Projekt/PoleceniaSieci.h"
 #include "Projekt/TImportSieciForm.h"
 #include "Projekt/TKontekstProjektu.h"
 #include "Projekt/TSiatkaStudni.h"
