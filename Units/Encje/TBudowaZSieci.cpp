@@ -7,6 +7,7 @@
 #include "Encje/TElement.h"
 #include "Encje/TKatalogModelu.h"
 #include "Encje/TStudnia.h"
+#include "Encje/TStudnia/GeneracjaPredef.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 
 #include <QLocale>
@@ -22,7 +23,7 @@ QString Rzedna(double AMetry) { return QLocale().toString(AMetry, 'f', 2) + QStr
 // A well deeper than this is refused everywhere in the program.
 constexpr double MaksWysokoscM = LimityProjektu::MaksWysokoscStudniM;
 
-TOwned<TStudnia> Generuj(const TStudnia& AWzor, double ARzDnaM) {
+TOwned<TStudnia> Generuj(const TStudnia& AWzor, double ARzDnaM, const TDefinicjaPredefKatalogu& ADefinicja) {
     const long long mm = std::llround((AWzor.RzTerenuM() - ARzDnaM) * 1000);
     if (!std::isfinite(ARzDnaM) || !std::isfinite(AWzor.RzTerenuM()) || mm < 0 || mm > std::llround(MaksWysokoscM * 1000))
         throw Exception(QStringLiteral("wysokość studni poza zakresem od 0 do 10 m"));
@@ -33,7 +34,7 @@ TOwned<TStudnia> Generuj(const TStudnia& AWzor, double ARzDnaM) {
     s->SetNazwa(AWzor.Nazwa());
     s->SetRzDnaM(ARzDnaM);
     s->SetRzTerenuM(AWzor.RzTerenuM());
-    s->GenerujStudniePredef();
+    TGeneratorStudniPredef(s.get(), nullptr, &ADefinicja).GenerujStudniePredefiniwana();
     return s;
 }
 
@@ -48,6 +49,13 @@ TRegulyPolaczen TRegulyPolaczen::Domyslne() {
 TBudowaZSieci::TBudowaZSieci(TKatalogModelu* AKatalog) : FKatalog(AKatalog ? AKatalog : KatalogModelu()) {}
 
 TBudowaZSieci::~TBudowaZSieci() = default;
+
+const TDefinicjaPredefKatalogu& TBudowaZSieci::Definicja(const TStudnia& AWzor) {
+    auto& d = FDefinicje[{AWzor.TypStudni(), AWzor.KlasaZwienczenia()}];
+    // The generator's own database, as a well generated on its own reads it.
+    if (!d) d = std::make_unique<TDefinicjaPredefKatalogu>(AWzor.TypStudni(), AWzor.KlasaZwienczenia());
+    return *d;
+}
 
 const TBudowaZSieci::TKatalogLinii& TBudowaZSieci::KatalogLinii(TTypStudni ATyp) {
     const auto it = FLinie.find(ATyp);
@@ -97,7 +105,7 @@ TWynikBudowy TBudowaZSieci::Zbuduj(const TStudnia& AWzor, TWezelSieci AWezel, co
                          .arg(Cytat(r.Nazwa), r.Material.isEmpty() ? QStringLiteral("(brak)") : Cytat(r.Material), R.DomyslnaSciana);
     }
     TPartiaKatalogu partia(FKatalog);
-    w.Studnia = Generuj(AWzor, AWzor.RzDnaM());
+    w.Studnia = Generuj(AWzor, AWzor.RzDnaM(), Definicja(AWzor));
     const TPolaczeniaStudni polaczenia = TPolaczeniaStudni::Z(AWezel, R.SpadekKaskadyM);
     std::vector<int> krocce;
     DobierzKinete(w.Studnia, polaczenia, R, AWezel.Struktura, uwagi, krocce);
@@ -200,7 +208,7 @@ void TBudowaZSieci::DobierzKinete(TOwned<TStudnia>& AStudnia, const TPolaczeniaS
     const double roznicaM = (nowaKineta->Hmax() - generowana->Hmax()) / 1000;
     TOwned<TStudnia> nowa;
     try {
-        nowa = Generuj(*AStudnia, AStudnia->RzDnaM() + roznicaM);
+        nowa = Generuj(*AStudnia, AStudnia->RzDnaM() + roznicaM, Definicja(*AStudnia));
     } catch (const Exception&) {
         return zostaw(QStringLiteral("kinecie %1 brak miejsca w tej studni").arg(nowaKineta->Nazwa()));
     }

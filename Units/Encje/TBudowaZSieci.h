@@ -10,12 +10,14 @@
 
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <vector>
 
 class TElement;
 class TElemList;
 class TKatalogModelu;
 class TStudnia;
+class TDefinicjaPredefKatalogu;
 
 struct TRegulyPolaczen {
     // The wall type of a pipe whose material told nothing ("SW" or "QT").
@@ -72,6 +74,9 @@ private:
         std::vector<const TElement*> Wkladki;  // in-situ connectors and drop kits
     };
     const TKatalogLinii& KatalogLinii(TTypStudni ATyp);
+    // The predefined set of AWzor's type and class, read on first use; the base chosen by the
+    // pipes regenerates the well from it without asking the catalogue again.
+    const TDefinicjaPredefKatalogu& Definicja(const TStudnia& AWzor);
     // Replaces the generated base by the one the pipes need (a standard one, or the
     // made-to-order one with stubs), or notes why it stays; AKrocce gets the stubs ordered.
     void DobierzKinete(TOwned<TStudnia>& AStudnia, const TPolaczeniaStudni& APolaczenia, const TRegulyPolaczen& AReguly,
@@ -80,4 +85,5 @@ private:
     TKatalogModelu* FKatalog;
     std::vector<TOwned<TElemList>> FListy;
     std::map<TTypStudni, TKatalogLinii> FLinie;
+    std::map<std::pair<TTypStudni, TKlasaZwienczenia>, std::unique_ptr<TDefinicjaPredefKatalogu>> FDefinicje;
 };

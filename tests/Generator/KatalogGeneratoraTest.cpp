@@ -1,6 +1,7 @@
 // Every predefined well of the shipped catalogue, from the line's lowest well up to 6 m in 5 cm
 // steps, passes the full check without an error, a warning, a bad order or advice against its
-// ladder, and has closure parts of its own class; lower wells are refused.
+// ladder, and has closure parts of its own class; lower wells are refused. A definition read
+// once builds every well of its line and class as a read of its own would.
 #include "BazaGeneratora.h"
 #include "Dane/TDane.h"
 #include "Encje/TRelacje.h"
@@ -8,6 +9,7 @@
 #include "Encje/TStudnia/GeneracjaPredef.h"
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Instalacja.h"
+#include "Platforma/Strumien.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,48 @@ TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
     EXPECT_GT(zamowienia, 0);
     std::printf("generated and checked %d wells (%d with a custom order, %d with information), refused %d lower ones\n", sprawdzone,
                 zamowienia, informacje, odrzucone);
+}
+
+// The well a generation makes, or why it refused.
+QByteArray Wynik(TStudnia& AStudnia, const TDefinicjaPredefKatalogu* ADefinicja) {
+    try {
+        TGeneratorStudniPredef(&AStudnia, nullptr, ADefinicja).GenerujStudniePredefiniwana();
+    } catch (const Exception& e) {
+        return "refused: " + e.Message().toUtf8();
+    }
+    return ZapiszKomponent(&AStudnia);
+}
+
+TEST(KatalogGeneratora, ASharedDefinitionBuildsTheWellsAReadBuilds) {
+    TBazaGeneratora baza{TBazaGeneratora::TKatalog{}};
+    ASSERT_FALSE(baza.Sciezka().isEmpty()) << TBazaGeneratora::SciezkaKatalogu().toStdString();
+    TInstalacjaTestowa instalacja;
+    TUstawieniaStale ustawienia(instalacja.SciezkaProgramu(), QString());
+    TUstawieniaStale* poprzednie = UstawieniaStale();
+    UstawUstawieniaStale(&ustawienia);
+    TDane dane(baza.Sciezka());
+    dane.WczytajTabliceRelacji();
+    UstawDane(&dane);
+    // Heights off the catalogue's 5 cm grid, from refused ones through the short variants to
+    // filled wells with and without a ladder; one definition serves all of them in turn.
+    int odmowy = 0;
+    for (const Linia& l : Linie) {
+        for (int k = 0; k < 3; ++k) {
+            const TDefinicjaPredefKatalogu definicja(l.Typ, static_cast<TKlasaZwienczenia>(k));
+            for (int h = 0; h <= 7000; h += 113) {
+                auto przeczytana = Studnia(l.Typ, k, h);
+                auto zDefinicji = Studnia(l.Typ, k, h);
+                const QByteArray oczekiwany = Wynik(*przeczytana, nullptr);
+                odmowy += oczekiwany.startsWith("refused");
+                EXPECT_EQ(Wynik(*zDefinicji, &definicja), oczekiwany)
+                    << TStudnia::DajTypStudniStr(l.Typ).toStdString() << " class " << k << " H=" << h;
+            }
+        }
+    }
+    EXPECT_GT(odmowy, 0);
+    UstawDane(nullptr);
+    UstawUstawieniaStale(poprzednie);
+    TRelacje::Wyczysc();
 }
 
 }  // namespace

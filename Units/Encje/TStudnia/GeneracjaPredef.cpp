@@ -92,11 +92,34 @@ EStudzienkaZaNiska::EStudzienkaZaNiska() : Exception(QStringLiteral("Studzienka 
 EZlaDefinicjaPredef::EZlaDefinicjaPredef()
     : Exception(QStringLiteral("Błędna definicja studzienki predefiniowanej. Nie można wygenerować takiej wysokości")) {}
 
-TGeneratorStudniPredef::TGeneratorStudniPredef(TStudnia* AStudnia, TKatalogModelu* ADane)
-    : TComponent(AStudnia, "TGeneratorStudniPredef"), Studnia(AStudnia), FDane(ADane) {}
+TDefinicjaPredefKatalogu::TDefinicjaPredefKatalogu(TTypStudni ATyp, TKlasaZwienczenia AKlasa, TKatalogModelu* ADane)
+    : FStale(new TStudnia(nullptr)) {
+    FStale->UstawTypStudni(ATyp);
+    FStale->UstawKlasaZwienczenia(AKlasa);
+    TGeneratorStudniPredef g(FStale.get(), ADane);
+    g.CzytajDefinicje();
+    // The lists move here from the generator, which would free them.
+    auto przejmij = [&](TElemList*& ALista, TOwned<TElemList>& ACel) {
+        if (!ALista) return;
+        g.RemoveComponent(ALista);
+        ACel.reset(ALista);
+        ALista = nullptr;
+    };
+    przejmij(g.ListaElementowPredefDyn, FDynamiczne);
+    przejmij(g.ListaRur, FRury);
+    przejmij(g.ListaDrabinek, FDrabinki);
+    przejmij(g.ListaStudzienek, FStudzienki);
+}
+
+TDefinicjaPredefKatalogu::~TDefinicjaPredefKatalogu() = default;
+
+TGeneratorStudniPredef::TGeneratorStudniPredef(TStudnia* AStudnia, TKatalogModelu* ADane, const TDefinicjaPredefKatalogu* ADefinicja)
+    : TComponent(AStudnia, "TGeneratorStudniPredef"), Studnia(AStudnia), FDane(ADane), FDefinicja(ADefinicja) {}
 
 TGeneratorStudniPredef::~TGeneratorStudniPredef() {
-    // The lists are owned components; the roles point into the first of them.
+    // The lists are owned components unless a shared definition lent them; the roles point
+    // into the first of them.
+    if (FDefinicja) return;
     for (TElemList* l : {ListaStudzienek, ListaRur, ListaDrabinek, ListaElementowPredefDyn})
         if (l) l->Free();
 }
@@ -117,11 +140,33 @@ void TGeneratorStudniPredef::GenerujStudniePredefiniwana() {
         if (dodatki->Items(i)->RelTyp() == rtObejmaDrab) dodatki->Items(i)->Free();
 }
 
-void TGeneratorStudniPredef::Generuj() {
+void TGeneratorStudniPredef::CzytajDefinicje() {
     Baza().CzytajStudPredefElStale(Studnia, Studnia->TypStudniStr(), Studnia->KlasaZwienczeniaStr());
-
     TPartiaKatalogu partia(&Baza());
     CzytajElementyDynamiczne();
+}
+
+void TGeneratorStudniPredef::WstawDefinicje() {
+    // Copies in the order the read left them in, so the stack is the one a read would make.
+    Studnia->ClearElementyIDodatki();
+    const TStudnia& stale = *FDefinicja->FStale;
+    for (auto [z, cel] : {std::pair{stale.Elementy(), Studnia->Elementy()}, std::pair{stale.Dodatki(), Studnia->Dodatki()}})
+        for (int i = 0; i < z->Count(); ++i) cel->Add(Kopia(*z->Items(i)).release());
+    ListaElementowPredefDyn = FDefinicja->FDynamiczne.get();
+    UstawRole();
+    ListaStudzienek = FDefinicja->FStudzienki.get();
+    ListaRur = FDefinicja->FRury.get();
+    ListaDrabinek = FDefinicja->FDrabinki.get();
+}
+
+void TGeneratorStudniPredef::Generuj() {
+    if (FDefinicja)
+        WstawDefinicje();
+    else
+        Baza().CzytajStudPredefElStale(Studnia, Studnia->TypStudniStr(), Studnia->KlasaZwienczeniaStr());
+
+    TPartiaKatalogu partia(&Baza());
+    if (!FDefinicja) CzytajElementyDynamiczne();
     const double H = Studnia->HStudni();
     if (H < WedlugDefinicji([this] { return NajnizszaStudnia(); })) throw EStudzienkaZaNiska();
     if (H >= WedlugDefinicji([this] { return MiejsceNaRury(); })) {
@@ -147,6 +192,13 @@ void TGeneratorStudniPredef::CzytajElementyDynamiczne() {
         return ALista.release();
     };
     ListaElementowPredefDyn = przejmij(d.DajListeElementowPredefDyn(typ, Studnia->KlasaZwienczenia()));
+    UstawRole();
+    if (Studzienka) ListaStudzienek = przejmij(d.DajListeElementowPredefGrup(Studzienka, typ));
+    if (Rura) ListaRur = przejmij(d.DajListeElementowPredefGrup(Rura, typ));
+    if (Drabinka) ListaDrabinek = przejmij(d.DajListeElementowPredefGrup(Drabinka, typ));
+}
+
+void TGeneratorStudniPredef::UstawRole() {
     for (int i = 0; i < ListaElementowPredefDyn->Count(); ++i) {
         TElement* e = ListaElementowPredefDyn->Items(i);
         switch (e->RelTyp()) {
@@ -162,9 +214,6 @@ void TGeneratorStudniPredef::CzytajElementyDynamiczne() {
         default: break;
         }
     }
-    if (Studzienka) ListaStudzienek = przejmij(d.DajListeElementowPredefGrup(Studzienka, typ));
-    if (Rura) ListaRur = przejmij(d.DajListeElementowPredefGrup(Rura, typ));
-    if (Drabinka) ListaDrabinek = przejmij(d.DajListeElementowPredefGrup(Drabinka, typ));
 }
 
 double TGeneratorStudniPredef::NajnizszaStudnia() const {

@@ -2,6 +2,7 @@
 // Fills a well with the catalogue's predefined set for its type, closure class and height: the
 // fixed elements, then pipes, ladders, couplers and seals up to the height, or the line's
 // short-well variant when not even one pipe fits.
+#include "Encje/TypyProste.h"
 #include "Platforma/TComponent.h"
 #include "Platforma/Wyjatek.h"
 
@@ -35,10 +36,30 @@ public:
     explicit EZlaDefinicjaPredefZapis(const QString& ATypStudni);
 };
 
-class TGeneratorStudniPredef : public TComponent {
+// The predefined set of one type and class as the catalogue gives it: the fixed elements and
+// the height-dependent families. Read once, it serves every well of that type and class built
+// after it, so a batch of wells does not ask the catalogue the same questions well after well.
+class TDefinicjaPredefKatalogu {
 public:
     // Reads through ADane, the program-wide database unless another is given.
-    explicit TGeneratorStudniPredef(TStudnia* AStudnia, TKatalogModelu* ADane = nullptr);
+    TDefinicjaPredefKatalogu(TTypStudni ATyp, TKlasaZwienczenia AKlasa, TKatalogModelu* ADane = nullptr);
+    ~TDefinicjaPredefKatalogu();
+    TDefinicjaPredefKatalogu(const TDefinicjaPredefKatalogu&) = delete;
+    TDefinicjaPredefKatalogu& operator=(const TDefinicjaPredefKatalogu&) = delete;
+
+private:
+    friend class TGeneratorStudniPredef;
+    TOwned<TStudnia> FStale;
+    TOwned<TElemList> FDynamiczne, FRury, FDrabinki, FStudzienki;
+};
+
+class TGeneratorStudniPredef : public TComponent {
+public:
+    // Reads through ADane, the program-wide database unless another is given; the predefined
+    // set comes from ADefinicja when given (of the well's type and class, read from the same
+    // database), the rest from the database.
+    explicit TGeneratorStudniPredef(TStudnia* AStudnia, TKatalogModelu* ADane = nullptr,
+                                    const TDefinicjaPredefKatalogu* ADefinicja = nullptr);
     ~TGeneratorStudniPredef() override;
     TGeneratorStudniPredef(const TGeneratorStudniPredef&) = delete;
     TGeneratorStudniPredef& operator=(const TGeneratorStudniPredef&) = delete;
@@ -64,8 +85,15 @@ public:
 
 private:
     TKatalogModelu& Baza() const;
+    friend class TDefinicjaPredefKatalogu;
     void Generuj();
+    // The predefined set from the database: the fixed elements onto the well, the lists owned.
+    void CzytajDefinicje();
+    // The same from the shared definition: copies of its fixed elements, its lists lent.
+    void WstawDefinicje();
     void CzytajElementyDynamiczne();
+    // The roles from ListaElementowPredefDyn.
+    void UstawRole();
     double NajnizszaStudnia() const;
     double MiejsceNaRury() const;
     void Wypelnij();
@@ -81,4 +109,5 @@ private:
     void DodajKopie(const TElement* AWzorzec);
 
     TKatalogModelu* FDane;
+    const TDefinicjaPredefKatalogu* FDefinicja;
 };
