@@ -829,6 +829,7 @@ bool TDokumentProjektu::Cofnij() {
         FHistoria->CofnijStan();
         return false;
     }
+    const QByteArray wlasnePrzed = FProjekt->DajStrumienWlasny();
     try {
         Przywroc(*stan);
     } catch (const EReadError& E) {
@@ -837,8 +838,15 @@ bool TDokumentProjektu::Cofnij() {
     FHistoria->CofnijStan();
     // The restored state is not what the file holds.
     FProjekt->UstawCzyZmieniono(true);
-    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+    Oglos(ZmianyPoPrzywroceniu(wlasnePrzed), -1);
     return true;
+}
+
+TZmianyDokumentu TDokumentProjektu::ZmianyPoPrzywroceniu(const QByteArray& AWlasnePrzed) const {
+    // Only wells put back: the views follow the rows that changed, they need not read everything
+    // again (a sorted grid would sort every row).
+    if (FProjekt->DajStrumienWlasny() == AWlasnePrzed) return TZmianyDokumentu(ZmianyStudni) | TZmianaDokumentu::Plik;
+    return TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik;
 }
 
 bool TDokumentProjektu::Ponow() {
@@ -846,6 +854,7 @@ bool TDokumentProjektu::Ponow() {
     Loguj("Ponow");
     const TStanProjektuPtr stan = FHistoria->NastepnyStan();
     if (!stan) return false;
+    const QByteArray wlasnePrzed = FProjekt->DajStrumienWlasny();
     try {
         Przywroc(*stan);
     } catch (const EReadError& E) {
@@ -853,7 +862,7 @@ bool TDokumentProjektu::Ponow() {
     }
     FHistoria->PonowStan();
     FProjekt->UstawCzyZmieniono(true);
-    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+    Oglos(ZmianyPoPrzywroceniu(wlasnePrzed), -1);
     return true;
 }
 

@@ -297,6 +297,9 @@ private:
     void Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony);
     // A project no longer shown, freed off the calling thread where the program allows it.
     static void ZwolnijProjekt(TOwned<TProjekt> AProjekt);
+    // What an undo or redo names: the wells only when the project's own fields came back as they
+    // were (AWlasnePrzed: their stream before), else everything.
+    TZmianyDokumentu ZmianyPoPrzywroceniu(const QByteArray& AWlasnePrzed) const;
     // The project made a recorded state again, in place.
     void Przywroc(const TStanProjektu& AStan);
     void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);

@@ -689,3 +689,23 @@ TEST_F(DokumentNaKatalogu, AReplacedOrClosedProjectIsFreedOffTheCallingThreadWhe
     ASSERT_TRUE(zamkniety.Watek);
     EXPECT_NE(*zamkniety.Watek, std::this_thread::get_id());
 }
+
+TEST_F(DokumentNaKatalogu, UndoAndRedoOfAWellNameTheWellsOnlyAndOfTheProjectsFieldsEverything) {
+    TDokumentProjektu d;
+    TrzyStudnie(d);
+    d.UstawWysokoscStudni(1, 2.4);
+    const QString nazwa = d.Projekt()->Nazwa();
+    d.UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle"));
+    Sygnaly s(d);
+    ASSERT_TRUE(d.Cofnij());  // the name
+    ASSERT_TRUE(d.Cofnij());  // the height
+    ASSERT_TRUE(d.Ponow());   // the height again
+    ASSERT_EQ(s.Lista.size(), 3u);
+    // Grids then follow the changed rows instead of reading every row again.
+    const TZmianyDokumentu studnie = TZmianyDokumentu(Z::Studnie) | Z::Zestawienia | Z::Optymalizacja | Z::Plik;
+    EXPECT_TRUE(s.Lista[0].first & Z::Projekt);
+    EXPECT_EQ(s.Lista[1].first, studnie);
+    EXPECT_EQ(s.Lista[2].first, studnie);
+    EXPECT_EQ(d.Studnia(1)->HStudni(), 2400);
+    EXPECT_EQ(d.Projekt()->Nazwa(), nazwa);
+}
