@@ -134,22 +134,17 @@ std::vector<std::pair<QList<TStudniaElem>, double>> Kawalki(TProjekt& P) {
     return w;
 }
 
-double CzasCpu() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 // Mean CPU time of AKrok, repeated for at least half a second so that a reference is steady.
 template <typename F>
 double SredniCzasCpu(F AKrok) {
-    const double t0 = CzasCpu();
+    const double t0 = CzasWatku();
     int powtorzenia = 0;
     do {
         AKrok();
         ++powtorzenia;
-    } while (CzasCpu() - t0 < 0.5);
-    return (CzasCpu() - t0) / powtorzenia;
+    } while (CzasWatku() - t0 < 0.5);
+    return (CzasWatku() - t0) / powtorzenia;
 }
 
 int Paski(const TProjekt& P) {
@@ -210,9 +205,9 @@ void BM_Optymalizacja(benchmark::State& state) {
     const double odZera = SredniCzasCpu([&] { OptymalizacjaOdZera(p); });
     double czas = 0;
     for (auto _ : state) {
-        const double s = CzasCpu();
+        const double s = CzasWatku();
         PelnaOptymalizacja(p);
-        czas += CzasCpu() - s;
+        czas += CzasWatku() - s;
     }
     const int paski = Paski(p);
     int granicaLP = 0, optymalne = 0, grupy = 0;
@@ -267,9 +262,9 @@ void BM_KosztLogu(benchmark::State& state) {
     }
     // Both measures over the same repetitions, log off then on.
     const auto mierz = [&](int APowtorzenia) {
-        const double w = CzasCpu(), c = czasProcesu();
+        const double w = CzasWatku(), c = czasProcesu();
         for (int i = 0; i < APowtorzenia; ++i) praca();
-        return std::pair{(CzasCpu() - w) / APowtorzenia, (czasProcesu() - c) / APowtorzenia};
+        return std::pair{(CzasWatku() - w) / APowtorzenia, (czasProcesu() - c) / APowtorzenia};
     };
     praca();
     const int powtorzenia = std::max(3, static_cast<int>(1.0 / std::max(1e-3, mierz(1).first)));
@@ -304,9 +299,9 @@ void BM_PonownaOptymalizacja(benchmark::State& state) {
     double czas = 0;
     for (auto _ : state) {
         s->SetHStudniM(h + (++n % 2) * 0.05);
-        const double t = CzasCpu();
+        const double t = CzasWatku();
         p.OPoliczOptymalizacje(true);
-        czas += CzasCpu() - t;
+        czas += CzasWatku() - t;
     }
     state.counters["x_pelny"] = czas / static_cast<double>(state.iterations()) / pelny;
     state.SetLabel(TKonfiguracjaOptymalizacji::DajWybranyAlgorytmStr(p.KonfiguracjaOptymalizacji()->WybranyAlgorytm()).toStdString());
@@ -369,14 +364,14 @@ void BM_OtworzProjekt(benchmark::State& state) {
 
     double czas = 0;
     for (auto _ : state) {
-        const double s = CzasCpu();
+        const double s = CzasWatku();
         const TOwned<TProjekt> p(CzytajZPliku(plik));
         benchmark::DoNotOptimize(p->SprawdzNieaktualneCeny());
         Dane()->CzytajElementyProjektu(p->StudList(), false);
         p->OdseparujDodatkiOdElementow();
         p->SprawdzStudnie();
         p->OPoliczOptymalizacje(true);
-        czas += CzasCpu() - s;
+        czas += CzasWatku() - s;
     }
     state.counters["x_odczyt"] = czas / static_cast<double>(state.iterations()) / odczyt;
     state.counters["ms_surowy"] = odczyt * 1000;
@@ -405,9 +400,9 @@ void BM_ZapiszProjekt(benchmark::State& state) {
     });
     double czas = 0;
     for (auto _ : state) {
-        const double s = CzasCpu();
+        const double s = CzasWatku();
         ZapiszDoPliku(p, plik);
-        czas += CzasCpu() - s;
+        czas += CzasWatku() - s;
     }
     state.counters["x_zapis"] = czas / static_cast<double>(state.iterations()) / zapis;
 }

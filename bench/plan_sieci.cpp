@@ -35,14 +35,6 @@
 
 namespace {
 
-double CzasCpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-double Mediana(std::vector<double> A) {
-    if (A.empty()) return 0;
-    std::sort(A.begin(), A.end());
-    return A[A.size() / 2];
-}
-
 void PlanSieci(benchmark::State& State) {
     QTemporaryDir tmp;
     const std::unique_ptr<TDane> dane = KatalogBench(tmp.path());

@@ -25,12 +25,6 @@
 
 namespace {
 
-double CzasWatku() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
 void PodgladSieci(benchmark::State& State) {
     QTemporaryDir tmp;
     const std::unique_ptr<TDane> dane = KatalogBench(tmp.path());

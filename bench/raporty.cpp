@@ -26,8 +26,6 @@
 
 namespace {
 
-double CzasCpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
 void RaportSpecyfikacji(benchmark::State& State) {
     TDokumentProjektu* p = ProjektMieszany(static_cast<int>(State.range(0)));
     if (!p) {

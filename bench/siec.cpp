@@ -21,8 +21,6 @@
 
 namespace {
 
-double CzasCpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
 void ImportSieci(benchmark::State& State) {
     QTemporaryDir tmp;
     const std::unique_ptr<TDane> dane = KatalogBench(tmp.path());

@@ -17,8 +17,6 @@
 
 namespace {
 
-double CzasCpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
 TProjekt* Projekt() {
     TDokumentProjektu* d = ProjektMieszany(1000);
     if (!d) return nullptr;

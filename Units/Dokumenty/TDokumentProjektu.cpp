@@ -967,12 +967,7 @@ TDokumentProjektu::TPrzebudowa TDokumentProjektu::Przygotuj(const QList<int>& AI
                 } else if (z.Wezel) {
                     // The pipes decide the parts for the type and class asked for.
                     TStudnia wzor(nullptr);
-                    wzor.SetNazwa(p.Nazwa);
-                    wzor.UstawTypStudni(p.Typ);
-                    wzor.UstawKlasaZwienczenia(p.Klasa);
-                    wzor.SetLiczbaSztuk(p.LiczbaSztuk);
-                    wzor.SetRzDnaM(p.RzDnaM);
-                    wzor.SetRzTerenuM(p.RzTerenuM);
+                    UstawParametry(wzor, p);
                     n = budowa.Zbuduj(wzor, *z.Wezel, reguly).Studnia;
                 } else {
                     n = GenerujStudniePredef(p);

@@ -5,6 +5,16 @@
 
 #include <cmath>
 
+void UstawParametry(TStudnia& S, const TParametryStudni& P) {
+    S.UstawTypStudni(P.Typ);
+    S.UstawKlasaZwienczenia(P.Klasa);
+    S.SetLiczbaSztuk(P.LiczbaSztuk);
+    if (!P.Nazwa.isEmpty()) S.SetNazwa(P.Nazwa);
+    S.UstawRzWodyM(P.RzWodyM);
+    S.SetRzDnaM(P.RzDnaM);
+    S.SetRzTerenuM(P.RzTerenuM);
+}
+
 TOwned<TStudnia> GenerujStudnie(const TParametryStudni& P) {
     constexpr double MaksWysokoscM = LimityProjektu::MaksWysokoscStudniM;
     constexpr int MaksLiczbaSztuk = LimityProjektu::MaksSztuk;
@@ -18,13 +28,7 @@ TOwned<TStudnia> GenerujStudnie(const TParametryStudni& P) {
     if (P.LiczbaSztuk < 1 || P.LiczbaSztuk > MaksLiczbaSztuk)
         throw EOdmowaParametrow(QStringLiteral("Liczba sztuk musi być liczbą od 1 do %1").arg(MaksLiczbaSztuk));
     TOwned<TStudnia> s(new TStudnia(nullptr));
-    s->UstawTypStudni(P.Typ);
-    s->UstawKlasaZwienczenia(P.Klasa);
-    s->SetLiczbaSztuk(P.LiczbaSztuk);
-    if (!P.Nazwa.isEmpty()) s->SetNazwa(P.Nazwa);
-    s->UstawRzWodyM(P.RzWodyM);
-    s->SetRzDnaM(P.RzDnaM);
-    s->SetRzTerenuM(P.RzTerenuM);
+    UstawParametry(*s, P);
     s->GenerujStudniePredef();
     return s;
 }

@@ -27,6 +27,10 @@ public:
     using Exception::Exception;
 };
 
+// AStudnia given the parameters (name only when one is given), its parts untouched. The levels
+// go through the well's setters: bottom first, so a pair within the height limit stays as given.
+void UstawParametry(TStudnia& AStudnia, const TParametryStudni& AParametry);
+
 // A generated well outside any project; refuses levels that are not numbers, heights below 0 and
 // above the project limit and copy counts outside 1..the limit (EOdmowaParametrow); the
 // generator's own refusals pass through.

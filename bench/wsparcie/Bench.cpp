@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <memory>
@@ -131,4 +133,18 @@ TDaneSieci SiecBench(int N) {
                            "<PipeNetworks><PipeNetwork name=\"K\" pipeNetType=\"sanitary\"><Structs>\n" +
                            struktury + "</Structs><Pipes>\n" + rury + "</Pipes></PipeNetwork></PipeNetworks></LandXML>\n";
     return {xml, csv};
+}
+
+double CzasCpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double CzasWatku() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double Mediana(std::vector<double> A) {
+    if (A.empty()) return 0;
+    std::sort(A.begin(), A.end());
+    return A[A.size() / 2];
 }

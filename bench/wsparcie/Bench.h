@@ -6,9 +6,16 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class TDane;
 class TProjekt;
+
+// Processor time of the whole process, and of the calling thread only, in seconds.
+double CzasCpu();
+double CzasWatku();
+// The middle value (the upper one of an even count); 0 for none.
+double Mediana(std::vector<double> A);
 
 // The shipped catalogue beside the build, or the file named by KAMZAR_BAZA.
 QString SciezkaBazyBench();

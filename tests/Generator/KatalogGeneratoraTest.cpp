@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -55,19 +56,36 @@ TOwned<TStudnia> Studnia(TTypStudni ATyp, int AKlasa, int AH) {
     return s;
 }
 
-TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
-    TBazaGeneratora baza{TBazaGeneratora::TKatalog{}};
-    ASSERT_FALSE(baza.Sciezka().isEmpty()) << TBazaGeneratora::SciezkaKatalogu().toStdString();
-    TInstalacjaTestowa instalacja;
-    TUstawieniaStale ustawienia(instalacja.SciezkaProgramu(), QString());
-    TUstawieniaStale* poprzednie = UstawieniaStale();
-    UstawUstawieniaStale(&ustawienia);
-    TDane dane(baza.Sciezka());
-    dane.WczytajTabliceRelacji();
-    UstawDane(&dane);
+// The shipped catalogue installed as the program's, with settings of a test installation.
+class KatalogGeneratora : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(FBaza.Sciezka().isEmpty()) << TBazaGeneratora::SciezkaKatalogu().toStdString();
+        FUstawienia = std::make_unique<TUstawieniaStale>(FInstalacja.SciezkaProgramu(), QString());
+        FPoprzednie = UstawieniaStale();
+        UstawUstawieniaStale(FUstawienia.get());
+        FDane = std::make_unique<TDane>(FBaza.Sciezka());
+        FDane->WczytajTabliceRelacji();
+        UstawDane(FDane.get());
+    }
+    void TearDown() override {
+        if (!FUstawienia) return;
+        UstawDane(nullptr);
+        UstawUstawieniaStale(FPoprzednie);
+        TRelacje::Wyczysc();
+    }
+
+    TBazaGeneratora FBaza{TBazaGeneratora::TKatalog{}};
+    TInstalacjaTestowa FInstalacja;
+    std::unique_ptr<TUstawieniaStale> FUstawienia;
+    TUstawieniaStale* FPoprzednie = nullptr;
+    std::unique_ptr<TDane> FDane;
+};
+
+TEST_F(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
 
     // The generator never adds a ladder its own check then advises against.
-    const QString odradzaDrabinke = ustawienia.DajOstrzezenie(QStringLiteral("OST_1000NG_NIE_ZALECA_DRABINKI"));
+    const QString odradzaDrabinke = FUstawienia->DajOstrzezenie(QStringLiteral("OST_1000NG_NIE_ZALECA_DRABINKI"));
     ASSERT_FALSE(odradzaDrabinke.isEmpty());
     int sprawdzone = 0, odrzucone = 0, zamowienia = 0, informacje = 0;
     for (const Linia& l : Linie) {
@@ -84,7 +102,7 @@ TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
             }
             // Closure parts of the well's own load class only: a B125 well never takes the D400 top.
             const TOwned<TElemList> klasy(new TElemList(nullptr, false));
-            dane.CzytajListeWszystkichElementow(klasy.get(), TypyProste::Kod(l.Typ), TypyProste::Kod(static_cast<TKlasaZwienczenia>(k)),
+            FDane->CzytajListeWszystkichElementow(klasy.get(), TypyProste::Kod(l.Typ), TypyProste::Kod(static_cast<TKlasaZwienczenia>(k)),
                                                 TypyProste::Kod(tbZ));
             QSet<QString> zKlasy;
             for (int i = 0; i < klasy->Count(); ++i) zKlasy.insert(klasy->Items(i)->Indeks());
@@ -115,9 +133,6 @@ TEST(KatalogGeneratora, EveryLineAndClassFromItsLowestWellTo6Metres) {
             }
         }
     }
-    UstawDane(nullptr);
-    UstawUstawieniaStale(poprzednie);
-    TRelacje::Wyczysc();
     RecordProperty("Sprawdzone", sprawdzone);
     RecordProperty("Odrzucone", odrzucone);
     EXPECT_GT(zamowienia, 0);
@@ -135,16 +150,7 @@ QByteArray Wynik(TStudnia& AStudnia, const TDefinicjaPredefKatalogu* ADefinicja)
     return ZapiszKomponent(&AStudnia);
 }
 
-TEST(KatalogGeneratora, ASharedDefinitionBuildsTheWellsAReadBuilds) {
-    TBazaGeneratora baza{TBazaGeneratora::TKatalog{}};
-    ASSERT_FALSE(baza.Sciezka().isEmpty()) << TBazaGeneratora::SciezkaKatalogu().toStdString();
-    TInstalacjaTestowa instalacja;
-    TUstawieniaStale ustawienia(instalacja.SciezkaProgramu(), QString());
-    TUstawieniaStale* poprzednie = UstawieniaStale();
-    UstawUstawieniaStale(&ustawienia);
-    TDane dane(baza.Sciezka());
-    dane.WczytajTabliceRelacji();
-    UstawDane(&dane);
+TEST_F(KatalogGeneratora, ASharedDefinitionBuildsTheWellsAReadBuilds) {
     // Heights off the catalogue's 5 cm grid, from refused ones through the short variants to
     // filled wells with and without a ladder; one definition serves all of them in turn.
     int odmowy = 0;
@@ -162,9 +168,6 @@ TEST(KatalogGeneratora, ASharedDefinitionBuildsTheWellsAReadBuilds) {
         }
     }
     EXPECT_GT(odmowy, 0);
-    UstawDane(nullptr);
-    UstawUstawieniaStale(poprzednie);
-    TRelacje::Wyczysc();
 }
 
 }  // namespace
