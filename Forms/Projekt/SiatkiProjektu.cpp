@@ -52,6 +52,7 @@ void TModelFunkcyjny::Przeladuj() {
     beginResetModel();
     FZgodny = false;
     FWiersze.clear();
+    FPozycje.clear();
     if (Tozsamosc) {
         const int n = FLiczba();
         FWiersze.reserve(n);
@@ -83,6 +84,8 @@ bool TModelFunkcyjny::Synchronizuj(bool AWartosci) {
         Przeladuj();
         return true;
     }
+    // Outside the rows removed and inserted every row keeps its object.
+    if (usuniete > 0 || wstawione > 0) FPozycje.clear();
     if (usuniete > 0) {
         beginRemoveRows({}, p, p + usuniete - 1);
         FWiersze.remove(p, usuniete);
@@ -112,6 +115,27 @@ bool TModelFunkcyjny::Synchronizuj(bool AWartosci) {
         }
     }
     return usuniete > 0 || wstawione > 0;
+}
+
+bool TModelFunkcyjny::OdswiezWiersze(const QVector<quint64>& AObiekty) {
+    if (!Tozsamosc || !FZgodny || FLiczba() != FWiersze.size()) return false;
+    if (FPozycje.isEmpty()) {
+        FPozycje.reserve(FWiersze.size());
+        for (int i = 0; i < FWiersze.size(); ++i) FPozycje.insert(FWiersze[i].first, i);
+    }
+    QVector<int> wiersze;
+    wiersze.reserve(AObiekty.size());
+    for (quint64 o : AObiekty) {
+        const int w = FPozycje.value(o, -1);
+        if (w < 0 || Tozsamosc(w).first != o) return false;
+        wiersze.append(w);
+    }
+    const int kolumny = LiczbaKolumn();
+    for (int w : std::as_const(wiersze)) {
+        FWiersze[w] = Tozsamosc(w);
+        if (kolumny > 0) Q_EMIT dataChanged(index(w, 0), index(w, kolumny - 1));
+    }
+    return true;
 }
 
 QVariant TSortZLp::data(const QModelIndex& I, int Rola) const {

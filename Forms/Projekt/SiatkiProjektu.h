@@ -7,6 +7,7 @@
 #include "Modele/TModelSortowany.h"
 #include "Modele/TModelTabeli.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QVector>
@@ -56,14 +57,17 @@ public:
     std::function<QVariant(int Wiersz, int Kolumna)> Podpowiedz;
     std::function<QString(int Wiersz, int Kolumna)> Znak;
 
-    // A row's object and the version of its values: with it, Synchronizuj tells the views only
-    // the rows inserted, removed and changed since the last refresh, not a reset (which makes a
-    // sorted grid sort every row again and drops the selection).
-    using TTozsamosc = QPair<const void*, quint64>;
+    // A row's object (a number that stays with it) and the version of its values: with it,
+    // Synchronizuj tells the views only the rows inserted, removed and changed since the last
+    // refresh, not a reset (which makes a sorted grid sort every row again and drops the selection).
+    using TTozsamosc = QPair<quint64, quint64>;
     std::function<TTozsamosc(int)> Tozsamosc;
     // AWartosci: the values of every row may have changed (prices of another view, discounts).
     // True when rows were inserted or removed or the model reset.
     bool Synchronizuj(bool AWartosci);
+    // Only the rows of the given objects told: no other row is read. False when the rows are not
+    // those the views know (one of the objects missing, or rows came or went): Synchronizuj then.
+    bool OdswiezWiersze(const QVector<quint64>& AObiekty);
     void Przeladuj() override;
 
 protected:
@@ -82,6 +86,8 @@ private:
     // never see a row they were not told of.
     QVector<TTozsamosc> FWiersze;
     bool FZgodny = false;
+    // The row of each object of FWiersze, made when first asked after the rows changed.
+    QHash<quint64, int> FPozycje;
 };
 
 // "Lp" is the display position: the proxy knows it, the list does not.

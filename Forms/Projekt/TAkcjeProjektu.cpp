@@ -398,7 +398,7 @@ void TAkcjeProjektu::PrzelaczWidok() {
         });
     }
     if (policzona) FKontekst.UstawWidokOptymalizowany(!FKontekst.WidokOptymalizowany());
-    Q_EMIT FKontekst.OdswiezWidok(TZmianyDokumentu(TZmianaDokumentu::Studnie) | TZmianaDokumentu::Zestawienia, -1);
+    Q_EMIT FKontekst.OdswiezWidok(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Studnie) | TZmianaDokumentu::Zestawienia});
 }
 
 void TAkcjeProjektu::AktualizujPrzebudoweZSieci() {

@@ -73,7 +73,7 @@ void TKontekstProjektu::UstawBiezacaStudnie(int Indeks) {
 
 void TKontekstProjektu::OdswiezWszystko() {
     FDokument.WlaczHistorie();
-    Q_EMIT OdswiezWidok(TZmianaDokumentu::Projekt, -1);
+    Q_EMIT OdswiezWidok(TOpisZmiany{TZmianaDokumentu::Projekt});
 }
 
 void TKontekstProjektu::Powiadom(const QString& Tekst) {

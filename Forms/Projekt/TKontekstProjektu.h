@@ -64,7 +64,7 @@ public:
 Q_SIGNALS:
     // A change of the window's own view (the optimised view, a full refresh) the tabs follow as
     // they follow the document's changes.
-    void OdswiezWidok(TZmianyDokumentu Zmiany, int Studnia);
+    void OdswiezWidok(const TOpisZmiany& Zmiana);
     void BiezacaZmieniona(int Studnia);
 
 private:

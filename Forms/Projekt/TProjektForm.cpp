@@ -351,8 +351,7 @@ void TProjektForm::ZapiszKopieRatunkowa() {
     }
 }
 
-void TProjektForm::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    (void)Zmiany, (void)Studnia;
+void TProjektForm::NaZmiane(const TOpisZmiany&) {
     FKopiaNieaktualna = true;
     // Saved: the file holds everything a copy would.
     if (!FDokument->CzyZmieniono() && !FSciezkaKopii.isEmpty()) {

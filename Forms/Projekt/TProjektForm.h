@@ -85,7 +85,7 @@ public:
     void Powiadom(const QString& Tekst);
 
 private:
-    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia);
+    void NaZmiane(const TOpisZmiany& AZmiana);
     void AktualizujDaneProjektu();
     void AktualizujWstege();
     bool Wolny();

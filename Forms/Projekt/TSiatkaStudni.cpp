@@ -24,7 +24,7 @@ namespace {
 TModelFunkcyjny::TTozsamosc TozsamoscStudni(const TStudnia* S) {
     if (!S) return {};
     // Revisions are far below 2^56; the pictures of the message kinds fill the low byte.
-    return {S, (S->Rewizja() << 8) ^ S->Komunikaty()->DajSygnaly().Bity()};
+    return {S->Id(), (S->Rewizja() << 8) ^ S->Komunikaty()->DajSygnaly().Bity()};
 }
 
 }  // namespace
@@ -125,15 +125,17 @@ bool TSiatkaStudni::eventFilter(QObject* Obiekt, QEvent* E) {
     return QTableView::eventFilter(Obiekt, E);
 }
 
-void TSiatkaStudni::Odswiez(TZmianyDokumentu Zmiany) {
+void TSiatkaStudni::Odswiez(const TOpisZmiany& Zmiana) {
     using Z = TZmianaDokumentu;
+    const TZmianyDokumentu Zmiany = Zmiana.Rodzaje;
     const bool widok = FKontekst.WidokOptymalizowany();
     // Prices follow the discounts, and in the optimised view every optimisation run.
     const bool wartosci = Zmiany & (Z::Projekt | Z::Upusty) || widok != FWidok || (widok && Zmiany & (Z::Zestawienia | Z::Optymalizacja));
     if (!(Zmiany & (Z::Projekt | Z::Studnie | Z::Studnia)) && !wartosci) return;
     const bool wypelnianie = FWypelnianie;
     FWypelnianie = true;
-    FModel->Synchronizuj(wartosci);
+    // Named wells with the rows as they were: those rows only, a sorted grid moves only them.
+    if (wartosci || Zmiany & (Z::Projekt | Z::Studnie) || !FModel->OdswiezWiersze(Zmiana.Studnie)) FModel->Synchronizuj(wartosci);
     FWidok = widok;
     if (Zmiany & (Z::Projekt | Z::Studnie)) {
         const int biezaca = FKontekst.BiezacaStudnia();

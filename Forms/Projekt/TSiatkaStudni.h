@@ -37,7 +37,7 @@ public:
     // Brought up to the document after a change: rows inserted, removed and changed are told to
     // the grid as such. After a change of the well list the window's current well is the grid's
     // one current and selected row, as after a refill.
-    void Odswiez(TZmianyDokumentu Zmiany);
+    void Odswiez(const TOpisZmiany& Zmiana);
 
     QAction* actNieSortuj;
     QAction* actSortujTypNazwa;

@@ -169,9 +169,8 @@ bool TZakladkaDanych::eventFilter(QObject* Obiekt, QEvent* E) {
     return TZakladkaProjektu::eventFilter(Obiekt, E);
 }
 
-void TZakladkaDanych::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    (void)Studnia;
-    if (Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Opisy)) AktualizujOpisy();
+void TZakladkaDanych::NaZmiane(const TOpisZmiany& Zmiana) {
+    if (Zmiana.Rodzaje & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Opisy)) AktualizujOpisy();
     // Announced as a change of every well: cheap enough to read again at each notice.
     AktualizujGrunt();
     const TProjekt& p = *Dokument().Projekt();

@@ -24,7 +24,7 @@ public:
     QLabel* lblWartoscNetto;
 
 protected:
-    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    void NaZmiane(const TOpisZmiany& Zmiana) override;
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:

@@ -131,9 +131,8 @@ TZakladkaFormularzy::TZakladkaFormularzy(TKontekstProjektu& Kontekst) : TZakladk
 
 bool TZakladkaFormularzy::Rozwiniety(int Panel) const { return FPanele[static_cast<size_t>(Panel)].Naglowek->isChecked(); }
 
-void TZakladkaFormularzy::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    (void)Studnia;
-    if (!(Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty))) return;
+void TZakladkaFormularzy::NaZmiane(const TOpisZmiany& Zmiana) {
+    if (!(Zmiana.Rodzaje & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty))) return;
     bool jest = false;
     for (TPanel& p : FPanele) {
         p.Model->Przeladuj();

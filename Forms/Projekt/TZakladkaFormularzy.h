@@ -22,7 +22,7 @@ public:
     QLabel* lblBrakFormularzy = nullptr;
 
 protected:
-    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    void NaZmiane(const TOpisZmiany& Zmiana) override;
 
 private:
     struct TPanel {

@@ -153,9 +153,8 @@ void TZakladkaOptymalizacji::OdswiezZalegle() {
     }
 }
 
-void TZakladkaOptymalizacji::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    (void)Studnia;
-    if (!(Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty))) return;
+void TZakladkaOptymalizacji::NaZmiane(const TOpisZmiany& Zmiana) {
+    if (!(Zmiana.Rodzaje & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty))) return;
     // The table counts every cut piece of the project: worth it only where it is seen.
     if (Zasloniety())
         FZalegle = true;

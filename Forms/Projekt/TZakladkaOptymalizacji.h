@@ -23,7 +23,7 @@ public:
     QLineEdit* edPrecyzja;
 
 protected:
-    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    void NaZmiane(const TOpisZmiany& Zmiana) override;
     // The table of prices and stock lengths per group.
     void OdswiezZalegle() override;
 

@@ -7,7 +7,7 @@
 #include <QTableView>
 
 TZakladkaProjektu::TZakladkaProjektu(TKontekstProjektu& Kontekst) : QWidget(Kontekst.Okno()), FKontekst(Kontekst) {
-    const auto odswiez = [this](TZmianyDokumentu Z, int S) { NaZmiane(Z, S); };
+    const auto odswiez = [this](const TOpisZmiany& Z) { NaZmiane(Z); };
     connect(&Kontekst.Dokument(), &TDokumentProjektu::Zmieniono, this, odswiez);
     connect(&Kontekst, &TKontekstProjektu::OdswiezWidok, this, odswiez);
 }

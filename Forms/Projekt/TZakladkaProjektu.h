@@ -16,7 +16,7 @@ protected:
     // A grid header whose font changed measures its titles again.
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
     // The tab's whole reaction to a change of the document or of the window's view.
-    virtual void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) = 0;
+    virtual void NaZmiane(const TOpisZmiany& Zmiana) = 0;
     TDokumentProjektu& Dokument() const { return FKontekst.Dokument(); }
     bool Optymalizowany() const { return FKontekst.WidokOptymalizowany(); }
     // Grids of a tab hidden behind another one of a shown window refresh when it is shown.

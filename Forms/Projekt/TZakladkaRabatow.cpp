@@ -133,8 +133,7 @@ bool TZakladkaRabatow::eventFilter(QObject* Obiekt, QEvent* E) {
     return TZakladkaProjektu::eventFilter(Obiekt, E);
 }
 
-void TZakladkaRabatow::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    (void)Zmiany, (void)Studnia;
+void TZakladkaRabatow::NaZmiane(const TOpisZmiany&) {
     Odswiez();
 }
 

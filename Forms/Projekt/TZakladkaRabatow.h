@@ -21,7 +21,7 @@ public:
     TWskaznikRabatu* WskaznikRabatu;
 
 protected:
-    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    void NaZmiane(const TOpisZmiany& Zmiana) override;
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:

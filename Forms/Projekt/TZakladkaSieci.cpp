@@ -181,22 +181,26 @@ QString TZakladkaSieci::Podpowiedz(int AStudnia) const {
     return w.join(QLatin1Char('\n'));
 }
 
-void TZakladkaSieci::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
+void TZakladkaSieci::NaZmiane(const TOpisZmiany& Zmiana) {
     using Z = TZmianaDokumentu;
-    if (Zmiany & (Z::Projekt | Z::Studnie)) UstawWidocznosc();
-    // Colours follow every check, prices in the tooltips are read when shown.
-    if (!(Zmiany & (Z::Projekt | Z::Studnie | Z::Studnia))) return;
+    using P = TPoleZmiany;
+    if (Zmiana.Rodzaje & (Z::Projekt | Z::Studnie)) UstawWidocznosc();
+    // Colours follow every check, prices in the tooltips are read when shown; the plan shows no
+    // count.
+    const bool wiersze = Zmiana.Rodzaje & (Z::Projekt | Z::Studnie);
+    if (!wiersze && !(Zmiana.Rodzaje & Z::Studnia && Zmiana.Pola & ~TPolaZmiany(P::Ilosc))) return;
     if (FZalegle || !isVisible()) {
         FZalegle = true;
         return;
     }
-    if (Zmiany & (Z::Projekt | Z::Studnie)) {
+    const int i = Zmiana.Studnia;
+    if (wiersze || i < 0) {
         Synchronizuj();
         return;
     }
-    const QVariant wezel = Studnia >= 0 && Studnia < FStudnie.size() && FStudnie[Studnia].Kolo ? FStudnie[Studnia].Kolo->data(KluczWezla) : QVariant();
-    AktualizujStudnie(Studnia);
-    const QVariant nowy = Studnia < FStudnie.size() && FStudnie[Studnia].Kolo ? FStudnie[Studnia].Kolo->data(KluczWezla) : QVariant();
+    const QVariant wezel = i < FStudnie.size() && FStudnie[i].Kolo ? FStudnie[i].Kolo->data(KluczWezla) : QVariant();
+    AktualizujStudnie(i);
+    const QVariant nowy = i < FStudnie.size() && FStudnie[i].Kolo ? FStudnie[i].Kolo->data(KluczWezla) : QVariant();
     if (wezel != nowy) ZbudujRury();
     PokazBiezaca(FKontekst.BiezacaStudnia());
 }

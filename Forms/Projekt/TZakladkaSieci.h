@@ -76,7 +76,7 @@ public:
     static std::function<std::optional<QPair<int, int>>(const QStringList& ANazwy, QWidget* ARodzic)> WybierzTrase;
 
 protected:
-    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    void NaZmiane(const TOpisZmiany& Zmiana) override;
     void OdswiezZalegle() override;
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 

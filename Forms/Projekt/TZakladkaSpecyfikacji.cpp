@@ -187,9 +187,8 @@ TZakladkaSpecyfikacji::TZakladkaSpecyfikacji(TKontekstProjektu& Kontekst) : TZak
     connect(&FKontekst, &TKontekstProjektu::BiezacaZmieniona, this, &TZakladkaSpecyfikacji::AktualizujWykaz);
 }
 
-void TZakladkaSpecyfikacji::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    (void)Studnia;
-    FGridStudnie->Odswiez(Zmiany);
+void TZakladkaSpecyfikacji::NaZmiane(const TOpisZmiany& Zmiana) {
+    FGridStudnie->Odswiez(Zmiana);
     AktualizujWykaz();
 }
 

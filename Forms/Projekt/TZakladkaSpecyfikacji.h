@@ -25,7 +25,7 @@ public:
     SiatkiProjektu::TDolZakladki Dol;
 
 protected:
-    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    void NaZmiane(const TOpisZmiany& Zmiana) override;
 
 private:
     // The current well's elements (or one copy's optimised pieces) and its prices.

@@ -212,9 +212,8 @@ TZakladkaStudni::TZakladkaStudni(TKontekstProjektu& Kontekst) : TZakladkaProjekt
     });
 }
 
-void TZakladkaStudni::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    (void)Studnia;
-    FGrid->Odswiez(Zmiany);
+void TZakladkaStudni::NaZmiane(const TOpisZmiany& Zmiana) {
+    FGrid->Odswiez(Zmiana);
     // The project's water table changes no well's revision, yet the water columns of every well
     // that has none of its own.
     const std::optional<double> woda = Dokument().Projekt()->RzWodyGruntowejM();

@@ -22,7 +22,7 @@ public:
     SiatkiProjektu::TDolZakladki Dol;
 
 protected:
-    void NaZmiane(TZmianyDokumentu Zmiany, int Studnia) override;
+    void NaZmiane(const TOpisZmiany& Zmiana) override;
 
 private:
     void AktualizujSumy();

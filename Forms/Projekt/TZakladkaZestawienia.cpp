@@ -94,9 +94,8 @@ TZakladkaZestawienia::TZakladkaZestawienia(TKontekstProjektu& Kontekst) : TZakla
     });
 }
 
-void TZakladkaZestawienia::NaZmiane(TZmianyDokumentu Zmiany, int Studnia) {
-    (void)Studnia;
-    if (Zmiany & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty)) {
+void TZakladkaZestawienia::NaZmiane(const TOpisZmiany& Zmiana) {
+    if (Zmiana.Rodzaje & (TZmianaDokumentu::Projekt | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja | TZmianaDokumentu::Upusty)) {
         if (Zasloniety())
             FZalegle = true;
         else

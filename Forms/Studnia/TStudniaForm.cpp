@@ -64,8 +64,8 @@ TStudniaForm::TStudniaForm(TDokumentProjektu* AProjekt, int AIndeks, const QStri
 
     connect(FDokument.get(), &TDokumentStudni::Zmieniono, this, &TStudniaForm::Zmieniono);
     if (FProjekt)
-        connect(FProjekt, &TDokumentProjektu::Zmieniono, this, [this](TZmianyDokumentu z, int) {
-            if (z & (TZmianaDokumentu::Studnie | TZmianaDokumentu::Studnia | TZmianaDokumentu::Projekt)) FNawigacja->Aktualizuj();
+        connect(FProjekt, &TDokumentProjektu::Zmieniono, this, [this](const TOpisZmiany& Z) {
+            if (Z.Rodzaje & (TZmianaDokumentu::Studnie | TZmianaDokumentu::Studnia | TZmianaDokumentu::Projekt)) FNawigacja->Aktualizuj();
             // The project's water table is the copy's while it has none of its own.
             FWypor->Aktualizuj();
         });

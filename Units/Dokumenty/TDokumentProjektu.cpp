@@ -11,7 +11,6 @@
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TUpustyList.h"
 #include "Encje/TWzorzecUpustow.h"
-#include "Encje/Wstrzymania.h"
 #include "Helpers/TInterakcja.h"
 #include "Historia/TWstrzymanieHistorii.h"
 #include "Logi/TLog.h"
@@ -51,14 +50,14 @@ TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, TMigawkiProjektu
     // Unforced re-optimisation after every change: what a user of the automatic trigger expects.
     FProjekt->OStart();
     FProjekt->Zapisano();
+    // States are recorded by the commands themselves, not on every change the model makes.
     FHistoria->Aktywuj(FProjekt.get());
-    FProjekt->UstawOnZmieniono(FHistoria->Zdarzenie());
     UaktualnijPochodne(*FProjekt);
 }
 
 void TDokumentProjektu::ZwolnijProjekt(TOwned<TProjekt> AProjekt) {
     if (!AProjekt) return;
-    // Freed apart from the document: it must tell nobody here of its end.
+    // Freed apart from the document: it must tell nobody of its end.
     AProjekt->UstawOnZmieniono({});
     TProjekt* p = AProjekt.release();
     ZwolnijWTle([p] { TComponentFree()(p); });
@@ -155,7 +154,7 @@ void TDokumentProjektu::WczytajPonownie() {
     FProjekt->AktualneCeny = false;
     FHistoria->DodajStan(std::move(stan));
     FOdcisk = std::move(odcisk);
-    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik, -1);
+    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik);
 }
 
 TDokumentProjektu::TOdciskPliku TDokumentProjektu::Odcisk(const QString& ASciezka) {
@@ -235,23 +234,22 @@ void TDokumentProjektu::Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AS
     if (!p.OPrzeliczanie()) AKopia->OStop();
     AKopia->UstawCzyZmieniono(AZmieniony);
     if (AStan) FHistoria->Migawki().Przejmij(*AKopia, *AStan);
-    AKopia->UstawOnZmieniono(FHistoria->Zdarzenie());
     TOwned<TProjekt> stary = std::move(FProjekt);
     FProjekt = std::move(AKopia);
     ZwolnijProjekt(std::move(stary));
 }
 
-void TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
+QList<TStudnia*> TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
     // The project object stays (with its file name and refreshed prices, which belong to the
     // window's session, not to a state); only the wells that differ from the state are replaced,
     // the others keep their checks and optimised lists.
     TProjekt& p = *FProjekt;
+    QList<TStudnia*> wrocone;
     {
         TWstrzymanieHistorii historia(*FHistoria);
-        TWstrzymanieOptymalizacji optymalizacja(p);
         TKatalogModelu* k = KatalogModelu();
         TPartiaKatalogu partia(k);
-        FHistoria->Migawki().Przywroc(
+        wrocone = FHistoria->Migawki().Przywroc(
             p, AStan,
             [&](TStudnia* s) {
                 TProjekt::UpdateOwners(s);
@@ -261,6 +259,7 @@ void TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
             [](TStudnia* s) { WykonajSprawdzenia(s, false); });
     }
     p.OPoliczOptymalizacje(true);
+    return wrocone;
 }
 
 bool TDokumentProjektu::MoznaCofnac() const { return FHistoria->Aktywna() && !FHistoria->Pusta(); }
@@ -288,9 +287,23 @@ TStudnia& TDokumentProjektu::Wymagaj(int AIndeks) const {
     return *s;
 }
 
-void TDokumentProjektu::Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed) {
-    if (CzyZmieniono() != AZmienionyPrzed || FProjekt->FileName() != APlikPrzed) AZmiany |= TZmianaDokumentu::Plik;
-    Oglos(AZmiany, AStudnia);
+void TDokumentProjektu::Powiadom(TOpisZmiany AZmiana, bool AZmienionyPrzed, const QString& APlikPrzed) {
+    if (CzyZmieniono() != AZmienionyPrzed || FProjekt->FileName() != APlikPrzed) AZmiana.Rodzaje |= TZmianaDokumentu::Plik;
+    Oglos(std::move(AZmiana));
+}
+
+int TDokumentProjektu::IndeksStudni(quint64 AId) const {
+    const TStudList* l = FProjekt->StudList();
+    for (int i = 0; i < l->Count(); ++i)
+        if (l->Items(i)->Id() == AId) return i;
+    return -1;
+}
+
+QVector<quint64> TDokumentProjektu::IdStudni() const {
+    const TStudList* l = FProjekt->StudList();
+    QVector<quint64> w(l->Count());
+    for (int i = 0; i < l->Count(); ++i) w[i] = l->Items(i)->Id();
+    return w;
 }
 
 void TDokumentProjektu::UaktualnijPochodne(TProjekt& AProjekt) {
@@ -298,17 +311,24 @@ void TDokumentProjektu::UaktualnijPochodne(TProjekt& AProjekt) {
     AProjekt.PrzeliczZestawienieFormularzy();
 }
 
-void TDokumentProjektu::Oglos(TZmianyDokumentu AZmiany, int AStudnia) {
+void TDokumentProjektu::Oglos(TOpisZmiany AZmiana) {
     // What views read is made current before any of them hears of the change, so no result
     // depends on the order of their connections. Only the summaries' inputs changing costs a pass.
     constexpr TZmianyDokumentu Pochodne{TZmianaDokumentu::Projekt, TZmianaDokumentu::Studnie, TZmianaDokumentu::Studnia,
                                         TZmianaDokumentu::Zestawienia, TZmianaDokumentu::Optymalizacja, TZmianaDokumentu::Upusty};
-    if (AZmiany & Pochodne) UaktualnijPochodne(*FProjekt);
-    Q_EMIT Zmieniono(AZmiany, AStudnia);
+    if (AZmiana.Rodzaje & Pochodne) UaktualnijPochodne(*FProjekt);
+    // A command on one well names it by its id too.
+    if (AZmiana.Rodzaje & TZmianaDokumentu::Studnia && AZmiana.Studnie.isEmpty())
+        if (const TStudnia* s = Studnia(AZmiana.Studnia)) AZmiana.Studnie = {s->Id()};
+    Q_EMIT Zmieniono(AZmiana);
 }
 
 void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
-                                 const std::function<bool()>& AKroki) {
+                                 const std::function<bool()>& AKroki, TPolaZmiany APola) {
+    Operacja(ANazwa, TOpisZmiany{AZmiany, AStudnia, {}, APola}, AOptymalizacja, AKroki);
+}
+
+void TDokumentProjektu::Operacja(const char* ANazwa, TOpisZmiany AZmiana, TPo AOptymalizacja, const std::function<bool()>& AKroki) {
     WymagajWolnego();
     // The state before, for a rollback: wells unchanged since the last command share their snapshots.
     const TStanProjektuPtr przed = FHistoria->Migawki().Zrob(*FProjekt);
@@ -321,24 +341,20 @@ void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, i
                                           FProjekt->UstawCzyZmieniono(zmienionyPrzed);
                                           FProjekt->AktualneCeny = aktualnePrzed;
                                       },
-                                      [&] { Oglos(TZmianaDokumentu::Projekt, -1); }};
+                                      [&] { Oglos(TZmianaDokumentu::Projekt); }};
     const bool zmiana = operacja.Wykonaj(ANazwa, [&] {
-        {
-            TWstrzymanieOptymalizacji optymalizacja(*FProjekt);
-            if (!AKroki()) return false;
-            // A change the project file could not hold is refused: it could never be saved.
-            SprawdzLimity();
-            FProjekt->Zmieniono();
-        }
-        if (AOptymalizacja == TPo::Nieforsowana) FProjekt->OZmieniono();
-        if (AOptymalizacja == TPo::Wymuszona) FProjekt->OPoliczOptymalizacje(true);
+        if (!AKroki()) return false;
+        // A change the project file could not hold is refused: it could never be saved.
+        SprawdzLimity();
+        FProjekt->Zmieniono();
+        if (AOptymalizacja != TPo::Nic) FProjekt->OPoliczOptymalizacje(AOptymalizacja == TPo::Wymuszona);
         return true;
     });
     if (!zmiana) return;
     // Also with undo off: the next command's rollback state then costs what this one changed.
     TStanProjektuPtr po = FHistoria->Migawki().Zrob(*FProjekt);
     FHistoria->DodajStan(std::move(po));
-    Powiadom(AZmiany, AStudnia, zmienionyPrzed, plikPrzed);
+    Powiadom(std::move(AZmiana), zmienionyPrzed, plikPrzed);
 }
 
 namespace {
@@ -351,10 +367,7 @@ TStudnia* TDokumentProjektu::NowaStudnia(const TStudnia& AKopia, int APozycja) {
 
 TStudnia* TDokumentProjektu::NowaStudnia(TStudList& ALista, const TStudnia& AKopia, int APozycja) {
     auto* s = new TStudnia(&ALista);
-    {
-        TWstrzymanieOptymalizacjiListy o(*s->Elementy());
-        s->Assign(&AKopia);
-    }
+    s->Assign(&AKopia);
     if (APozycja < 0 || APozycja >= ALista.Count())
         ALista.Add(s);
     else
@@ -398,7 +411,7 @@ int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const 
         &po);
     Podmien(std::move(kopia), nullptr, true);
     FHistoria->DodajStan(std::move(po));
-    Powiadom(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni, -1, zmienionyPrzed, plikPrzed);
+    Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni}, zmienionyPrzed, plikPrzed);
     return pierwsza;
 }
 
@@ -424,7 +437,8 @@ int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const 
 
 void TDokumentProjektu::ZapiszStudnie(int AIndeks, const TStudnia& AKopia) {
     TStudnia& s = Wymagaj(AIndeks);
-    Operacja("ZapiszStudnie", ZmianyStudni, AIndeks, TPo::Wymuszona, [&] {
+    Operacja("ZapiszStudnie", TZmianyDokumentu(TZmianaDokumentu::Studnia) | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja, AIndeks,
+             TPo::Wymuszona, [&] {
         s.Assign(&AKopia);
         return true;
     });
@@ -443,10 +457,7 @@ int TDokumentProjektu::ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZ
     int pierwsza = -1;
     Operacja("ZmienStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
         for (const auto& [s, kopia] : zamiany) {
-            {
-                TWstrzymanieOptymalizacjiListy o(*s->Elementy());
-                s->Assign(kopia);
-            }
+            s->Assign(kopia);
             WykonajSprawdzenia(s, false);
         }
         for (TStudnia* s : usun) s->Free();
@@ -530,10 +541,13 @@ int TDokumentProjektu::DodajStudniePredef(const QVector<TParametryStudni>& APara
 void TDokumentProjektu::UstawNazweStudni(int AIndeks, const QString& ANazwa) {
     TStudnia& s = Wymagaj(AIndeks);
     if (s.Nazwa() == ANazwa) return;
-    Operacja("UstawNazweStudni", TZmianaDokumentu::Studnia, AIndeks, TPo::Nic, [&] {
-        s.SetNazwa(ANazwa);
-        return true;
-    });
+    Operacja(
+        "UstawNazweStudni", TZmianaDokumentu::Studnia, AIndeks, TPo::Nic,
+        [&] {
+            s.SetNazwa(ANazwa);
+            return true;
+        },
+        TPoleZmiany::Nazwa);
 }
 
 void TDokumentProjektu::UstawWysokoscStudni(int AIndeks, std::optional<double> AWysokoscM) {
@@ -544,11 +558,13 @@ void TDokumentProjektu::UstawWysokoscStudni(int AIndeks, std::optional<double> A
     const double teren = s.RzDnaM() + h;
     if (teren == s.RzTerenuM()) return;
     Operacja("UstawWysokoscStudni", TZmianyDokumentu(TZmianaDokumentu::Studnia) | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja,
-             AIndeks, TPo::Nieforsowana, [&] {
+             AIndeks, TPo::Nieforsowana,
+             [&] {
                  s.SetRzTerenuM(teren);
                  WykonajSprawdzenia(&s, false);
                  return true;
-             });
+             },
+             TPolaZmiany(TPoleZmiany::Rzedne) | TPoleZmiany::Sklad | TPoleZmiany::Sprawdzenia);
 }
 
 void TDokumentProjektu::UstawIloscStudni(int AIndeks, std::optional<int> AIlosc) {
@@ -558,21 +574,26 @@ void TDokumentProjektu::UstawIloscStudni(int AIndeks, std::optional<int> AIlosc)
     n = std::min(n, MaksIloscWSiatce);
     if (n == s.LiczbaSztuk()) return;
     Operacja("UstawIloscStudni", TZmianyDokumentu(TZmianaDokumentu::Studnia) | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja,
-             AIndeks, TPo::Nieforsowana, [&] {
+             AIndeks, TPo::Nieforsowana,
+             [&] {
                  s.SetLiczbaSztuk(n);
                  return true;
-             });
+             },
+             TPoleZmiany::Ilosc);
 }
 
 void TDokumentProjektu::UstawRzWodyStudni(int AIndeks, std::optional<double> ARzednaM) {
     TStudnia& s = Wymagaj(AIndeks);
     if (ARzednaM && !std::isfinite(*ARzednaM)) ARzednaM.reset();
     if (ARzednaM == s.RzWodyM()) return;
-    Operacja("UstawRzWodyStudni", TZmianaDokumentu::Studnia, AIndeks, TPo::Nic, [&] {
-        s.UstawRzWodyM(ARzednaM);
-        WykonajSprawdzenia(&s, false);
-        return true;
-    });
+    Operacja(
+        "UstawRzWodyStudni", TZmianaDokumentu::Studnia, AIndeks, TPo::Nic,
+        [&] {
+            s.UstawRzWodyM(ARzednaM);
+            WykonajSprawdzenia(&s, false);
+            return true;
+        },
+        TPolaZmiany(TPoleZmiany::Woda) | TPoleZmiany::Sprawdzenia);
 }
 
 void TDokumentProjektu::UstawRzWodyGruntowej(std::optional<double> ARzednaM) {
@@ -747,7 +768,8 @@ bool TDokumentProjektu::EdytujFormularz(int AStudnia, int AElement, const std::f
                  ok = AEdycja(*e);
                  if (ok) WykonajSprawdzenia(&s, false);
                  return ok;
-             });
+             },
+             TPolaZmiany(TPoleZmiany::Sklad) | TPoleZmiany::Sprawdzenia);
     return ok;
 }
 
@@ -756,7 +778,7 @@ void TDokumentProjektu::PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca)
     Loguj("PrzeliczOptymalizacje");
     if (!AWykonawca) {
         FProjekt->OPoliczOptymalizacje(true);
-        Oglos(ZmianyOptymalizacji, -1);
+        Oglos(ZmianyOptymalizacji);
         return;
     }
     // The worker never touches the project the window shows: it reads a copy made from the
@@ -764,7 +786,7 @@ void TDokumentProjektu::PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca)
     const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
     TOwned<TProjekt> kopia = KopiaWTle(stan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), true, {}, nullptr);
     Podmien(std::move(kopia), stan.get(), CzyZmieniono());
-    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji, -1);
+    Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji);
 }
 
 void TDokumentProjektu::AktualizujCeny() {
@@ -785,7 +807,7 @@ void TDokumentProjektu::Zapisz() {
     const QString plikPrzed = FProjekt->FileName();
     ZapiszDoPliku(*FProjekt, plikPrzed);
     FOdcisk = Odcisk(plikPrzed);
-    Powiadom(TZmianaDokumentu::Plik, -1, zmienionyPrzed, plikPrzed);
+    Powiadom(TOpisZmiany{TZmianaDokumentu::Plik}, zmienionyPrzed, plikPrzed);
 }
 
 void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
@@ -817,7 +839,7 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
     if (blokada) FBlokada = std::move(blokada);
     if (BlokowaniePlikow) FTylkoDoOdczytu = false;
     if (nazwa != nazwaPrzed) FHistoria->DodajStan(FProjekt.get());
-    Powiadom(TZmianyDokumentu(TZmianaDokumentu::Plik) | TZmianaDokumentu::Opisy, -1, zmienionyPrzed, plikPrzed);
+    Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Plik) | TZmianaDokumentu::Opisy}, zmienionyPrzed, plikPrzed);
 }
 
 bool TDokumentProjektu::Cofnij() {
@@ -829,24 +851,8 @@ bool TDokumentProjektu::Cofnij() {
         FHistoria->CofnijStan();
         return false;
     }
-    const QByteArray wlasnePrzed = FProjekt->DajStrumienWlasny();
-    try {
-        Przywroc(*stan);
-    } catch (const EReadError& E) {
-        throw EReadError(QStringLiteral("Nie można odtworzyć poprzedniego stanu: ") + E.Message());
-    }
-    FHistoria->CofnijStan();
-    // The restored state is not what the file holds.
-    FProjekt->UstawCzyZmieniono(true);
-    Oglos(ZmianyPoPrzywroceniu(wlasnePrzed), -1);
+    Przywroc(stan, QStringLiteral("Nie można odtworzyć poprzedniego stanu: "), [this] { FHistoria->CofnijStan(); });
     return true;
-}
-
-TZmianyDokumentu TDokumentProjektu::ZmianyPoPrzywroceniu(const QByteArray& AWlasnePrzed) const {
-    // Only wells put back: the views follow the rows that changed, they need not read everything
-    // again (a sorted grid would sort every row).
-    if (FProjekt->DajStrumienWlasny() == AWlasnePrzed) return TZmianyDokumentu(ZmianyStudni) | TZmianaDokumentu::Plik;
-    return TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik;
 }
 
 bool TDokumentProjektu::Ponow() {
@@ -854,16 +860,37 @@ bool TDokumentProjektu::Ponow() {
     Loguj("Ponow");
     const TStanProjektuPtr stan = FHistoria->NastepnyStan();
     if (!stan) return false;
-    const QByteArray wlasnePrzed = FProjekt->DajStrumienWlasny();
-    try {
-        Przywroc(*stan);
-    } catch (const EReadError& E) {
-        throw EReadError(QStringLiteral("Nie można odtworzyć cofniętego stanu: ") + E.Message());
-    }
-    FHistoria->PonowStan();
-    FProjekt->UstawCzyZmieniono(true);
-    Oglos(ZmianyPoPrzywroceniu(wlasnePrzed), -1);
+    Przywroc(stan, QStringLiteral("Nie można odtworzyć cofniętego stanu: "), [this] { FHistoria->PonowStan(); });
     return true;
+}
+
+void TDokumentProjektu::Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria) {
+    const QByteArray wlasnePrzed = FProjekt->DajStrumienWlasny();
+    const QVector<quint64> idPrzed = IdStudni();
+    QList<TStudnia*> wrocone;
+    try {
+        wrocone = Przywroc(*AStan);
+    } catch (const EReadError& E) {
+        throw EReadError(ABlad + E.Message());
+    }
+    AHistoria();
+    // The restored state is not what the file holds.
+    FProjekt->UstawCzyZmieniono(true);
+    Oglos(ZmianyPoPrzywroceniu(wlasnePrzed, idPrzed, wrocone));
+}
+
+TOpisZmiany TDokumentProjektu::ZmianyPoPrzywroceniu(const QByteArray& AWlasnePrzed, const QVector<quint64>& AIdPrzed,
+                                                    const QList<TStudnia*>& AWrocone) const {
+    constexpr TZmianyDokumentu Wyniki{TZmianaDokumentu::Zestawienia, TZmianaDokumentu::Optymalizacja, TZmianaDokumentu::Plik};
+    // The project's own fields came back different: everything is read again.
+    if (FProjekt->DajStrumienWlasny() != AWlasnePrzed) return {TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik};
+    // Rows came or went: the views compare their rows.
+    if (IdStudni() != AIdPrzed) return {TZmianyDokumentu(TZmianaDokumentu::Studnie) | Wyniki};
+    // The same rows: only those of the wells put back changed.
+    TOpisZmiany z{TZmianyDokumentu(TZmianaDokumentu::Studnia) | Wyniki};
+    for (const TStudnia* s : AWrocone) z.Studnie.append(s->Id());
+    if (AWrocone.size() == 1) z.Studnia = IndeksStudni(z.Studnie[0]);
+    return z;
 }
 
 void TDokumentProjektu::WlaczHistorie() {
@@ -1024,16 +1051,16 @@ void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa, const TWykonawcaPrac
         Podmien(std::move(kopia), nullptr, true);
         FHistoria->DodajStan(std::move(po));
         APrzebudowa.FNowe.clear();
-        Powiadom(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni, -1, zmienionyPrzed, plikPrzed);
+        Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni}, zmienionyPrzed, plikPrzed);
         return;
     }
-    Operacja("PrzebudujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
+    // Rebuilt in place: the rows stay, the notice names them.
+    TOpisZmiany zmiana{TZmianyDokumentu(TZmianaDokumentu::Studnia) | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja};
+    for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe) zmiana.Studnie.append(Studnia(n.Indeks)->Id());
+    Operacja("PrzebudujStudnie", std::move(zmiana), TPo::Nieforsowana, [&] {
         for (TPrzebudowa::TNowa& n : APrzebudowa.FNowe) {
             TStudnia* s = Studnia(n.Indeks);
-            {
-                TWstrzymanieOptymalizacjiListy o(*s->Elementy());
-                s->Assign(n.Studnia.get());
-            }
+            s->Assign(n.Studnia.get());
             WykonajSprawdzenia(s, false);
         }
         return true;

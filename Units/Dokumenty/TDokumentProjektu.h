@@ -31,7 +31,7 @@ class TWzorzecUpustow;
 
 enum class TZmianaDokumentu : unsigned {
     Studnie = 0x01,        // the well list: rows added, removed, moved, or every row's values
-    Studnia = 0x02,        // the values of one well (its index goes with the signal)
+    Studnia = 0x02,        // the values of the wells the notice names, no row added, removed or moved
     Opisy = 0x04,          // name, descriptions, place, date, print options
     Upusty = 0x08,         // discount switch and percentages, priced kinds
     Zestawienia = 0x10,    // summaries and totals
@@ -41,6 +41,30 @@ enum class TZmianaDokumentu : unsigned {
 };
 Q_DECLARE_FLAGS(TZmianyDokumentu, TZmianaDokumentu)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TZmianyDokumentu)
+
+// What of a well a command changed, for views that show only part of it.
+enum class TPoleZmiany : unsigned {
+    Nazwa = 0x01,
+    Ilosc = 0x02,
+    Rzedne = 0x04,       // levels and height
+    Woda = 0x08,         // the well's own groundwater table
+    Sklad = 0x10,        // type, class, elements and accessories: parts and prices
+    Sprawdzenia = 0x20,  // the checks' messages
+    Wszystkie = 0x3F,
+};
+Q_DECLARE_FLAGS(TPolaZmiany, TPoleZmiany)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPolaZmiany)
+
+// One change notice. With TZmianaDokumentu::Studnia it names the wells whose values changed (by
+// TStudnia::Id, which an undo keeps) and which of their fields: a view updates those rows only.
+// TZmianaDokumentu::Studnie or Projekt: rows may have come and gone, a view compares its rows.
+struct TOpisZmiany {
+    TZmianyDokumentu Rodzaje;
+    // The position of the one well a command on a single well changed, else -1.
+    int Studnia = -1;
+    QVector<quint64> Studnie;
+    TPolaZmiany Pola = TPoleZmiany::Wszystkie;
+};
 
 // A request the document refuses before it changes anything; the text is the user's message.
 class EOdmowaDokumentu : public Exception {
@@ -270,16 +294,21 @@ public:
     // A well's list price: each element's catalogue price times its pieces, times the copies.
     static double CenaKatalogowa(const TStudnia& AStudnia);
 
+    // The position of the well of that id, -1 when the project has none.
+    int IndeksStudni(quint64 AId) const;
+
 Q_SIGNALS:
-    void Zmieniono(TZmianyDokumentu AZmiany, int AStudnia);
+    void Zmieniono(const TOpisZmiany& AZmiana);
 
 private:
     // AMigawki: snapshots of the project's wells already taken (in the worker that opened it).
     TDokumentProjektu(TOwned<TProjekt> AProjekt, TMigawkiProjektu AMigawki, QObject* AParent);
     enum class TPo { Nic, Nieforsowana, Wymuszona };
     // Runs one command; AKroki returns false when it found nothing to change.
+    // AStudnia: the one well changed (its fields APola), -1 for none or many.
     void Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
-                  const std::function<bool()>& AKroki);
+                  const std::function<bool()>& AKroki, TPolaZmiany APola = TPoleZmiany::Wszystkie);
+    void Operacja(const char* ANazwa, TOpisZmiany AZmiana, TPo AOptymalizacja, const std::function<bool()>& AKroki);
     // Completes a project read from a stream or a file: owners, catalogue data, accessories, the
     // optimisation routine, the checks and a forced optimisation. Touches nothing else: runs in
     // a worker on a project no window sees yet.
@@ -297,14 +326,20 @@ private:
     void Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony);
     // A project no longer shown, freed off the calling thread where the program allows it.
     static void ZwolnijProjekt(TOwned<TProjekt> AProjekt);
-    // What an undo or redo names: the wells only when the project's own fields came back as they
-    // were (AWlasnePrzed: their stream before), else everything.
-    TZmianyDokumentu ZmianyPoPrzywroceniu(const QByteArray& AWlasnePrzed) const;
-    // The project made a recorded state again, in place.
-    void Przywroc(const TStanProjektu& AStan);
-    void Powiadom(TZmianyDokumentu AZmiany, int AStudnia, bool AZmienionyPrzed, const QString& APlikPrzed);
+    // The wells' ids in list order: what tells an undo that rows came or went.
+    QVector<quint64> IdStudni() const;
+    // What an undo or redo names: the wells put back (AWrocone) when the project's own fields
+    // (AWlasnePrzed: their stream before) and its rows (AIdPrzed) came back as they were; the
+    // well list when only the rows differ; else everything.
+    TOpisZmiany ZmianyPoPrzywroceniu(const QByteArray& AWlasnePrzed, const QVector<quint64>& AIdPrzed, const QList<TStudnia*>& AWrocone) const;
+    // The project made a recorded state again, in place; the wells read back from it.
+    QList<TStudnia*> Przywroc(const TStanProjektu& AStan);
+    // Undo and redo: AStan put back, then told.
+    void Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria);
+    void Powiadom(TOpisZmiany AZmiana, bool AZmienionyPrzed, const QString& APlikPrzed);
     // Every change notice goes out here, after the summaries and form tables were made current.
-    void Oglos(TZmianyDokumentu AZmiany, int AStudnia);
+    void Oglos(TOpisZmiany AZmiana);
+    void Oglos(TZmianyDokumentu AZmiany) { Oglos(TOpisZmiany{AZmiany}); }
     // Summaries and order-form tables of the project brought up to date (incrementally).
     static void UaktualnijPochodne(TProjekt& AProjekt);
     TStudnia& Wymagaj(int AIndeks) const;

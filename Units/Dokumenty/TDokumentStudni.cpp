@@ -50,7 +50,6 @@ void TDokumentStudni::Wczytaj(int AIndeks, const QString& ANazwa) {
     FHistoria = std::make_unique<THistoria>();
     FStudnia = std::move(s);
     FHistoria->Aktywuj(FStudnia.get());
-    FStudnia->UstawOnZmieniono(FHistoria->Zdarzenie());
 }
 
 std::function<const TProjektModelu*()> TDokumentStudni::KontekstProjektu() const {
@@ -65,7 +64,6 @@ void TDokumentStudni::Przyjmij(TOwned<TStudnia> AStudnia) {
     WykonajSprawdzenia(AStudnia.get(), false);
     AStudnia->RobRysunki();
     FStudnia = std::move(AStudnia);
-    FStudnia->UstawOnZmieniono(FHistoria->Zdarzenie());
 }
 
 bool TDokumentStudni::MoznaCofnac() const { return FHistoria->Aktywna() && !FHistoria->Pusta(); }

@@ -14,7 +14,6 @@ TElement* TElemList::Items(int AIndex) const { return Count() == 0 ? nullptr : E
 
 void TElemList::UstawItems(int AIndex, TElement* AElement) {
     TListaPamietana::UstawItems(AIndex, AElement);
-    OZmieniono();
 }
 
 int TElemList::Add(TElement* AElement) {
@@ -65,16 +64,6 @@ void TElemList::OAssign(const TElemList* Source) {
         DodajBezPowiadomienia(e);
     }
     Zmieniono();
-}
-
-void TElemList::OStart() {
-    OPrzeliczaj = true;
-    OZmieniono();
-}
-
-void TElemList::OZmieniono() {
-    if (!OPrzeliczaj) return;
-    if (auto* s = dynamic_cast<TStudnia*>(Owner())) s->OZmieniono();
 }
 
 void TElemList::Clear(TTypyElementow Typy) {

@@ -20,9 +20,6 @@ public:
     void SortujInteligetnie();
     // Copies of Source's elements that the optimisation leaves alone, appended in order.
     void OAssign(const TElemList* Source);
-    void OStop() { OPrzeliczaj = false; }
-    void OStart();
-    void OZmieniono();
 
     using TListaPamietana::Clear;
     using TListaPamietana::Count;
@@ -45,8 +42,6 @@ public:
     TElement* DajPierwszyElement(TTypyElementow ATypy) const;
     TElement* DajPierwszyElement(TRelTypy ARelTypy) const;
     TElement* DajPierwszeZwienczenieTypu(TTypyZwienczenia ATypy) const;
-
-    bool OPrzeliczaj = true;
 
 private:
     TElement* Element(int AIndex) const { return static_cast<TElement*>(TListaPamietana::Items(AIndex)); }

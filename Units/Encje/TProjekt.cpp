@@ -538,11 +538,6 @@ void TProjekt::PrzeliczZestawienieFormularzy() {
     FFormularzeWazne = true;
 }
 
-void TProjekt::OZmieniono() {
-    FOPrzeliczono = false;
-    OPoliczOptymalizacje(false);
-}
-
 void TProjekt::OPoliczOptymalizacje(bool Wymuszona) {
     FOPrzeliczono = false;
     const TKonfiguracjaOptymalizacji* k = FKonfiguracjaOptymalizacji;

@@ -74,8 +74,10 @@ public:
     TTypyElementow TypyLiczonychCen() const override { return FTypyLiczonychCen; }
     bool UpustyDzialaja() const override { return FUpustyDzialaja; }
     double DajUpust(const QString& KategoriaUpustu) const override;
-    void OZmieniono() override;
-    void OPoliczOptymalizacje(bool Wymuszona) override;
+    // The optimisation run again: always when forced, else when the project allows unforced
+    // runs (OStart) and its settings an automatic one. Nothing in the model starts it: the
+    // document does, at the end of a command.
+    void OPoliczOptymalizacje(bool Wymuszona);
 
     void OStart() { FOprzeliczaj = true; }
     void OStop() { FOprzeliczaj = false; }

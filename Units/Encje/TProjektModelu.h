@@ -13,8 +13,6 @@ public:
     // Discount percentage (0..100) of a discount category.
     virtual double DajUpust(const QString& KategoriaUpustu) const = 0;
     virtual void Zmieniono() = 0;
-    virtual void OZmieniono() = 0;
-    virtual void OPoliczOptymalizacje(bool Wymuszona) = 0;
     // The groundwater table (absolute level, metres), none when not given.
     virtual std::optional<double> RzWodyGruntowejM() const { return std::nullopt; }
     // Frost zone 1-4 (PN-81/B-03020), 0 when not given.

@@ -1,6 +1,5 @@
 #include "Encje/TStudList.h"
 
-#include "Encje/TProjektModelu.h"
 #include "Platforma/Strumien.h"
 
 #include <QRegularExpression>
@@ -23,9 +22,7 @@ int TStudList::Add(TStudnia* AStudnia) {
     if (AStudnia && !AStudnia->Owner()) InsertComponent(AStudnia);
     // Remembered before the change notice, so the undo snapshot it triggers carries the name.
     FOstatnioDodanaNazwaStudzienki = AStudnia->Nazwa();
-    const int i = TListaPamietana::Add(AStudnia);
-    OZmieniono();
-    return i;
+    return TListaPamietana::Add(AStudnia);
 }
 
 // The name sequence survives an undo: a restored list would otherwise propose "1".
@@ -48,11 +45,6 @@ void TStudList::UstawStudnie(const QList<TStudnia*>& AStudnie) {
         l.append(s);
     }
     Zastap(l);
-    OZmieniono();
-}
-
-void TStudList::OZmieniono() {
-    if (auto* p = dynamic_cast<TProjektModelu*>(Owner())) p->OZmieniono();
 }
 
 TAutoNazwa& TStudList::DajNazweNastepnejStudzienki() {

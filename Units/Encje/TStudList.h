@@ -11,7 +11,6 @@ public:
     TStudnia* Items(int AIndex) const { return static_cast<TStudnia*>(TListaPamietana::Items(AIndex)); }
     void UstawItems(int AIndex, TStudnia* AStudnia);
     int Add(TStudnia* AStudnia);
-    void OZmieniono();
     // Fills the name record from the name of the well added last; DajNazwe gives the name.
     TAutoNazwa& DajNazweNastepnejStudzienki();
     const QString& OstatnioDodanaNazwaStudzienki() const { return FOstatnioDodanaNazwaStudzienki; }

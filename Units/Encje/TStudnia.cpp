@@ -23,6 +23,7 @@ constexpr double HRurNieznane = -10000;
 constexpr int DlugoscDrabinyPonadTrzon = 386;
 
 std::atomic<quint64> gRewizje{0};
+std::atomic<quint64> gIdentyfikatory{0};
 }  // namespace
 
 void TStudnia::Dotknij() { FRewizja = ++gRewizje; }
@@ -38,7 +39,7 @@ void TStudnia::DotknijStudnie(const TComponent* AComponent) {
         }
 }
 
-TStudnia::TStudnia(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TStudnia") {
+TStudnia::TStudnia(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TStudnia"), FId(++gIdentyfikatory) {
     Dotknij();
     FElementy = new TElemList(this, true);
     FDodatki = new TElemList(this, true);
@@ -79,14 +80,6 @@ void TStudnia::Zmieniono() {
     FZmieniono = true;
     if (auto* l = dynamic_cast<TStudList*>(Owner())) l->Zmieniono();
     PowiadomOZmianie();
-}
-
-void TStudnia::OZmieniono() {
-    if (auto* l = dynamic_cast<TStudList*>(Owner()))
-        l->OZmieniono();
-    else if (auto* p = dynamic_cast<TProjektModelu*>(Owner()))
-        p->OPoliczOptymalizacje(false);
-    FHRur = HRurNieznane;
 }
 
 void TStudnia::SetLiczbaSztuk(int v) {

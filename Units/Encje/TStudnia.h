@@ -21,11 +21,15 @@ public:
 
     void SetNazwa(const QString& Value) override;
     void Zmieniono() override;
-    void OZmieniono();
     // A number that differs after any change of what the well streams (its own fields, elements
     // and accessories), also from every other well's: an unchanged revision means the undo
     // snapshot taken at it still holds. Notified or not, every change moves it on.
     quint64 Rewizja() const { return FRewizja; }
+    // The well as views know it: a new well gets a number no other well of the run has, a well
+    // put back from an undo state or read into a worker's copy keeps the one it had, so a view
+    // shows it as the same row. Not stored in the file; Assign keeps the receiver's.
+    quint64 Id() const { return FId; }
+    void UstawId(quint64 AId) { FId = AId; }
     void Dotknij();
     // The well AComponent belongs to through its elements or accessories (itself, or an owner up
     // to an element's base channel), touched.
@@ -187,6 +191,7 @@ private:
     std::unique_ptr<TComponentList> ListaKopii(const TElemList* AZrodlo);
 
     quint64 FRewizja = 0;
+    quint64 FId;
 
     double FRzTerenuM = 0;
     double FRzDnaM = 0;

@@ -64,7 +64,9 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownoleg
     const auto strumien = [&](std::size_t AOd, std::size_t ADo) {
         for (std::size_t k = AOd; k < ADo; ++k) {
             auto m = std::make_shared<TMigawkaStudni>();
-            m->Bin = qCompress(ZapiszKomponent(l->Items(nowe[k])), StopienKompresji);
+            const TStudnia* s = l->Items(nowe[k]);
+            m->Bin = qCompress(ZapiszKomponent(s), StopienKompresji);
+            m->Id = s->Id();
             stan->Studnie[static_cast<std::size_t>(nowe[k])] = std::move(m);
         }
     };
@@ -117,6 +119,7 @@ TStudnia* TMigawkiProjektu::CzytajStudnie(const TMigawkaStudni& AMigawka) {
     TOwned<TComponent> c(CzytajKomponent(Rozpakuj(AMigawka.Bin), nullptr));
     auto* s = dynamic_cast<TStudnia*>(c.get());
     if (!s) throw EReadError(QStringLiteral("Migawka studzienki nie zawiera studzienki"));
+    if (AMigawka.Id) s->UstawId(AMigawka.Id);
     c.release();
     return s;
 }

@@ -15,6 +15,8 @@ class TStudnia;
 // One well's component stream, kept compressed.
 struct TMigawkaStudni {
     QByteArray Bin;
+    // The well's TStudnia::Id: a well read back from the snapshot is the same well to a view.
+    quint64 Id = 0;
 };
 using TMigawkaStudniPtr = std::shared_ptr<const TMigawkaStudni>;
 

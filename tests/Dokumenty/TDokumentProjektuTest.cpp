@@ -48,9 +48,9 @@ QString OpisProjektu(TProjekt& P) {
 // Every signal of a document, in order.
 struct Sygnaly {
     explicit Sygnaly(TDokumentProjektu& D) {
-        QObject::connect(&D, &TDokumentProjektu::Zmieniono, [this](TZmianyDokumentu Z, int S) { Lista.push_back({Z, S}); });
+        QObject::connect(&D, &TDokumentProjektu::Zmieniono, [this](const TOpisZmiany& Z) { Lista.push_back(Z); });
     }
-    std::vector<std::pair<TZmianyDokumentu, int>> Lista;
+    std::vector<TOpisZmiany> Lista;
 };
 
 using Z = TZmianaDokumentu;
@@ -150,8 +150,10 @@ TEST_P(OperacjeDokumentu, ChangeTheProjectLeaveOneUndoStateAndNameWhatChanged) {
     EXPECT_EQ(d.Historia().LiczbaKrokow(), kroki + 1);
     ASSERT_EQ(s.Lista.size(), 1u);
     // The saved state did not change here: the project was changed before already.
-    EXPECT_EQ(s.Lista[0].first, GetParam().Oczekiwane);
-    EXPECT_EQ(s.Lista[0].second, GetParam().Studnia);
+    EXPECT_EQ(s.Lista[0].Rodzaje, GetParam().Oczekiwane);
+    EXPECT_EQ(s.Lista[0].Studnia, GetParam().Studnia);
+    // A command on one well names it by the id its row keeps.
+    if (GetParam().Studnia >= 0) EXPECT_EQ(s.Lista[0].Studnie, QVector<quint64>{d.Studnia(GetParam().Studnia)->Id()});
     EXPECT_TRUE(d.Projekt()->CzyZmieniono());
 
     ASSERT_TRUE(d.Cofnij());
@@ -168,7 +170,7 @@ TEST_F(DokumentNaKatalogu, AFreshDocumentIsUnchangedAndItsFirstChangeMarksTheCap
     Sygnaly s(d);
     d.UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle"));
     ASSERT_EQ(s.Lista.size(), 1u);
-    EXPECT_EQ(s.Lista[0].first, TZmianyDokumentu(Z::Opisy) | Z::Plik);
+    EXPECT_EQ(s.Lista[0].Rodzaje, TZmianyDokumentu(Z::Opisy) | Z::Plik);
     EXPECT_TRUE(d.MoznaCofnac());
     // The same text again is no change and no undo state.
     d.UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle"));
@@ -222,7 +224,7 @@ TEST_F(DokumentNaKatalogu, AFailingCommandLeavesProjectHistoryAndOptimisationAsB
     EXPECT_TRUE(d.Projekt()->OPrzeliczanie());
     EXPECT_FALSE(d.Projekt()->AktualneCeny);
     ASSERT_EQ(s.Lista.size(), 1u);
-    EXPECT_EQ(s.Lista[0].first, TZmianyDokumentu(Z::Projekt));
+    EXPECT_EQ(s.Lista[0].Rodzaje, TZmianyDokumentu(Z::Projekt));
 
     // Recording goes on: the next command is one more state.
     d.UstawNazweStudni(0, QStringLiteral("Nowa"));
@@ -399,8 +401,8 @@ TEST_F(DokumentNaKatalogu, ACustomOrderEditIsOneUndoStepOnlyOnOk) {
         if (zapisano) {
             EXPECT_EQ(d.Studnia(0)->DajElementAlboDodatek(nr)->ParamNaZamowienie.SredniceKroccow[0], 160);
             ASSERT_EQ(s.Lista.size(), 1u);
-            EXPECT_TRUE(s.Lista[0].first.testFlag(Z::Studnia));
-            EXPECT_EQ(s.Lista[0].second, 0);
+            EXPECT_TRUE(s.Lista[0].Rodzaje.testFlag(Z::Studnia));
+            EXPECT_EQ(s.Lista[0].Studnia, 0);
         } else {
             EXPECT_EQ(d.Studnia(0)->DajElementAlboDodatek(nr)->ParamNaZamowienie.SredniceKroccow[0], 160);
         }
@@ -636,7 +638,9 @@ TEST_F(DokumentNaKatalogu, AStateThatCannotBeReadLeavesProjectAndUndoQueueAsThey
     TrzyStudnie(d);
     auto* zly = new TElementUszkodzony(nullptr);
     FDane->CzytajElement(zly, d.Studnia(0)->Elementy()->Items(0)->Indeks());
-    d.Studnia(0)->AddElementAlboDodatek(zly);  // a change outside a command: one state of its own
+    // Slipped in outside a command (nothing records that): the next command's state holds it.
+    d.Studnia(0)->AddElementAlboDodatek(zly);
+    d.UstawNazweStudni(0, QStringLiteral("S1z"));
     d.UstawNazweStudni(0, QStringLiteral("S1a"));
     const QByteArray strumien = d.Projekt()->DajStrumien();
     const int kroki = d.Historia().LiczbaKrokow();
@@ -693,6 +697,7 @@ TEST_F(DokumentNaKatalogu, AReplacedOrClosedProjectIsFreedOffTheCallingThreadWhe
 TEST_F(DokumentNaKatalogu, UndoAndRedoOfAWellNameTheWellsOnlyAndOfTheProjectsFieldsEverything) {
     TDokumentProjektu d;
     TrzyStudnie(d);
+    const QVector<quint64> id{d.Studnia(0)->Id(), d.Studnia(1)->Id(), d.Studnia(2)->Id()};
     d.UstawWysokoscStudni(1, 2.4);
     const QString nazwa = d.Projekt()->Nazwa();
     d.UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle"));
@@ -701,11 +706,23 @@ TEST_F(DokumentNaKatalogu, UndoAndRedoOfAWellNameTheWellsOnlyAndOfTheProjectsFie
     ASSERT_TRUE(d.Cofnij());  // the height
     ASSERT_TRUE(d.Ponow());   // the height again
     ASSERT_EQ(s.Lista.size(), 3u);
-    // Grids then follow the changed rows instead of reading every row again.
-    const TZmianyDokumentu studnie = TZmianyDokumentu(Z::Studnie) | Z::Zestawienia | Z::Optymalizacja | Z::Plik;
-    EXPECT_TRUE(s.Lista[0].first & Z::Projekt);
-    EXPECT_EQ(s.Lista[1].first, studnie);
-    EXPECT_EQ(s.Lista[2].first, studnie);
+    // Grids then follow the changed row instead of reading every row again: the well put back
+    // is named by the id it had, at its place.
+    const TZmianyDokumentu studnia = TZmianyDokumentu(Z::Studnia) | Z::Zestawienia | Z::Optymalizacja | Z::Plik;
+    EXPECT_TRUE(s.Lista[0].Rodzaje & Z::Projekt);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(s.Lista[i].Rodzaje, studnia) << i;
+        EXPECT_EQ(s.Lista[i].Studnie, QVector<quint64>{id[1]}) << i;
+        EXPECT_EQ(s.Lista[i].Studnia, 1) << i;
+    }
     EXPECT_EQ(d.Studnia(1)->HStudni(), 2400);
     EXPECT_EQ(d.Projekt()->Nazwa(), nazwa);
+
+    // Rows that come back are the rows they were; their coming back is told as rows.
+    d.KasujStudnie({0, 2});
+    s.Lista.clear();
+    ASSERT_TRUE(d.Cofnij());
+    ASSERT_EQ(s.Lista.size(), 1u);
+    EXPECT_TRUE(s.Lista[0].Rodzaje & Z::Studnie);
+    EXPECT_EQ((QVector<quint64>{d.Studnia(0)->Id(), d.Studnia(1)->Id(), d.Studnia(2)->Id()}), id);
 }

@@ -21,16 +21,12 @@ public:
         TKamzarComponent::Zmieniono();
         ++LiczbaZmian;
     }
-    void OZmieniono() override { ++LiczbaOZmian; }
-    void OPoliczOptymalizacje(bool) override { ++LiczbaOptymalizacji; }
 
     TStudList* Studnie = nullptr;
     TTypyElementow Liczone = TTypyElementow::Wszystkie();
     bool Upusty = false;
     QHash<QString, double> Procenty;
     int LiczbaZmian = 0;
-    int LiczbaOZmian = 0;
-    int LiczbaOptymalizacji = 0;
 };
 
 inline TElement* NowyElement(TComponent* AOwner, const QString& ANazwa, TRelTyp ARelTyp, TTypElementu ATyp, double AHmin, double AHmax,

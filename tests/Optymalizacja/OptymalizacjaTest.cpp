@@ -347,18 +347,22 @@ TEST_F(Optymalizacja, TabelaWartosciWedlugTrybu) {
     }
 }
 
-TEST_F(Optymalizacja, ZmianaStudniPrzeliczaGdyWolno) {
+TEST_F(Optymalizacja, NieforsowanyBiegTylkoGdyWolno) {
     TProjekt p(nullptr);
     Studnia(p, "W1", stR600, 3000, 1, {"R66"});
     TStudnia* s = Studnia(p, "W2", stR600, 2000, 1, {"R66"});
+    // A changed well starts nothing in the model: the document runs it after its command.
+    EXPECT_FALSE(p.OPrzeliczono());
+    p.OPoliczOptymalizacje(false);
     EXPECT_FALSE(p.OPrzeliczono());  // paused until started
     p.OStart();
-    s->OZmieniono();
+    p.OPoliczOptymalizacje(false);
     EXPECT_TRUE(p.OPrzeliczono());
     EXPECT_EQ(p.OListaRur[stR600]->Count(), 1);
     EXPECT_TRUE(s->OElementy()->Items(1)->Wirtualny());
     p.KonfiguracjaOptymalizacji()->UstawWyzwalanie(owReczne);
-    s->OZmieniono();
+    s->SetHStudniM(s->HStudniM() + 0.1);
+    p.OPoliczOptymalizacje(false);
     EXPECT_FALSE(p.OPrzeliczono());
 }
 

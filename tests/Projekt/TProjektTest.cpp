@@ -237,10 +237,14 @@ TEST_F(ProjektTest, OPoliczOptymalizacjeRuszaTylkoGdyWolnoAlboWymuszona) {
         p.OPoliczOptymalizacje(c.Wymuszona);
         EXPECT_EQ(p.OPrzeliczono(), c.Przeliczono) << c.Start << c.Tryb << c.Wyzwalanie << c.Wymuszona;
     }
-    // A change in a well's optimised state invalidates the last result and asks for a new one.
+    // An unforced run the settings do not allow leaves no result behind: a manual trigger after
+    // a change shows none until recalculated.
     TProjekt p(nullptr);
+    p.OStart();
     p.OPoliczOptymalizacje(true);
     DodajStudnie(p, "S1", stR600, 1, {{"K6", 1}});
+    p.KonfiguracjaOptymalizacji()->UstawWyzwalanie(owReczne);
+    p.OPoliczOptymalizacje(false);
     EXPECT_FALSE(p.OPrzeliczono());
 }
 

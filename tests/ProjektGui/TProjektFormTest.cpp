@@ -53,6 +53,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QStyle>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -1520,7 +1521,8 @@ TEST_F(OknoProjektu, AProjectOpenedReadOnlySaysSoInItsCaption) {
 namespace {
 
 // The wells grid follows each command row by row: no reset (which sorts every row again and
-// drops the selection), the order that of a fresh sort, the current well its one selected row.
+// drops the selection), the order that of a fresh sort, the current well its one selected row;
+// a command on one well, and its undo, tell that one row only.
 TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
     auto d = std::make_unique<TDokumentProjektu>();
     TrzyStudnie(*d);
@@ -1535,18 +1537,26 @@ TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
     int resety = 0;
     QObject::connect(zrodlo, &QAbstractItemModel::modelReset, [&] { ++resety; });
     QObject::connect(SortStudni(o), &QAbstractItemModel::modelReset, [&] { ++resety; });
+    QSet<int> powiedziane;
+    QObject::connect(zrodlo, &QAbstractItemModel::dataChanged, [&](const QModelIndex& A, const QModelIndex& B) {
+        for (int r = A.row(); r <= B.row(); ++r) powiedziane.insert(r);
+    });
 
     struct TKrok {
         const char* Nazwa;
         std::function<void()> Polecenie;
+        // The rows whose values the grid is told of; -1: not checked (rows come and go).
+        int Wiersze = -1;
     };
     const auto zaznacz = [&](int Studnia) {
         g->selectionModel()->select(SortStudni(o)->mapFromSource(zrodlo->index(Studnia, 2)),
                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
     const std::vector<TKrok> kroki{
-        {"grid height edit", [&] { Wpisz(o, 1, 3, QStringLiteral("3,3")); }},
-        {"name edit that moves the row", [&] { Wpisz(o, 0, 2, QStringLiteral("A0")); }},
+        {"grid height edit", [&] { Wpisz(o, 1, 3, QStringLiteral("3,3")); }, 1},
+        {"name edit that moves the row", [&] { Wpisz(o, 0, 2, QStringLiteral("A0")); }, 1},
+        {"undo of the name edit", [&] { o.Akcje().actCofnij->trigger(); }, 1},
+        {"redo of the name edit", [&] { o.Akcje().actPonow->trigger(); }, 1},
         {"duplicate", [&] {
              o.UstawBiezacaStudnie(2);
              o.Akcje().actDuplikuj->trigger();
@@ -1568,8 +1578,10 @@ TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
     };
     for (const TKrok& k : kroki) {
         SCOPED_TRACE(k.Nazwa);
+        powiedziane.clear();
         k.Polecenie();
         EXPECT_EQ(resety, 0);
+        if (k.Wiersze >= 0) EXPECT_EQ(powiedziane.size(), k.Wiersze);
         ASSERT_EQ(zrodlo->rowCount(), o.Dokument().LiczbaStudni());
         TModelSortowany swiezy;
         swiezy.setSourceModel(zrodlo);
