@@ -135,9 +135,12 @@ void TSiatkaStudni::Odswiez(const TOpisZmiany& Zmiana) {
     const bool wypelnianie = FWypelnianie;
     FWypelnianie = true;
     // Named wells with the rows as they were: those rows only, a sorted grid moves only them.
-    if (wartosci || Zmiany & (Z::Projekt | Z::Studnie) || !FModel->OdswiezWiersze(Zmiana.Studnie)) FModel->Synchronizuj(wartosci);
+    bool wiersze = false;
+    if (wartosci || Zmiany & (Z::Projekt | Z::Studnie) || !FModel->OdswiezWiersze(Zmiana.Studnie)) wiersze = FModel->Synchronizuj(wartosci);
     FWidok = widok;
-    if (Zmiany & (Z::Projekt | Z::Studnie)) {
+    // Rows that came or went leave the current well alone selected; the same rows (wells rebuilt
+    // in a worker, every well checked again) keep the user's selection.
+    if (wiersze) {
         const int biezaca = FKontekst.BiezacaStudnia();
         if (biezaca >= 0) {
             const QModelIndex i = FSort->mapFromSource(FModel->index(biezaca, 2));

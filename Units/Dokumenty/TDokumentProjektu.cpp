@@ -468,6 +468,70 @@ int TDokumentProjektu::ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZ
     return pierwsza;
 }
 
+int TDokumentProjektu::ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZamiany, const QList<int>& AUsun,
+                                    const QList<const TStudnia*>& ANowe, const TWykonawcaPracy& AWykonawca) {
+    if (!AWykonawca) return ZmienStudnie(AZamiany, AUsun, ANowe);
+    WymagajWolnego();
+    const int n = LiczbaStudni();
+    for (const auto& z : AZamiany) Wymagaj(z.first);
+    QSet<int> usun;
+    for (int i : AUsun) {
+        Wymagaj(i);
+        usun.insert(i);
+    }
+    if (AZamiany.isEmpty() && usun.isEmpty() && ANowe.isEmpty()) return -1;
+    SprawdzMiejsce(static_cast<int>(ANowe.size() - usun.size()));
+    Loguj("ZmienStudnie");
+    const QString plikPrzed = FProjekt->FileName();
+    const bool zmienionyPrzed = CzyZmieniono();
+    const bool przeliczaj = FProjekt->OPrzeliczanie();
+    const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
+    // The copy is read from the state without the deleted wells: the kept ones, in their order,
+    // keep their snapshots.
+    auto bez = std::make_shared<TStanProjektu>();
+    bez->Wlasne = stan->Wlasne;
+    QVector<int> pozycja(n, -1);
+    for (int i = 0; i < n; ++i)
+        if (!usun.contains(i)) {
+            pozycja[i] = static_cast<int>(bez->Studnie.size());
+            bez->Studnie.push_back(stan->Studnie[static_cast<size_t>(i)]);
+        }
+    const int pierwsza = ANowe.isEmpty() ? -1 : static_cast<int>(bez->Studnie.size());
+    TOwned<TProjekt> kopia;
+    TStanProjektuPtr po;
+    TMigawkiProjektu migawki;
+    {
+        TZajety zajety(*this, QStringLiteral("aktualizacja sieci"));
+        AWykonawca(QStringLiteral("Aktualizacja sieci"), [&](TPostepPracy& P) {
+            P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
+            kopia.reset(TMigawkiProjektu::Czytaj(*bez));
+            P.Etap(QStringLiteral("Wstawianie zmienionych studzienek…"), static_cast<int>(AZamiany.size() + ANowe.size()));
+            int krok = 0;
+            for (const auto& [i, wzor] : AZamiany) {
+                if (pozycja[i] >= 0) kopia->StudList()->Items(pozycja[i])->Assign(wzor);
+                if (++krok % 64 == 0) P.Krok(krok);
+            }
+            for (const TStudnia* s : ANowe) {
+                NowaStudnia(*kopia->StudList(), *s, -1);
+                if (++krok % 64 == 0) P.Krok(krok);
+            }
+            if (const QString b = LimityProjektu::Przekroczenie(*kopia); !b.isEmpty()) throw EOdmowaDokumentu(LimityProjektu::Zdanie(b));
+            Uzupelnij(*kopia, false, &P, false, przeliczaj);
+            P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
+            // The replaced wells, touched after, are streamed again.
+            migawki.Przejmij(*kopia, *bez);
+            for (const auto& z : AZamiany)
+                if (pozycja[z.first] >= 0) kopia->StudList()->Items(pozycja[z.first])->Dotknij();
+            po = migawki.Zrob(*kopia, true);
+        });
+    }
+    FHistoria->Migawki() = std::move(migawki);
+    Podmien(std::move(kopia), nullptr, true);
+    FHistoria->DodajStan(std::move(po));
+    Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni}, zmienionyPrzed, plikPrzed);
+    return pierwsza;
+}
+
 void TDokumentProjektu::KasujStudnie(const QList<int>& AIndeksy) {
     QList<TStudnia*> studnie;
     for (int i : AIndeksy)

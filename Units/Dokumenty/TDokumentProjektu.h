@@ -150,6 +150,11 @@ public:
     // Several wells replaced by copies (each checked again), others deleted and copies appended,
     // as one undo step (a network imported again); the position of the first appended, -1 for none.
     int ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZamiany, const QList<int>& AUsun, const QList<const TStudnia*>& ANowe);
+    // The same made in a copy of the project in a worker, which then takes the project's place
+    // (Zmieniono names Projekt; the wells kept stay the same rows); stopped by the user, nothing
+    // changes and EPracaPrzerwana goes on.
+    int ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZamiany, const QList<int>& AUsun, const QList<const TStudnia*>& ANowe,
+                     const TWykonawcaPracy& AWykonawca);
     void KasujStudnie(const QList<int>& AIndeksy);
     void KasujWszystkieStudnie();
     int DuplikujStudnie(int AIndeks);

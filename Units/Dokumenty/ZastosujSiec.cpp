@@ -71,5 +71,5 @@ void ZastosujSiec(TDokumentProjektu& D, const TPorownanieSieci& APorownanie, TWy
     }
     QList<QPair<int, const TStudnia*>> zamiany;
     for (size_t k = 0; k < zmienione.size(); ++k) zamiany.append({zmienione[k].Studnia, zbudowane[k].get()});
-    D.ZmienStudnie(zamiany, usun, nowe);
+    D.ZmienStudnie(zamiany, usun, nowe, AWykonawca);
 }

@@ -9,6 +9,7 @@ class TDokumentProjektu;
 
 // Updates ADokument by APorownanie as one undo step; AWynik's wells are taken from it. Raises
 // what the document raises (busy, beyond the limits, stopped), the project left as it was.
-// AWykonawca: new wells alone (a first import) go in through a copy of the project made there.
+// AWykonawca: the changed wells are built there, and the project with the changes is made there
+// as a copy that then takes the project's place.
 void ZastosujSiec(TDokumentProjektu& ADokument, const TPorownanieSieci& APorownanie, TWynikSieci& AWynik,
                   const TRegulyPolaczen& AReguly, const TWykonawcaPracy& AWykonawca = {});

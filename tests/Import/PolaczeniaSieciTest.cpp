@@ -277,47 +277,59 @@ TEST_F(SiecPolaczenWProjekcie, RebuildFromTheNetworkTakesOnlyNetworkWellsAndName
     EXPECT_THROW(d.Przebuduj(p), EOdmowaDokumentu);
 }
 
+// In place, and through a copy of the project made in a worker (the window's way): the same
+// project, and an undo and a redo that give back exactly the project before and after.
 TEST_F(SiecPolaczenWProjekcie, ImportingTheNetworkAgainUpdatesItInPlaceAsOneStep) {
-    TDokumentProjektu d;
-    ASSERT_TRUE(StudniaJ(d, Siec("600", Czworak)));
-    d.DodajStudniePredef(Parametry("XN", stJ400, 2));  // a well of the project's own, named like a structure
-    const int przed = d.LiczbaStudni();
-    const int ij = Indeks(d, QStringLiteral("J"));
-    d.UstawIloscStudni(ij, 2);
+    for (const TWykonawcaPracy& wykonawca : {TWykonawcaPracy{}, TWykonawcaPracy(WykonajNaMiejscu)}) {
+        SCOPED_TRACE(wykonawca ? "worker" : "in place");
+        TDokumentProjektu d;
+        ASSERT_TRUE(StudniaJ(d, Siec("600", Czworak)));
+        d.DodajStudniePredef(Parametry("XN", stJ400, 2));  // a well of the project's own, named like a structure
+        const int przed = d.LiczbaStudni();
+        const int ij = Indeks(d, QStringLiteral("J"));
+        d.UstawIloscStudni(ij, 2);
 
-    // The revised file: J's eastern inlet gone, its rim lower; a new inlet from the north-east... XN.
-    std::vector<TRura> nowe = {Odplyw160, Doplyw160, {"L", 'W', "160", "PVC", "100.00"}, {"N", 'W', "160", "PVC", "100.00"}};
-    QByteArray plik = Siec("600", nowe).replace("elevRim=\"102.5\"", "elevRim=\"102.4\"");
-    TRegulySieci reguly = TRegulySieci::Domyslne();
-    reguly.Klasa = kzB125;
-    TWynikSieci w = TStudnieZSieci().Generuj(TImportSieci::Czytaj(plik), reguly);
-    const TPorownanieSieci p = TPorownanieSieci::Porownaj(*d.Projekt(), w);
-    EXPECT_TRUE(p.Aktualizacja());
-    EXPECT_EQ(p.Liczba(TStanStruktury::Nowa), 1);
-    EXPECT_EQ(p.Liczba(TStanStruktury::Zmieniona), 1);
-    EXPECT_EQ(p.Liczba(TStanStruktury::Usunieta), 1);
-    for (const TZmianaStruktury& z : p.Zmiany) {
-        if (z.Struktura == QLatin1String("J")) {
-            EXPECT_EQ(z.Stan, TStanStruktury::Zmieniona);
-            EXPECT_TRUE(z.Roznice.join(QLatin1Char('|')).contains(QStringLiteral("rzędna terenu"))) << z.Roznice.join(QLatin1Char('|')).toStdString();
-            EXPECT_TRUE(z.Roznice.join(QLatin1Char('|')).contains(QStringLiteral("bez rury „R”")));
+        // The revised file: J's eastern inlet gone, its rim lower; a new inlet from the north-east... XN.
+        std::vector<TRura> nowe = {Odplyw160, Doplyw160, {"L", 'W', "160", "PVC", "100.00"}, {"N", 'W', "160", "PVC", "100.00"}};
+        QByteArray plik = Siec("600", nowe).replace("elevRim=\"102.5\"", "elevRim=\"102.4\"");
+        TRegulySieci reguly = TRegulySieci::Domyslne();
+        reguly.Klasa = kzB125;
+        TWynikSieci w = TStudnieZSieci().Generuj(TImportSieci::Czytaj(plik), reguly);
+        const TPorownanieSieci p = TPorownanieSieci::Porownaj(*d.Projekt(), w);
+        EXPECT_TRUE(p.Aktualizacja());
+        EXPECT_EQ(p.Liczba(TStanStruktury::Nowa), 1);
+        EXPECT_EQ(p.Liczba(TStanStruktury::Zmieniona), 1);
+        EXPECT_EQ(p.Liczba(TStanStruktury::Usunieta), 1);
+        for (const TZmianaStruktury& z : p.Zmiany) {
+            if (z.Struktura == QLatin1String("J")) {
+                EXPECT_EQ(z.Stan, TStanStruktury::Zmieniona);
+                EXPECT_TRUE(z.Roznice.join(QLatin1Char('|')).contains(QStringLiteral("rzędna terenu"))) << z.Roznice.join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(z.Roznice.join(QLatin1Char('|')).contains(QStringLiteral("bez rury „R”")));
+            }
+            if (z.Struktura == QLatin1String("XN")) EXPECT_EQ(z.Nazwa, QStringLiteral("XN (2)"));
+            if (z.Struktura == QLatin1String("XR")) EXPECT_EQ(z.Stan, TStanStruktury::Usunieta);
         }
-        if (z.Struktura == QLatin1String("XN")) EXPECT_EQ(z.Nazwa, QStringLiteral("XN (2)"));
-        if (z.Struktura == QLatin1String("XR")) EXPECT_EQ(z.Stan, TStanStruktury::Usunieta);
+        const QByteArray strumienPrzed = d.Projekt()->DajStrumien();
+        const quint64 idJ = d.Studnia(ij)->Id();
+        ZastosujSiec(d, p, w, reguly, wykonawca);
+        const QByteArray strumienPo = d.Projekt()->DajStrumien();
+        EXPECT_EQ(d.Studnia(Indeks(d, QStringLiteral("J")))->Id(), idJ);  // the same row to a view
+        EXPECT_EQ(d.LiczbaStudni(), przed);  // one structure gone, one new
+        const TStudnia& j = *d.Studnia(Indeks(d, QStringLiteral("J")));
+        EXPECT_DOUBLE_EQ(j.RzTerenuM(), 102.4);
+        EXPECT_EQ(j.LiczbaSztuk(), 2);  // the project's copies stay
+        EXPECT_EQ(Czesci(j), (QStringList{"3120090200", "3120011600", "160", "160"}));
+        EXPECT_EQ(Indeks(d, QStringLiteral("XR")), -1);
+        EXPECT_GE(Indeks(d, QStringLiteral("XN (2)")), 0);
+        ASSERT_TRUE(d.Cofnij());
+        EXPECT_EQ(d.LiczbaStudni(), przed);
+        EXPECT_GE(Indeks(d, QStringLiteral("XR")), 0);
+        EXPECT_EQ(Indeks(d, QStringLiteral("XN (2)")), -1);
+        EXPECT_DOUBLE_EQ(d.Studnia(Indeks(d, QStringLiteral("J")))->RzTerenuM(), 102.5);
+        EXPECT_EQ(d.Projekt()->DajStrumien(), strumienPrzed);
+        ASSERT_TRUE(d.Ponow());
+        EXPECT_EQ(d.Projekt()->DajStrumien(), strumienPo);
     }
-    ZastosujSiec(d, p, w, reguly);
-    EXPECT_EQ(d.LiczbaStudni(), przed);  // one structure gone, one new
-    const TStudnia& j = *d.Studnia(Indeks(d, QStringLiteral("J")));
-    EXPECT_DOUBLE_EQ(j.RzTerenuM(), 102.4);
-    EXPECT_EQ(j.LiczbaSztuk(), 2);  // the project's copies stay
-    EXPECT_EQ(Czesci(j), (QStringList{"3120090200", "3120011600", "160", "160"}));
-    EXPECT_EQ(Indeks(d, QStringLiteral("XR")), -1);
-    EXPECT_GE(Indeks(d, QStringLiteral("XN (2)")), 0);
-    ASSERT_TRUE(d.Cofnij());
-    EXPECT_EQ(d.LiczbaStudni(), przed);
-    EXPECT_GE(Indeks(d, QStringLiteral("XR")), 0);
-    EXPECT_EQ(Indeks(d, QStringLiteral("XN (2)")), -1);
-    EXPECT_DOUBLE_EQ(d.Studnia(Indeks(d, QStringLiteral("J")))->RzTerenuM(), 102.5);
 }
 
 TEST_F(SiecPolaczenWProjekcie, OrderFormsListTheJunctionsAndTheReportMarksAnIncompletePrice) {

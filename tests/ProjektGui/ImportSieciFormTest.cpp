@@ -7,6 +7,7 @@
 #include "../Import/SiecWezla.h"
 #include "Encje/TElemList.h"
 #include "Encje/TKomunikaty.h"
+#include "Platforma/Strumien.h"
 #include "Projekt/TZakladkaStudni.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
@@ -404,7 +405,10 @@ TEST_F(ImportSieciOkno, ANetworkImportedAgainUpdatesTheProjectInPlaceAsOneUndoSt
     ASSERT_EQ(d.LiczbaStudni(), 4);
     const TStudnia* mh1 = d.Studnia(Indeks(QStringLiteral("MH1")));
     ASSERT_TRUE(mh1);
-    const quint64 rewizjaMh1 = mh1->Rewizja();
+    // The project is updated in a copy made in a worker: MH1 is then another object, the same
+    // well (its row) with the same content.
+    const quint64 idMh1 = mh1->Id();
+    const QByteArray strumienMh1 = ZapiszKomponent(mh1);
 
     ZapiszSiec(SiecLandXml::Plik(Studnia("MH1", R"(elevRim="102.5" elevSump="100.0")", "5000 3000", "1000", Inwert("out", "100.05", "P1")) +
                         Studnia("MH2", R"(elevRim="102.3" elevSump="99.8")", "5000 3030", "1000",
@@ -436,8 +440,8 @@ TEST_F(ImportSieciOkno, ANetworkImportedAgainUpdatesTheProjectInPlaceAsOneUndoSt
     ASSERT_GE(Indeks(QStringLiteral("MH4 (2)")), 0);
     EXPECT_TRUE(d.Studnia(Indeks(QStringLiteral("MH4")))->WezelSieci() == std::nullopt) << "the project's own MH4 stays as it was";
     EXPECT_DOUBLE_EQ(d.Studnia(Indeks(QStringLiteral("MH2")))->RzTerenuM(), 102.3);
-    EXPECT_EQ(d.Studnia(Indeks(QStringLiteral("MH1"))), mh1);
-    EXPECT_EQ(mh1->Rewizja(), rewizjaMh1) << "an unchanged structure's well is left alone";
+    EXPECT_EQ(d.Studnia(Indeks(QStringLiteral("MH1")))->Id(), idMh1);
+    EXPECT_EQ(ZapiszKomponent(d.Studnia(Indeks(QStringLiteral("MH1")))), strumienMh1) << "an unchanged structure's well is left alone";
     EXPECT_EQ(FOkno->BiezacaStudnia(), Indeks(QStringLiteral("MH2")));
 
     // The same file again: every structure matched, nothing to update.
