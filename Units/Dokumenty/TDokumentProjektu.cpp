@@ -77,7 +77,7 @@ void TDokumentProjektu::DokonczMigawki() {
     QElapsedTimer t;
     t.start();
     try {
-        while (!FHistoria->Migawki().Dokoncz(16))
+        while (!FHistoria->Migawki().Dokoncz(16, false))
             if (t.elapsed() >= 4) {
                 QTimer::singleShot(0, this, &TDokumentProjektu::DokonczMigawki);
                 return;

@@ -44,7 +44,7 @@ qint64 TStanProjektu::BajtyNowe(const TStanProjektu* APoprzedni) const {
 }
 
 TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownolegle) {
-    Dokoncz(-1, ARownolegle);
+    Dokoncz();
     auto stan = std::make_shared<TStanProjektu>();
     stan->Wlasne = qCompress(AProjekt.DajStrumienWlasny(), StopienKompresji);
     const TStudList* l = AProjekt.StudList();

@@ -47,7 +47,9 @@ public:
     // Streams up to AIle (all: negative) of the snapshots Odloz left, in the project's order;
     // true when none is left. A well changed or gone meanwhile keeps none: its state before the
     // change is lost, and reading it back raises EReadError instead of giving a wrong well.
-    bool Dokoncz(int AIle = -1, bool ARownolegle = false);
+    // ARownolegle as for Zrob: the calls here that need them all finish them so, their caller
+    // waiting and no other thread reading the project meanwhile.
+    bool Dokoncz(int AIle = -1, bool ARownolegle = true);
     // Snapshots left by Odloz not yet streamed.
     int Odlozone() const { return static_cast<int>(FOdlozone.size() - FNastepna); }
     // AProjekt made AStan in place: its own fields read back; its wells are those whose snapshot
