@@ -7,13 +7,17 @@
 // bound rounded up, summed over the groups; grupy_optimum of grupy - the groups cut at it. The catalogue is a copy of
 // the build's Start/ZAMB_Sarvo.db, or of the file named by KAMZAR_BAZA.
 #include "Dane/TDane.h"
+#include "Dokumenty/TDokumentProjektu.h"
 #include "Encje/Optymalizacja.h"
 #include "Encje/TProjekt.h"
+#include "Helpers/TInterakcja.h"
 #include "Logi/TLog.h"
 #include "Platforma/Wyjatek.h"
+#include "UstawieniaZmienne/THistoriaUstawienia.h"
 #include "WeWy/TArchiwumZip.h"
 #include "WeWy/TWeWy.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -339,13 +343,20 @@ void BM_NieaktualneCeny(benchmark::State& state) {
 }
 BENCHMARK(BM_NieaktualneCeny)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Opening a saved project as the program does it (read, outdated prices, completion from the
-// catalogue, accessories apart, checks, forced optimisation) against the raw read of the same
-// file: unzipping its entry and one bare stream pass over the XML. Counter x_odczyt: the one over
-// the other, in CPU time; ms_surowy the raw read alone.
+// Opening a saved project as the program does it (TDokumentProjektu::Otworz: read, outdated prices,
+// completion from the catalogue, accessories apart, checks, forced optimisation, summaries, the
+// first undo state) against the raw read of the same file: unzipping its entry and one bare stream
+// pass over the XML. Counters: x_odczyt - the one over the other, in the CPU time of the whole
+// process (the opening may use more threads than one); ms_surowy - the raw read alone;
+// ms_otwarcie - the opening; what it leaves to do after the window shows: ms_migawki - the first
+// undo state's snapshots taken while the event loop runs, ms_zmiana_po_migawkach - a height edit
+// then, ms_zmiana_od_razu - a height edit made at once after the opening, finishing them itself.
+int Odlozone(const TDokumentProjektu& D) { return D.Historia().Migawki().Odlozone(); }
+
 void BM_OtworzProjekt(benchmark::State& state) {
     TKatalog k;
     if (!k.Otworz(state)) return;
+    THistoriaUstawienia::UstawDomyslne();
     const QString plik = k.Tmp.path() + QStringLiteral("/projekt.prjx");
     {
         TProjekt p(nullptr);
@@ -362,21 +373,35 @@ void BM_OtworzProjekt(benchmark::State& state) {
         benchmark::DoNotOptimize(tokeny);
     });
 
-    double czas = 0;
+    TInterakcjaSkryptowa pytania(true);
+    std::vector<double> otwarcie, migawki, poMigawkach, odRazu;
+    int krok = 0;
     for (auto _ : state) {
-        const double s = CzasWatku();
-        const TOwned<TProjekt> p(CzytajZPliku(plik));
-        benchmark::DoNotOptimize(p->SprawdzNieaktualneCeny());
-        Dane()->CzytajElementyProjektu(p->StudList(), false);
-        p->OdseparujDodatkiOdElementow();
-        p->SprawdzStudnie();
-        p->OPoliczOptymalizacje(true);
-        czas += CzasWatku() - s;
+        const double s = CzasCpu();
+        std::unique_ptr<TDokumentProjektu> d = TDokumentProjektu::Otworz(plik, pytania);
+        otwarcie.push_back(CzasCpu() - s);
+        state.PauseTiming();
+        const bool czekaj = krok++ % 2 == 1;
+        if (czekaj) {
+            const double m = CzasCpu();
+            while (Odlozone(*d) > 0) QCoreApplication::processEvents();
+            migawki.push_back(CzasCpu() - m);
+        }
+        const double z = CzasCpu();
+        d->UstawWysokoscStudni(0, 2.25 + 0.1 * krok);
+        (czekaj ? poMigawkach : odRazu).push_back(CzasCpu() - z);
+        d.reset();
+        state.ResumeTiming();
     }
-    state.counters["x_odczyt"] = czas / static_cast<double>(state.iterations()) / odczyt;
+    const double o = Mediana(otwarcie);
+    state.counters["x_odczyt"] = o / odczyt;
     state.counters["ms_surowy"] = odczyt * 1000;
+    state.counters["ms_otwarcie"] = o * 1000;
+    state.counters["ms_migawki"] = Mediana(migawki) * 1000;
+    state.counters["ms_zmiana_po_migawkach"] = Mediana(poMigawkach) * 1000;
+    state.counters["ms_zmiana_od_razu"] = Mediana(odRazu) * 1000;
 }
-BENCHMARK(BM_OtworzProjekt)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtworzProjekt)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // Saving a project as the program does it (document streamed with its checks, archive, safe write)
 // against writing the same file from its parsed document alone (serialise, zip, write), the

@@ -19,9 +19,11 @@
 #include "WeWy/TWeWy.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +32,14 @@ constexpr double MaksWysokoscM = LimityProjektu::MaksWysokoscStudniM;
 constexpr int MaksIloscWSiatce = 20;
 
 void Loguj(const char* ANazwa) { Log().Add(QStringLiteral("TDokumentProjektu: ") + QLatin1String(ANazwa)); }
+
+// The part of a completion that reads the catalogue.
+void UzupelnijZKatalogu(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep) {
+    if (APostep) APostep->Etap(QStringLiteral("Uzupełnianie elementów z bazy danych…"));
+    p.UpdateOwners();
+    if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyProjektu(p.StudList(), ACzytajCeny);
+    p.OdseparujDodatkiOdElementow();
+}
 }  // namespace
 
 const QString TDokumentProjektu::TekstOptymalizacji = QStringLiteral("Przeliczanie optymalizacji…");
@@ -41,18 +51,40 @@ const QString TDokumentProjektu::PytanieONieaktualneCeny = QStringLiteral(
 TDokumentProjektu::TDokumentProjektu(QObject* AParent) : TDokumentProjektu(TOwned<TProjekt>(new TProjekt(nullptr)), AParent) {}
 
 TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, QObject* AParent)
-    : TDokumentProjektu(std::move(AProjekt), TMigawkiProjektu(), AParent) {}
+    : TDokumentProjektu(std::move(AProjekt), false, AParent) {}
 
-TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, TMigawkiProjektu AMigawki, QObject* AParent)
+TDokumentProjektu::TDokumentProjektu(TOwned<TProjekt> AProjekt, bool AOdlozMigawki, QObject* AParent)
     : QObject(AParent), FProjekt(std::move(AProjekt)), FHistoria(std::make_unique<THistoria>()) {
     if (!FProjekt) FProjekt.reset(new TProjekt(nullptr));
-    FHistoria->Migawki() = std::move(AMigawki);
     // Unforced re-optimisation after every change: what a user of the automatic trigger expects.
     FProjekt->OStart();
     FProjekt->Zapisano();
     // States are recorded by the commands themselves, not on every change the model makes.
-    FHistoria->Aktywuj(FProjekt.get());
+    if (AOdlozMigawki) {
+        // Also with undo off: a command's rollback reads them.
+        FHistoria->Aktywuj(FHistoria->Migawki().Odloz(*FProjekt));
+        QTimer::singleShot(0, this, &TDokumentProjektu::DokonczMigawki);
+    } else {
+        FHistoria->Aktywuj(FProjekt.get());
+    }
     UaktualnijPochodne(*FProjekt);
+}
+
+void TDokumentProjektu::DokonczMigawki() {
+    // Slices of a few milliseconds: the window goes on answering the user meanwhile. Only read
+    // here; whatever changes the project records a state first, which streams the rest.
+    QElapsedTimer t;
+    t.start();
+    try {
+        while (!FHistoria->Migawki().Dokoncz(16, false))
+            if (t.elapsed() >= 4) {
+                QTimer::singleShot(0, this, &TDokumentProjektu::DokonczMigawki);
+                return;
+            }
+    } catch (const std::exception& E) {
+        // The next command streams them again and reports it.
+        Log().AddError(QStringLiteral("Migawki projektu: ") + QString::fromUtf8(E.what()));
+    }
 }
 
 void TDokumentProjektu::ZwolnijProjekt(TOwned<TProjekt> AProjekt) {
@@ -98,7 +130,6 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
     // Taken before reading: a file changed while it is read counts as changed later.
     TOdciskPliku odcisk = Odcisk(ASciezka);
     TOwned<TProjekt> p;
-    TMigawkiProjektu migawki;
     bool odswiezone = false;
     try {
         bool nieaktualne = false;
@@ -106,23 +137,29 @@ std::unique_ptr<TDokumentProjektu> TDokumentProjektu::Otworz(const QString& ASci
             P.Etap(QStringLiteral("Czytanie pliku projektu…"));
             p = CzytajZPliku(ASciezka);
             P.Etap(QStringLiteral("Porównywanie cen z bazą danych…"));
-            nieaktualne = p->SprawdzNieaktualneCeny();
+            {
+                // The comparison and the completion read the same catalogue rows: one batch reads
+                // them once, and ends before the checks and the optimisation.
+                TPartiaKatalogu partia(KatalogModelu());
+                nieaktualne = p->SprawdzNieaktualneCeny();
+                if (!nieaktualne) UzupelnijZKatalogu(*p, false, &P);
+            }
+            // Prices as the catalogue's: nothing to ask, completed at once.
+            if (!nieaktualne) Uzupelnij(*p, false, &P, true, true, false);
         });
-        // The question belongs to the caller's thread: the worker has ended before it is asked.
-        p->AktualneCeny = nieaktualne && AInterakcja.PytanieTakNie(PytanieONieaktualneCeny, QStringLiteral("Uwaga"));
-        odswiezone = p->AktualneCeny;
-        wykonaj(tytul, [&](TPostepPracy& P) {
-            Uzupelnij(*p, odswiezone, &P);
-            // The wells' snapshots, which the first undo state or the first command's rollback
-            // would otherwise take in the window's thread.
-            P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
-            migawki.Zrob(*p, true);
-        });
+        if (nieaktualne) {
+            // The question belongs to the caller's thread: the worker has ended before it is asked.
+            p->AktualneCeny = AInterakcja.PytanieTakNie(PytanieONieaktualneCeny, QStringLiteral("Uwaga"));
+            odswiezone = p->AktualneCeny;
+            wykonaj(tytul, [&](TPostepPracy& P) { Uzupelnij(*p, odswiezone, &P); });
+        } else {
+            p->AktualneCeny = false;
+        }
     } catch (const EPracaPrzerwana&) {
         Loguj("Otworz przerwane");
         throw EOtwarcieAnulowane(QStringLiteral("Otwieranie projektu przerwane"));
     }
-    std::unique_ptr<TDokumentProjektu> d(new TDokumentProjektu(std::move(p), std::move(migawki), AParent));
+    std::unique_ptr<TDokumentProjektu> d(new TDokumentProjektu(std::move(p), true, AParent));
     // Refreshed prices are a change the user has not saved yet.
     d->FProjekt->UstawCzyZmieniono(odswiezone);
     d->FBlokada = std::move(blokada);
@@ -186,11 +223,8 @@ bool TDokumentProjektu::PlikZmienionyNaDysku() const {
     return teraz.Rozmiar >= 0 && teraz.Skrot != FOdcisk.Skrot;
 }
 
-void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona, bool APrzeliczaj) {
-    if (APostep) APostep->Etap(QStringLiteral("Uzupełnianie elementów z bazy danych…"));
-    p.UpdateOwners();
-    if (TKatalogModelu* k = KatalogModelu()) k->CzytajElementyProjektu(p.StudList(), ACzytajCeny);
-    p.OdseparujDodatkiOdElementow();
+void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona, bool APrzeliczaj, bool AZKatalogu) {
+    if (AZKatalogu) UzupelnijZKatalogu(p, ACzytajCeny, APostep);
     if (APostep) APostep->Etap(QStringLiteral("Sprawdzanie studzienek…"), p.StudList()->Count());
     p.SprawdzStudnie([APostep](int i) {
         if (APostep && i % 64 == 63) APostep->Krok(i + 1);

@@ -306,8 +306,10 @@ Q_SIGNALS:
     void Zmieniono(const TOpisZmiany& AZmiana);
 
 private:
-    // AMigawki: snapshots of the project's wells already taken (in the worker that opened it).
-    TDokumentProjektu(TOwned<TProjekt> AProjekt, TMigawkiProjektu AMigawki, QObject* AParent);
+    // AOdlozMigawki: the wells' first snapshots are taken after the window shows, a few at a time
+    // (DokonczMigawki), or by the first command before it changes anything.
+    TDokumentProjektu(TOwned<TProjekt> AProjekt, bool AOdlozMigawki, QObject* AParent);
+    void DokonczMigawki();
     enum class TPo { Nic, Nieforsowana, Wymuszona };
     // Runs one command; AKroki returns false when it found nothing to change.
     // AStudnia: the one well changed (its fields APola), -1 for none or many.
@@ -319,7 +321,10 @@ private:
     // a worker on a project no window sees yet.
     // AWymuszona false: the optimisation runs only as an unforced run after a change would, with
     // unforced runs allowed when APrzeliczaj (they are off until the end: the checks would start them).
-    static void Uzupelnij(TProjekt& AProjekt, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona = true, bool APrzeliczaj = true);
+    // AZKatalogu false: owners, catalogue data and accessories were done already (in a catalogue
+    // batch shared with the outdated-price check).
+    static void Uzupelnij(TProjekt& AProjekt, bool ACzytajCeny, TPostepPracy* APostep, bool AWymuszona = true, bool APrzeliczaj = true,
+                          bool AZKatalogu = true);
     // A copy of the project made from AStan (its snapshots) in a worker, completed with the prices
     // it holds; AZmien changes it before the checks and the optimisation. The copy then takes the
     // project's place as one command of the history.

@@ -15,13 +15,21 @@ bool THistoria::Wlaczona() { return THistoriaUstawienia::Wlaczona; }
 void THistoria::UstawDomyslne() { THistoriaUstawienia::UstawDomyslne(); }
 
 void THistoria::Aktywuj(TComponent* Component) {
+    Rozpocznij([&] { DodajStan(Component); });
+}
+
+void THistoria::Aktywuj(TStanProjektuPtr AStan) {
+    Rozpocznij([&] { DodajStan(std::move(AStan)); });
+}
+
+void THistoria::Rozpocznij(const std::function<void()>& ADodajStan) {
     if (!Wlaczona()) return;
     FAktywna = true;
     QElapsedTimer t;
     t.start();
     Wyczysc();
     Log().Add(QStringLiteral("  Wyczysc = ") + QString::number(t.restart()));
-    DodajStan(Component);
+    ADodajStan();
     Log().Add(QStringLiteral("  DodajStan = ") + QString::number(t.elapsed()));
     FOstatniaOpearcja = htStart;
 }
@@ -52,6 +60,13 @@ void THistoria::DodajStan(TStanProjektuPtr AStan) {
 void THistoria::Dolacz(TKrok AKrok) {
     // A new change: what was undone can no longer be redone on top of it.
     FCofniete.clear();
+    // A first state whose wells were streamed after it was recorded (TMigawkiProjektu::Odloz)
+    // holds their bytes by now.
+    if (FKolejka.size() == 1 && FKolejka.front().Stan()) {
+        FBajty -= FKolejka.front().Bajty();
+        FKolejka.front().PoczatekKolejki();
+        FBajty += FKolejka.front().Bajty();
+    }
     FKolejka.push_back(std::move(AKrok));
     FBajty += FKolejka.back().Bajty();
     if (static_cast<int>(FKolejka.size()) > DlugoscKolejki) {
@@ -67,6 +82,7 @@ void THistoria::Dolacz(TKrok AKrok) {
 
 TOwned<TComponent> THistoria::Cofnij() {
     if (!Wlaczona()) return {};
+    FMigawki.Dokoncz();
     FOstatniaOpearcja = htCofanie;
     if (!FAktywna || FKolejka.size() < 2) return {};
     // Read before dropping: a snapshot that fails to read costs the user nothing.
@@ -118,6 +134,7 @@ void THistoria::PrzywrocCofniety() {
 
 TOwned<TComponent> THistoria::Ponow() {
     if (!FAktywna || !MoznaPonowic()) return {};
+    FMigawki.Dokoncz();
     TOwned<TComponent> wynik;
     try {
         wynik.reset(FCofniete.back().Czytaj());

@@ -14,6 +14,7 @@
 #include "Platforma/TComponent.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     // Recording on, queue emptied, the state as opened becomes the first snapshot.
     void Aktywuj(TComponent* Component);
+    // The same with a project's state made by Migawki() (Odloz: its wells' snapshots to follow).
+    void Aktywuj(TStanProjektuPtr AStan);
     void Restartuj(TComponent* Component);
     void DodajStan(TComponent* Component);
     // A project's state made by Migawki(), appended as DodajStan would.
@@ -64,6 +67,7 @@ public:
     // The per-well snapshots of the project this history records; they serve also while
     // recording is off (a command's rollback).
     TMigawkiProjektu& Migawki() { return FMigawki; }
+    const TMigawkiProjektu& Migawki() const { return FMigawki; }
 
     // DodajStan as a change event for OnZmieniono. It outlives the history safely: a model object
     // that still fires it after the history is gone records nothing.
@@ -76,6 +80,8 @@ public:
 
 private:
     static bool Wlaczona();
+    // Aktywuj with the first state recorded by ADodajStan.
+    void Rozpocznij(const std::function<void()>& ADodajStan);
 
     void Dolacz(TKrok AKrok);
     void UsunNajstarszy();

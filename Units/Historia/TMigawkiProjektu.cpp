@@ -2,6 +2,7 @@
 
 #include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
+#include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 
 #include <QSet>
@@ -43,6 +44,7 @@ qint64 TStanProjektu::BajtyNowe(const TStanProjektu* APoprzedni) const {
 }
 
 TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownolegle) {
+    Dokoncz();
     auto stan = std::make_shared<TStanProjektu>();
     stan->Wlasne = qCompress(AProjekt.DajStrumienWlasny(), StopienKompresji);
     const TStudList* l = AProjekt.StudList();
@@ -50,50 +52,20 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownoleg
     stan->Studnie.resize(static_cast<std::size_t>(n));
     QHash<const TStudnia*, TZnana> znane;
     znane.reserve(n);
-    std::vector<int> nowe;
+    std::vector<std::pair<const TStudnia*, TMigawkaStudni*>> nowe;
     for (int i = 0; i < n; ++i) {
         const TStudnia* s = l->Items(i);
         const TZnana z = FZnane.value(s);
-        if (z.Migawka && z.Rewizja == s->Rewizja())
+        if (z.Migawka && z.Rewizja == s->Rewizja()) {
             stan->Studnie[static_cast<std::size_t>(i)] = z.Migawka;
-        else
-            nowe.push_back(i);
-    }
-    // Each well streams on its own: a worker that takes every well's first snapshot shares the
-    // wells between the cores.
-    const auto strumien = [&](std::size_t AOd, std::size_t ADo) {
-        for (std::size_t k = AOd; k < ADo; ++k) {
+        } else {
             auto m = std::make_shared<TMigawkaStudni>();
-            const TStudnia* s = l->Items(nowe[k]);
-            m->Bin = qCompress(ZapiszKomponent(s), StopienKompresji);
             m->Id = s->Id();
-            stan->Studnie[static_cast<std::size_t>(nowe[k])] = std::move(m);
+            nowe.emplace_back(s, m.get());
+            stan->Studnie[static_cast<std::size_t>(i)] = std::move(m);
         }
-    };
-    const std::size_t watki = ARownolegle && nowe.size() >= 256 ? std::max(1u, std::min(8u, std::thread::hardware_concurrency())) : 1;
-    if (watki > 1) {
-        std::vector<std::thread> pomocnicze;
-        std::vector<std::exception_ptr> bledy(watki);
-        const std::size_t czesc = (nowe.size() + watki - 1) / watki;
-        for (std::size_t w = 1; w < watki; ++w)
-            pomocnicze.emplace_back([&, w] {
-                try {
-                    strumien(std::min(nowe.size(), w * czesc), std::min(nowe.size(), (w + 1) * czesc));
-                } catch (...) {
-                    bledy[w] = std::current_exception();
-                }
-            });
-        try {
-            strumien(0, std::min(nowe.size(), czesc));
-        } catch (...) {
-            bledy[0] = std::current_exception();
-        }
-        for (std::thread& t : pomocnicze) t.join();
-        for (const std::exception_ptr& b : bledy)
-            if (b) std::rethrow_exception(b);
-    } else {
-        strumien(0, nowe.size());
     }
+    Strumieniuj(nowe, ARownolegle);
     for (int i = 0; i < n; ++i) {
         const TStudnia* s = l->Items(i);
         znane.insert(s, TZnana{stan->Studnie[static_cast<std::size_t>(i)], s->Rewizja()});
@@ -102,7 +74,101 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownoleg
     return stan;
 }
 
+void TMigawkiProjektu::Strumieniuj(const std::vector<std::pair<const TStudnia*, TMigawkaStudni*>>& AStudnie, bool ARownolegle) {
+    // Each well streams on its own: a worker that takes every well's first snapshot shares the
+    // wells between the cores.
+    const auto strumien = [&](std::size_t AOd, std::size_t ADo) {
+        for (std::size_t k = AOd; k < ADo; ++k) AStudnie[k].second->Bin = qCompress(ZapiszKomponent(AStudnie[k].first), StopienKompresji);
+    };
+    const std::size_t n = AStudnie.size();
+    const std::size_t watki = ARownolegle && n >= 256 ? std::max(1u, std::min(8u, std::thread::hardware_concurrency())) : 1;
+    if (watki <= 1) {
+        strumien(0, n);
+        return;
+    }
+    std::vector<std::thread> pomocnicze;
+    std::vector<std::exception_ptr> bledy(watki);
+    const std::size_t czesc = (n + watki - 1) / watki;
+    for (std::size_t w = 1; w < watki; ++w)
+        pomocnicze.emplace_back([&, w] {
+            try {
+                strumien(std::min(n, w * czesc), std::min(n, (w + 1) * czesc));
+            } catch (...) {
+                bledy[w] = std::current_exception();
+            }
+        });
+    try {
+        strumien(0, std::min(n, czesc));
+    } catch (...) {
+        bledy[0] = std::current_exception();
+    }
+    for (std::thread& t : pomocnicze) t.join();
+    for (const std::exception_ptr& b : bledy)
+        if (b) std::rethrow_exception(b);
+}
+
+TStanProjektuPtr TMigawkiProjektu::Odloz(const TProjekt& AProjekt) {
+    Dokoncz();
+    auto stan = std::make_shared<TStanProjektu>();
+    stan->Wlasne = qCompress(AProjekt.DajStrumienWlasny(), StopienKompresji);
+    const TStudList* l = AProjekt.StudList();
+    const int n = l->Count();
+    stan->Studnie.resize(static_cast<std::size_t>(n));
+    QHash<const TStudnia*, TZnana> znane;
+    znane.reserve(n);
+    std::vector<TOdlozona> odlozone;
+    for (int i = 0; i < n; ++i) {
+        const TStudnia* s = l->Items(i);
+        TZnana z = FZnane.value(s);
+        if (!z.Migawka || z.Rewizja != s->Rewizja()) {
+            auto m = std::make_shared<TMigawkaStudni>();
+            m->Id = s->Id();
+            odlozone.push_back({s, i, s->Rewizja(), m});
+            z = TZnana{std::move(m), s->Rewizja()};
+        }
+        stan->Studnie[static_cast<std::size_t>(i)] = z.Migawka;
+        znane.insert(s, z);
+    }
+    FZnane.swap(znane);
+    FOdlozone.swap(odlozone);
+    FNastepna = 0;
+    FOdlozonyProjekt = FOdlozone.empty() ? nullptr : &AProjekt;
+    return stan;
+}
+
+bool TMigawkiProjektu::Dokoncz(int AIle, bool ARownolegle) {
+    if (FNastepna >= FOdlozone.size()) return true;
+    const std::size_t koniec = AIle < 0 ? FOdlozone.size() : std::min(FOdlozone.size(), FNastepna + static_cast<std::size_t>(AIle));
+    const TStudList* l = FOdlozonyProjekt->StudList();
+    // A well is looked up by its place, the whole list only when wells moved: a freed one is
+    // never touched.
+    QSet<const TStudnia*> wLiscie;
+    std::vector<std::pair<const TStudnia*, TMigawkaStudni*>> doStrumienia;
+    doStrumienia.reserve(koniec - FNastepna);
+    for (std::size_t k = FNastepna; k < koniec; ++k) {
+        const TOdlozona& o = FOdlozone[k];
+        bool jest = o.Indeks < l->Count() && l->Items(o.Indeks) == o.Studnia;
+        if (!jest) {
+            if (wLiscie.isEmpty())
+                for (int i = 0; i < l->Count(); ++i) wLiscie.insert(l->Items(i));
+            jest = wLiscie.contains(o.Studnia);
+        }
+        if (jest && o.Studnia->Rewizja() == o.Rewizja)
+            doStrumienia.emplace_back(o.Studnia, o.Migawka.get());
+        else
+            Log().AddError(QStringLiteral("Migawka studzienki zmienionej przed jej zrobieniem: cofnięcie do otwartego projektu niemożliwe"));
+    }
+    Strumieniuj(doStrumienia, ARownolegle);
+    FNastepna = koniec;
+    if (FNastepna < FOdlozone.size()) return false;
+    FOdlozone.clear();
+    FNastepna = 0;
+    FOdlozonyProjekt = nullptr;
+    return true;
+}
+
 void TMigawkiProjektu::Przejmij(const TProjekt& AProjekt, const TStanProjektu& AStan) {
+    Dokoncz();
     QHash<const TStudnia*, TZnana> znane;
     const TStudList* l = AProjekt.StudList();
     if (static_cast<std::size_t>(l->Count()) >= AStan.Studnie.size()) {
@@ -126,6 +192,7 @@ TStudnia* TMigawkiProjektu::CzytajStudnie(const TMigawkaStudni& AMigawka) {
 
 QList<TStudnia*> TMigawkiProjektu::Przywroc(TProjekt& AProjekt, const TStanProjektu& AStan, const std::function<void(TStudnia*)>& AUzupelnij,
                                             const std::function<void(TStudnia*)>& APoWstawieniu) {
+    Dokoncz();
     // Everything is read before the project is touched: a snapshot that fails changes nothing.
     const QByteArray wlasne = Rozpakuj(AStan.Wlasne);
     TStudList* l = AProjekt.StudList();

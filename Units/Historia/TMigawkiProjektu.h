@@ -2,11 +2,16 @@
 // Undo states of a project made of one snapshot per well: a well unchanged since the last state
 // shares its snapshot with it, so a state costs what changed since the one before, and putting a
 // state back replaces only the wells that differ.
+//
+// The first state of an opened project may leave its wells' snapshots to be taken later (Odloz):
+// every call here that records, reads or puts back a state streams them first, so a well that only
+// changes after such a call is always streamed before its change.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TProjekt;
@@ -38,6 +43,17 @@ public:
     // ARownolegle: many wells are streamed on all cores (a worker's first state; never with a
     // window reading the same project meanwhile).
     TStanProjektuPtr Zrob(const TProjekt& AProjekt, bool ARownolegle = false);
+    // The state of AProjekt now for the cost of its own fields: the snapshots of its wells are
+    // taken by Dokoncz, at the latest by the next call that records, reads or puts back a state.
+    TStanProjektuPtr Odloz(const TProjekt& AProjekt);
+    // Streams up to AIle (all: negative) of the snapshots Odloz left, in the project's order;
+    // true when none is left. A well changed or gone meanwhile keeps none: its state before the
+    // change is lost, and reading it back raises EReadError instead of giving a wrong well.
+    // ARownolegle as for Zrob: the calls here that need them all finish them so, their caller
+    // waiting and no other thread reading the project meanwhile.
+    bool Dokoncz(int AIle = -1, bool ARownolegle = true);
+    // Snapshots left by Odloz not yet streamed.
+    int Odlozone() const { return static_cast<int>(FOdlozone.size() - FNastepna); }
     // AProjekt made AStan in place: its own fields read back; its wells are those whose snapshot
     // is the state's (kept as they are, with their checks and optimised lists) and wells read from
     // the other snapshots. AUzupelnij completes each well read while it is still apart (owners,
@@ -54,14 +70,29 @@ public:
     // new), takes the place of the project recorded so far: those wells keep the state's snapshots.
     void Przejmij(const TProjekt& AProjekt, const TStanProjektu& AStan);
     // Forgets every well: the next state streams them all again.
-    void Zapomnij() { FZnane.clear(); }
+    void Zapomnij() {
+        Dokoncz();
+        FZnane.clear();
+    }
 
 private:
     static TStudnia* CzytajStudnie(const TMigawkaStudni& AMigawka);
+    // Each well's stream into its snapshot, on all cores with ARownolegle and many wells.
+    static void Strumieniuj(const std::vector<std::pair<const TStudnia*, TMigawkaStudni*>>& AStudnie, bool ARownolegle);
     struct TZnana {
         TMigawkaStudniPtr Migawka;
         quint64 Rewizja = 0;
     };
     // The snapshot each well of the project had at the last state, with the revision it was taken at.
     QHash<const TStudnia*, TZnana> FZnane;
+    // A well of FOdlozonyProjekt whose snapshot Odloz left empty, with its place and revision then.
+    struct TOdlozona {
+        const TStudnia* Studnia;
+        int Indeks;
+        quint64 Rewizja;
+        std::shared_ptr<TMigawkaStudni> Migawka;
+    };
+    std::vector<TOdlozona> FOdlozone;
+    std::size_t FNastepna = 0;
+    const TProjekt* FOdlozonyProjekt = nullptr;
 };

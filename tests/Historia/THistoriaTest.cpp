@@ -403,4 +403,42 @@ TEST_F(HistoriaTest, ProjektZwolnionyPoCofnieciuAniHistoriaZwolnionaPrzedProjekt
     p.reset();
 }
 
+// A project's first state with its wells' snapshots left to be taken: recording any later state
+// streams them first, the queue then counts them as an eager first state would, and undo gives the
+// project back. A well changed before its snapshot was taken is not given back wrong: its undo fails.
+TEST_F(HistoriaTest, OdlozoneMigawkiPierwszegoStanuDochodzaPrzedKolejnymStanem) {
+    TOwned<TProjekt> p(new TProjekt(nullptr));
+    DodajStudnie(*p, "S1", stR1000NG, 2, {{"KN", 1}, {"RN", 2}, {"DN", 1}});
+    DodajStudnie(*p, "S2", stR600, 1, {{"K6", 1}, {"R6", 1}});
+    DodajStudnie(*p, "S3", stR600, 3, {{"K6", 1}});
+    const QString otwarty = Opis(*p);
+    const long long calosc = TKrok(p.get()).Bajty();
+    {
+        THistoria h;
+        h.Aktywuj(h.Migawki().Odloz(*p));
+        p->UstawOnZmieniono(h.Zdarzenie());
+        EXPECT_EQ(h.Migawki().Odlozone(), 3);
+        EXPECT_FALSE(h.Migawki().Dokoncz(1));
+        EXPECT_EQ(h.Migawki().Odlozone(), 2);
+        // As a document's command: the state before, for its rollback, then the change.
+        (void)h.Migawki().Zrob(*p);
+        EXPECT_EQ(h.Migawki().Odlozone(), 0);
+        Zmiana(h, *p, [&] { p->StudList()->Items(1)->SetRzTerenuM(104.25); });
+        ASSERT_EQ(h.LiczbaKrokow(), 2);
+        EXPECT_EQ(h.Krok(0).Bajty(), calosc);
+        EXPECT_EQ(h.Bajty(), h.Krok(0).Bajty() + h.Krok(1).Bajty());
+        ASSERT_TRUE(Cofnij(h, p));
+        EXPECT_EQ(Opis(*p), otwarty);
+        p->UstawOnZmieniono({});
+    }
+
+    THistoria h;
+    h.Aktywuj(h.Migawki().Odloz(*p));
+    p->StudList()->Items(2)->SetLiczbaSztuk(7);  // not through a recorded change
+    h.DodajStan(p.get());
+    ASSERT_EQ(h.LiczbaKrokow(), 2);
+    EXPECT_THROW((void)h.Cofnij(), EReadError);
+    EXPECT_EQ(h.LiczbaKrokow(), 2);
+}
+
 }  // namespace
