@@ -269,10 +269,12 @@ void AlgorytmOptymalizacji(benchmark::State& State) {
         State, "Algorytm", [](int K) { return (K + 2) % 3; }, [](TDokumentProjektu& D, int V) { D.UstawAlgorytm(Algorytmy[V]); });
 }
 
-// "Przelicz optymalizację": the forced run, in the window in a worker over a copy of the project.
+// "Przelicz optymalizację" under the manual trigger: the forced run, in the window in a worker
+// over a copy of the project.
 void PrzeliczenieOptymalizacji(benchmark::State& State) {
     Porownaj(
-        State, [](TDokumentProjektu& D, int) { D.PrzeliczOptymalizacje(); }, [](TProjektForm& O, int) { O.Akcje().actPrzelicz->trigger(); });
+        State, [](TDokumentProjektu& D, int) { D.PrzeliczOptymalizacje(); }, [](TProjektForm& O, int) { O.Akcje().actPrzelicz->trigger(); }, {},
+        true, [](TProjektForm& O) { O.Dokument().UstawWyzwalanieOptymalizacji(owReczne); });
 }
 
 // A window opened over a project already read: built, shown and painted once.
