@@ -621,6 +621,9 @@ public:
         if (!Dalej(AIle * C - suma)) FPaski.clear();
         return FPaski;
     }
+    // The search stopped at its budget: a larger one might still find a packing.
+    bool Wyczerpany() const { return FKroki >= Budzet; }
+
 private:
     bool Dalej(double ALuz) {
         int i = static_cast<int>(H.size()) - 1;
@@ -813,15 +816,24 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         // The completion recurses once per length per stock length: kept well inside any stack.
         constexpr long long MaksGlebokosc = 5000;
         const bool wykonalne = static_cast<long long>(l2 + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokosc;
-        // Fewer stock lengths than the LP bound cannot hold the pieces: such a completion only
-        // spends its whole budget. With few lengths the LP costs far less than that budget.
-        int odIlu = l2;
-        if (wykonalne && h.size() <= MaksDlugosciSprawdzenia && h.back() <= ALimit)
-            odIlu = std::max(l2, TCiecieLP(h, zostalo, ALimit).Granica(l2 + 2));
+        // The completion searches in a fixed order: one found within a short start is the one the
+        // whole budget finds, and one that fails before its steps run out fails with any budget.
+        // Fewer stock lengths than the LP bound cannot hold the pieces, so a start that ran out
+        // asks the bound (cheap with few lengths) before the whole budget is spent in vain.
+        int granicaLP = -1;
+        const auto dopelnij = [&](int ile) {
+            const long long budzet = BudzetDowodu * (ile + 1);
+            if (h.size() > MaksDlugosciSprawdzenia || h.back() > ALimit) return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
+            TDopelnianie poczatek(h, zostalo, ALimit, std::min(budzet, BudzetDowodu));
+            std::vector<std::vector<int>> w = poczatek.Pakuj(ile);
+            if (!w.empty() || !poczatek.Wyczerpany() || budzet <= BudzetDowodu) return w;
+            if (granicaLP < 0) granicaLP = TCiecieLP(h, zostalo, ALimit).Granica(l2 + 2);
+            if (ile < granicaLP) return w;
+            return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
+        };
         for (int ile : {l2, l2 + 1}) {
             if (!wykonalne) break;
-            if (ile < odIlu) continue;
-            paski = TDopelnianie(h, zostalo, ALimit, BudzetDowodu * (ile + 1)).Pakuj(ile);
+            paski = dopelnij(ile);
             if (!paski.empty()) break;
         }
         if (!paski.empty()) std::fill(zostalo.begin(), zostalo.end(), 0);
