@@ -4,8 +4,11 @@
 // makes, with the refresh that follows) against the same document operation alone.
 // Counters: ms_okno and ms_dokument - the median over the iterations (7) of the window's and the
 // document's CPU time; x_dokument - window over document (1 means the window adds nothing);
-// for the undo also ms_edycja and x_edycja - the undo against the edit it undoes. OtwarcieOkna
-// times a window opened (built, shown, painted once) over a project already read.
+// for the undo also ms_edycja and x_edycja - the undo against the edit it undoes; ms_watek_okna
+// and ms_watek_okna_maks - the median and the largest of the window's thread alone (work handed
+// to a worker left out), what the user feels as a frozen window. OtwarcieOkna times a window
+// opened (built, shown, painted once) over a project already read. The optimisation settings
+// ("Tryb", "Obliczanie", "Algorytm") are chosen on the optimisation tab, shown, through their values in turn.
 // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 measures the window with accessibility on.
 #include "Dane/TDane.h"
 #include "Dokumenty/TDokumentProjektu.h"
@@ -15,6 +18,7 @@
 #include "Wstega/TKomendyProgramu.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TZakladkaStudni.h"
+#include "Encje/TKonfiguracjaOptymalizacji.h"
 #include "Projekt/TAkcjeProjektu.h"
 #include "Projekt/TKontekstProjektu.h"
 #include "Projekt/TProjektForm.h"
@@ -23,6 +27,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include "Bench.h"
@@ -81,7 +87,8 @@ TSrodowisko& Srodowisko() {
 // APrzed runs untimed before each step on both (what the timed step then undoes, for instance).
 void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjektu&, int)>& ADokument,
               const std::function<void(TProjektForm&, int)>& AOkno,
-              const std::function<void(TDokumentProjektu&, int)>& APrzed = {}, bool APrzedToEdycja = true) {
+              const std::function<void(TDokumentProjektu&, int)>& APrzed = {}, bool APrzedToEdycja = true,
+              const std::function<void(TProjektForm&)>& AOknoPrzed = {}) {
     TSrodowisko& s = Srodowisko();
     if (!s.Gotowe) {
         State.SkipWithError("no catalogue");
@@ -95,8 +102,9 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
     TProjektForm okno(s.Projekt(n), sp, *s.Komendy);
     okno.resize(1400, 900);
     okno.show();
+    if (AOknoPrzed) AOknoPrzed(okno);
     QApplication::processEvents();
-    std::vector<double> tDokument, tOkno, tPrzed;
+    std::vector<double> tDokument, tOkno, tPrzed, tWatek;
     int krok = 0;
     for (auto _ : State) {
         if (APrzed) {
@@ -108,9 +116,10 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
         }
         const double t0 = CzasCpu();
         ADokument(*sam, krok);
-        const double t1 = CzasCpu();
+        const double t1 = CzasCpu(), w1 = CzasWatku();
         AOkno(okno, krok);
         QApplication::processEvents();
+        tWatek.push_back(CzasWatku() - w1);
         tOkno.push_back(CzasCpu() - t1);
         tDokument.push_back(t1 - t0);
         ++krok;
@@ -119,6 +128,8 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
     State.counters["x_dokument"] = d > 0 ? o / d : 0;
     State.counters["ms_dokument"] = 1000 * d;
     State.counters["ms_okno"] = 1000 * o;
+    State.counters["ms_watek_okna"] = 1000 * Mediana(tWatek);
+    State.counters["ms_watek_okna_maks"] = tWatek.empty() ? 0 : 1000 * *std::max_element(tWatek.begin(), tWatek.end());
     if (APrzed && APrzedToEdycja) {
         const double e = Mediana(tPrzed);
         State.counters["ms_edycja"] = 1000 * e;
@@ -223,6 +234,49 @@ void SortowaniePoWyporze(benchmark::State& State) {
     }
 }
 
+// A setting of the optimisation tab (its combo box of object name AUstawienie) chosen through its
+// values in turn, the tab shown as when the user picks it; ADokument the same on the document.
+void UstawienieOptymalizacji(benchmark::State& State, const char* AUstawienie, const std::function<int(int)>& AWartosc,
+                             const std::function<void(TDokumentProjektu&, int)>& ADokument) {
+    const QString nazwa = QString::fromLatin1(AUstawienie);
+    Porownaj(
+        State, [&](TDokumentProjektu& D, int K) { ADokument(D, AWartosc(K)); },
+        [&](TProjektForm& O, int K) { Q_EMIT O.findChild<QComboBox*>(nazwa)->activated(AWartosc(K)); }, {}, true,
+        [&](TProjektForm& O) {
+            const QComboBox* c = O.findChild<QComboBox*>(nazwa);
+            for (int i = 0; i < O.Zakladki()->count(); ++i)
+                if (O.Zakladki()->widget(i)->isAncestorOf(c)) O.Zakladki()->setCurrentIndex(i);
+        });
+}
+
+// Automatic, manual (every group), forced, off, and so on from the automatic default.
+void TrybOptymalizacji(benchmark::State& State) {
+    UstawienieOptymalizacji(
+        State, "TrybOptymalizacji", [](int K) { return (K + 1) % 4; },
+        [](TDokumentProjektu& D, int V) { D.UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(V), true); });
+}
+
+void ObliczanieOptymalizacji(benchmark::State& State) {
+    UstawienieOptymalizacji(
+        State, "TrybObliczania", [](int K) { return (K + 1) % 2; },
+        [](TDokumentProjektu& D, int V) { D.UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(V), true); });
+}
+
+// The combo's order: descending, ascending (the default), to the bound.
+void AlgorytmOptymalizacji(benchmark::State& State) {
+    static constexpr TWybranyAlgorytmObliczeniowy Algorytmy[] = {aoMalejacy, aoRosnacy, aoDoGranicy};
+    UstawienieOptymalizacji(
+        State, "Algorytm", [](int K) { return (K + 2) % 3; }, [](TDokumentProjektu& D, int V) { D.UstawAlgorytm(Algorytmy[V]); });
+}
+
+// "Przelicz optymalizację" under the manual trigger: the forced run, in the window in a worker
+// over a copy of the project.
+void PrzeliczenieOptymalizacji(benchmark::State& State) {
+    Porownaj(
+        State, [](TDokumentProjektu& D, int) { D.PrzeliczOptymalizacje(); }, [](TProjektForm& O, int) { O.Akcje().actPrzelicz->trigger(); }, {},
+        true, [](TProjektForm& O) { O.Dokument().UstawWyzwalanieOptymalizacji(owReczne); });
+}
+
 // A window opened over a project already read: built, shown and painted once.
 void OtwarcieOkna(benchmark::State& State) {
     TSrodowisko& s = Srodowisko();
@@ -260,4 +314,8 @@ BENCHMARK(PonownaEdycja) KAMZAR_ROZMIARY;
 BENCHMARK(ZapisEdytora) KAMZAR_ROZMIARY;
 BENCHMARK(WodaProjektu) KAMZAR_ROZMIARY;
 BENCHMARK(SortowaniePoWyporze) KAMZAR_ROZMIARY;
+BENCHMARK(TrybOptymalizacji) KAMZAR_ROZMIARY;
+BENCHMARK(ObliczanieOptymalizacji) KAMZAR_ROZMIARY;
+BENCHMARK(AlgorytmOptymalizacji) KAMZAR_ROZMIARY;
+BENCHMARK(PrzeliczenieOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(OtwarcieOkna)->ArgName("studnie")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);

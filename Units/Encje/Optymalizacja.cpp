@@ -266,16 +266,18 @@ void TOptymalizacja::ZbierzElementy() {
 
 void TOptymalizacja::UstalZmiany() {
     TProjekt::TOPamiecStudni& m = P.OPamiecStudni;
-    // Everything a well's optimised lists depend on besides the well and its group's pieces.
-    const QString ustawienia = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                                   .arg(LiczoneGrupy().Bity())
-                                   .arg(K.LiczoneDraby())
-                                   .arg(FAlgorytm)
-                                   .arg(K.MaxWysokoscRur(), 0, 'g', 17)
-                                   .arg(K.MaxWysokoscDrab(), 0, 'g', 17)
-                                   .arg(K.DokladnoscWsp(), 0, 'g', 17)
-                                   .arg(K.DokladnoscH(), 0, 'g', 17);
-    FWszystkie = !m.Wazna || m.Ustawienia != ustawienia;
+    // Everything a well's optimised lists depend on besides the well and its cut pieces; then,
+    // after the '#', what only the packing depends on: another algorithm or precision packs every
+    // group again, but builds only the wells whose pieces it moves.
+    const QString budowa = QStringLiteral("%1|%2|%3|%4")
+                               .arg(LiczoneGrupy().Bity())
+                               .arg(K.LiczoneDraby())
+                               .arg(K.MaxWysokoscRur(), 0, 'g', 17)
+                               .arg(K.MaxWysokoscDrab(), 0, 'g', 17);
+    const QString ustawienia =
+        budowa + QStringLiteral("#%1|%2|%3").arg(FAlgorytm).arg(K.DokladnoscWsp(), 0, 'g', 17).arg(K.DokladnoscH(), 0, 'g', 17);
+    FWszystkie = !m.Wazna || !m.Ustawienia.startsWith(budowa + QLatin1Char('#'));
+    FPakujWszystkie = FWszystkie || m.Ustawienia != ustawienia;
     FDoBudowy.clear();
     const TStudList* studnie = P.StudList();
     QVector<QPair<const TStudnia*, quint64>> rewizje;
@@ -335,7 +337,7 @@ void TOptymalizacja::Rozmiesc() {
     // settings, has that packing again.
     const auto pakuj = [&](QList<TStudniaElem>& AL, double ALimit, const TElemList* AMagazyn, TPamiecPakowania& APamiec,
                            QList<TStudniaElem>& APakowaneZ, const QList<TPakowanieElem>& AOstatnie) {
-        if (!FWszystkie && APamiec.Algorytm == FAlgorytm && APamiec.Limit == ALimit && AL == APakowaneZ) {
+        if (!FPakujWszystkie && APamiec.Algorytm == FAlgorytm && APamiec.Limit == ALimit && AL == APakowaneZ) {
             AL.clear();
             return AOstatnie;
         }
@@ -619,6 +621,9 @@ public:
         if (!Dalej(AIle * C - suma)) FPaski.clear();
         return FPaski;
     }
+    // The search stopped at its budget: a larger one might still find a packing.
+    bool Wyczerpany() const { return FKroki >= Budzet; }
+
 private:
     bool Dalej(double ALuz) {
         int i = static_cast<int>(H.size()) - 1;
@@ -704,7 +709,8 @@ QList<TPaskiGrupy> TOptymalizacja::DajPaskiIGranice(const TProjekt& P) {
         for (int i = 0; i < L->Count(); ++i) n += ARelacje.Zawiera(L->Items(i)->RelTyp()) ? 1 : 0;
         return n;
     };
-    // The cut pieces of the group in the wells' optimised lists, sorted as the packing had them.
+    // The cut pieces of the group in the wells' optimised lists, by length: only their lengths
+    // and counts are read, so one sort serves where inserting piece by piece grew as their square.
     const auto kawalki = [&P](const std::function<bool(const TStudnia*)>& AWGrupie, bool ADrabinki) {
         QList<TStudniaElem> w;
         for (int i = 0; i < P.StudList()->Count(); ++i) {
@@ -713,9 +719,10 @@ QList<TPaskiGrupy> TOptymalizacja::DajPaskiIGranice(const TProjekt& P) {
             const TElemList* l = ADrabinki ? s->ODodatki() : s->OElementy();
             for (int j = 0; j < l->Count(); ++j) {
                 const TElement* e = l->Items(j);
-                if (e->Wirtualny() && (e->RelTyp() == rtDrabinka) == ADrabinki) WstawPosortowany(w, {false, e->Hmax(), s, e->NumTag()});
+                if (e->Wirtualny() && (e->RelTyp() == rtDrabinka) == ADrabinki) w.append({false, e->Hmax(), s, e->NumTag()});
             }
         }
+        std::stable_sort(w.begin(), w.end(), [](const TStudniaElem& a, const TStudniaElem& b) { return a.HElem < b.HElem; });
         return w;
     };
     // The run keeps the LP bound with the group's packing; pieces it did not pack (a project not
@@ -809,9 +816,24 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         // The completion recurses once per length per stock length: kept well inside any stack.
         constexpr long long MaksGlebokosc = 5000;
         const bool wykonalne = static_cast<long long>(l2 + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokosc;
+        // The completion searches in a fixed order: one found within a short start is the one the
+        // whole budget finds, and one that fails before its steps run out fails with any budget.
+        // Fewer stock lengths than the LP bound cannot hold the pieces, so a start that ran out
+        // asks the bound (cheap with few lengths) before the whole budget is spent in vain.
+        int granicaLP = -1;
+        const auto dopelnij = [&](int ile) {
+            const long long budzet = BudzetDowodu * (ile + 1);
+            if (h.size() > MaksDlugosciSprawdzenia || h.back() > ALimit) return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
+            TDopelnianie poczatek(h, zostalo, ALimit, std::min(budzet, BudzetDowodu));
+            std::vector<std::vector<int>> w = poczatek.Pakuj(ile);
+            if (!w.empty() || !poczatek.Wyczerpany() || budzet <= BudzetDowodu) return w;
+            if (granicaLP < 0) granicaLP = TCiecieLP(h, zostalo, ALimit).Granica(l2 + 2);
+            if (ile < granicaLP) return w;
+            return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
+        };
         for (int ile : {l2, l2 + 1}) {
             if (!wykonalne) break;
-            paski = TDopelnianie(h, zostalo, ALimit, BudzetDowodu * (ile + 1)).Pakuj(ile);
+            paski = dopelnij(ile);
             if (!paski.empty()) break;
         }
         if (!paski.empty()) std::fill(zostalo.begin(), zostalo.end(), 0);

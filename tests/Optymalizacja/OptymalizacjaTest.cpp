@@ -3,6 +3,7 @@
 #include "Encje/TKomunikaty.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -555,4 +556,45 @@ TEST_F(Optymalizacja, PakowanieOdNowaBudujeTylkoStudnieZInnymiOdcinkami) {
     p.OZapomnij();
     p.OPoliczOptymalizacje(true);
     EXPECT_EQ(opis(), poZmianie);
+}
+
+namespace {
+// Every group's stock list and every well's optimised list, element by element.
+QStringList OpisWyniku(const TProjekt& P) {
+    QStringList w;
+    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) w << Indeksy(P.OListaRur[g]).join(QLatin1Char(','));
+    for (int i = 0; i < P.StudList()->Count(); ++i) {
+        const TElemList* l = P.StudList()->Items(i)->OElementy();
+        for (int j = 0; j < l->Count(); ++j) w << QStringLiteral("%1:%2:%3").arg(l->Items(j)->Indeks()).arg(l->Items(j)->Hmax()).arg(l->Items(j)->NumTag());
+    }
+    return w;
+}
+}  // namespace
+
+TEST_F(Optymalizacja, InnyAlgorytmLubPrecyzjaBudujeTylkoStudnieZInnymiOdcinkami) {
+    TProjekt p(nullptr);
+    p.OStart();
+    for (int i = 0; i < 6; ++i) Studnia(p, qPrintable(QStringLiteral("J%1").arg(i)), stJ400, 1000 + 700 * i, 1 + i % 2, {"R46"});
+    for (int i = 0; i < 4; ++i) Studnia(p, qPrintable(QStringLiteral("R%1").arg(i)), stR600, 1500 + 500 * i, 1, {"R66"});
+    p.OPoliczOptymalizacje(true);
+    TKonfiguracjaOptymalizacji* k = p.KonfiguracjaOptymalizacji();
+    const std::pair<const char*, std::function<void()>> zmiany[] = {
+        {"descending", [k] { k->UstawAlgorytm(aoMalejacy); }},
+        {"to the bound", [k] { k->UstawAlgorytm(aoDoGranicy); }},
+        {"precision", [k] { k->UstawDokladnoscWsp(0.8); }},
+        {"ascending", [k] { k->UstawAlgorytm(aoRosnacy); }},
+    };
+    for (const auto& [opis, zmien] : zmiany) {
+        SCOPED_TRACE(opis);
+        // An R600 well of one copy: its piece is cut from the one stock length wherever it is packed.
+        const TElement* odcinek = p.StudList()->Items(6)->OElementy()->Items(1);
+        zmien();
+        p.OPoliczOptymalizacje(true);
+        const QStringList wynik = OpisWyniku(p);
+        EXPECT_EQ(p.StudList()->Items(6)->OElementy()->Items(1), odcinek);
+        // What a run with nothing kept makes of the same settings.
+        p.OZapomnij();
+        p.OPoliczOptymalizacje(true);
+        EXPECT_EQ(OpisWyniku(p), wynik);
+    }
 }
