@@ -200,7 +200,13 @@ bool TFormularzForm::Operacja(const char* Nazwa, const std::function<bool()>& Kr
     const TOperacjaDokumentu operacja{"TFormularzForm", FHistoria,
                                       [&] { Przyjmij(TOwned<TComponent>(CzytajKomponent(przed, nullptr))); },
                                       [this] { Aktualizuj(); }};
-    return operacja.Wykonaj(Nazwa, Kroki);
+    try {
+        return operacja.Wykonaj(Nazwa, Kroki);
+    } catch (const Exception& e) {
+        // The frame has put the copy back and logged; the window goes on.
+        PokazBlad(e.Message());
+        return false;
+    }
 }
 
 bool TFormularzForm::Zmien(const char* Nazwa, const std::function<bool(TElement&)>& Zmiana) {
@@ -216,12 +222,32 @@ bool TFormularzForm::Zmien(const char* Nazwa, const std::function<bool(TElement&
 
 void TFormularzForm::Cofnij() {
     if (FRodzajEdycji == reTylkoDoOdczytu || FHistoria.Pusta() || !THistoriaUstawienia::Wlaczona) return;
-    if (Operacja("Cofnij", [this] { return Przyjmij(FHistoria.Cofnij()); })) Aktualizuj();
+    Przywroc("Cofnij", [this] { return FHistoria.Cofnij(); }, [this] { FHistoria.Ponow(); });
 }
 
 void TFormularzForm::Ponow() {
     if (FRodzajEdycji == reTylkoDoOdczytu || !FHistoria.MoznaPonowic()) return;
-    if (Operacja("Ponow", [this] { return Przyjmij(FHistoria.Ponow()); })) Aktualizuj();
+    Przywroc("Ponow", [this] { return FHistoria.Ponow(); }, [this] { FHistoria.Cofnij(); });
+}
+
+void TFormularzForm::Przywroc(const char* Nazwa, const std::function<TOwned<TComponent>()>& Krok, const std::function<void()>& Odwrot) {
+    // Taken before the frame: a suspended history gives no state.
+    TOwned<TComponent> stan;
+    try {
+        stan = Krok();
+    } catch (const Exception& e) {
+        PokazBlad(e.Message());
+        return;
+    }
+    if (!stan) return;
+    bool przyjety = false;
+    Operacja(Nazwa, [&] {
+        przyjety = Przyjmij(std::move(stan));
+        return przyjety;
+    });
+    // A state the copy could not take leaves the history where the copy is.
+    if (!przyjety) Odwrot();
+    Aktualizuj();
 }
 
 bool TFormularzForm::Przyjmij(TOwned<TComponent> Stan) {
@@ -236,6 +262,13 @@ bool TFormularzForm::Przyjmij(TOwned<TComponent> Stan) {
     if (const TElement* k = FElementTymczasowy->KinetaNaZamowienie()) FWybor->WybierzIndeks(k->Indeks());
     FWypelnianie = false;
     return true;
+}
+
+void TFormularzForm::PokazBlad(const QString& Tekst) {
+    if (FKatalog.Interakcja)
+        FKatalog.Interakcja->Komunikat(Tekst, QStringLiteral("Błąd"), TIkona::Blad);
+    else
+        TFormHelpers::MessagePopUp(Tekst, QStringLiteral("Błąd"), TFlagi::OK | TFlagi::Blad, this);
 }
 
 bool TFormularzForm::eventFilter(QObject* Obiekt, QEvent* E) {
@@ -267,11 +300,7 @@ void TFormularzForm::accept() {
     try {
         ZapiszZmiany();
     } catch (const Exception& e) {
-        const QString tekst = QStringLiteral("Nie zapisano parametrów elementu.\n") + e.Message();
-        if (FKatalog.Interakcja)
-            FKatalog.Interakcja->Komunikat(tekst, QStringLiteral("Błąd"), TIkona::Blad);
-        else
-            TFormHelpers::MessagePopUp(tekst, QStringLiteral("Błąd"), TFlagi::OK | TFlagi::Blad, this);
+        PokazBlad(QStringLiteral("Nie zapisano parametrów elementu.\n") + e.Message());
         return;
     }
     QDialog::accept();

@@ -67,12 +67,17 @@ public Q_SLOTS:
 
 private:
     void Inicjuj();
-    // Runs Kroki in the command frame; a failure puts the copy back as it was and shows it.
+    // Runs Kroki in the documents' command frame; a failure puts the copy back as it was and is
+    // shown, and the window goes on.
     bool Operacja(const char* Nazwa, const std::function<bool()>& Kroki);
     // One change of the copy as a command: one undo state when it changed something.
     bool Zmien(const char* Nazwa, const std::function<bool(TElement&)>& Zmiana);
+    // Undo or redo: the state Krok takes from the history becomes the copy; when it cannot,
+    // Odwrot steps the history back to the copy.
+    void Przywroc(const char* Nazwa, const std::function<TOwned<TComponent>()>& Krok, const std::function<void()>& Odwrot);
     // A state of the history (undo, redo, a rollback) becomes the edited copy.
     bool Przyjmij(TOwned<TComponent> Stan);
+    void PokazBlad(const QString& Tekst);
     void Aktualizuj();
     void AktualizujWstege();
     void WybranoKinete(const TElement& Kineta, bool WSiatce);

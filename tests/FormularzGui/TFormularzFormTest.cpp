@@ -8,12 +8,14 @@
 #include "Formularz/TAkcjeFormularza.h"
 #include "Formularz/TFormularzForm.h"
 #include "Formularz/TPolaFormularza.h"
+#include "Helpers/TInterakcja.h"
 #include "Helpers/TSiatkaKinet.h"
 #include "Obr/TObrForm.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -308,6 +310,34 @@ TEST_F(Formularz, UndoStepsBackThroughTheEditsAndFollowsTheSwitch) {
     THistoriaUstawienia::Wlaczona = false;
     Wpisz("Dlugosc", QStringLiteral("5"));
     EXPECT_FALSE(o.Akcje().actCofnij->isEnabled());
+}
+
+// The catalogue gone while the window is open (its file moved away): undo says so, and the copy,
+// its fields and its history stay as they were; with the catalogue back, undo goes on.
+TEST_F(Formularz, AnUndoTheCatalogueCannotServeKeepsTheCopyAndItsHistoryAndSaysSo) {
+    THistoriaUstawienia::Wlaczona = true;
+    TInterakcjaSkryptowa odp;
+    FKatalog.Interakcja = &odp;
+    TFormularzForm& o = Okno(Element(kRury), reNowa);
+    Wpisz("Dlugosc", QStringLiteral("2"));
+    const int kroki = o.Historia().LiczbaKrokow();
+    FDane->Disconnect();
+    const QString przeniesiona = FSciezkaBazy + QStringLiteral(".przeniesiona");
+    ASSERT_TRUE(QFile::rename(FSciezkaBazy, przeniesiona));
+    o.Akcje().actCofnij->trigger();
+    ASSERT_TRUE(QFile::rename(przeniesiona, FSciezkaBazy));
+    ASSERT_EQ(odp.Wpisy.size(), 1u);
+    EXPECT_EQ(odp.Wpisy.back().Tytul, QStringLiteral("Błąd"));
+    EXPECT_DOUBLE_EQ(o.ElementTymczasowy().ParamNaZamowienie.H, 2000);
+    EXPECT_EQ(Pole<QLineEdit>("Dlugosc")->text(), QStringLiteral("2,00 m"));
+    EXPECT_EQ(o.Historia().LiczbaKrokow(), kroki);
+    EXPECT_TRUE(o.Akcje().actCofnij->isEnabled());
+    EXPECT_FALSE(o.Akcje().actPonow->isEnabled());
+
+    o.Akcje().actCofnij->trigger();
+    EXPECT_DOUBLE_EQ(o.ElementTymczasowy().ParamNaZamowienie.H, 1000);
+    EXPECT_EQ(Pole<QLineEdit>("Dlugosc")->text(), QStringLiteral("1,00 m"));
+    EXPECT_TRUE(o.Akcje().actPonow->isEnabled());
 }
 
 TEST_F(Formularz, ReadOnlyCanOnlyBeCancelled) {
