@@ -1,7 +1,8 @@
 #pragma once
-// The modal window of a custom-order channel base: the base channel (list and picture grid), the
-// shaft pipe length, the extra stubs, the relief base's pressure inlet and gravity outlet, the
-// quantity and remarks, with its own undo. It edits a copy: the element changes only on OK.
+// The modal window of a custom-order channel base: the base channel (TWyborKinety), the order's
+// parameters (TPolaFormularza), its picture and schematic drawing, with its own undo. It edits a
+// copy: the element changes only on OK. Every change of the copy, and every undo and redo, runs
+// in the documents' command frame.
 #include "Encje/TypyProste.h"
 #include "Historia/THistoria.h"
 #include "Platforma/TComponent.h"
@@ -11,23 +12,17 @@
 
 #include <functional>
 
-class QAction;
-class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
-class QTableView;
+class TAkcjeFormularza;
 class TElement;
 class TElemList;
 class TInterakcja;
 class TKatalogModelu;
-class TModelTabeli;
 class TObrazek;
-class TSiatkaKinet;
-class TWstega;
+class TPolaFormularza;
+class TWyborKinety;
 
 // What the window needs from its creator.
 struct TKatalogFormularza {
@@ -59,19 +54,12 @@ public:
     const TElement& ElementTymczasowy() const { return *FElementTymczasowy; }
     const TElemList& ListaKinetBazowych() const { return *FListaKinetBazowych; }
     const THistoria& Historia() const { return FHistoria; }
+    TAkcjeFormularza& Akcje() const { return *FAkcje; }
     // The base-channel row shown as selected, or -1.
     int WybranyWiersz() const;
     void WybierzWiersz(int Wiersz);
     void Cofnij();
     void Ponow();
-
-    QAction* actOK;
-    QAction* actCofnij;
-    QAction* actPonow;
-    QAction* actAnuluj;
-
-    // "0.00 m" with the locale's separator.
-    static QString TekstDlugosci(double Metry);
 
 public Q_SLOTS:
     // OK writes the element back; read-only windows cannot be closed with OK.
@@ -79,22 +67,21 @@ public Q_SLOTS:
 
 private:
     void Inicjuj();
-    // A state of the history (undo, redo) becomes the edited copy.
-    void Przywroc(TOwned<TComponent> Stan);
+    // Runs Kroki in the documents' command frame; a failure puts the copy back as it was and is
+    // shown, and the window goes on.
+    bool Operacja(const char* Nazwa, const std::function<bool()>& Kroki);
+    // One change of the copy as a command: one undo state when it changed something.
+    bool Zmien(const char* Nazwa, const std::function<bool(TElement&)>& Zmiana);
+    // Undo or redo: the state Krok takes from the history becomes the copy; when it cannot,
+    // Odwrot steps the history back to the copy.
+    void Przywroc(const char* Nazwa, const std::function<TOwned<TComponent>()>& Krok, const std::function<void()>& Odwrot);
+    // A state of the history (undo, redo, a rollback) becomes the edited copy.
+    bool Przyjmij(TOwned<TComponent> Stan);
+    void PokazBlad(const QString& Tekst);
     void Aktualizuj();
-    void AktualizujDane();
     void AktualizujWstege();
-    void AktualizujWybranaKineteBazowa();
-    void ZmianaWiersza(int Wiersz);
+    void WybranoKinete(const TElement& Kineta, bool WSiatce);
     void ZapiszZmiany();
-    void PodepnijKopie();
-    // Edited texts count when their field is left; OK leaves the field being edited.
-    void ZatwierdzPola();
-    void ZatwierdzDlugosc();
-    void ZatwierdzKat(QLineEdit* Pole, int& Kat, int Zakres);
-    void ZatwierdzMaterial(QComboBox* Pole, QString& Material);
-    void ZatwierdzInfo();
-    void Zmieniono();
     void PokazObrazek(TObrazek* Obraz, const QString& Plik);
     void PokazSchemat();
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
@@ -106,37 +93,15 @@ private:
     TOwned<TElement> FElementTymczasowy;
     TOwned<TElemList> FListaKinetBazowych;
     THistoria FHistoria;
-    bool FHistoriaIstnieje = false;
     bool FWypelnianie = false;
-    bool FZatwierdzanie = false;
 
-    TWstega* FWstega;
+    TAkcjeFormularza* FAkcje;
     QLabel* FNaglowek;
-    QGroupBox* FPanelKinet;
-    QTableView* FKinety;
-    TModelTabeli* FModelKinet;
-    TSiatkaKinet* FSiatka;
-    QLineEdit* FWybranyIndeks;
-    QLineEdit* FWybranaNazwa;
+    TWyborKinety* FWybor;
     QGroupBox* FPanelRysunku;
     TObrazek* FRysunek;
-    QGroupBox* FPanelDlugosci;
-    QLineEdit* FDlugosc;
-    QGroupBox* FPanelKroccow;
-    QComboBox* FKrociec1;
-    QComboBox* FKrociec2;
-    QGroupBox* FPanelTlocz;
-    QGroupBox* FPanelGraw;
-    QComboBox* FSrednicaTlocz;
-    QComboBox* FMaterialTlocz;
-    QLineEdit* FKatTlocz;
-    QComboBox* FSrednicaGraw;
-    QComboBox* FMaterialGraw;
-    QLineEdit* FKatGraw;
-    QSpinBox* FIloscSztuk;
-    QPlainTextEdit* FInfo;
+    TPolaFormularza* FPola;
     QPushButton* FPrzyciskOK;
-    QGroupBox* FPanelSchematu;
     TObrazek* FSchemat;
     QString FPlikSchematu;
 };

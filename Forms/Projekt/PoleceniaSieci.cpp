@@ -5,7 +5,8 @@
 #include "Import/TImportSWMM.h"
 #include "Helpers/TFormHelpers.h"
 #include "Projekt/TKontekstProjektu.h"
-#include "Projekt/TProjektForm.h"
+#include "Projekt/TSrodowiskoProjektu.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
 #include "Eksport/TEksport.h"
 #include "Eksport/TEksportSieci.h"
 #include "Dokumenty/TDokumentProjektu.h"
@@ -44,34 +45,39 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja* AInterakcja, const TListyIkon* AIkony, const QString& AFolder,
-                         TUstawieniaZmienne* AZmienne) {
-    auto blad = [AInterakcja](const QString& ATekst) {
+void DodajPoleceniaSieci(TKontekstProjektu& AKontekst, TGrupaWstegi& AGrupa) {
+    const TSrodowiskoProjektu& srodowisko = AKontekst.Srodowisko();
+    TInterakcja* interakcja = srodowisko.Interakcja;
+    const TListyIkon* ikony = srodowisko.Ikony;
+    const QString folder = srodowisko.Stale ? srodowisko.Stale->FolderDokumentow : QString();
+    TUstawieniaZmienne* zmienne = srodowisko.Zmienne;
+    QWidget* rodzic = AKontekst.Okno();
+    auto blad = [interakcja](const QString& ATekst) {
         Log().AddError(ATekst);
-        if (AInterakcja) AInterakcja->Komunikat(ATekst, QStringLiteral("Błąd"), TIkona::Blad);
+        if (interakcja) interakcja->Komunikat(ATekst, QStringLiteral("Błąd"), TIkona::Blad);
     };
-    auto* import = new QAction(QStringLiteral("Importuj sieć (LandXML)"), &AOkno);
+    auto* import = new QAction(QStringLiteral("Importuj sieć (LandXML)"), rodzic);
     import->setObjectName(QStringLiteral("actImportujSiec"));
-    auto* importSwmm = new QAction(QStringLiteral("Importuj sieć (SWMM)"), &AOkno);
+    auto* importSwmm = new QAction(QStringLiteral("Importuj sieć (SWMM)"), rodzic);
     importSwmm->setObjectName(QStringLiteral("actImportujSiecSWMM"));
-    auto* eksport = new QAction(QStringLiteral("Eksport sieci (LandXML)"), &AOkno);
+    auto* eksport = new QAction(QStringLiteral("Eksport sieci (LandXML)"), rodzic);
     eksport->setObjectName(QStringLiteral("actEksportSieci"));
-    if (AIkony) {
-        import->setIcon(AIkony->Ikona(NumeryIkon::Importuj));
-        importSwmm->setIcon(AIkony->Ikona(NumeryIkon::Importuj));
-        eksport->setIcon(AIkony->Ikona(NumeryIkon::Eksportuj));
+    if (ikony) {
+        import->setIcon(ikony->Ikona(NumeryIkon::Importuj));
+        importSwmm->setIcon(ikony->Ikona(NumeryIkon::Importuj));
+        eksport->setIcon(ikony->Ikona(NumeryIkon::Eksportuj));
     }
     // LandXML and SWMM networks go through one preview and one way into the project.
-    auto importuj = [&AOkno, AFolder, AZmienne, blad](const QString& ATytul, const QString& AFiltr, const std::function<TSiecLandXml(const QString&)>& ACzytaj) {
+    auto importuj = [&AKontekst, rodzic, folder, zmienne, blad](const QString& ATytul, const QString& AFiltr, const std::function<TSiecLandXml(const QString&)>& ACzytaj) {
         Log().Add(QStringLiteral("ImportujSiec"));
         const QString plik = TImportSieciForm::WybierzPlik ? TImportSieciForm::WybierzPlik(false)
-                                                           : QFileDialog::getOpenFileName(&AOkno, ATytul, AFolder, AFiltr);
+                                                           : QFileDialog::getOpenFileName(rodzic, ATytul, folder, AFiltr);
         if (plik.isEmpty()) return;
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             std::unique_ptr<TImportSieciForm> okno;
             try {
-                okno = std::make_unique<TImportSieciForm>(ACzytaj(plik), plik, &AOkno.Dokument(), &AOkno, AZmienne ? &AZmienne->ImportSieci : nullptr);
+                okno = std::make_unique<TImportSieciForm>(ACzytaj(plik), plik, &AKontekst.Dokument(), rodzic, zmienne ? &zmienne->ImportSieci : nullptr);
             } catch (...) {
                 QApplication::restoreOverrideCursor();
                 throw;
@@ -89,13 +95,13 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             if (!tak) return;
             // A network not generated whole is never put in, whatever closed the dialog.
             if (!okno->Generacja().Gotowa()) {
-                AOkno.Powiadom(QStringLiteral("Generowanie sieci nie zostało dokończone, projekt bez zmian"));
+                AKontekst.Powiadom(QStringLiteral("Generowanie sieci nie zostało dokończone, projekt bez zmian"));
                 return;
             }
             // The rules chosen are the next import's, however many wells they gave.
-            if (AZmienne) {
-                okno->ZapamietajReguly(AZmienne->ImportSieci);
-                AZmienne->ZapiszImportSieci();
+            if (zmienne) {
+                okno->ZapamietajReguly(zmienne->ImportSieci);
+                zmienne->ZapiszImportSieci();
             }
             if (okno->Wynik().Studnie.empty()) return;
             // A first import, a name already taken and a network already in the project all go
@@ -103,27 +109,27 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             // The file's coordinate system only once its network is in: a refused or stopped
             // import leaves the project as it was.
             bool wProjekcie = false;
-            AOkno.Polecenie("ImportujSiec", [&] {
-                const TPorownanieSieci p = TPorownanieSieci::Porownaj(*AOkno.Dokument().Projekt(), okno->Wynik());
+            AKontekst.Polecenie("ImportujSiec", [&] {
+                const TPorownanieSieci p = TPorownanieSieci::Porownaj(*AKontekst.Dokument().Projekt(), okno->Wynik());
                 const auto zmienia = [](const TZmianaStruktury& Z) { return Z.Stan == TStanStruktury::Nowa || Z.Stan == TStanStruktury::Zmieniona; };
                 const auto pierwsza = std::find_if(p.Zmiany.begin(), p.Zmiany.end(), zmienia);
                 if (pierwsza == p.Zmiany.end() && p.Liczba(TStanStruktury::Usunieta) == 0) {
-                    AOkno.Powiadom(QStringLiteral("Sieć w projekcie bez zmian"));
+                    AKontekst.Powiadom(QStringLiteral("Sieć w projekcie bez zmian"));
                     wProjekcie = true;
                     return;
                 }
-                ZastosujSiec(AOkno.Dokument(), p, okno->Wynik(), okno->Reguly(), AOkno.Kontekst().PasekPracy()->Wykonawca());
+                ZastosujSiec(AKontekst.Dokument(), p, okno->Wynik(), okno->Reguly(), AKontekst.PasekPracy()->Wykonawca());
                 wProjekcie = true;
                 if (pierwsza == p.Zmiany.end()) return;
-                const TDokumentProjektu& d = AOkno.Dokument();
+                const TDokumentProjektu& d = AKontekst.Dokument();
                 for (int i = 0; i < d.LiczbaStudni(); ++i)
                     if (const auto& w = d.Studnia(i)->WezelSieci(); w && w->Siec == pierwsza->Siec && w->Struktura == pierwsza->Struktura) {
-                        AOkno.UstawBiezacaStudnie(i);
+                        AKontekst.UstawBiezacaStudnie(i);
                         break;
                     }
-                if (p.Aktualizacja()) AOkno.Powiadom(QStringLiteral("Sieć zaktualizowana: ") + p.Podsumowanie());
+                if (p.Aktualizacja()) AKontekst.Powiadom(QStringLiteral("Sieć zaktualizowana: ") + p.Podsumowanie());
             });
-            if (wProjekcie && okno->Siec().Epsg) AOkno.Dokument().UstawUkladWspolrzednych(okno->Siec().Epsg);
+            if (wProjekcie && okno->Siec().Epsg) AKontekst.Dokument().UstawUkladWspolrzednych(okno->Siec().Epsg);
         } catch (const Exception& e) {
             blad(e.Message());
         } catch (const std::bad_alloc&) {
@@ -135,22 +141,22 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
             blad(QStringLiteral("Nie zaimportowano sieci: nieznany błąd"));
         }
     };
-    QObject::connect(import, &QAction::triggered, &AOkno, [importuj] {
+    QObject::connect(import, &QAction::triggered, &AKontekst, [importuj] {
         importuj(QStringLiteral("Importuj sieć (LandXML)"), QStringLiteral("Sieci LandXML (*.xml *.landxml);;Wszystkie (*.*)"),
                  [](const QString& APlik) { return TImportSieci::CzytajPlik(APlik); });
     });
-    QObject::connect(importSwmm, &QAction::triggered, &AOkno, [importuj] {
+    QObject::connect(importSwmm, &QAction::triggered, &AKontekst, [importuj] {
         importuj(QStringLiteral("Importuj sieć (SWMM)"), QStringLiteral("Modele SWMM (*.inp);;Wszystkie (*.*)"),
                  [](const QString& APlik) { return TImportSWMM::CzytajPlik(APlik); });
     });
-    QObject::connect(eksport, &QAction::triggered, &AOkno, [&AOkno, AFolder, AInterakcja, blad] {
+    QObject::connect(eksport, &QAction::triggered, &AKontekst, [&AKontekst, rodzic, folder, interakcja, blad] {
         Log().Add(QStringLiteral("EksportSieci"));
         try {
-            const TEksportSieci e = TEksportSieci::Daj(*AOkno.Dokument().Projekt());
-            const QString nazwa = QDir(AFolder).filePath(TEksport::NazwaPlikuProjektu(AOkno.Dokument().Projekt()->Nazwa(), QStringLiteral("Sieć"), QStringLiteral("xml")));
+            const TEksportSieci e = TEksportSieci::Daj(*AKontekst.Dokument().Projekt());
+            const QString nazwa = QDir(folder).filePath(TEksport::NazwaPlikuProjektu(AKontekst.Dokument().Projekt()->Nazwa(), QStringLiteral("Sieć"), QStringLiteral("xml")));
             const QString plik = TImportSieciForm::WybierzPlik
                                      ? TImportSieciForm::WybierzPlik(true)
-                                     : QFileDialog::getSaveFileName(&AOkno, QStringLiteral("Eksport sieci (LandXML)"), nazwa,
+                                     : QFileDialog::getSaveFileName(rodzic, QStringLiteral("Eksport sieci (LandXML)"), nazwa,
                                                                     QStringLiteral("Sieci LandXML (*.xml)"));
             if (plik.isEmpty()) return;
             TEksportSieci::Zapisz(TFormHelpers::ZRozszerzeniem(plik, QStringLiteral("xml")), e.Dokument);
@@ -159,14 +165,14 @@ void DodajPoleceniaSieci(TProjektForm& AOkno, TGrupaWstegi& AGrupa, TInterakcja*
                 tekst += QStringLiteral("\n\nPominięte studnie:");
                 for (const TPominietaStudnia& p : e.Pominiete) tekst += QStringLiteral("\n%1: %2").arg(p.Nazwa, p.Powod);
             }
-            if (AInterakcja) AInterakcja->Komunikat(tekst, QStringLiteral("Zapisano"), TIkona::Informacja);
+            if (interakcja) interakcja->Komunikat(tekst, QStringLiteral("Zapisano"), TIkona::Informacja);
         } catch (const Exception& e) {
             blad(e.Message());
         }
     });
-    AOkno.addAction(import);
-    AOkno.addAction(importSwmm);
-    AOkno.addAction(eksport);
+    rodzic->addAction(import);
+    rodzic->addAction(importSwmm);
+    rodzic->addAction(eksport);
     AGrupa.DodajDuzy(import);
     AGrupa.DodajMaly(importSwmm);
     AGrupa.DodajDuzy(eksport);

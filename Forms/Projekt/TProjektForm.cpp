@@ -70,8 +70,7 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     pion->addWidget(FWstega);
     FAkcje = new TAkcjeProjektu(*this, *FKontekst, *FWstega, Komendy);
     FKontekst->UstawAkcje(FAkcje);
-    DodajPoleceniaSieci(*this, *FAkcje->GrupaImportu(), FSrodowisko.Interakcja, FSrodowisko.Ikony,
-                        FSrodowisko.Stale ? FSrodowisko.Stale->FolderDokumentow : QString(), FSrodowisko.Zmienne);
+    DodajPoleceniaSieci(*FKontekst, *FAkcje->GrupaImportu());
 
     FZakladki = new QTabWidget(tresc);
     FZakladki->setObjectName(QStringLiteral("Zakladki"));

@@ -40,7 +40,6 @@ public:
     ~TStudniaForm() override;
 
     TDokumentStudni* Dokument() const { return FDokument.get(); }
-    TWstega* Wstega() const { return FWstega; }
     TAkcjeStudni& Akcje() const { return *FAkcje; }
     QMenu* MenuEdytuj() const;
 

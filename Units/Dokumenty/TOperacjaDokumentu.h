@@ -1,15 +1,15 @@
 #pragma once
-// The frame of one command of a document, shared by the project's and the well's: history
-// suspended while the steps run (the document records one state itself afterwards), a step that
-// throws puts back the state from before, logged, and the error goes on to the caller after the
-// views were told.
+// The frame of one command of a document, shared by the project's, the well's and the
+// custom-order window's copy of an element: history suspended while the steps run (the document
+// records one state itself afterwards), a step that throws puts back the state from before,
+// logged, and the error goes on to the caller after the views were told.
 #include <functional>
 
 class QString;
 class THistoria;
 
 struct TOperacjaDokumentu {
-    // "TDokumentProjektu", "TDokumentStudni": the log's name of the document.
+    // "TDokumentProjektu", "TDokumentStudni", "TFormularzForm": the log's name of the document.
     const char* Dokument;
     THistoria& Historia;
     // Puts the document back as it was before the steps; its own failure is logged.

@@ -5,13 +5,17 @@
 
 #include "Encje/TElemList.h"
 #include "Encje/TElement.h"
+#include "Formularz/TAkcjeFormularza.h"
 #include "Formularz/TFormularzForm.h"
+#include "Formularz/TPolaFormularza.h"
+#include "Helpers/TInterakcja.h"
 #include "Helpers/TSiatkaKinet.h"
 #include "Obr/TObrForm.h"
 #include "UstawieniaZmienne/THistoriaUstawienia.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -105,7 +109,7 @@ TEST_F(Formularz, OkOnANewOrderTakesTheRowShownAsSelectedAndTheLength) {
     o.WybierzWiersz(2);
     Wpisz("Dlugosc", QStringLiteral("2,35"));
     Pole<QSpinBox>("IloscSztuk")->setValue(4);
-    o.actOK->trigger();
+    o.Akcje().actOK->trigger();
     EXPECT_EQ(o.result(), QDialog::Accepted);
     ASSERT_NE(e.KinetaNaZamowienie(), nullptr);
     EXPECT_EQ(e.KinetaNaZamowienie()->Indeks(), o.ListaKinetBazowych().Items(2)->Indeks());
@@ -138,7 +142,7 @@ TEST_P(WpisyFormularza, AValueIsKeptOnlyInsideItsRange) {
         EXPECT_EQ(pokazany, QString::number(QByteArray(w.Pole) == "KatTlocz" ? po.RozpKatKinetyTlocz : po.RozpKatKinetyGraw) +
                                 QStringLiteral("°"));
     else
-        EXPECT_EQ(pokazany, TFormularzForm::TekstDlugosci(po.DajHM()));
+        EXPECT_EQ(pokazany, TPolaFormularza::TekstDlugosci(po.DajHM()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +188,7 @@ TEST_F(Formularz, LeavingTheLengthUnchangedRecordsNothing) {
     Wpisz("Dlugosc", QStringLiteral("1,00 m"));
     Wpisz("Dlugosc", QStringLiteral("1"));
     EXPECT_EQ(o.Historia().LiczbaKrokow(), kroki);
-    EXPECT_FALSE(o.actCofnij->isEnabled());
+    EXPECT_FALSE(o.Akcje().actCofnij->isEnabled());
 }
 
 TEST_F(Formularz, ReliefBaseShowsNoChannelsAndOkCopiesItsSixParametersQuantityAndRemarks) {
@@ -203,7 +207,7 @@ TEST_F(Formularz, ReliefBaseShowsNoChannelsAndOkCopiesItsSixParametersQuantityAn
     Pole<QSpinBox>("IloscSztuk")->setValue(2);
     Pole<QComboBox>("MaterialGraw")->setEditText(QStringLiteral("PVC lity"));
     Pole<QPlainTextEdit>("DodatkoweInformacje")->setPlainText(QStringLiteral("Kąt zgodnie z rysunkiem"));
-    o.actOK->trigger();  // leaves the remarks and the material being typed
+    o.Akcje().actOK->trigger();  // leaves the remarks and the material being typed
 
     const TParametryNaZamowienie& p = e.ParamNaZamowienie;
     EXPECT_EQ(p.RozpSrednicaKinetyTlocz, 110);
@@ -232,7 +236,7 @@ TEST_F(Formularz, CancelAfterSeveralEditsLeavesTheElementAsItWas) {
     Wybierz("Krociec2", 1);
     o.WybierzWiersz(0);
     Pole<QSpinBox>("IloscSztuk")->setValue(9);
-    o.actAnuluj->trigger();
+    o.Akcje().actAnuluj->trigger();
     EXPECT_EQ(o.result(), QDialog::Rejected);
     EXPECT_EQ(e.ParamNaZamowienie, przed);
     EXPECT_EQ(e.LSztuk(), 3);
@@ -247,7 +251,7 @@ TEST_F(Formularz, EditModeSelectsTheStoredChannelAndOkReplacesItWithTheChosenOne
     EXPECT_EQ(Pole<QLineEdit>("WybranyIndeks")->text(), QStringLiteral("3120012000"));
     o.WybierzWiersz(3);
     Wybierz("Krociec2", 2);
-    o.actOK->trigger();
+    o.Akcje().actOK->trigger();
     EXPECT_EQ(e.KinetaNaZamowienie()->Indeks(), o.ListaKinetBazowych().Items(3)->Indeks());
     EXPECT_EQ(e.ParamNaZamowienie.SredniceKroccow, (std::array<int, 2>{160, 200}));
     EXPECT_DOUBLE_EQ(e.ParamNaZamowienie.H, 2500);  // not a parameter of this kind
@@ -275,13 +279,13 @@ TEST_F(Formularz, AClickOnAChannelPictureSelectsItsRowAndFramesTheCell) {
 TEST_F(Formularz, UndoStepsBackThroughTheEditsAndFollowsTheSwitch) {
     THistoriaUstawienia::Wlaczona = true;
     TFormularzForm& o = Okno(Element(kRury), reNowa);
-    EXPECT_FALSE(o.actCofnij->isEnabled());
+    EXPECT_FALSE(o.Akcje().actCofnij->isEnabled());
     Wpisz("Dlugosc", QStringLiteral("2"));
     o.WybierzWiersz(1);
     Wpisz("Dlugosc", QStringLiteral("3,5"));
-    EXPECT_TRUE(o.actCofnij->isEnabled());
-    EXPECT_EQ(o.actCofnij->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    o.actCofnij->trigger();
+    EXPECT_TRUE(o.Akcje().actCofnij->isEnabled());
+    EXPECT_EQ(o.Akcje().actCofnij->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    o.Akcje().actCofnij->trigger();
     EXPECT_DOUBLE_EQ(o.ElementTymczasowy().ParamNaZamowienie.H, 2000);
     EXPECT_EQ(Pole<QLineEdit>("Dlugosc")->text(), QStringLiteral("2,00 m"));
     EXPECT_EQ(o.WybranyWiersz(), 1);
@@ -289,30 +293,58 @@ TEST_F(Formularz, UndoStepsBackThroughTheEditsAndFollowsTheSwitch) {
     EXPECT_EQ(o.WybranyWiersz(), 0);
     o.Cofnij();
     EXPECT_DOUBLE_EQ(o.ElementTymczasowy().ParamNaZamowienie.H, 1000);
-    EXPECT_FALSE(o.actCofnij->isEnabled());
+    EXPECT_FALSE(o.Akcje().actCofnij->isEnabled());
     // Redo walks forward again, to the same states.
-    ASSERT_TRUE(o.actPonow->isEnabled());
-    EXPECT_EQ(o.actPonow->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-    o.actPonow->trigger();
+    ASSERT_TRUE(o.Akcje().actPonow->isEnabled());
+    EXPECT_EQ(o.Akcje().actPonow->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    o.Akcje().actPonow->trigger();
     EXPECT_DOUBLE_EQ(o.ElementTymczasowy().ParamNaZamowienie.H, 2000);
     EXPECT_EQ(Pole<QLineEdit>("Dlugosc")->text(), QStringLiteral("2,00 m"));
-    o.actPonow->trigger();
+    o.Akcje().actPonow->trigger();
     EXPECT_EQ(o.WybranyWiersz(), 1);
-    EXPECT_TRUE(o.actCofnij->isEnabled());
+    EXPECT_TRUE(o.Akcje().actCofnij->isEnabled());
     // After undo the copy still records, and what was undone is gone for good.
     Wpisz("Dlugosc", QStringLiteral("4"));
-    EXPECT_TRUE(o.actCofnij->isEnabled());
-    EXPECT_FALSE(o.actPonow->isEnabled());
+    EXPECT_TRUE(o.Akcje().actCofnij->isEnabled());
+    EXPECT_FALSE(o.Akcje().actPonow->isEnabled());
     THistoriaUstawienia::Wlaczona = false;
     Wpisz("Dlugosc", QStringLiteral("5"));
-    EXPECT_FALSE(o.actCofnij->isEnabled());
+    EXPECT_FALSE(o.Akcje().actCofnij->isEnabled());
+}
+
+// The catalogue gone while the window is open (its file moved away): undo says so, and the copy,
+// its fields and its history stay as they were; with the catalogue back, undo goes on.
+TEST_F(Formularz, AnUndoTheCatalogueCannotServeKeepsTheCopyAndItsHistoryAndSaysSo) {
+    THistoriaUstawienia::Wlaczona = true;
+    TInterakcjaSkryptowa odp;
+    FKatalog.Interakcja = &odp;
+    TFormularzForm& o = Okno(Element(kRury), reNowa);
+    Wpisz("Dlugosc", QStringLiteral("2"));
+    const int kroki = o.Historia().LiczbaKrokow();
+    FDane->Disconnect();
+    const QString przeniesiona = FSciezkaBazy + QStringLiteral(".przeniesiona");
+    ASSERT_TRUE(QFile::rename(FSciezkaBazy, przeniesiona));
+    o.Akcje().actCofnij->trigger();
+    ASSERT_TRUE(QFile::rename(przeniesiona, FSciezkaBazy));
+    ASSERT_EQ(odp.Wpisy.size(), 1u);
+    EXPECT_EQ(odp.Wpisy.back().Tytul, QStringLiteral("Błąd"));
+    EXPECT_DOUBLE_EQ(o.ElementTymczasowy().ParamNaZamowienie.H, 2000);
+    EXPECT_EQ(Pole<QLineEdit>("Dlugosc")->text(), QStringLiteral("2,00 m"));
+    EXPECT_EQ(o.Historia().LiczbaKrokow(), kroki);
+    EXPECT_TRUE(o.Akcje().actCofnij->isEnabled());
+    EXPECT_FALSE(o.Akcje().actPonow->isEnabled());
+
+    o.Akcje().actCofnij->trigger();
+    EXPECT_DOUBLE_EQ(o.ElementTymczasowy().ParamNaZamowienie.H, 1000);
+    EXPECT_EQ(Pole<QLineEdit>("Dlugosc")->text(), QStringLiteral("1,00 m"));
+    EXPECT_TRUE(o.Akcje().actPonow->isEnabled());
 }
 
 TEST_F(Formularz, ReadOnlyCanOnlyBeCancelled) {
     TElement& e = ZapisanyElement(kRury, QStringLiteral("3120011600"));
     const TParametryNaZamowienie przed = e.ParamNaZamowienie;
     TFormularzForm::Wykonanie = [](TFormularzForm& o) {
-        EXPECT_FALSE(o.actOK->isEnabled());
+        EXPECT_FALSE(o.Akcje().actOK->isEnabled());
         EXPECT_FALSE(o.findChild<QPushButton*>(QStringLiteral("PrzyciskOK"))->isEnabled());
         EXPECT_FALSE(o.findChild<QLineEdit*>(QStringLiteral("Dlugosc"))->isEnabled());
         EXPECT_FALSE(o.findChild<QTableView*>(QStringLiteral("KinetyBazowe"))->isEnabled());
@@ -327,7 +359,7 @@ TEST_F(Formularz, WykonajReportsOkAndWritesOnlyThen) {
     TElement& e = Element(kRury);
     TFormularzForm::Wykonanie = [](TFormularzForm& o) {
         o.findChild<QLineEdit*>(QStringLiteral("Dlugosc"))->setText(QStringLiteral("3"));
-        o.actOK->trigger();
+        o.Akcje().actOK->trigger();
         return o.result();
     };
     EXPECT_TRUE(TFormularzForm::Wykonaj(e, reNowa, FKatalog));
@@ -336,7 +368,7 @@ TEST_F(Formularz, WykonajReportsOkAndWritesOnlyThen) {
 
     TFormularzForm::Wykonanie = [](TFormularzForm& o) {
         o.findChild<QLineEdit*>(QStringLiteral("Dlugosc"))->setText(QStringLiteral("4"));
-        o.actAnuluj->trigger();
+        o.Akcje().actAnuluj->trigger();
         return o.result();
     };
     EXPECT_FALSE(TFormularzForm::Wykonaj(e, reEdycja, FKatalog));

@@ -4,6 +4,7 @@
 #include "DokumentNaKatalogu.h"
 #include "Kontrolki.h"
 #include "SerwerTestowy.h"
+#include "WidokiOknaOpcji.h"
 
 #include "Aktualizacja/TFormAktualizacja.h"
 #include "Encje/TWzorceUpustowList.h"
@@ -295,11 +296,11 @@ TEST_F(Opcje, TheUpliftMethodAndItsFactorsAreSavedWithTheDefaults) {
 
 TEST_F(Opcje, APercentageTypedWithTheLocalesCommaAndPercentSignIsStoredAndShownAgain) {
     Pokaz([this](TOpcjeForm& o) {
-        o.Strony()->setCurrentIndex(1);
-        QTableWidget* w = o.Wartosci();
+        Strony(o)->setCurrentIndex(1);
+        QTableWidget* w = Wartosci(o);
         ASSERT_GT(w->rowCount(), 1);
         w->item(0, 1)->setText(QStringLiteral(" 12,5% "));
-        EXPECT_DOUBLE_EQ(o.AktywnyUpust()->Upusty().Items(0)->Upust(), 12.5);
+        EXPECT_DOUBLE_EQ(StronaWzorcow(o)->Aktywny()->Upusty().Items(0)->Upust(), 12.5);
         EXPECT_EQ(w->item(0, 1)->text(), QStringLiteral("12,5%"));
         w->item(1, 1)->setText(QStringLiteral("150"));
         EXPECT_EQ(w->item(1, 1)->text(), QStringLiteral("0,0%"));
@@ -313,8 +314,8 @@ TEST_F(Opcje, APercentageTypedWithTheLocalesCommaAndPercentSignIsStoredAndShownA
 // Enter in an open cell stores the typed value and goes on to the next row, from the last to the first.
 TEST_F(Opcje, EnterInAnOpenPercentageCellStoresItAndMovesToTheNextRow) {
     Pokaz([this](TOpcjeForm& o) {
-        o.Strony()->setCurrentIndex(1);
-        QTableWidget* w = o.Wartosci();
+        Strony(o)->setCurrentIndex(1);
+        QTableWidget* w = Wartosci(o);
         const int n = w->rowCount();
         ASSERT_GT(n, 1);
         for (const int wiersz : {0, n - 1}) {
@@ -327,7 +328,7 @@ TEST_F(Opcje, EnterInAnOpenPercentageCellStoresItAndMovesToTheNextRow) {
             edytor->selectAll();
             QTest::keyClicks(edytor, QStringLiteral("7"));
             QTest::keyClick(edytor, Qt::Key_Return);
-            EXPECT_DOUBLE_EQ(o.AktywnyUpust()->Upusty().Items(wiersz)->Upust(), 7);
+            EXPECT_DOUBLE_EQ(StronaWzorcow(o)->Aktywny()->Upusty().Items(wiersz)->Upust(), 7);
             EXPECT_EQ(w->currentRow(), (wiersz + 1) % n);
         }
         Kliknij("Anuluj");
@@ -340,16 +341,16 @@ TEST_F(Opcje, NewTemplatesSkipTakenNamesAndRepeatedNamesAreRefusedWithTheWindowK
     FZmienne->ZapiszWzorceUpustow();
     const QStringList przed = Zapisane();
     const int wynik = Pokaz([this](TOpcjeForm& o) {
-        o.Strony()->setCurrentIndex(1);
+        Strony(o)->setCurrentIndex(1);
         for (int i = 0; i < 2; ++i) Kliknij("Dodaj");
-        QTest::keyClick(o.ListaWzorcow(), Qt::Key_Insert);
-        const QStringList n = Nazwy(*o.WzorceUpustow());
+        QTest::keyClick(ListaWzorcow(o), Qt::Key_Insert);
+        const QStringList n = Nazwy(StronaWzorcow(o)->Wzorce());
         EXPECT_EQ(n.mid(n.size() - 3), (QStringList{QStringLiteral("Wzorzec 2"), QStringLiteral("Wzorzec 3"), QStringLiteral("Wzorzec 4")}));
-        EXPECT_EQ(o.ListaWzorcow()->currentItem()->text(), QStringLiteral("Wzorzec 4"));
+        EXPECT_EQ(ListaWzorcow(o)->currentItem()->text(), QStringLiteral("Wzorzec 4"));
         auto* nazwa = Pole<QLineEdit>("Nazwa");
         nazwa->selectAll();
         QTest::keyClicks(nazwa, QStringLiteral("Wzorzec 1"));
-        EXPECT_EQ(o.ListaWzorcow()->currentItem()->text(), QStringLiteral("Wzorzec 1"));
+        EXPECT_EQ(ListaWzorcow(o)->currentItem()->text(), QStringLiteral("Wzorzec 1"));
         Kliknij("PytKasStud");
         Kliknij("Zapisz");
         EXPECT_EQ(OstatniKomunikat(), QStringLiteral("Nie zapisano wzorców. Nazwy nie mogą się powtarzać"));
@@ -366,12 +367,12 @@ TEST_F(Opcje, NewTemplatesSkipTakenNamesAndRepeatedNamesAreRefusedWithTheWindowK
 
 TEST_F(Opcje, DeletingTheLastTemplateEmptiesAndDisablesTheDetails) {
     Pokaz([this](TOpcjeForm& o) {
-        o.Strony()->setCurrentIndex(1);
-        while (o.WzorceUpustow()->Count() > 0) QTest::keyClick(o.ListaWzorcow(), Qt::Key_Delete);
-        EXPECT_EQ(o.AktywnyUpust(), nullptr);
+        Strony(o)->setCurrentIndex(1);
+        while (StronaWzorcow(o)->Wzorce().Count() > 0) QTest::keyClick(ListaWzorcow(o), Qt::Key_Delete);
+        EXPECT_EQ(StronaWzorcow(o)->Aktywny(), nullptr);
         // The empty list shows one empty row.
-        ASSERT_EQ(o.ListaWzorcow()->count(), 1);
-        EXPECT_TRUE(o.ListaWzorcow()->item(0)->text().isEmpty());
+        ASSERT_EQ(ListaWzorcow(o)->count(), 1);
+        EXPECT_TRUE(ListaWzorcow(o)->item(0)->text().isEmpty());
         EXPECT_FALSE(Pole<QGroupBox>("Szczegoly")->isEnabled());
         EXPECT_TRUE(Pole<QLineEdit>("Nazwa")->text().isEmpty());
         Kliknij("Usun");  // nothing left to delete
@@ -384,9 +385,9 @@ TEST_F(Opcje, CancellingAfterEditingTemplatesLeavesTheUsersTemplatesUnchanged) {
     const QStringList przed = Nazwy(*FZmienne->WzorceUpustow);
     const double procent = FZmienne->WzorceUpustow->Items(0)->Upusty().Items(0)->Upust();
     Pokaz([this](TOpcjeForm& o) {
-        o.Wartosci()->item(0, 1)->setText(QStringLiteral("99"));
+        Wartosci(o)->item(0, 1)->setText(QStringLiteral("99"));
         Kliknij("Dodaj");
-        o.WyczyscUpusty();
+        StronaWzorcow(o)->WyczyscUpusty();
         Kliknij("Anuluj");
     });
     EXPECT_EQ(Nazwy(*FZmienne->WzorceUpustow), przed);
@@ -414,7 +415,7 @@ TEST_F(Opcje, FactorySettingsRestoreTheTemplatesAtOnceAndTheRestWhenSaved) {
         Kliknij("Domyslne");
         EXPECT_EQ(FOdp.Wpisy.back().Tytul, QStringLiteral("Uwaga"));
         EXPECT_EQ(FZamknieciaProjektow, 1);
-        EXPECT_EQ(Nazwy(*o.WzorceUpustow()), fabryczne);
+        EXPECT_EQ(Nazwy(StronaWzorcow(o)->Wzorce()), fabryczne);
         EXPECT_FALSE(Pole<QCheckBox>("PytKasStud")->isChecked());
         EXPECT_TRUE(Pole<QCheckBox>("Aktywny")->isChecked());
         EXPECT_TRUE(Pole<QLineEdit>("ProxySerwer")->text().isEmpty());
@@ -476,7 +477,7 @@ TEST_F(Opcje, ClearingStopsWhenAProjectWindowStaysOpen) {
 }
 
 TEST_F(Opcje, TheTemplateCommandOpensTheTemplatesPage) {
-    FKroki = [](TOpcjeForm& o) { EXPECT_EQ(o.Strony()->currentIndex(), 1); };
+    FKroki = [](TOpcjeForm& o) { EXPECT_EQ(Strony(o)->currentIndex(), 1); };
     Okno().PokazSkojarzenia();
 }
 
@@ -504,7 +505,7 @@ TEST_F(Opcje, TemplatesEditedFromOneProjectWindowRefreshEveryOpenOne) {
     auto* okna = new TOknaProgramu(okno, {&FOdp, FDane.get(), FUstawienia.get(), FZmienne.get()});
     int strona = -1;
     okna->Opcje().Wykonanie = [&](TOpcjeForm& o) {
-        strona = o.Strony()->currentIndex();
+        strona = Strony(o)->currentIndex();
         return int(QDialog::Accepted);
     };
     okno.NowyProjekt();

@@ -1,5 +1,6 @@
 #include "OknoNaKatalogu.h"
 #include "NazwaTestu.h"
+#include "WstegaEdytora.h"
 #include "WstrzymaniePracy.h"
 
 #include "Dokumenty/TKopieRatunkowe.h"
@@ -1333,7 +1334,7 @@ TEST_F(OknoProjektu, TheSmallerRulesOfTheWindowHold) {
     Q_EMIT GridStudnie(o)->doubleClicked(m->index(1, 2));
     ASSERT_NE(o.Edytor(), nullptr);
     EXPECT_EQ(o.Edytor()->Dokument()->Studnia()->Nazwa(), QStringLiteral("S2"));
-    EXPECT_EQ(o.Edytor()->Wstega()->Tytul(), QStringLiteral("S2"));
+    EXPECT_EQ(WstegaEdytora(*o.Edytor())->Tytul(), QStringLiteral("S2"));
 
     QToolButton* zapisz = o.Wstega()->Przycisk(o.Akcje().actZapisz);
     ASSERT_NE(zapisz, nullptr);

@@ -12,6 +12,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TFormHelpers.h"
 #include "Helpers/TListyIkon.h"
+#include "Formularz/TAkcjeFormularza.h"
 #include "Formularz/TFormularzForm.h"
 #include "Helpers/TSiatkaKinet.h"
 #include "Wstega/TKomendyProgramu.h"
@@ -364,7 +365,7 @@ TEST_F(EdytorStudni, ACustomOrderIsAddedOpenedAgainByDoubleClickChangedAndSaved)
         pokazaneDlugosci << dlugosc->text();
         dlugosc->setFocus();
         dlugosc->setText(wpisywane.takeFirst());
-        f.actOK->trigger();
+        f.Akcje().actOK->trigger();
         return f.result();
     };
     FOkno->Formularz = [&k, this](TElement& e, bool nowy) { return TFormularzForm::Wykonaj(e, nowy ? reNowa : reEdycja, k, FOkno); };
