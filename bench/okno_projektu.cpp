@@ -12,6 +12,7 @@
 // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 measures the window with accessibility on.
 #include "Dane/TDane.h"
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Praca/TPracaWTle.h"
 #include "Encje/TStudnia.h"
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
@@ -57,6 +58,8 @@ struct TSrodowisko {
         Dane = KatalogBench(Tmp.path());
         if (!Dane) return;
         THistoriaUstawienia::UstawDomyslne();
+        // As in the program: a replaced project is freed off the window's thread.
+        UstawZwalnianieWTle(true);
         Ikony = std::make_unique<TListyIkon>(QCoreApplication::applicationDirPath() + QStringLiteral("/../Obrazki"));
         Komendy = std::make_unique<TKomendyProgramu>(*Ikony, &Gospodarz);
         Gotowe = true;
@@ -124,6 +127,7 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
         tDokument.push_back(t1 - t0);
         ++krok;
     }
+    CzekajNaZwolnienie();
     const double d = Mediana(tDokument), o = Mediana(tOkno);
     State.counters["x_dokument"] = d > 0 ? o / d : 0;
     State.counters["ms_dokument"] = 1000 * d;
