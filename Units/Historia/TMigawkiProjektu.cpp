@@ -43,13 +43,18 @@ qint64 TStanProjektu::BajtyNowe(const TStanProjektu* APoprzedni) const {
     return n;
 }
 
-TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownolegle) {
+std::shared_ptr<TStanProjektu> TMigawkiProjektu::NowyStan(const TProjekt& AProjekt) {
     Dokoncz();
     auto stan = std::make_shared<TStanProjektu>();
     stan->Wlasne = qCompress(AProjekt.DajStrumienWlasny(), StopienKompresji);
+    stan->Studnie.resize(static_cast<std::size_t>(AProjekt.StudList()->Count()));
+    return stan;
+}
+
+TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownolegle) {
+    auto stan = NowyStan(AProjekt);
     const TStudList* l = AProjekt.StudList();
     const int n = l->Count();
-    stan->Studnie.resize(static_cast<std::size_t>(n));
     QHash<const TStudnia*, TZnana> znane;
     znane.reserve(n);
     std::vector<std::pair<const TStudnia*, TMigawkaStudni*>> nowe;
@@ -108,12 +113,9 @@ void TMigawkiProjektu::Strumieniuj(const std::vector<std::pair<const TStudnia*, 
 }
 
 TStanProjektuPtr TMigawkiProjektu::Odloz(const TProjekt& AProjekt) {
-    Dokoncz();
-    auto stan = std::make_shared<TStanProjektu>();
-    stan->Wlasne = qCompress(AProjekt.DajStrumienWlasny(), StopienKompresji);
+    auto stan = NowyStan(AProjekt);
     const TStudList* l = AProjekt.StudList();
     const int n = l->Count();
-    stan->Studnie.resize(static_cast<std::size_t>(n));
     QHash<const TStudnia*, TZnana> znane;
     znane.reserve(n);
     std::vector<TOdlozona> odlozone;

@@ -77,6 +77,9 @@ public:
 
 private:
     static TStudnia* CzytajStudnie(const TMigawkaStudni& AMigawka);
+    // A state with AProjekt's own fields and a place for each well, after the deferred
+    // snapshots were taken.
+    std::shared_ptr<TStanProjektu> NowyStan(const TProjekt& AProjekt);
     // Each well's stream into its snapshot, on all cores with ARownolegle and many wells.
     static void Strumieniuj(const std::vector<std::pair<const TStudnia*, TMigawkaStudni*>>& AStudnie, bool ARownolegle);
     struct TZnana {

@@ -515,21 +515,26 @@ TEST_F(Optymalizacja, PonownyBiegPakujeTylkoZmienioneGrupy) {
     EXPECT_EQ(p.OListaRur[stJ400]->Count(), 1);
 }
 
+namespace {
+// Every group's stock list and every well's optimised list, element by element.
+QStringList OpisWyniku(const TProjekt& P) {
+    QStringList w;
+    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) w << Indeksy(P.OListaRur[g]).join(QLatin1Char(','));
+    for (int i = 0; i < P.StudList()->Count(); ++i) {
+        const TElemList* l = P.StudList()->Items(i)->OElementy();
+        for (int j = 0; j < l->Count(); ++j) w << QStringLiteral("%1:%2:%3").arg(l->Items(j)->Indeks()).arg(l->Items(j)->Hmax()).arg(l->Items(j)->NumTag());
+    }
+    return w;
+}
+}  // namespace
+
 TEST_F(Optymalizacja, PakowanieOdNowaBudujeTylkoStudnieZInnymiOdcinkami) {
     TProjekt p(nullptr);
     p.OStart();
     for (int i = 0; i < 6; ++i) Studnia(p, qPrintable(QStringLiteral("J%1").arg(i)), stJ400, 1000 + 700 * i, 1 + i % 2, {"R46"});
     for (int i = 0; i < 4; ++i) Studnia(p, qPrintable(QStringLiteral("R%1").arg(i)), stR600, 1500 + 500 * i, 1, {"R66"});
     p.OPoliczOptymalizacje(true);
-    const auto opis = [&p] {
-        QStringList w;
-        for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) w << Indeksy(p.OListaRur[g]).join(QLatin1Char(','));
-        for (int i = 0; i < p.StudList()->Count(); ++i) {
-            const TElemList* l = p.StudList()->Items(i)->OElementy();
-            for (int j = 0; j < l->Count(); ++j) w << QStringLiteral("%1:%2:%3").arg(l->Items(j)->Indeks()).arg(l->Items(j)->Hmax()).arg(l->Items(j)->NumTag());
-        }
-        return w;
-    };
+    const auto opis = [&p] { return OpisWyniku(p); };
     const QStringList przedtem = opis();
     const TElement* odcinek = p.StudList()->Items(0)->OElementy()->Items(1);
 
@@ -558,18 +563,6 @@ TEST_F(Optymalizacja, PakowanieOdNowaBudujeTylkoStudnieZInnymiOdcinkami) {
     EXPECT_EQ(opis(), poZmianie);
 }
 
-namespace {
-// Every group's stock list and every well's optimised list, element by element.
-QStringList OpisWyniku(const TProjekt& P) {
-    QStringList w;
-    for (int g = 0; g < TProjekt::LiczbaTypowStudni; ++g) w << Indeksy(P.OListaRur[g]).join(QLatin1Char(','));
-    for (int i = 0; i < P.StudList()->Count(); ++i) {
-        const TElemList* l = P.StudList()->Items(i)->OElementy();
-        for (int j = 0; j < l->Count(); ++j) w << QStringLiteral("%1:%2:%3").arg(l->Items(j)->Indeks()).arg(l->Items(j)->Hmax()).arg(l->Items(j)->NumTag());
-    }
-    return w;
-}
-}  // namespace
 
 TEST_F(Optymalizacja, InnyAlgorytmLubPrecyzjaBudujeTylkoStudnieZInnymiOdcinkami) {
     TProjekt p(nullptr);
