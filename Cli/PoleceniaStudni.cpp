@@ -9,6 +9,7 @@
 #include "Encje/TElement.h"
 #include "Encje/TStudnia.h"
 #include "Encje/TypyProste.h"
+#include "Encje/LimityProjektu.h"
 #include "Globalne/TGlobalne.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@
 #include <cmath>
 
 namespace {
-constexpr long long MaksWysokoscMm = 10000;
+constexpr long long MaksWysokoscMm = static_cast<long long>(LimityProjektu::MaksWysokoscStudniM * 1000);
 constexpr long long MaksStudniZakresu = 10000;
 
 template <typename E>
