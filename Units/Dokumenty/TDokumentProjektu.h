@@ -59,11 +59,13 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TPolaZmiany)
 // TStudnia::Id, which an undo keeps) and which of their fields: a view updates those rows only.
 // TZmianaDokumentu::Studnie or Projekt: rows may have come and gone, a view compares its rows.
 struct TOpisZmiany {
+    TOpisZmiany(TZmianyDokumentu ARodzaje = {}, int AStudnia = -1, QVector<quint64> AStudnie = {}, TPolaZmiany APola = TPoleZmiany::Wszystkie)
+        : Rodzaje(ARodzaje), Studnia(AStudnia), Studnie(std::move(AStudnie)), Pola(APola) {}
     TZmianyDokumentu Rodzaje;
     // The position of the one well a command on a single well changed, else -1.
-    int Studnia = -1;
+    int Studnia;
     QVector<quint64> Studnie;
-    TPolaZmiany Pola = TPoleZmiany::Wszystkie;
+    TPolaZmiany Pola;
 };
 
 // A request the document refuses before it changes anything; the text is the user's message.

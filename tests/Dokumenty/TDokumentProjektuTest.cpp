@@ -153,7 +153,9 @@ TEST_P(OperacjeDokumentu, ChangeTheProjectLeaveOneUndoStateAndNameWhatChanged) {
     EXPECT_EQ(s.Lista[0].Rodzaje, GetParam().Oczekiwane);
     EXPECT_EQ(s.Lista[0].Studnia, GetParam().Studnia);
     // A command on one well names it by the id its row keeps.
-    if (GetParam().Studnia >= 0) EXPECT_EQ(s.Lista[0].Studnie, QVector<quint64>{d.Studnia(GetParam().Studnia)->Id()});
+    if (GetParam().Studnia >= 0) {
+        EXPECT_EQ(s.Lista[0].Studnie, QVector<quint64>{d.Studnia(GetParam().Studnia)->Id()});
+    }
     EXPECT_TRUE(d.Projekt()->CzyZmieniono());
 
     ASSERT_TRUE(d.Cofnij());

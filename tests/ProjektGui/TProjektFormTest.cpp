@@ -1582,7 +1582,9 @@ TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
         powiedziane.clear();
         k.Polecenie();
         EXPECT_EQ(resety, 0);
-        if (k.Wiersze >= 0) EXPECT_EQ(powiedziane.size(), k.Wiersze);
+        if (k.Wiersze >= 0) {
+            EXPECT_EQ(powiedziane.size(), k.Wiersze);
+        }
         ASSERT_EQ(zrodlo->rowCount(), o.Dokument().LiczbaStudni());
         TModelSortowany swiezy;
         swiezy.setSourceModel(zrodlo);
