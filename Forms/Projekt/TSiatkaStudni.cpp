@@ -1,6 +1,7 @@
 #include "Projekt/TSiatkaStudni.h"
 
 #include "Encje/TKomunikaty.h"
+#include "Encje/TProjekt.h"
 #include "Encje/TStudnia.h"
 #include "Helpers/TFormHelpers.h"
 #include "Projekt/TAkcjeProjektu.h"
@@ -20,11 +21,12 @@ using namespace SiatkiProjektu;
 namespace {
 
 // The well and its revision with its status pictures: what a row of wells shows besides the
-// prices, which follow the project's discounts and the view.
-TModelFunkcyjny::TTozsamosc TozsamoscStudni(const TStudnia* S) {
+// prices, which follow the project's discounts and the view; in the optimised view also the
+// version of its optimised lists.
+TModelFunkcyjny::TTozsamosc TozsamoscStudni(const TStudnia* S, quint64 AWersjaOpt) {
     if (!S) return {};
     // Revisions are far below 2^56; the pictures of the message kinds fill the low byte.
-    return {S->Id(), (S->Rewizja() << 8) ^ S->Komunikaty()->DajSygnaly().Bity()};
+    return {S->Id(), ((S->Rewizja() << 8) ^ S->Komunikaty()->DajSygnaly().Bity()) ^ (AWersjaOpt * 0x9E3779B97F4A7C15ull)};
 }
 
 }  // namespace
@@ -51,7 +53,10 @@ TSiatkaStudni::TSiatkaStudni(TKontekstProjektu& Kontekst, std::vector<TModelFunk
         return QVariant();
     };
     FModel->Znak = [studnia, cena](int i, int k) { return cena(k) ? ZnakCeny(studnia(i)) : QString(); };
-    FModel->Tozsamosc = [studnia](int i) { return TozsamoscStudni(studnia(i)); };
+    FModel->Tozsamosc = [this, &d, studnia](int i) {
+        const TStudnia* s = studnia(i);
+        return TozsamoscStudni(s, s && FKontekst.WidokOptymalizowany() ? d.Projekt()->OWersjaStudni(s) : 0);
+    };
     FSort = new TSortZLp(this);
     FSort->setSourceModel(FModel);
     FSort->DodajIndeks(QStringLiteral("TypNazwa"), {QStringLiteral("Typ"), QStringLiteral("Nazwa")});
@@ -129,14 +134,18 @@ void TSiatkaStudni::Odswiez(const TOpisZmiany& Zmiana) {
     using Z = TZmianaDokumentu;
     const TZmianyDokumentu Zmiany = Zmiana.Rodzaje;
     const bool widok = FKontekst.WidokOptymalizowany();
-    // Prices follow the discounts, and in the optimised view every optimisation run.
-    const bool wartosci = Zmiany & (Z::Projekt | Z::Upusty) || widok != FWidok || (widok && Zmiany & (Z::Zestawienia | Z::Optymalizacja));
-    if (!(Zmiany & (Z::Projekt | Z::Studnie | Z::Studnia)) && !wartosci) return;
+    // Prices follow the discounts and the view.
+    const bool wartosci = Zmiany & (Z::Projekt | Z::Upusty) || widok != FWidok;
+    // In the optimised view a run may build any well's optimised lists again: the rows whose
+    // lists it built are found by their versions.
+    const bool przebieg = widok && Zmiany & (Z::Zestawienia | Z::Optymalizacja);
+    if (!(Zmiany & (Z::Projekt | Z::Studnie | Z::Studnia)) && !wartosci && !przebieg) return;
     const bool wypelnianie = FWypelnianie;
     FWypelnianie = true;
     // Named wells with the rows as they were: those rows only, a sorted grid moves only them.
     bool wiersze = false;
-    if (wartosci || Zmiany & (Z::Projekt | Z::Studnie) || !FModel->OdswiezWiersze(Zmiana.Studnie)) wiersze = FModel->Synchronizuj(wartosci);
+    if (wartosci || przebieg || Zmiany & (Z::Projekt | Z::Studnie) || !FModel->OdswiezWiersze(Zmiana.Studnie))
+        wiersze = FModel->Synchronizuj(wartosci);
     FWidok = widok;
     // Rows that came or went leave the current well alone selected; the same rows (wells rebuilt
     // in a worker, every well checked again) keep the user's selection.

@@ -108,6 +108,9 @@ public:
     TKonfiguracjaOptymalizacji* KonfiguracjaOptymalizacji() const { return FKonfiguracjaOptymalizacji; }
     TElemList* OZestawienie() const { return FOZestawienie; }
     bool OPrzeliczono() const { return FOPrzeliczono; }
+    // Moves on whenever a run builds the well's optimised lists again: what its optimised prices
+    // are read from.
+    quint64 OWersjaStudni(const TStudnia* AStudnia) const { return OPamiecStudni.Budowy.value(AStudnia); }
     const TTabelaZestawien& TabelaOZestawien() const { return FTabelaOZestawien; }
     TTypOpcjeDruku OpcjeDruku() const { return FOpcjeDruku; }
     void UstawOpcjeDruku(TTypOpcjeDruku Value);

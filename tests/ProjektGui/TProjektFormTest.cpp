@@ -1605,6 +1605,42 @@ TEST_F(OknoProjektu, TheWellsGridFollowsCommandsRowByRowInItsSortOrder) {
     }
 }
 
+// In the optimised view a command's optimisation run tells the rows of the wells whose optimised
+// lists it built again (and the edited one), not every row.
+TEST_F(OknoProjektu, TheOptimisedViewTellsTheRowsWhoseOptimisedListsChanged) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    for (int i = 0; i < 6; ++i) d->DodajStudniePredef(Parametry(qPrintable(QStringLiteral("R%1").arg(i)), stR600, 1.8 + 0.3 * i));
+    for (int i = 0; i < 6; ++i) d->DodajStudniePredef(Parametry(qPrintable(QStringLiteral("J%1").arg(i)), stJ400, 1.6 + 0.25 * i, kzA15));
+    TProjektForm& o = Okno(std::move(d));
+    o.Akcje().actWidokOpt->trigger();
+    ASSERT_TRUE(o.Kontekst().WidokOptymalizowany());
+    QAbstractItemModel* zrodlo = SortStudni(o)->sourceModel();
+    const auto wersje = [&] {
+        QVector<quint64> w;
+        for (int i = 0; i < o.Dokument().LiczbaStudni(); ++i) w << o.Dokument().Projekt()->OWersjaStudni(o.Dokument().Studnia(i));
+        return w;
+    };
+    QSet<int> powiedziane;
+    int resety = 0;
+    QObject::connect(zrodlo, &QAbstractItemModel::dataChanged, [&](const QModelIndex& A, const QModelIndex& B) {
+        for (int r = A.row(); r <= B.row(); ++r) powiedziane.insert(r);
+    });
+    QObject::connect(zrodlo, &QAbstractItemModel::modelReset, [&] { ++resety; });
+    for (const int studnia : {1, 8}) {
+        SCOPED_TRACE(studnia);
+        const QVector<quint64> przed = wersje();
+        powiedziane.clear();
+        Wpisz(o, SortStudni(o)->mapFromSource(zrodlo->index(studnia, 3)).row(), 3, QStringLiteral("3,05"));
+        const QVector<quint64> po = wersje();
+        QSet<int> oczekiwane{studnia};
+        for (int i = 0; i < po.size(); ++i)
+            if (po[i] != przed[i]) oczekiwane.insert(i);
+        EXPECT_EQ(powiedziane, oczekiwane);
+        EXPECT_LT(powiedziane.size(), o.Dokument().LiczbaStudni());
+        EXPECT_EQ(resety, 0);
+    }
+}
+
 // Long work of the project window in its worker: what starts it, the stage it is held at and the
 // work's name in the refusal of other commands meanwhile.
 struct TDlugaPraca {
