@@ -506,7 +506,6 @@ int TDokumentProjektu::ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZ
                                     const QList<const TStudnia*>& ANowe, const TWykonawcaPracy& AWykonawca) {
     if (!AWykonawca) return ZmienStudnie(AZamiany, AUsun, ANowe);
     WymagajWolnego();
-    const int n = LiczbaStudni();
     for (const auto& z : AZamiany) Wymagaj(z.first);
     QSet<int> usun;
     for (int i : AUsun) {
@@ -516,6 +515,13 @@ int TDokumentProjektu::ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZ
     if (AZamiany.isEmpty() && usun.isEmpty() && ANowe.isEmpty()) return -1;
     SprawdzMiejsce(static_cast<int>(ANowe.size() - usun.size()));
     Loguj("ZmienStudnie");
+    return ZmienWKopii(AZamiany, usun, ANowe, AWykonawca, QStringLiteral("Aktualizacja sieci"), QStringLiteral("aktualizacja sieci"),
+                       QStringLiteral("Wstawianie zmienionych studzienek…"));
+}
+
+int TDokumentProjektu::ZmienWKopii(const QList<QPair<int, const TStudnia*>>& AZamiany, const QSet<int>& AUsun, const QList<const TStudnia*>& ANowe,
+                                   const TWykonawcaPracy& AWykonawca, const QString& ATytul, const QString& AOpis, const QString& AEtap) {
+    const int n = LiczbaStudni();
     const QString plikPrzed = FProjekt->FileName();
     const bool zmienionyPrzed = CzyZmieniono();
     const bool przeliczaj = FProjekt->OPrzeliczanie();
@@ -526,7 +532,7 @@ int TDokumentProjektu::ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZ
     bez->Wlasne = stan->Wlasne;
     QVector<int> pozycja(n, -1);
     for (int i = 0; i < n; ++i)
-        if (!usun.contains(i)) {
+        if (!AUsun.contains(i)) {
             pozycja[i] = static_cast<int>(bez->Studnie.size());
             bez->Studnie.push_back(stan->Studnie[static_cast<size_t>(i)]);
         }
@@ -535,11 +541,11 @@ int TDokumentProjektu::ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZ
     TStanProjektuPtr po;
     TMigawkiProjektu migawki;
     {
-        TZajety zajety(*this, QStringLiteral("aktualizacja sieci"));
-        AWykonawca(QStringLiteral("Aktualizacja sieci"), [&](TPostepPracy& P) {
+        TZajety zajety(*this, AOpis);
+        AWykonawca(ATytul, [&](TPostepPracy& P) {
             P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
             kopia.reset(TMigawkiProjektu::Czytaj(*bez));
-            P.Etap(QStringLiteral("Wstawianie zmienionych studzienek…"), static_cast<int>(AZamiany.size() + ANowe.size()));
+            P.Etap(AEtap, static_cast<int>(AZamiany.size() + ANowe.size()));
             int krok = 0;
             for (const auto& [i, wzor] : AZamiany) {
                 if (pozycja[i] >= 0) kopia->StudList()->Items(pozycja[i])->Assign(wzor);
@@ -1121,35 +1127,11 @@ void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa, const TWykonawcaPrac
             throw EOdmowaDokumentu(QStringLiteral("Projekt zmienił się od przygotowania przebudowy: przebuduj studzienki jeszcze raz."));
     if (AWykonawca) {
         Loguj("PrzebudujStudnie");
-        const QString plikPrzed = FProjekt->FileName();
-        const bool zmienionyPrzed = CzyZmieniono();
-        const bool przeliczaj = FProjekt->OPrzeliczanie();
-        const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
-        TStanProjektuPtr po;
-        TOwned<TProjekt> kopia;
-        TMigawkiProjektu migawki;
-        TZajety zajety(*this, QStringLiteral("przebudowa studzienek"));
-        AWykonawca(QStringLiteral("Przebudowa studzienek"), [&](TPostepPracy& P) {
-            P.Etap(QStringLiteral("Przygotowanie kopii projektu…"));
-            kopia.reset(TMigawkiProjektu::Czytaj(*stan));
-            P.Etap(QStringLiteral("Wstawianie przebudowanych studzienek…"), static_cast<int>(APrzebudowa.FNowe.size()));
-            for (size_t k = 0; k < APrzebudowa.FNowe.size(); ++k) {
-                kopia->StudList()->Items(APrzebudowa.FNowe[k].Indeks)->Assign(APrzebudowa.FNowe[k].Studnia.get());
-                if (k % 64 == 63) P.Krok(static_cast<int>(k + 1));
-            }
-            Uzupelnij(*kopia, false, &P, false, przeliczaj);
-            P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
-            // The copy's wells keep the state's snapshots, but for the replaced ones: touched
-            // after, they are streamed again.
-            migawki.Przejmij(*kopia, *stan);
-            for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe) kopia->StudList()->Items(n.Indeks)->Dotknij();
-            po = migawki.Zrob(*kopia, true);
-        });
-        FHistoria->Migawki() = std::move(migawki);
-        Podmien(std::move(kopia), nullptr, true);
-        FHistoria->DodajStan(std::move(po));
+        QList<QPair<int, const TStudnia*>> zamiany;
+        for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe) zamiany.append({n.Indeks, n.Studnia.get()});
+        ZmienWKopii(zamiany, {}, {}, AWykonawca, QStringLiteral("Przebudowa studzienek"), QStringLiteral("przebudowa studzienek"),
+                    QStringLiteral("Wstawianie przebudowanych studzienek…"));
         APrzebudowa.FNowe.clear();
-        Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyStudni}, zmienionyPrzed, plikPrzed);
         return;
     }
     // Rebuilt in place: the rows stay, the notice names them.

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFlags>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -363,6 +364,11 @@ private:
     // EOdmowaDokumentu when ANowe more wells would exceed what a project may hold.
     void SprawdzMiejsce(int ANowe) const;
     int DodajStudnie(const QList<const TStudnia*>& AKopie, const char* ANazwa);
+    // Wells replaced (positions with their copies), deleted and appended in a copy of the project
+    // read in a worker (ATytul, AOpis, AEtap: its progress), which then takes the project's place
+    // as one undo step; the position of the first appended, -1 for none.
+    int ZmienWKopii(const QList<QPair<int, const TStudnia*>>& AZamiany, const QSet<int>& AUsun, const QList<const TStudnia*>& ANowe,
+                    const TWykonawcaPracy& AWykonawca, const QString& ATytul, const QString& AOpis, const QString& AEtap);
     TPrzebudowa Przygotuj(const QList<int>& AIndeksy, bool ATylkoZSieci, const TZmianaParametrow& AZmiana, const TWykonawcaPracy& AWykonawca);
 
     TOwned<TProjekt> FProjekt;
