@@ -605,6 +605,9 @@ int GranicaL2(const std::vector<double>& H, const std::vector<int>& ALiczba, dou
     return najlepsza;
 }
 
+// The completion recurses once per length per stock length: kept well inside any stack.
+constexpr long long MaksGlebokoscDopelniania = 5000;
+
 // Bin completion: the longest piece left opens a stock length, which is then filled in every way
 // that leaves no remaining piece fitting, fullest first, as long as the waste of all lengths stays
 // within what the target count allows.
@@ -813,9 +816,7 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         // proof that fails costs its whole budget, so it gets less than a search.
         // Unproved, the descending search packs the pieces.
         const int l2 = GranicaL2(h, zostalo, ALimit);
-        // The completion recurses once per length per stock length: kept well inside any stack.
-        constexpr long long MaksGlebokosc = 5000;
-        const bool wykonalne = static_cast<long long>(l2 + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokosc;
+        const bool wykonalne = static_cast<long long>(l2 + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokoscDopelniania;
         // The completion searches in a fixed order: one found within a short start is the one the
         // whole budget finds, and one that fails before its steps run out fails with any budget.
         // Fewer stock lengths than the LP bound cannot hold the pieces, so a start that ran out
@@ -956,11 +957,28 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         zapamietajWzorce();
         return paski;
     }
+    // The LP's whole stock lengths with the few pieces they leave packed by bin completion mostly
+    // meet the bound at a fraction of the integer program's cost.
+    {
+        auto [cale, reszta] = lp.CzescCalkowita();
+        const int cel = AGranica - static_cast<int>(cale.size());
+        if (cel > 0 && static_cast<long long>(cel + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokoscDopelniania) {
+            std::vector<std::vector<int>> r = TDopelnianie(h, reszta, ALimit, BudzetDowodu * (cel + 1)).Pakuj(cel);
+            if (!r.empty()) {
+                cale.insert(cale.end(), r.begin(), r.end());
+                wez(std::move(cale));
+            }
+        }
+        if (koszt(paski.begin(), paski.end()).first <= static_cast<size_t>(AGranica)) {
+            zapamietajWzorce();
+            return paski;
+        }
+    }
     wez(lp.Pakuj(kupione, BudzetDokladny));
     zapamietajWzorce();
     // The integer program sees only the generated patterns; bin completion sees them all.
     if (koszt(paski.begin(), paski.end()).first > static_cast<size_t>(AGranica) &&
-        static_cast<long long>(AGranica + 1) * static_cast<long long>(h.size() + 1) <= 5000)
+        static_cast<long long>(AGranica + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokoscDopelniania)
         wez(TDopelnianie(h, doCiecia, ALimit, BudzetDowodu * (AGranica + 1)).Pakuj(AGranica));
     return paski;
 }

@@ -274,6 +274,19 @@ std::vector<std::vector<int>> TCiecieLP::Paski(const std::vector<std::pair<const
     return paski;
 }
 
+std::pair<std::vector<std::vector<int>>, std::vector<int>> TCiecieLP::CzescCalkowita() const {
+    std::vector<std::pair<const std::vector<int>*, int>> wybrane;
+    for (size_t j = 0; j < FX.size(); ++j) {
+        const int x = static_cast<int>(std::floor(FX[j] + 1e-6));
+        if (x > 0 && Miesci(FWzorce[j])) wybrane.emplace_back(&FWzorce[j], x);
+    }
+    std::vector<std::vector<int>> paski = Paski(wybrane);
+    std::vector<int> reszta = Liczba;
+    for (const std::vector<int>& p : paski)
+        for (int i : p) --reszta[static_cast<size_t>(i)];
+    return {std::move(paski), std::move(reszta)};
+}
+
 std::vector<std::vector<int>> TCiecieLP::ZaokraglonyLP() const {
     // The LP's whole stock lengths, then what they leave first fit decreasing.
     const int m = static_cast<int>(H.size());

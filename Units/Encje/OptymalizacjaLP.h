@@ -32,6 +32,9 @@ public:
     bool Zbiezne() const { return FZbiezne; }
     double WartoscLP() const { return FDolna; }
 
+    // The stock lengths the last LP takes whole (as length indices), and the pieces of each length
+    // they leave. Call after Granica.
+    std::pair<std::vector<std::vector<int>>, std::vector<int>> CzescCalkowita() const;
     // Stock lengths (as length indices) for every piece, fewer than AMniejNiz of them, found by the
     // integer program over the generated patterns within ABudzet; empty when none was found.
     // Call after Granica.

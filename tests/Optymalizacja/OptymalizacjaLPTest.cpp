@@ -158,6 +158,36 @@ TEST(CiecieLP, GranicaZDualiNigdyPonadOptimum) {
     }
 }
 
+// The LP's whole stock lengths, from which the exact step completes the rest: each fits, and with
+// the pieces they leave they hold every piece once.
+TEST(CiecieLP, CzescCalkowitaIResztaToWszystkieKawalki) {
+    for (const TGrupaZOptimum& g : GrupyZOptimum()) {
+        SCOPED_TRACE(g.Opis);
+        std::map<double, int> ile;
+        for (double h : g.Kawalki) ++ile[h];
+        std::vector<double> h;
+        std::vector<int> liczba;
+        for (const auto& [d, n] : ile) {
+            h.push_back(d);
+            liczba.push_back(n);
+        }
+        TCiecieLP lp(h, liczba, 6000);
+        lp.Granica();
+        const auto [cale, reszta] = lp.CzescCalkowita();
+        std::vector<int> razem = reszta;
+        for (const std::vector<int>& pasek : cale) {
+            double suma = 0;
+            for (int i : pasek) {
+                suma += h[static_cast<size_t>(i)];
+                ++razem[static_cast<size_t>(i)];
+            }
+            EXPECT_LE(suma, 6000);
+        }
+        EXPECT_TRUE(std::all_of(reszta.begin(), reszta.end(), [](int r) { return r >= 0; }));
+        EXPECT_EQ(razem, liczba);
+    }
+}
+
 // A re-run after one changed piece buys no more than a run from scratch on the same pieces, and
 // the piece changed back brings back the very packing it had.
 TEST_F(OptymalizacjaNaKatalogu, EdycjaIJejCofniecieTrzymajaWynikBiegu) {
