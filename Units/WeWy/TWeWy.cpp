@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -453,7 +454,13 @@ private:
 // always has. A missing required child or a value that does not parse is a fault of the file.
 class TCzytanieProjektu {
 public:
-    explicit TCzytanieProjektu(TCzytnikXml& AXml) : C(AXml) { FLokalizacja.setNumberOptions(QLocale::RejectGroupSeparator); }
+    explicit TCzytanieProjektu(TCzytnikXml& AXml) : C(AXml) {
+        FLokalizacja.setNumberOptions(QLocale::RejectGroupSeparator);
+        const QString przecinek = FLokalizacja.decimalPoint();
+        if (przecinek.size() == 1 && przecinek[0].unicode() < 128 && !przecinek[0].isDigit() && FLokalizacja.zeroDigit() == QLatin1String("0"))
+            FPrzecinek = static_cast<char>(przecinek[0].unicode());
+        FMinus = FLokalizacja.negativeSign() == QLatin1String("-");
+    }
 
     TOwned<TProjekt> Czytaj(TNaglowek& ANaglowek) {
         if (!C.Korzen() || !C.Jest(QLatin1String("ProjektZAMBSarvo"))) Blad(QStringLiteral("brak elementu <ProjektZAMBSarvo>."));
@@ -504,10 +511,47 @@ private:
         return P[i];
     }
 
+    // A plain number ("-12,5": digits and the user's separator) read without the locale's lookups,
+    // which cost a tenth of an opening; anything else is the locale's to read, as always.
+    double NaLiczbe(const QString& t, bool* ok) const {
+        if (FPrzecinek != 0 && !t.isEmpty() && t.size() < 64) {
+            char ascii[64];
+            qsizetype n = 0;
+            qsizetype i = 0;
+            if (FMinus && t[0] == QLatin1Char('-')) {
+                ascii[n++] = '-';
+                ++i;
+            }
+            qsizetype cyfry = 0, poPrzecinku = -1;
+            bool prosta = true;
+            for (; i < t.size() && prosta; ++i) {
+                const char16_t z = t[i].unicode();
+                if (z >= u'0' && z <= u'9') {
+                    ascii[n++] = static_cast<char>(z);
+                    ++cyfry;
+                    if (poPrzecinku >= 0) ++poPrzecinku;
+                } else if (z == static_cast<char16_t>(FPrzecinek) && poPrzecinku < 0 && cyfry > 0) {
+                    ascii[n++] = '.';
+                    poPrzecinku = 0;
+                } else
+                    prosta = false;
+            }
+            if (prosta && cyfry > 0 && poPrzecinku != 0) {
+                double v = 0;
+                const auto [koniec, blad] = std::from_chars(ascii, ascii + n, v);
+                if (blad == std::errc() && koniec == ascii + n) {
+                    *ok = true;
+                    return v;
+                }
+            }
+        }
+        return FLokalizacja.toDouble(t, ok);
+    }
+
     double Liczba(const QString& ATekst, const QString& AElement, qint64 AWiersz) const {
         const QString t = ATekst.trimmed();
         bool ok = false;
-        const double v = FLokalizacja.toDouble(t, &ok);
+        const double v = NaLiczbe(t, &ok);
         // A level or price of NaN or infinity would spoil every sum that touches it.
         if (!ok || !std::isfinite(v)) ZlaWartosc(QStringLiteral("niepoprawna liczba"), AElement, AWiersz, t);
         return v;
@@ -571,7 +615,7 @@ private:
     double LiczbaZAtrybutu(QLatin1String ANazwa, const QString& AElement, qint64 AWiersz) const {
         const QString t = C.Atrybut(ANazwa).trimmed();
         bool ok = false;
-        const double v = FLokalizacja.toDouble(t, &ok);
+        const double v = NaLiczbe(t, &ok);
         if (!ok || !std::isfinite(v)) ZlaWartosc(QStringLiteral("niepoprawna liczba w atrybucie %1").arg(ANazwa), AElement, AWiersz, t);
         return v;
     }
@@ -873,6 +917,8 @@ private:
     TCzytnikXml& C;
     // The user's decimal separator, as the file was written with it.
     QLocale FLokalizacja;
+    char FPrzecinek = 0;  // that separator when plain numbers may skip the locale, else 0
+    bool FMinus = false;
 };
 
 template <typename E>

@@ -342,6 +342,29 @@ const QString Naglowek = QStringLiteral("<UpustyDzialaja>False</UpustyDzialaja>"
 
 // Elements are found by name: children in another order, repeated (the first counts), names the
 // format does not know, text broken by comments or in CDATA read as the plain document does.
+// Plain numbers are read past the locale; every form reads as the locale reads it, and a form it
+// refuses stays refused.
+TEST_F(PlikProjektu, LiczbyCzytaneJakWLokalizacji) {
+    for (const char* tekst : {"1,5", "-0,25", "0007", "12345678,125", "0,1", "-0", "1e2", "1,", ",5", "1.5", "+2", "1,5,5", "--1", "1 5"}) {
+        SCOPED_TRACE(tekst);
+        bool ok = false;
+        QLocale l;
+        l.setNumberOptions(QLocale::RejectGroupSeparator);
+        const double oczekiwana = l.toDouble(QString::fromLatin1(tekst), &ok);
+        const QByteArray xml = Dokument(Naglowek + QString(StudniaTestowa).replace(QStringLiteral("<Cena>1,5</Cena>"),
+                                                                                QStringLiteral("<Cena>%1</Cena>").arg(QLatin1String(tekst))));
+        try {
+            const TOwned<TProjekt> p(TWeWy().CzytajDokument(xml));
+            ASSERT_TRUE(ok) << "read a number the locale refuses";
+            const double v = p->StudList()->Items(0)->Elementy()->Items(0)->CenaJednostkowaBezUpustu();
+            EXPECT_EQ(v, oczekiwana);
+            EXPECT_EQ(std::signbit(v), std::signbit(oczekiwana));
+        } catch (const EPlikProjektu& E) {
+            EXPECT_FALSE(ok) << E.Message().toStdString();
+        }
+    }
+}
+
 TEST_F(PlikProjektu, DzieciWInnejKolejnosciPowtorzoneIObceCzytaSieJakZwykle) {
     const TOwned<TProjekt> zwykly(TWeWy().CzytajDokument(Dokument(QStringLiteral("<Nazwa>N</Nazwa>") + Naglowek + StudniaTestowa)));
     const TOwned<TProjekt> p(TWeWy().CzytajDokument(QStringLiteral(
