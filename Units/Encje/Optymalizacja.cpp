@@ -928,6 +928,13 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
             }
             wzorce.push_back(std::move(wz));
         }
+        // The packing in hand: its stock lengths are good patterns, which saves most columns.
+        for (const std::vector<int>& p : paski) {
+            if (p.size() == 1 && p.front() < 0) continue;
+            std::vector<int> wz(h.size(), 0);
+            for (int i : p) ++wz[static_cast<size_t>(i)];
+            wzorce.push_back(std::move(wz));
+        }
         lp.DodajWzorce(wzorce);
     }
     // The group's last duals first: an edit's packing at their bound needs no LP.
