@@ -11,6 +11,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -578,6 +579,18 @@ std::vector<std::vector<int>> NaprawionePaski(const TPamiecPakowania& APoprzedni
     return paski;
 }
 
+// Stock lengths (as length indices) as patterns: counts per length; dropped pieces are none.
+std::vector<std::vector<int>> Wzorce(size_t ADlugosci, const std::vector<std::vector<int>>& APaski) {
+    std::vector<std::vector<int>> w;
+    for (const std::vector<int>& p : APaski) {
+        if (p.size() == 1 && p.front() < 0) continue;
+        std::vector<int> wz(ADlugosci, 0);
+        for (int i : p) ++wz[static_cast<size_t>(i)];
+        w.push_back(std::move(wz));
+    }
+    return w;
+}
+
 // Martello and Toth's L2 over distinct ascending lengths and their counts.
 int GranicaL2(const std::vector<double>& H, const std::vector<int>& ALiczba, double AC) {
     const auto wGore = [AC](double x) { return static_cast<int>(std::ceil(x / AC - 1e-9)); };
@@ -687,6 +700,19 @@ double Suma(const std::vector<double>& H, const std::vector<int>& APasek) {
     for (int i : APasek) s += H[i];
     return s;
 }
+// AIle stock lengths for the pieces: the LP's whole ones, and the few pieces they leave packed by
+// bin completion; empty when that does not fit. Mostly the bound at a fraction of the integer
+// program's cost. Call after the LP's Granica.
+std::vector<std::vector<int>> ZCalychLP(const TCiecieLP& ALP, const std::vector<double>& h, double ALimit, int AIle) {
+    auto [cale, reszta] = ALP.CzescCalkowita();
+    const int cel = AIle - static_cast<int>(cale.size());
+    if (cel <= 0 || static_cast<long long>(cel + 1) * static_cast<long long>(h.size() + 1) > MaksGlebokoscDopelniania) return {};
+    std::vector<std::vector<int>> r = TDopelnianie(h, reszta, ALimit, TOptymalizacja::BudzetDowodu * (cel + 1)).Pakuj(cel);
+    if (r.empty()) return {};
+    cale.insert(cale.end(), r.begin(), r.end());
+    return cale;
+}
+
 }  // namespace
 
 int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
@@ -811,6 +837,7 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     std::vector<std::vector<int>> paski;
     int odBudzetu = -1;
     std::vector<int> stanOdBudzetu;
+    std::unique_ptr<TCiecieLP> lpPoczatku;
     if (FDoGranicy && !h.empty()) {
         // The bound itself, else one more; the budget grows with the stock lengths to fill. A
         // proof that fails costs its whole budget, so it gets less than a search.
@@ -824,12 +851,18 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         int granicaLP = -1;
         const auto dopelnij = [&](int ile) {
             const long long budzet = BudzetDowodu * (ile + 1);
-            if (h.size() > MaksDlugosciSprawdzenia || h.back() > ALimit) return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
+            if (h.back() > ALimit) return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
             TDopelnianie poczatek(h, zostalo, ALimit, std::min(budzet, BudzetDowodu));
             std::vector<std::vector<int>> w = poczatek.Pakuj(ile);
             if (!w.empty() || !poczatek.Wyczerpany() || budzet <= BudzetDowodu) return w;
-            if (granicaLP < 0) granicaLP = TCiecieLP(h, zostalo, ALimit).Granica(l2 + 2);
+            if (granicaLP < 0) {
+                // Seeded with first fit decreasing's stock lengths; kept for the bound below.
+                lpPoczatku = std::make_unique<TCiecieLP>(h, zostalo, ALimit);
+                lpPoczatku->DodajWzorce(Wzorce(h.size(), PierwszyPasujacyMalejaco(h, zostalo, ALimit)));
+                granicaLP = lpPoczatku->Granica(l2 + 2);
+            }
             if (ile < granicaLP) return w;
+            if (std::vector<std::vector<int>> z = ZCalychLP(*lpPoczatku, h, ALimit, ile); !z.empty()) return z;
             return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
         };
         for (int ile : {l2, l2 + 1}) {
@@ -894,7 +927,10 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     // Nor is the whole group: a search that keeps its first pieces together (the ascending one
     // above all) can buy more stock than first fit decreasing, which is money lost.
     std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, wszystkie, ALimit);
-    if (koszt(ffd.begin(), ffd.end()) < koszt(paski.begin(), paski.end())) paski = std::move(ffd);
+    std::vector<std::vector<int>> inne;
+    if (koszt(ffd.begin(), ffd.end()) < koszt(paski.begin(), paski.end()))
+        std::swap(paski, ffd);
+    inne = std::move(ffd);
 
     // How far from the least any cutting buys: L2 proves a packing at it without an LP; above
     // it the LP bound decides, and the exact step tries to reach that bound.
@@ -913,8 +949,10 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     const int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
     AGranica = std::min(kupione, GranicaL2(h, doCiecia, ALimit));
     if (kupione <= AGranica) return paski;
-    TCiecieLP lp(h, doCiecia, ALimit);
-    {
+    // The bound's LP from the start of the search holds for the same pieces; else one anew.
+    std::unique_ptr<TCiecieLP> lpNowe;
+    if (!lpPoczatku || doCiecia != wszystkie) {
+        lpNowe = std::make_unique<TCiecieLP>(h, doCiecia, ALimit);
         // Lengths no longer cut drop out of a pattern; counts shrink to the pieces there are.
         std::vector<std::vector<int>> wzorce;
         for (const std::vector<std::pair<double, int>>& w : AWzorce) {
@@ -928,15 +966,13 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
             }
             wzorce.push_back(std::move(wz));
         }
-        // The packing in hand: its stock lengths are good patterns, which saves most columns.
-        for (const std::vector<int>& p : paski) {
-            if (p.size() == 1 && p.front() < 0) continue;
-            std::vector<int> wz(h.size(), 0);
-            for (int i : p) ++wz[static_cast<size_t>(i)];
-            wzorce.push_back(std::move(wz));
-        }
-        lp.DodajWzorce(wzorce);
+        // The packings in hand: their stock lengths are good patterns, which saves most columns.
+        inne.insert(inne.end(), paski.begin(), paski.end());
+        const std::vector<std::vector<int>> zPaskow = Wzorce(h.size(), inne);
+        wzorce.insert(wzorce.end(), zPaskow.begin(), zPaskow.end());
+        lpNowe->DodajWzorce(wzorce);
     }
+    TCiecieLP& lp = lpNowe ? *lpNowe : *lpPoczatku;
     // The group's last duals first: an edit's packing at their bound needs no LP.
     if (!ADuale.empty()) {
         std::vector<double> y(h.size(), 0);
@@ -964,22 +1000,10 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         zapamietajWzorce();
         return paski;
     }
-    // The LP's whole stock lengths with the few pieces they leave packed by bin completion mostly
-    // meet the bound at a fraction of the integer program's cost.
-    {
-        auto [cale, reszta] = lp.CzescCalkowita();
-        const int cel = AGranica - static_cast<int>(cale.size());
-        if (cel > 0 && static_cast<long long>(cel + 1) * static_cast<long long>(h.size() + 1) <= MaksGlebokoscDopelniania) {
-            std::vector<std::vector<int>> r = TDopelnianie(h, reszta, ALimit, BudzetDowodu * (cel + 1)).Pakuj(cel);
-            if (!r.empty()) {
-                cale.insert(cale.end(), r.begin(), r.end());
-                wez(std::move(cale));
-            }
-        }
-        if (koszt(paski.begin(), paski.end()).first <= static_cast<size_t>(AGranica)) {
-            zapamietajWzorce();
-            return paski;
-        }
+    wez(ZCalychLP(lp, h, ALimit, AGranica));
+    if (koszt(paski.begin(), paski.end()).first <= static_cast<size_t>(AGranica)) {
+        zapamietajWzorce();
+        return paski;
     }
     wez(lp.Pakuj(kupione, BudzetDokladny));
     zapamietajWzorce();

@@ -66,8 +66,6 @@ public:
     static constexpr long long BudzetSzukania = 20000;
     // Steps allowed per stock length to prove a packing at the lower bound (or one above it).
     static constexpr long long BudzetDowodu = 2000;
-    // Distinct lengths up to which "Do granicy" may ask the LP bound before a long completion.
-    static constexpr size_t MaksDlugosciSprawdzenia = 32;
     // Time the exact step may take per group to reach the LP bound. A re-run after one edit runs
     // on the window's thread: kept short, a group stuck one bar above its bound costs little.
     static constexpr std::chrono::milliseconds BudzetDokladny{60};

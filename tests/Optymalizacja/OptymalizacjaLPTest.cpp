@@ -195,7 +195,10 @@ TEST_F(OptymalizacjaNaKatalogu, EdycjaIJejCofniecieTrzymajaWynikBiegu) {
     const auto projekt = [&](TProjekt& p, double AZmiana) {
         p.KonfiguracjaOptymalizacji()->UstawAlgorytm(aoRosnacy);
         int n = 0;
-        for (double h : kawalki) Studnia(p, qPrintable(QStringLiteral("J%1").arg(++n)), stJ400, h + (n == 1 ? AZmiana : 0), 1, {"R46"});
+        for (double h : kawalki) {
+            ++n;
+            Studnia(p, qPrintable(QStringLiteral("J%1").arg(n)), stJ400, h + (n == 1 ? AZmiana : 0), 1, {"R46"});
+        }
     };
     TProjekt p(nullptr);
     projekt(p, 0);
