@@ -966,10 +966,11 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
             }
             wzorce.push_back(std::move(wz));
         }
-        // The packings in hand: their stock lengths are good patterns, which saves most columns.
-        inne.insert(inne.end(), paski.begin(), paski.end());
-        const std::vector<std::vector<int>> zPaskow = Wzorce(h.size(), inne);
-        wzorce.insert(wzorce.end(), zPaskow.begin(), zPaskow.end());
+        // Without the group's last patterns, those of the packings in hand save most columns.
+        if (wzorce.empty()) {
+            inne.insert(inne.end(), paski.begin(), paski.end());
+            wzorce = Wzorce(h.size(), inne);
+        }
         lpNowe->DodajWzorce(wzorce);
     }
     TCiecieLP& lp = lpNowe ? *lpNowe : *lpPoczatku;
