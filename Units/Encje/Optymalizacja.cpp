@@ -981,7 +981,7 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
             const auto it = std::lower_bound(h.begin(), h.end(), dlugosc);
             if (it != h.end() && *it == dlugosc) y[static_cast<size_t>(it - h.begin())] = dual;
         }
-        AGranica = std::max(AGranica, lp.GranicaZDuali(std::move(y)));
+        AGranica = std::max(AGranica, lp.GranicaZDuali(std::move(y), kupione));
         if (kupione <= AGranica) return paski;
     }
     const auto zapamietajWzorce = [&] {

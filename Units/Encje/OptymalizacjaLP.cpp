@@ -125,7 +125,7 @@ void TCiecieLP::DodajWzorce(const std::vector<std::vector<int>>& AWzorce) {
 TCiecieLP::~TCiecieLP() { glp_free_env(); }
 
 double TCiecieLP::Wycen(const std::vector<double>& AY, std::vector<int>& AWzorzec, double& AGornaGranica,
-                       std::vector<std::vector<int>>* AInne) const {
+                       std::vector<std::vector<int>>* AInne, double APrzeg) const {
     // Bounded knapsack by branch and bound over the lengths of positive dual value, by value per
     // millimetre; Dantzig's bound prunes.
     std::vector<int> p;
@@ -149,6 +149,7 @@ double TCiecieLP::Wycen(const std::vector<double>& AY, std::vector<int>& AWzorze
     double najlepsza = 0;
     long long kroki = 0;
     bool wyczerpane = false;
+    bool przekroczone = false;
     const auto szukaj = [&](auto&& self, int k, double AWolne, double AWartosc) -> void {
         if (++kroki > MaksKrokowWyceny) {
             wyczerpane = true;
@@ -157,22 +158,27 @@ double TCiecieLP::Wycen(const std::vector<double>& AY, std::vector<int>& AWzorze
         if (AWartosc > najlepsza + Eps) {
             najlepsza = AWartosc;
             AWzorzec = biezacy;
+            if (APrzeg >= 0 && najlepsza > APrzeg) {
+                przekroczone = true;
+                return;
+            }
         }
-        const bool lisc = k == n || granica(k, AWolne, AWartosc) <= najlepsza + Eps;
+        const bool lisc = k == n || granica(k, AWolne, AWartosc) <= std::max(najlepsza, APrzeg) + Eps;
         // Other patterns that price out go in with the best: fewer LPs to solve.
         if (AWartosc > 1 + 1e-6 && AInne && (lisc || AWartosc == najlepsza) && static_cast<int>(AInne->size()) < InnychWzorcow)
             AInne->push_back(biezacy);
         if (lisc) return;
         const int i = p[k];
         const int maks = std::min(Liczba[i], static_cast<int>(std::floor(AWolne / H[i] + Eps)));
-        for (int a = maks; a >= 0 && !wyczerpane; --a) {
+        for (int a = maks; a >= 0 && !wyczerpane && !przekroczone; --a) {
             biezacy[i] = a;
             self(self, k + 1, AWolne - a * H[i], AWartosc + a * AY[i]);
         }
         biezacy[i] = 0;
     };
     szukaj(szukaj, 0, C, 0);
-    if (!wyczerpane) AGornaGranica = najlepsza;
+    // Every pattern is worth at most the threshold when none went over it.
+    if (!wyczerpane && !przekroczone) AGornaGranica = std::max(najlepsza, APrzeg);
     return najlepsza;
 }
 
@@ -227,7 +233,7 @@ int TCiecieLP::Granica(int AWystarczy, std::chrono::milliseconds ABudzet) {
     return FGranica;
 }
 
-int TCiecieLP::GranicaZDuali(std::vector<double> AY) const {
+int TCiecieLP::GranicaZDuali(std::vector<double> AY, int ACel) const {
     double suma = 0;
     double wartosc = 0;
     for (size_t i = 0; i < H.size(); ++i) {
@@ -238,7 +244,10 @@ int TCiecieLP::GranicaZDuali(std::vector<double> AY) const {
     const int l1 = static_cast<int>(std::ceil(suma / C - Eps));
     std::vector<int> wzorzec;
     double gorna = 0;
-    Wycen(AY, wzorzec, gorna);
+    // Only whether the target is reached: no pattern may be worth more than this, a search
+    // that prunes far more than one for the best pattern.
+    const double przeg = ACel > 1 && l1 < ACel ? std::max(1.0, wartosc / (ACel - 1 + 2e-6)) : -1;
+    Wycen(AY, wzorzec, gorna, nullptr, przeg);
     return std::max(l1, WGore(wartosc / std::max(1.0, gorna)));
 }
 

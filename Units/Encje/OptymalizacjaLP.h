@@ -20,7 +20,9 @@ public:
     const std::vector<double>& Duale() const { return FY; }
     // A bound from any duals (per length index; negative ones count as none): their value over
     // the pieces scaled down by the best pattern's, rounded up, never below L1. One knapsack, no LP.
-    int GranicaZDuali(std::vector<double> AY) const;
+    // With ACel the knapsack only settles whether the bound reaches ACel: the result is then ACel
+    // or more when it does, and may be weaker than the exact one when it does not.
+    int GranicaZDuali(std::vector<double> AY, int ACel = 0) const;
     TCiecieLP(const TCiecieLP&) = delete;
     TCiecieLP& operator=(const TCiecieLP&) = delete;
 
@@ -49,9 +51,10 @@ public:
 
 private:
     // The best pattern for the duals AY: its value, and an upper bound on it when the steps ran out.
-    // AInne, when given, takes other patterns worth adding.
+    // AInne, when given, takes other patterns worth adding. APrzeg, when not negative: the search
+    // prunes at it and stops at the first pattern worth more; none found, it is the upper bound.
     double Wycen(const std::vector<double>& AY, std::vector<int>& AWzorzec, double& AGornaGranica,
-                 std::vector<std::vector<int>>* AInne = nullptr) const;
+                 std::vector<std::vector<int>>* AInne = nullptr, double APrzeg = -1) const;
 
     std::vector<double> H;
     std::vector<int> Liczba;

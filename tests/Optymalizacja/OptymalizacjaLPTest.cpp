@@ -142,6 +142,13 @@ TEST(CiecieLP, GranicaZDualiNigdyPonadOptimum) {
         const int granica = lp.Granica();
         ASSERT_TRUE(lp.Zbiezne());
         EXPECT_EQ(lp.GranicaZDuali(lp.Duale()), granica);
+        // Asked only whether a target is reached: reached exactly when the full bound reaches it,
+        // and never above the full bound.
+        for (int cel = granica - 1; cel <= granica + 1; ++cel) {
+            const int doCelu = lp.GranicaZDuali(lp.Duale(), cel);
+            EXPECT_EQ(doCelu >= cel, granica >= cel) << cel;
+            EXPECT_LE(doCelu, granica) << cel;
+        }
 
         // One piece fewer of the longest length: the old duals still bound the new group.
         std::vector<int> mniej = liczba;
