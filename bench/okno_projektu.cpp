@@ -58,8 +58,10 @@ struct TSrodowisko {
         Dane = KatalogBench(Tmp.path());
         if (!Dane) return;
         THistoriaUstawienia::UstawDomyslne();
-        // As in the program: a replaced project is freed off the window's thread.
+        // As in the program: a replaced project is freed off the window's thread, and the
+        // catalogue stays open between commands.
         UstawZwalnianieWTle(true);
+        Dane->ZostawiajPolaczenie(true);
         Ikony = std::make_unique<TListyIkon>(QCoreApplication::applicationDirPath() + QStringLiteral("/../Obrazki"));
         Komendy = std::make_unique<TKomendyProgramu>(*Ikony, &Gospodarz);
         Gotowe = true;

@@ -1,5 +1,6 @@
 #include "Main/TFormMain.h"
 
+#include "Dane/TDane.h"
 #include "Dokumenty/TBlokadaProjektu.h"
 #include "Dokumenty/TDokumentProjektu.h"
 #include "Helpers/NumeryIkon.h"
@@ -108,6 +109,8 @@ TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabryk
     TDokumentProjektu::UstawBlokowaniePlikow(true);
     // A replaced or closed project of thousands of wells is freed off the window's thread.
     UstawZwalnianieWTle(true);
+    // Commands read the catalogue without opening it again each time.
+    if (TDane* d = Dane()) d->ZostawiajPolaczenie(true);
     if (FSrodowisko.Zmienne) TBlokadaProjektu::UstawGodzinyPorzucenia(FSrodowisko.Zmienne->GodzinyBlokady);
 
     FKomendy = new TKomendyProgramu(*FIkony, this);

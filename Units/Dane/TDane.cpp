@@ -8,10 +8,14 @@
 #include "Logi/TLog.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
+#include <QFile>
 #include <QHash>
 #include <cmath>
 #include <memory>
 #include <sqlite3.h>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -130,12 +134,46 @@ void UstawDane(TDane* ADane) {
     UstawKatalogModelu(ADane);
 }
 
-TDane::TOtwarcie::TOtwarcie(TDane& Dane) : FDane(Dane), FOtworzyl(!Dane.Connected()) {
+TDane::TOtwarcie::TOtwarcie(TDane& Dane) : FDane(Dane), FOtworzyl(false) {
+    FDane.SprawdzZostawione();
+    FOtworzyl = !FDane.Connected();
     if (FOtworzyl) FDane.Connect();
+    ++FDane.FOtwarcia;
 }
 
 TDane::TOtwarcie::~TOtwarcie() {
-    if (FOtworzyl) FDane.Disconnect();
+    --FDane.FOtwarcia;
+    if (FOtworzyl && !FDane.FZostaw) FDane.Disconnect();
+}
+
+namespace {
+// Device and inode of a file, zeros when it cannot be read.
+std::pair<quint64, quint64> TozsamoscPliku(const QString& ASciezka) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(ASciezka).constData(), &st) != 0) return {0, 0};
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+#else
+    Q_UNUSED(ASciezka);
+    return {0, 0};
+#endif
+}
+}  // namespace
+
+void TDane::ZostawiajPolaczenie(bool AZostaw) {
+#ifdef Q_OS_UNIX
+    FZostaw = AZostaw;
+#else
+    // Without the file's identity a replaced catalogue would go unnoticed.
+    Q_UNUSED(AZostaw);
+#endif
+    if (!FZostaw && FOtwarcia == 0 && FGlebokoscTransakcji == 0) Disconnect();
+}
+
+void TDane::SprawdzZostawione() {
+    if (!FDb || !FZostaw || FOtwarcia > 0 || FGlebokoscTransakcji > 0) return;
+    const std::pair<quint64, quint64> plik = TozsamoscPliku(FDatabase);
+    if (plik != FPlik || plik == std::pair<quint64, quint64>{0, 0}) Disconnect();
 }
 
 TDane::TDane(const QString& Database, TComponent* AOwner) : TComponent(AOwner, "TDane"), FDatabase(Database) {
@@ -173,6 +211,7 @@ void TDane::Connect() {
         throw EBladBazy(blad);
     }
     TZapytanie::PamietajPrzygotowane(FDb);
+    FPlik = TozsamoscPliku(FDatabase);
 }
 
 TDane::TStanPliku TDane::SprawdzPlik(const QString& Sciezka) {
@@ -221,6 +260,7 @@ void TDane::Disconnect() {
 }
 
 void TDane::BeginTransaction() {
+    if (FGlebokoscTransakcji == 0) SprawdzZostawione();
     if (FGlebokoscTransakcji++ > 0) return;
     FTransakcjaOtworzyla = !Connected();
     try {
@@ -243,7 +283,7 @@ void TDane::EndTransaction() {
         blad = QString::fromUtf8(sqlite3_errmsg(FDb));
         sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    if (zamknij) Disconnect();
+    if (zamknij && !FZostaw) Disconnect();
     if (!blad.isEmpty()) throw EBladBazy(blad);
 }
 

@@ -55,6 +55,11 @@ public:
     static TStanPliku SprawdzPlik(const QString& Sciezka);
     void Disconnect();
     bool Connected() const { return FDb != nullptr; }
+    // The connection stays open between operations, so that a command reads the catalogue
+    // without opening the file and parsing its schema again (the program's own catalogue). Each
+    // operation first checks that the file is still the one opened: moved away or replaced, it
+    // is opened anew, and a missing file fails as it would without this.
+    void ZostawiajPolaczenie(bool AZostaw);
     // Opens the connection when needed; EndTransaction commits and closes what it opened.
     void BeginTransaction() override;
     void EndTransaction() override;
@@ -199,8 +204,15 @@ private:
     // A new list without owner, one element per row of the statement.
     TOwned<TElemList> NowaLista(const QString& Sql, const std::function<void(TZapytanie&)>& Parametry);
 
+    // A kept connection whose file is gone or another one now is closed; only between operations.
+    void SprawdzZostawione();
+
     QString FDatabase;
     sqlite3* FDb = nullptr;
+    bool FZostaw = false;
+    // The opened file's identity (device, inode), and the operations open now.
+    std::pair<quint64, quint64> FPlik{0, 0};
+    int FOtwarcia = 0;
     // Nested BeginTransaction calls share the outermost transaction.
     int FGlebokoscTransakcji = 0;
     bool FTransakcjaOtworzyla = false;

@@ -122,6 +122,45 @@ TEST(DaneKonfiguracja, MissingFileIsAnErrorNotANewDatabase) {
     EXPECT_FALSE(QFile::exists(plik));
 }
 
+// A kept connection serves the next operation, and a file moved away or replaced between
+// operations is noticed as a closed connection would notice it.
+TEST(DaneKonfiguracja, ZostawionePolaczenieWidziZmianePliku) {
+    TBazaTestowa b(TBazaTestowa::TrescPodstawowa());
+    TDane d(b.Sciezka());
+    d.ZostawiajPolaczenie(true);
+    EXPECT_EQ(d.DataBazy(), QDate(2026, 3, 1));
+    EXPECT_TRUE(d.Connected());
+    d.ResetujDaty();
+    EXPECT_EQ(d.DataBazy(), QDate(2026, 3, 1));
+    EXPECT_TRUE(d.Connected());
+
+    // Another catalogue put in the file's place is read, not the one still open.
+    const QString inny = b.Sciezka() + S(".nowy");
+    ASSERT_TRUE(QFile::copy(b.Sciezka(), inny));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(inny.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "UPDATE Konfiguracja SET DataBazy = '2027-05-06'", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    ASSERT_TRUE(QFile::remove(b.Sciezka()));
+    ASSERT_TRUE(QFile::rename(inny, b.Sciezka()));
+    d.ResetujDaty();
+    EXPECT_EQ(d.DataBazy(), QDate(2027, 5, 6));
+
+    // Moved away: the next operation fails as on a closed connection.
+    ASSERT_TRUE(QFile::rename(b.Sciezka(), b.Sciezka() + S(".gdzie")));
+    d.ResetujDaty();
+    EXPECT_THROW(d.DataBazy(), EBladBazy);
+    EXPECT_FALSE(d.Connected());
+
+    // Switched off, the connection closes after each operation again.
+    ASSERT_TRUE(QFile::rename(b.Sciezka() + S(".gdzie"), b.Sciezka()));
+    d.ZostawiajPolaczenie(false);
+    EXPECT_EQ(d.DataBazy(), QDate(2027, 5, 6));
+    EXPECT_FALSE(d.Connected());
+}
+
 // A catalogue that cannot be read says why in Polish before SQLite's own text.
 TEST(DaneKonfiguracja, BrakujacyIUszkodzonyKatalogPoPolsku) {
     QTemporaryDir tmp;
