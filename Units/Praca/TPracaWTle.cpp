@@ -42,10 +42,14 @@ void WykonajNaMiejscu(const QString& ATytul, const std::function<void(TPostepPra
 }
 
 namespace {
+std::atomic_bool ZwalnianieWTle{false};
+
 // One thread, made at first use and joined at exit: freeing in order keeps memory bounded.
 class TSprzatacz {
 public:
     ~TSprzatacz() {
+        // Whatever is freed later, while other objects of static life go, is freed at once.
+        ZwalnianieWTle = false;
         {
             const QMutexLocker z(&FZamek);
             FKoniec = true;
@@ -92,8 +96,6 @@ private:
     bool FKoniec = false;
     std::thread FWatek;
 };
-
-std::atomic_bool ZwalnianieWTle{false};
 
 TSprzatacz& Sprzatacz() {
     static TSprzatacz s;
