@@ -12,8 +12,13 @@ inline QString LiczbaIRzeczownik(qint64 ALiczba, const QString& AJeden, const QS
     return QString::number(ALiczba) + QLatin1Char(' ') + forma;
 }
 
-// A length or level in metres in the user's locale: "1,96 m" (AMiejsca decimals).
-inline QString Metry(double AMetry, int AMiejsca = 2) { return QLocale().toString(AMetry, 'f', AMiejsca) + QStringLiteral(" m"); }
+// A length or level in metres: "1,96 m" (AMiejsca decimals), in the user's locale or the one given.
+inline QString Metry(const QLocale& ALokalizacja, double AMetry, int AMiejsca = 2) {
+    return ALokalizacja.toString(AMetry, 'f', AMiejsca) + QStringLiteral(" m");
+}
+inline QString Metry(double AMetry, int AMiejsca = 2) { return Metry(QLocale(), AMetry, AMiejsca); }
+// In metres with no more digits than the value has: "1 m", "0,315 m".
+inline QString MetryKrotko(double AMetry) { return QLocale().toString(AMetry, 'g', 6) + QStringLiteral(" m"); }
 
 // A text followed by the degree sign, once: "15" -> "15°", and a text that already ends with it
 // (a catalogue name "Kineta ... 15°") stays as it is.

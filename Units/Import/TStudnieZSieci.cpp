@@ -8,6 +8,7 @@
 #include "Encje/TStudnia/Sprawdzenia.h"
 #include "Encje/TypyProste.h"
 #include "Encje/LimityProjektu.h"
+#include "Helpers/FormyLiczby.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace {
 
 QString Cytat(const QString& ATekst) { return QStringLiteral("„") + ATekst + QStringLiteral("”"); }
 
-QString Metry(double AMetry) { return QLocale().toString(AMetry, 'g', 6) + QStringLiteral(" m"); }
 
 // A diameter past the limits refuses its well; through int it would wrap to a line's size.
 int Milimetry(double AMetry) {
@@ -251,10 +251,10 @@ TStudniaZSieci TStudnieZSieci::Studnia(const TStrukturaSieci& S, const TSiecLand
 
     const int srednica = Milimetry(S.Wezel.SrednicaM);
     auto linia = R.Linie.lowerBound(srednica);
-    if (linia == R.Linie.end()) throw Exception(QStringLiteral("żadna linia studni nie ma średnicy %1").arg(Metry(S.Wezel.SrednicaM)));
+    if (linia == R.Linie.end()) throw Exception(QStringLiteral("żadna linia studni nie ma średnicy %1").arg(MetryKrotko(S.Wezel.SrednicaM)));
     if (linia.key() != srednica) {
-        if (!R.WiekszaLinia) throw Exception(QStringLiteral("żadna linia studni nie ma średnicy %1").arg(Metry(S.Wezel.SrednicaM)));
-        uwagi << QStringLiteral("średnica %1 bez własnej linii, przyjęto %2").arg(Metry(S.Wezel.SrednicaM), TypyProste::Kod(linia.value()));
+        if (!R.WiekszaLinia) throw Exception(QStringLiteral("żadna linia studni nie ma średnicy %1").arg(MetryKrotko(S.Wezel.SrednicaM)));
+        uwagi << QStringLiteral("średnica %1 bez własnej linii, przyjęto %2").arg(MetryKrotko(S.Wezel.SrednicaM), TypyProste::Kod(linia.value()));
     }
     p.Typ = linia.value();
     // A line named in the file (as the program writes it) wins when it has the same diameter.

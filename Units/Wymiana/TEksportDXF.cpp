@@ -8,6 +8,7 @@
 #include "Wymiana/TArkuszeProjektu.h"
 #include "Wymiana/TPlikDXF.h"
 #include "Wymiana/TRzutStudni.h"
+#include "Helpers/FormyLiczby.h"
 
 #include <QLocale>
 
@@ -31,7 +32,6 @@ QLocale Liczby() {
     return l;
 }
 QString Mm(const QLocale& L, double x) { return L.toString(std::lround(x)) + QStringLiteral(" mm"); }
-QString Metry(const QLocale& L, double x) { return L.toString(x, 'f', 2) + QStringLiteral(" m"); }
 
 // The length a text takes, roughly, for laying texts out without a font.
 double Dlugosc(const QString& T, double Wysokosc) { return std::min<double>(T.size(), 250) * Wysokosc * 0.8; }
