@@ -218,13 +218,16 @@ QList<TPolecenie> PoleceniaStudni() {
          QStringLiteral("Studnia predefiniowana (złożona, sprawdzona i wyceniona jak w nowym projekcie) jako JSON.\n"
                         "  --typ KOD          R1000NG, R1000, R600, J600, R425, J425, J400, J315 (dowolna wielkość liter)\n"
                         "  --klasa KOD        A15, B125, D400\n"
-                        "  --wysokosc M       wysokość w metrach (0 do 10); zakres OD:DO:KROK daje tablicę studni\n"
-                        "                     (najwyżej 10000), a studnie, których nie da się złożyć, mają pole \"Blad\"\n"
+                        "  --wysokosc M       wysokość w metrach (0 do %1); zakres OD:DO:KROK daje tablicę studni\n"
+                        "                     (najwyżej %2), a studnie, których nie da się złożyć, mają pole \"Blad\"\n"
                         "  --rz-terenu M --rz-dna M   zamiast --wysokosc: rzędne terenu i dna\n"
                         "  --nazwa NAZWA      nazwa studni (bez niej S1, a w zakresie S1, S2, … według miejsca)\n"
-                        "  --liczba-sztuk N   liczba sztuk (1 do 20000)\n"
+                        "  --liczba-sztuk N   liczba sztuk (1 do %3)\n"
                         "  --rz-wody M        rzędna wody gruntowej: gdy jest nad dnem, JSON podaje \"Wypor\"\n"
-                        "                     (WyporKN, CiezarKN, Wskaznik, BalastKN, Metoda; EN 1997-1, UPL)"),
+                        "                     (WyporKN, CiezarKN, Wskaznik, BalastKN, Metoda; EN 1997-1, UPL)")
+             .arg(LimityProjektu::MaksWysokoscStudniM)
+             .arg(MaksStudniZakresu)
+             .arg(LimityProjektu::MaksSztuk),
          studniaGeneruj},
         {{QStringLiteral("studnia"), QStringLiteral("sprawdz")},
          {QStringLiteral("PLIK.json|-")},
