@@ -926,11 +926,9 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     }
     // Nor is the whole group: a search that keeps its first pieces together (the ascending one
     // above all) can buy more stock than first fit decreasing, which is money lost.
+    // The packing not taken stays in ffd: its stock lengths are patterns for the LP below.
     std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, wszystkie, ALimit);
-    std::vector<std::vector<int>> inne;
-    if (koszt(ffd.begin(), ffd.end()) < koszt(paski.begin(), paski.end()))
-        std::swap(paski, ffd);
-    inne = std::move(ffd);
+    if (koszt(ffd.begin(), ffd.end()) < koszt(paski.begin(), paski.end())) std::swap(paski, ffd);
 
     // How far from the least any cutting buys: L2 proves a packing at it without an LP; above
     // it the LP bound decides, and the exact step tries to reach that bound.
@@ -949,9 +947,10 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     const int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
     AGranica = std::min(kupione, GranicaL2(h, doCiecia, ALimit));
     if (kupione <= AGranica) return paski;
-    // The bound's LP from the start of the search holds for the same pieces; else one anew.
+    // The LP from the start of the search serves when it is of the same pieces and its bound is
+    // the LP's own or proves the packing in hand (it may have stopped at a lower target).
     std::unique_ptr<TCiecieLP> lpNowe;
-    if (!lpPoczatku || doCiecia != wszystkie) {
+    if (!lpPoczatku || doCiecia != wszystkie || !(lpPoczatku->Zbiezne() || lpPoczatku->Granica() >= kupione)) {
         lpNowe = std::make_unique<TCiecieLP>(h, doCiecia, ALimit);
         // Lengths no longer cut drop out of a pattern; counts shrink to the pieces there are.
         std::vector<std::vector<int>> wzorce;
@@ -968,8 +967,9 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         }
         // Without the group's last patterns, those of the packings in hand save most columns.
         if (wzorce.empty()) {
-            inne.insert(inne.end(), paski.begin(), paski.end());
-            wzorce = Wzorce(h.size(), inne);
+            wzorce = Wzorce(h.size(), paski);
+            const std::vector<std::vector<int>> zFfd = Wzorce(h.size(), ffd);
+            wzorce.insert(wzorce.end(), zFfd.begin(), zFfd.end());
         }
         lpNowe->DodajWzorce(wzorce);
     }
