@@ -34,6 +34,17 @@ struct TGrupaZOptimum {
     const char* Opis;
     std::vector<double> Kawalki;
     int Optimum;
+    // Distinct lengths, ascending, and the pieces of each.
+    std::pair<std::vector<double>, std::vector<int>> Dlugosci() const {
+        std::map<double, int> ile;
+        for (double h : Kawalki) ++ile[h];
+        std::pair<std::vector<double>, std::vector<int>> w;
+        for (const auto& [d, n] : ile) {
+            w.first.push_back(d);
+            w.second.push_back(n);
+        }
+        return w;
+    }
 };
 
 std::vector<TGrupaZOptimum> GrupyZOptimum() {
@@ -130,14 +141,7 @@ TEST_F(OptymalizacjaNaKatalogu, WynikMiedzyGranicaAFfdNaWygenerowanychProjektach
 TEST(CiecieLP, GranicaZDualiNigdyPonadOptimum) {
     for (const TGrupaZOptimum& g : GrupyZOptimum()) {
         SCOPED_TRACE(g.Opis);
-        std::map<double, int> ile;
-        for (double h : g.Kawalki) ++ile[h];
-        std::vector<double> h;
-        std::vector<int> liczba;
-        for (const auto& [d, n] : ile) {
-            h.push_back(d);
-            liczba.push_back(n);
-        }
+        const auto [h, liczba] = g.Dlugosci();
         TCiecieLP lp(h, liczba, 6000);
         const int granica = lp.Granica();
         ASSERT_TRUE(lp.Zbiezne());
@@ -170,14 +174,7 @@ TEST(CiecieLP, GranicaZDualiNigdyPonadOptimum) {
 TEST(CiecieLP, CzescCalkowitaIResztaToWszystkieKawalki) {
     for (const TGrupaZOptimum& g : GrupyZOptimum()) {
         SCOPED_TRACE(g.Opis);
-        std::map<double, int> ile;
-        for (double h : g.Kawalki) ++ile[h];
-        std::vector<double> h;
-        std::vector<int> liczba;
-        for (const auto& [d, n] : ile) {
-            h.push_back(d);
-            liczba.push_back(n);
-        }
+        const auto [h, liczba] = g.Dlugosci();
         TCiecieLP lp(h, liczba, 6000);
         lp.Granica();
         const auto [cale, reszta] = lp.CzescCalkowita();
