@@ -233,7 +233,13 @@ public:
             case QXmlStreamReader::StartElement: ++glebokosc; break;
             case QXmlStreamReader::EndElement: --glebokosc; break;
             case QXmlStreamReader::Characters:
-                if (!FR.isWhitespace() && !FR.text().trimmed().isEmpty()) t += FR.text();
+                // Mostly one run of text: taken whole, not appended to an empty string.
+                if (!FR.isWhitespace() && !FR.text().trimmed().isEmpty()) {
+                    if (t.isEmpty())
+                        t = FR.text().toString();
+                    else
+                        t += FR.text();
+                }
                 break;
             default: break;
             }
