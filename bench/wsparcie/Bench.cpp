@@ -4,6 +4,7 @@
 
 #include "Dane/TDane.h"
 #include "Logi/TLog.h"
+#include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,6 +74,14 @@ int main(int argc, char** argv) {
     // serves them all.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The message texts the program reads from its folder: checks then write their messages as
+    // in the program, instead of filling empty templates.
+    std::unique_ptr<TUstawieniaStale> stale;
+    try {
+        stale = std::make_unique<TUstawieniaStale>(QCoreApplication::applicationDirPath() + QStringLiteral("/../kamzar"), QString());
+        UstawUstawieniaStale(stale.get());
+    } catch (const Exception&) {
+    }
     // KAMZAR_BENCH_LOG=1: the log on, to compare a benchmark's figures with it off. Without the
     // run's size limit, which would drop the later records and flatter the figures.
     QTemporaryDir logi;
