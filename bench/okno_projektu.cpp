@@ -8,7 +8,7 @@
 // and ms_watek_okna_maks - the median and the largest of the window's thread alone (work handed
 // to a worker left out), what the user feels as a frozen window. OtwarcieOkna times a window
 // opened (built, shown, painted once) over a project already read. The optimisation settings
-// ("Tryb", "Obliczanie", "Algorytm") are chosen on the optimisation tab, shown, through their values in turn.
+// ("Tryb", "Obliczanie", "Algorytm", the precision) are given on the optimisation tab, shown, through their values in turn.
 // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 measures the window with accessibility on.
 #include "Dane/TDane.h"
 #include "Dokumenty/TDokumentProjektu.h"
@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -238,19 +239,27 @@ void SortowaniePoWyporze(benchmark::State& State) {
     }
 }
 
-// A setting of the optimisation tab (its combo box of object name AUstawienie) chosen through its
-// values in turn, the tab shown as when the user picks it; ADokument the same on the document.
-void UstawienieOptymalizacji(benchmark::State& State, const char* AUstawienie, const std::function<int(int)>& AWartosc,
+// A setting of the optimisation tab (its field of object name AUstawienie) given through its
+// values in turn by AWybierz, the tab shown as when the user picks it; ADokument the same on the document.
+template <class TPole>
+void UstawienieOptymalizacji(benchmark::State& State, const char* AUstawienie, const std::function<void(TPole&, int)>& AWybierz,
                              const std::function<void(TDokumentProjektu&, int)>& ADokument) {
     const QString nazwa = QString::fromLatin1(AUstawienie);
     Porownaj(
-        State, [&](TDokumentProjektu& D, int K) { ADokument(D, AWartosc(K)); },
-        [&](TProjektForm& O, int K) { Q_EMIT O.findChild<QComboBox*>(nazwa)->activated(AWartosc(K)); }, {}, true,
+        State, ADokument, [&](TProjektForm& O, int K) { AWybierz(*O.findChild<TPole*>(nazwa), K); }, {}, true,
         [&](TProjektForm& O) {
-            const QComboBox* c = O.findChild<QComboBox*>(nazwa);
+            const TPole* c = O.findChild<TPole*>(nazwa);
             for (int i = 0; i < O.Zakladki()->count(); ++i)
                 if (O.Zakladki()->widget(i)->isAncestorOf(c)) O.Zakladki()->setCurrentIndex(i);
         });
+}
+
+// A combo box of the tab through its values AWartosc(K) in turn.
+void UstawienieOptymalizacji(benchmark::State& State, const char* AUstawienie, const std::function<int(int)>& AWartosc,
+                             const std::function<void(TDokumentProjektu&, int)>& ADokument) {
+    UstawienieOptymalizacji<QComboBox>(
+        State, AUstawienie, [&](QComboBox& C, int K) { Q_EMIT C.activated(AWartosc(K)); },
+        [&](TDokumentProjektu& D, int K) { ADokument(D, AWartosc(K)); });
 }
 
 // Automatic, manual (every group), forced, off, and so on from the automatic default.
@@ -271,6 +280,18 @@ void AlgorytmOptymalizacji(benchmark::State& State) {
     static constexpr TWybranyAlgorytmObliczeniowy Algorytmy[] = {aoMalejacy, aoRosnacy, aoDoGranicy};
     UstawienieOptymalizacji(
         State, "Algorytm", [](int K) { return (K + 2) % 3; }, [](TDokumentProjektu& D, int V) { D.UstawAlgorytm(Algorytmy[V]); });
+}
+
+// The precision typed into its field and left, through 0.90, 1.00 and the default 0.95.
+void PrecyzjaOptymalizacji(benchmark::State& State) {
+    static constexpr double Wartosci[] = {0.9, 1.0, 0.95};
+    UstawienieOptymalizacji<QLineEdit>(
+        State, "Precyzja",
+        [](QLineEdit& E, int K) {
+            E.setText(QLocale().toString(Wartosci[K % 3], 'f', 2));
+            Q_EMIT E.editingFinished();
+        },
+        [](TDokumentProjektu& D, int K) { D.UstawDokladnoscAlgorytmu(Wartosci[K % 3]); });
 }
 
 // "Przelicz optymalizację" under the manual trigger: the forced run, in the window in a worker
@@ -321,5 +342,6 @@ BENCHMARK(SortowaniePoWyporze) KAMZAR_ROZMIARY;
 BENCHMARK(TrybOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(ObliczanieOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(AlgorytmOptymalizacji) KAMZAR_ROZMIARY;
+BENCHMARK(PrecyzjaOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(PrzeliczenieOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(OtwarcieOkna)->ArgName("studnie")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -376,14 +376,24 @@ void TAkcjeProjektu::EdytujFormularz(int Studnia, int Element) {
 }
 
 void TAkcjeProjektu::UstawTrybOptymalizacji(int Tryb, bool AWymuszona) {
-    FKontekst.Polecenie("UstawTryb", [&] { FKontekst.Dokument().UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(Tryb), AWymuszona); },
-                        TDokumentProjektu::TekstOptymalizacji);
+    UstawienieOptymalizacji("UstawTryb", [&](const TWykonawcaPracy& W) {
+        FKontekst.Dokument().UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(Tryb), AWymuszona, W);
+    });
 }
 
 void TAkcjeProjektu::UstawWyzwalanieOptymalizacji(int Wyzwalanie, bool AWymuszona) {
-    FKontekst.Polecenie(
-        "UstawWyzwalanie", [&] { FKontekst.Dokument().UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(Wyzwalanie), AWymuszona); },
-        TDokumentProjektu::TekstOptymalizacji);
+    UstawienieOptymalizacji("UstawWyzwalanie", [&](const TWykonawcaPracy& W) {
+        FKontekst.Dokument().UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(Wyzwalanie), AWymuszona, W);
+    });
+}
+
+void TAkcjeProjektu::UstawienieOptymalizacji(const char* Nazwa, const std::function<void(const TWykonawcaPracy&)>& Krok) {
+    if (FKontekst.Dokument().LiczbaStudni() > TDokumentProjektu::WieleStudni) {
+        const TWykonawcaPracy w = FKontekst.PasekPracy()->Wykonawca();
+        FKontekst.Polecenie(Nazwa, [&] { Krok(w); });
+    } else {
+        FKontekst.Polecenie(Nazwa, [&] { Krok({}); }, TDokumentProjektu::TekstOptymalizacji);
+    }
 }
 
 void TAkcjeProjektu::PrzelaczWidok() {

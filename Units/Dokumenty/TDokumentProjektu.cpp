@@ -809,53 +809,82 @@ constexpr TZmianyDokumentu ZmianyOptymalizacji{TZmianaDokumentu::Studnie, TZmian
                                                TZmianaDokumentu::Optymalizacja};
 }
 
-void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona) {
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona, const TWykonawcaPracy& AWykonawca) {
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Tryb() == ATryb) return;
     // Unforced, as after any change, nothing is computed while the trigger is manual or the mode off.
-    Operacja("UstawTrybOptymalizacji", ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
-        k->UstawTryb(ATryb);
-        return true;
-    });
+    UstawOptymalizacje("UstawTrybOptymalizacji", AWymuszona, ATryb, k->Wyzwalanie(), [&](TKonfiguracjaOptymalizacji& K) { K.UstawTryb(ATryb); },
+                       AWykonawca);
 }
 
-void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona) {
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona, const TWykonawcaPracy& AWykonawca) {
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Wyzwalanie() == AWyzwalanie) return;
-    Operacja("UstawWyzwalanieOptymalizacji", ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
-        k->UstawWyzwalanie(AWyzwalanie);
-        return true;
-    });
+    UstawOptymalizacje("UstawWyzwalanieOptymalizacji", AWymuszona, k->Tryb(), AWyzwalanie,
+                       [&](TKonfiguracjaOptymalizacji& K) { K.UstawWyzwalanie(AWyzwalanie); }, AWykonawca);
 }
 
-void TDokumentProjektu::UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm) {
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+void TDokumentProjektu::UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm, const TWykonawcaPracy& AWykonawca) {
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->WybranyAlgorytm() == AAlgorytm) return;
-    Operacja("UstawAlgorytm", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
-        k->UstawAlgorytm(AAlgorytm);
-        return true;
-    });
+    UstawOptymalizacje("UstawAlgorytm", false, k->Tryb(), k->Wyzwalanie(), [&](TKonfiguracjaOptymalizacji& K) { K.UstawAlgorytm(AAlgorytm); },
+                       AWykonawca);
 }
 
-void TDokumentProjektu::UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki) {
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+void TDokumentProjektu::UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki, const TWykonawcaPracy& AWykonawca) {
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->ManualnaRury().Bity() == ARury.Bity() && k->ManualnaDrabinki() == ADrabinki) return;
-    Operacja("UstawManualnaOptymalizacja", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
-        k->UstawManualnaRury(ARury);
-        k->UstawManualnaDrabinki(ADrabinki);
-        return true;
-    });
+    UstawOptymalizacje("UstawManualnaOptymalizacja", false, k->Tryb(), k->Wyzwalanie(),
+                       [&](TKonfiguracjaOptymalizacji& K) {
+                           K.UstawManualnaRury(ARury);
+                           K.UstawManualnaDrabinki(ADrabinki);
+                       },
+                       AWykonawca);
 }
 
-void TDokumentProjektu::UstawDokladnoscAlgorytmu(double AWartosc) {
+void TDokumentProjektu::UstawDokladnoscAlgorytmu(double AWartosc, const TWykonawcaPracy& AWykonawca) {
     if (!(AWartosc > 0 && AWartosc <= 1))
         throw EOdmowaDokumentu(QStringLiteral("Precyzja algorytmu musi być większa od 0 i nie większa od 1"));
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->DokladnoscWsp() == AWartosc) return;
-    Operacja("UstawDokladnoscAlgorytmu", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
-        k->UstawDokladnoscWsp(AWartosc);
-        return true;
-    });
+    UstawOptymalizacje("UstawDokladnoscAlgorytmu", false, k->Tryb(), k->Wyzwalanie(),
+                       [&](TKonfiguracjaOptymalizacji& K) { K.UstawDokladnoscWsp(AWartosc); }, AWykonawca);
+}
+
+void TDokumentProjektu::UstawOptymalizacje(const char* ANazwa, bool AWymuszona, TTrybOptymalizacji ATryb, TWyzwalanieOptymalizacji AWyzwalanie,
+                                           const std::function<void(TKonfiguracjaOptymalizacji&)>& AUstaw, const TWykonawcaPracy& AWykonawca) {
+    // As TProjekt::OPoliczOptymalizacje decides: without a run to follow the change costs little,
+    // and in place it keeps the result of the last run as it is.
+    const bool bieg = AWymuszona || (FProjekt->OPrzeliczanie() && ATryb != opWylaczona && AWyzwalanie != owReczne);
+    if (!AWykonawca || !bieg) {
+        Operacja(ANazwa, ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
+            AUstaw(*FProjekt->KonfiguracjaOptymalizacji());
+            return true;
+        });
+        return;
+    }
+    WymagajWolnego();
+    Loguj(ANazwa);
+    const QString plikPrzed = FProjekt->FileName();
+    const bool zmienionyPrzed = CzyZmieniono();
+    const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
+    // The packings hold lengths, no wells: the copy, of the same wells, finds again what the
+    // project packed already (the earlier setting's, for its undo) and starts from it as a run
+    // in place would.
+    auto pamiecRur = FProjekt->OPamiecRur;
+    auto pamiecDrab = FProjekt->OPamiecDrab;
+    TStanProjektuPtr po;
+    TOwned<TProjekt> kopia = KopiaWTle(
+        stan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), AWymuszona,
+        [&](TProjekt& K, TPostepPracy&) {
+            AUstaw(*K.KonfiguracjaOptymalizacji());
+            K.OPamiecRur = std::move(pamiecRur);
+            K.OPamiecDrab = std::move(pamiecDrab);
+        },
+        &po);
+    Podmien(std::move(kopia), nullptr, true);
+    FHistoria->DodajStan(std::move(po));
+    Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji}, zmienionyPrzed, plikPrzed);
 }
 
 bool TDokumentProjektu::EdytujFormularz(int AStudnia, int AElement, const std::function<bool(TElement&)>& AEdycja) {

@@ -25,6 +25,7 @@
 class TBlokadaProjektu;
 class TElement;
 class TInterakcja;
+class TKonfiguracjaOptymalizacji;
 class TProjekt;
 class TStudList;
 class TStudnia;
@@ -197,15 +198,22 @@ public:
     void UstawUpust(const QString& AKategoria, double AProcent);
     void ZastosujWzorzec(const TWzorzecUpustow& AWzorzec);
 
-    // Optimisation.
+    // Optimisation settings, each one undo step.
     // AWymuszona: the optimisation is recalculated at once (the optimisation tab's choices), so a
     // manual trigger chosen there keeps a current result; else as after any change.
-    void UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona = false);
-    void UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona = false);
-    void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm);
-    void UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki);
+    // AWykonawca: the run that follows the change goes on a copy of the project in a worker, which
+    // then takes the project's place (Zmieniono names Projekt), as the forced run with one does;
+    // a change no run follows (manual trigger, optimisation off) is made in place. Stopped by the
+    // user, nothing changes and EPracaPrzerwana goes on.
+    void UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona = false, const TWykonawcaPracy& AWykonawca = {});
+    void UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona = false, const TWykonawcaPracy& AWykonawca = {});
+    void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm, const TWykonawcaPracy& AWykonawca = {});
+    void UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki, const TWykonawcaPracy& AWykonawca = {});
     // The algorithm's precision; refuses values outside (0, 1].
-    void UstawDokladnoscAlgorytmu(double AWartosc);
+    void UstawDokladnoscAlgorytmu(double AWartosc, const TWykonawcaPracy& AWykonawca = {});
+    // Above so many wells the window hands work over every well (a rebuild, a setting's
+    // optimisation run) to a worker; below it the copy costs more than the wait it saves.
+    static constexpr int WieleStudni = 50;
     // A forced run; results only, no undo state. With AWykonawca the run goes on a copy of the
     // project in a worker, the document refusing commands meanwhile, and the copy with its
     // result then takes the project's place (Zmieniono names Projekt); stopped by the user, the
@@ -370,6 +378,10 @@ private:
     int ZmienWKopii(const QList<QPair<int, const TStudnia*>>& AZamiany, const QSet<int>& AUsun, const QList<const TStudnia*>& ANowe,
                     const TWykonawcaPracy& AWykonawca, const QString& ATytul, const QString& AOpis, const QString& AEtap);
     TPrzebudowa Przygotuj(const QList<int>& AIndeksy, bool ATylkoZSieci, const TZmianaParametrow& AZmiana, const TWykonawcaPracy& AWykonawca);
+    // One optimisation setting (ANazwa for the log) made by AUstaw with the run after it; ATryb and
+    // AWyzwalanie: the mode and trigger after the change, which decide whether an unforced run follows.
+    void UstawOptymalizacje(const char* ANazwa, bool AWymuszona, TTrybOptymalizacji ATryb, TWyzwalanieOptymalizacji AWyzwalanie,
+                            const std::function<void(TKonfiguracjaOptymalizacji&)>& AUstaw, const TWykonawcaPracy& AWykonawca);
 
     TOwned<TProjekt> FProjekt;
     std::unique_ptr<THistoria> FHistoria;
