@@ -6,12 +6,15 @@
 // document's CPU time; x_dokument - window over document (1 means the window adds nothing);
 // for the undo also ms_edycja and x_edycja - the undo against the edit it undoes; ms_watek_okna
 // and ms_watek_okna_maks - the median and the largest of the window's thread alone (work handed
-// to a worker left out), what the user feels as a frozen window. OtwarcieOkna times a window
+// to a worker left out); ms_watek_okna_bez_pracy(_maks) - the same less the window's thread while
+// a worker ran (its event loop painting the work bar and answering the user): what the user feels
+// as a frozen window. OtwarcieOkna times a window
 // opened (built, shown, painted once) over a project already read. The optimisation settings
 // ("Tryb", "Obliczanie", "Algorytm", the precision) are given on the optimisation tab, shown, through their values in turn.
 // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 measures the window with accessibility on.
 #include "Dane/TDane.h"
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Main/TPasekPracy.h"
 #include "Praca/TPracaWTle.h"
 #include "Encje/TStudnia.h"
 #include "Helpers/TInterakcja.h"
@@ -108,7 +111,15 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
     okno.show();
     if (AOknoPrzed) AOknoPrzed(okno);
     QApplication::processEvents();
-    std::vector<double> tDokument, tOkno, tPrzed, tWatek;
+    std::vector<double> tDokument, tOkno, tPrzed, tWatek, tBezPracy;
+    // The window's thread while a worker runs: the event loop painting the work bar and answering.
+    double wPracy = 0, poczatekPracy = 0;
+    QObject::connect(okno.Kontekst().PasekPracy(), &TPasekPracy::Zmieniona, &okno, [&](bool ATrwa) {
+        if (ATrwa)
+            poczatekPracy = CzasWatku();
+        else
+            wPracy += CzasWatku() - poczatekPracy;
+    });
     int krok = 0;
     for (auto _ : State) {
         if (APrzed) {
@@ -121,9 +132,11 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
         const double t0 = CzasCpu();
         ADokument(*sam, krok);
         const double t1 = CzasCpu(), w1 = CzasWatku();
+        wPracy = 0;
         AOkno(okno, krok);
         QApplication::processEvents();
         tWatek.push_back(CzasWatku() - w1);
+        tBezPracy.push_back(tWatek.back() - wPracy);
         tOkno.push_back(CzasCpu() - t1);
         tDokument.push_back(t1 - t0);
         ++krok;
@@ -135,6 +148,8 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
     State.counters["ms_okno"] = 1000 * o;
     State.counters["ms_watek_okna"] = 1000 * Mediana(tWatek);
     State.counters["ms_watek_okna_maks"] = tWatek.empty() ? 0 : 1000 * *std::max_element(tWatek.begin(), tWatek.end());
+    State.counters["ms_watek_okna_bez_pracy"] = 1000 * Mediana(tBezPracy);
+    State.counters["ms_watek_okna_bez_pracy_maks"] = tBezPracy.empty() ? 0 : 1000 * *std::max_element(tBezPracy.begin(), tBezPracy.end());
     if (APrzed && APrzedToEdycja) {
         const double e = Mediana(tPrzed);
         State.counters["ms_edycja"] = 1000 * e;

@@ -152,7 +152,7 @@ void TZakladkaOptymalizacji::OdswiezZalegle() {
     // that had pieces to cut; the total row adds nothing up across pipes and ladders.
     for (int r = 0; r < 7; ++r)
         for (int c = 6; c < 9; ++c) FTabela->setItem(r, c, nullptr);
-    for (const TPaskiGrupy& g : TOptymalizacja::DajPaskiIGranice(p)) {
+    for (const TPaskiGrupy& g : Dokument().PaskiGrup()) {
         const int r = WierszGrupyOptymalizacji(g.Grupa, g.Drabinki);
         if (r < 0) continue;
         const QString wartosci[] = {QString::number(g.Paski), QString::number(g.GranicaLP), g.Ocena()};

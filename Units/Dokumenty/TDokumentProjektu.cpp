@@ -3,6 +3,7 @@
 #include "Dokumenty/TBlokadaProjektu.h"
 #include "Dokumenty/TOperacjaDokumentu.h"
 #include "Dokumenty/TSchowekStudni.h"
+#include "Encje/Optymalizacja.h"
 #include "Encje/TBudowaZSieci.h"
 #include "Encje/TElement.h"
 #include "Encje/TKatalogModelu.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr double MaksWysokoscM = LimityProjektu::MaksWysokoscStudniM;
@@ -238,7 +240,8 @@ void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* A
 
 TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, const QString& ATytul,
                                               const QString& AOpis, bool AWymuszona,
-                                              const std::function<void(TProjekt&, TPostepPracy&)>& AZmien, TStanProjektuPtr* AStanPo) {
+                                              const std::function<void(TProjekt&, TPostepPracy&)>& AZmien, TStanProjektuPtr* AStanPo,
+                                              QList<TPaskiGrupy>* APaski) {
     TOwned<TProjekt> kopia;
     // Unforced runs follow the project's own switch.
     const bool przeliczaj = FProjekt->OPrzeliczanie();
@@ -251,6 +254,7 @@ TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, con
         if (AZmien) AZmien(*kopia, P);
         // The snapshot's prices are the project's own: they stay.
         Uzupelnij(*kopia, false, &P, AWymuszona, przeliczaj);
+        if (APaski) *APaski = TOptymalizacja::DajPaskiIGranice(*kopia);
         if (AStanPo) {
             P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
             migawki.Przejmij(*kopia, *AStan);
@@ -259,6 +263,30 @@ TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, con
     });
     if (AStanPo) FHistoria->Migawki() = std::move(migawki);
     return kopia;
+}
+
+void TDokumentProjektu::PrzeliczWKopii(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, bool AWymuszona,
+                                       const std::function<void(TKonfiguracjaOptymalizacji&)>& AUstaw, bool AZmieniony) {
+    // The packings hold lengths, no wells: the copy, of the same wells, finds again what the
+    // project packed already (an earlier setting's, for its undo) and starts from it as a run in
+    // place would.
+    auto pamiecRur = FProjekt->OPamiecRur;
+    auto pamiecDrab = FProjekt->OPamiecDrab;
+    QList<TPaskiGrupy> paski;
+    TOwned<TProjekt> kopia = KopiaWTle(
+        AStan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), AWymuszona,
+        [&](TProjekt& K, TPostepPracy&) {
+            if (AUstaw) AUstaw(*K.KonfiguracjaOptymalizacji());
+            K.OPamiecRur = std::move(pamiecRur);
+            K.OPamiecDrab = std::move(pamiecDrab);
+        },
+        nullptr, &paski);
+    // The copy's wells take their snapshots here, not in the worker: what the history keeps of
+    // every well is then the window thread's own memory, and freeing it at the next command does
+    // not make the allocator sweep the worker's.
+    Podmien(std::move(kopia), AStan.get(), AZmieniony);
+    FPaskiGrup = std::make_shared<const QList<TPaskiGrupy>>(std::move(paski));
+    FPochodneAktualne = true;
 }
 
 void TDokumentProjektu::Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony) {
@@ -310,6 +338,11 @@ TStudnia* TDokumentProjektu::Studnia(int AIndeks) const {
 
 QString TDokumentProjektu::NastepnaNazwaStudni() const { return FProjekt->StudList()->DajNazweNastepnejStudzienki().DajNazwe(); }
 
+const QList<TPaskiGrupy>& TDokumentProjektu::PaskiGrup() const {
+    if (!FPaskiGrup) FPaskiGrup = std::make_shared<const QList<TPaskiGrupy>>(TOptymalizacja::DajPaskiIGranice(*FProjekt));
+    return *FPaskiGrup;
+}
+
 bool TDokumentProjektu::BrakWynikuOptymalizacji() const {
     const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     return (k->Wyzwalanie() == owReczne && !FProjekt->OPrzeliczono()) || k->Tryb() == opWylaczona;
@@ -350,7 +383,10 @@ void TDokumentProjektu::Oglos(TOpisZmiany AZmiana) {
     // depends on the order of their connections. Only the summaries' inputs changing costs a pass.
     constexpr TZmianyDokumentu Pochodne{TZmianaDokumentu::Projekt, TZmianaDokumentu::Studnie, TZmianaDokumentu::Studnia,
                                         TZmianaDokumentu::Zestawienia, TZmianaDokumentu::Optymalizacja, TZmianaDokumentu::Upusty};
-    if (AZmiana.Rodzaje & Pochodne) UaktualnijPochodne(*FProjekt);
+    if (!std::exchange(FPochodneAktualne, false) && AZmiana.Rodzaje & Pochodne) {
+        UaktualnijPochodne(*FProjekt);
+        FPaskiGrup.reset();
+    }
     // A command on one well names it by its id too.
     if (AZmiana.Rodzaje & TZmianaDokumentu::Studnia && AZmiana.Studnie.isEmpty())
         if (const TStudnia* s = Studnia(AZmiana.Studnia)) AZmiana.Studnie = {s->Id()};
@@ -868,22 +904,8 @@ void TDokumentProjektu::UstawOptymalizacje(const char* ANazwa, bool AWymuszona, 
     const QString plikPrzed = FProjekt->FileName();
     const bool zmienionyPrzed = CzyZmieniono();
     const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
-    // The packings hold lengths, no wells: the copy, of the same wells, finds again what the
-    // project packed already (the earlier setting's, for its undo) and starts from it as a run
-    // in place would.
-    auto pamiecRur = FProjekt->OPamiecRur;
-    auto pamiecDrab = FProjekt->OPamiecDrab;
-    TStanProjektuPtr po;
-    TOwned<TProjekt> kopia = KopiaWTle(
-        stan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), AWymuszona,
-        [&](TProjekt& K, TPostepPracy&) {
-            AUstaw(*K.KonfiguracjaOptymalizacji());
-            K.OPamiecRur = std::move(pamiecRur);
-            K.OPamiecDrab = std::move(pamiecDrab);
-        },
-        &po);
-    Podmien(std::move(kopia), nullptr, true);
-    FHistoria->DodajStan(std::move(po));
+    PrzeliczWKopii(stan, AWykonawca, AWymuszona, AUstaw, true);
+    FHistoria->DodajStan(FHistoria->Migawki().Zrob(*FProjekt));
     Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji}, zmienionyPrzed, plikPrzed);
 }
 
@@ -916,9 +938,7 @@ void TDokumentProjektu::PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca)
     }
     // The worker never touches the project the window shows: it reads a copy made from the
     // project's snapshots (those of unchanged wells are kept, so taking them costs little).
-    const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
-    TOwned<TProjekt> kopia = KopiaWTle(stan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), true, {}, nullptr);
-    Podmien(std::move(kopia), stan.get(), CzyZmieniono());
+    PrzeliczWKopii(FHistoria->Migawki().Zrob(*FProjekt), AWykonawca, true, {}, CzyZmieniono());
     Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji);
 }
 

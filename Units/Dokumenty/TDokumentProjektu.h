@@ -27,6 +27,7 @@ class TElement;
 class TInterakcja;
 class TKonfiguracjaOptymalizacji;
 class TProjekt;
+struct TPaskiGrupy;
 class TStudList;
 class TStudnia;
 class TWzorzecUpustow;
@@ -141,6 +142,9 @@ public:
     QString NastepnaNazwaStudni() const;
     // The project has no current optimisation result (manual trigger not yet recalculated, or off).
     bool BrakWynikuOptymalizacji() const;
+    // The stock bought per group with its bounds (TOptymalizacja::DajPaskiIGranice), made once
+    // per change; after a run on a copy in a worker, made there.
+    const QList<TPaskiGrupy>& PaskiGrup() const;
 
     // Wells. Indexes are positions in the project's well list.
     int DodajStudnie(const TStudnia& AKopia);
@@ -341,7 +345,13 @@ private:
     // project's place as one command of the history.
     TOwned<TProjekt> KopiaWTle(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, const QString& ATytul,
                                const QString& AOpis, bool AWymuszona, const std::function<void(TProjekt&, TPostepPracy&)>& AZmien,
-                               TStanProjektuPtr* AStanPo);
+                               TStanProjektuPtr* AStanPo, QList<TPaskiGrupy>* APaski = nullptr);
+    // The optimisation run (forced with AWymuszona) on a copy of the project made from AStan in a
+    // worker, AUstaw changing its settings first; the copy then takes the project's place, its
+    // wells keeping AStan's snapshots, and the notice that follows finds the summaries and the
+    // stock per group made in the worker.
+    void PrzeliczWKopii(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, bool AWymuszona,
+                        const std::function<void(TKonfiguracjaOptymalizacji&)>& AUstaw, bool AZmieniony);
     // The copy takes the project's place: file, prices flag and saved state; its wells keep the
     // snapshots of AStan it was read from (none: the history has the copy's snapshots already).
     void Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony);
@@ -397,4 +407,8 @@ private:
     TOdciskPliku FOdcisk;
     // What long work runs on the project; empty when none.
     QString FPraca;
+    // Made by PaskiGrup, dropped by every notice of a change to what it counts.
+    mutable std::shared_ptr<const QList<TPaskiGrupy>> FPaskiGrup;
+    // The next notice finds the summaries and FPaskiGrup current (PrzeliczWKopii).
+    bool FPochodneAktualne = false;
 };
