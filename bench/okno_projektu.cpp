@@ -309,6 +309,13 @@ void PrecyzjaOptymalizacji(benchmark::State& State) {
         [](TDokumentProjektu& D, int K) { D.UstawDokladnoscAlgorytmu(Wartosci[K % 3]); });
 }
 
+// The undo of "Tryb" set to "Wyłączony" on the optimisation tab (the change untimed before it, ms_edycja).
+void CofniecieTrybu(benchmark::State& State) {
+    Porownaj(
+        State, [](TDokumentProjektu& D, int) { D.Cofnij(); }, [](TProjektForm& O, int) { O.Akcje().actCofnij->trigger(); },
+        [](TDokumentProjektu& D, int) { D.UstawTrybOptymalizacji(opWylaczona, true); });
+}
+
 // "Przelicz optymalizację" under the manual trigger: the forced run, in the window in a worker
 // over a copy of the project.
 void PrzeliczenieOptymalizacji(benchmark::State& State) {
@@ -358,5 +365,6 @@ BENCHMARK(TrybOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(ObliczanieOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(AlgorytmOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(PrecyzjaOptymalizacji) KAMZAR_ROZMIARY;
+BENCHMARK(CofniecieTrybu) KAMZAR_ROZMIARY;
 BENCHMARK(PrzeliczenieOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(OtwarcieOkna)->ArgName("studnie")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);

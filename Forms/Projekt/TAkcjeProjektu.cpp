@@ -61,10 +61,10 @@ TAkcjeProjektu::TAkcjeProjektu(TProjektForm& Okno, TKontekstProjektu& Kontekst, 
     actWklej = akcja(QStringLiteral("Wklej"), NumeryIkon::Wklej, QKeySequence(Qt::CTRL | Qt::Key_V), [this] { WklejStudnie(false); });
     actWklejPonizej = akcja(QStringLiteral("Wklej poniżej"), NumeryIkon::Wklej, {}, [this] { WklejStudnie(true); });
     actCofnij = akcja(QStringLiteral("Cofnij"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
-        FKontekst.Polecenie("Cofnij", [&] { FKontekst.Dokument().Cofnij(); });
+        FKontekst.Polecenie("Cofnij", [&] { FKontekst.Dokument().Cofnij(WykonawcaDlaWielu()); });
     });
     actPonow = akcja(QStringLiteral("Ponów"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
-        FKontekst.Polecenie("Ponow", [&] { FKontekst.Dokument().Ponow(); });
+        FKontekst.Polecenie("Ponow", [&] { FKontekst.Dokument().Ponow(WykonawcaDlaWielu()); });
     });
     UstawPonow(*actPonow, ik);
     actZapisz = akcja(QStringLiteral("Zapisz projekt"), NumeryIkon::Zapisz, QKeySequence(Qt::CTRL | Qt::Key_S), [o] { o->ZapiszProjekt(); });
@@ -387,13 +387,15 @@ void TAkcjeProjektu::UstawWyzwalanieOptymalizacji(int Wyzwalanie, bool AWymuszon
     });
 }
 
+TWykonawcaPracy TAkcjeProjektu::WykonawcaDlaWielu() const {
+    return FKontekst.Dokument().LiczbaStudni() > TDokumentProjektu::WieleStudni ? FKontekst.PasekPracy()->Wykonawca() : TWykonawcaPracy{};
+}
+
 void TAkcjeProjektu::UstawienieOptymalizacji(const char* Nazwa, const std::function<void(const TWykonawcaPracy&)>& Krok) {
-    if (FKontekst.Dokument().LiczbaStudni() > TDokumentProjektu::WieleStudni) {
-        const TWykonawcaPracy w = FKontekst.PasekPracy()->Wykonawca();
+    if (const TWykonawcaPracy w = WykonawcaDlaWielu())
         FKontekst.Polecenie(Nazwa, [&] { Krok(w); });
-    } else {
+    else
         FKontekst.Polecenie(Nazwa, [&] { Krok({}); }, TDokumentProjektu::TekstOptymalizacji);
-    }
 }
 
 void TAkcjeProjektu::PrzelaczWidok() {

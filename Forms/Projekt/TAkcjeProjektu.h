@@ -73,6 +73,9 @@ protected:
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
+    // The work bar's runner for work over every well of a large project; none for a small one,
+    // where a copy in a worker costs more than the wait it saves.
+    TWykonawcaPracy WykonawcaDlaWielu() const;
     void ZbudujPredef(TGrupaWstegi& Grupa);
     void ZbudujMenu();
     void PolePredefOpuszczone(QLineEdit* Pole);

@@ -995,7 +995,7 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
     Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Plik) | TZmianaDokumentu::Opisy}, zmienionyPrzed, plikPrzed);
 }
 
-bool TDokumentProjektu::Cofnij() {
+bool TDokumentProjektu::Cofnij(const TWykonawcaPracy& AWykonawca) {
     WymagajWolnego();
     Loguj("Cofnij");
     // Put back before the newest state is dropped: a state that cannot be read costs nothing.
@@ -1004,20 +1004,44 @@ bool TDokumentProjektu::Cofnij() {
         FHistoria->CofnijStan();
         return false;
     }
-    Przywroc(stan, QStringLiteral("Nie można odtworzyć poprzedniego stanu: "), [this] { FHistoria->CofnijStan(); });
+    Przywroc(stan, QStringLiteral("Nie można odtworzyć poprzedniego stanu: "), [this] { FHistoria->CofnijStan(); }, AWykonawca);
     return true;
 }
 
-bool TDokumentProjektu::Ponow() {
+bool TDokumentProjektu::Ponow(const TWykonawcaPracy& AWykonawca) {
     WymagajWolnego();
     Loguj("Ponow");
     const TStanProjektuPtr stan = FHistoria->NastepnyStan();
     if (!stan) return false;
-    Przywroc(stan, QStringLiteral("Nie można odtworzyć cofniętego stanu: "), [this] { FHistoria->PonowStan(); });
+    Przywroc(stan, QStringLiteral("Nie można odtworzyć cofniętego stanu: "), [this] { FHistoria->PonowStan(); }, AWykonawca);
     return true;
 }
 
-void TDokumentProjektu::Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria) {
+bool TDokumentProjektu::InneUstawienia(const TStanProjektu& AStan) {
+    if (FHistoria->Migawki().Zrob(*FProjekt)->Studnie != AStan.Studnie) return false;
+    try {
+        if (!FWlasneStanu) FWlasneStanu.reset(new TProjekt(nullptr));
+        FWlasneStanu->PrzywrocWlasne(qUncompress(AStan.Wlasne));
+        return ZapiszKomponent(FWlasneStanu->KonfiguracjaOptymalizacji()) != ZapiszKomponent(FProjekt->KonfiguracjaOptymalizacji());
+    } catch (const std::exception&) {
+        // Put back in place, which says what cannot be read.
+        return false;
+    }
+}
+
+void TDokumentProjektu::Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria,
+                                 const TWykonawcaPracy& AWykonawca) {
+    if (AWykonawca && InneUstawienia(*AStan)) {
+        try {
+            PrzeliczWKopii(AStan, AWykonawca, true, {}, true);
+        } catch (const EReadError& E) {
+            throw EReadError(ABlad + E.Message());
+        }
+        AHistoria();
+        // As in place: the project's own fields came back different.
+        Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik);
+        return;
+    }
     const QByteArray wlasnePrzed = FProjekt->DajStrumienWlasny();
     const QVector<quint64> idPrzed = IdStudni();
     QList<TStudnia*> wrocone;

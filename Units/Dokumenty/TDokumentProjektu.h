@@ -255,10 +255,13 @@ public:
     void ZapiszJako(const QString& ASciezka);
 
     // The previous state; false when there is none.
-    bool Cofnij();
+    // AWykonawca: a state that differs in the optimisation settings alone is put back as a
+    // setting's change with one is made, its run on a copy in a worker (Zmieniono names Projekt);
+    // stopped by the user, nothing changes and EPracaPrzerwana goes on.
+    bool Cofnij(const TWykonawcaPracy& AWykonawca = {});
     // The state the last undo left, put back; false when there is none (any command since
-    // clears it).
-    bool Ponow();
+    // clears it). AWykonawca as for Cofnij.
+    bool Ponow(const TWykonawcaPracy& AWykonawca = {});
     // Recording starts from the current state when undo was switched on after the document was
     // made (the switch is off at every start until the options turn it on).
     void WlaczHistorie();
@@ -366,7 +369,10 @@ private:
     // The project made a recorded state again, in place; the wells read back from it.
     QList<TStudnia*> Przywroc(const TStanProjektu& AStan);
     // Undo and redo: AStan put back, then told.
-    void Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria);
+    void Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria, const TWykonawcaPracy& AWykonawca);
+    // AStan has the project's wells and other optimisation settings: putting it back is a run
+    // of the optimisation and little else.
+    bool InneUstawienia(const TStanProjektu& AStan);
     void Powiadom(TOpisZmiany AZmiana, bool AZmienionyPrzed, const QString& APlikPrzed);
     // Every change notice goes out here, after the summaries and form tables were made current.
     void Oglos(TOpisZmiany AZmiana);
@@ -411,4 +417,7 @@ private:
     mutable std::shared_ptr<const QList<TPaskiGrupy>> FPaskiGrup;
     // The next notice finds the summaries and FPaskiGrup current (PrzeliczWKopii).
     bool FPochodneAktualne = false;
+    // A project of no wells that InneUstawienia reads a state's own fields into; made once, as it
+    // reads the catalogue.
+    TOwned<TProjekt> FWlasneStanu;
 };

@@ -104,7 +104,8 @@ QString WynikOptymalizacji(const TDokumentProjektu& D) {
 
 // A setting changed on a large project with a worker: the run goes to a copy in the worker, which
 // takes the project's place, and ends as the same change made in place ends; one that starts no
-// run (a manual trigger) is made in place. Undo puts back each earlier setting with its result.
+// run (a manual trigger) is made in place. Undo puts back each earlier setting with its result,
+// through the worker too.
 TEST_F(DokumentNaKatalogu, ASettingsRunInTheWorkerEndsAsInPlaceAndUndoesToTheSettingBefore) {
     QVector<TParametryStudni> studnie;
     const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315, stR1000};
@@ -154,16 +155,28 @@ TEST_F(DokumentNaKatalogu, ASettingsRunInTheWorkerEndsAsInPlaceAndUndoesToTheSet
         EXPECT_EQ(WynikOptymalizacji(wTle), WynikOptymalizacji(wMiejscu));
         EXPECT_NE(WynikOptymalizacji(wTle), przed.back());
     }
+    // Every step changed a setting alone: its undo is a run in the worker too.
     for (int i = static_cast<int>(kroki.size()) - 1; i >= 0; --i) {
         SCOPED_TRACE(kroki[static_cast<size_t>(i)].Nazwa);
-        ASSERT_TRUE(wTle.Cofnij());
+        tytuly.clear();
+        ASSERT_TRUE(wTle.Cofnij(wykonawca));
         ASSERT_TRUE(wMiejscu.Cofnij());
+        EXPECT_EQ(tytuly, QStringList{QStringLiteral("Optymalizacja")});
         EXPECT_EQ(WynikOptymalizacji(wTle), WynikOptymalizacji(wMiejscu));
         // An undo runs the optimisation: a state left without a current result comes back with one.
         if (!przed[i].contains(QStringLiteral("brak 1"))) EXPECT_EQ(WynikOptymalizacji(wTle), przed[i]);
         EXPECT_EQ(WynikOptymalizacji(wTle).section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(" brak"), 0, 0),
                   przed[i].section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(" brak"), 0, 0));
     }
+    ASSERT_TRUE(wTle.Ponow(wykonawca));
+    ASSERT_TRUE(wMiejscu.Ponow());
+    EXPECT_EQ(WynikOptymalizacji(wTle), WynikOptymalizacji(wMiejscu));
+    EXPECT_EQ(wTle.Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoDoGranicy);
+    // A change of wells is put back in place.
+    wTle.UstawWysokoscStudni(3, 2.9);
+    tytuly.clear();
+    ASSERT_TRUE(wTle.Cofnij(wykonawca));
+    EXPECT_TRUE(tytuly.isEmpty());
 }
 
 }  // namespace
