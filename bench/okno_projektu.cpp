@@ -10,7 +10,8 @@
 // a worker ran (its event loop painting the work bar and answering the user): what the user feels
 // as a frozen window. OtwarcieOkna times a window
 // opened (built, shown, painted once) over a project already read. The optimisation settings
-// ("Tryb", "Obliczanie", "Algorytm", the precision) are given on the optimisation tab, shown, through their values in turn.
+// ("Tryb", "Obliczanie", "Algorytm", the precision) are given on the optimisation tab, shown, through their values in turn;
+// CofniecieTrybu undoes "Tryb" set to "Wyłączony".
 // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 measures the window with accessibility on.
 #include "Dane/TDane.h"
 #include "Dokumenty/TDokumentProjektu.h"
