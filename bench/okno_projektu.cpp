@@ -6,12 +6,16 @@
 // document's CPU time; x_dokument - window over document (1 means the window adds nothing);
 // for the undo also ms_edycja and x_edycja - the undo against the edit it undoes; ms_watek_okna
 // and ms_watek_okna_maks - the median and the largest of the window's thread alone (work handed
-// to a worker left out), what the user feels as a frozen window. OtwarcieOkna times a window
+// to a worker left out); ms_watek_okna_bez_pracy(_maks) - the same less the window's thread while
+// a worker ran (its event loop painting the work bar and answering the user): what the user feels
+// as a frozen window. OtwarcieOkna times a window
 // opened (built, shown, painted once) over a project already read. The optimisation settings
-// ("Tryb", "Obliczanie", "Algorytm") are chosen on the optimisation tab, shown, through their values in turn.
+// ("Tryb", "Obliczanie", "Algorytm", the precision) are given on the optimisation tab, shown, through their values in turn;
+// CofniecieTrybu undoes "Tryb" set to "Wyłączony".
 // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 measures the window with accessibility on.
 #include "Dane/TDane.h"
 #include "Dokumenty/TDokumentProjektu.h"
+#include "Main/TPasekPracy.h"
 #include "Praca/TPracaWTle.h"
 #include "Encje/TStudnia.h"
 #include "Helpers/TInterakcja.h"
@@ -29,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -109,7 +114,15 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
     okno.show();
     if (AOknoPrzed) AOknoPrzed(okno);
     QApplication::processEvents();
-    std::vector<double> tDokument, tOkno, tPrzed, tWatek;
+    std::vector<double> tDokument, tOkno, tPrzed, tWatek, tBezPracy;
+    // The window's thread while a worker runs: the event loop painting the work bar and answering.
+    double wPracy = 0, poczatekPracy = 0;
+    QObject::connect(okno.Kontekst().PasekPracy(), &TPasekPracy::Zmieniona, &okno, [&](bool ATrwa) {
+        if (ATrwa)
+            poczatekPracy = CzasWatku();
+        else
+            wPracy += CzasWatku() - poczatekPracy;
+    });
     int krok = 0;
     for (auto _ : State) {
         if (APrzed) {
@@ -122,9 +135,11 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
         const double t0 = CzasCpu();
         ADokument(*sam, krok);
         const double t1 = CzasCpu(), w1 = CzasWatku();
+        wPracy = 0;
         AOkno(okno, krok);
         QApplication::processEvents();
         tWatek.push_back(CzasWatku() - w1);
+        tBezPracy.push_back(tWatek.back() - wPracy);
         tOkno.push_back(CzasCpu() - t1);
         tDokument.push_back(t1 - t0);
         ++krok;
@@ -136,6 +151,8 @@ void Porownaj(benchmark::State& State, const std::function<void(TDokumentProjekt
     State.counters["ms_okno"] = 1000 * o;
     State.counters["ms_watek_okna"] = 1000 * Mediana(tWatek);
     State.counters["ms_watek_okna_maks"] = tWatek.empty() ? 0 : 1000 * *std::max_element(tWatek.begin(), tWatek.end());
+    State.counters["ms_watek_okna_bez_pracy"] = 1000 * Mediana(tBezPracy);
+    State.counters["ms_watek_okna_bez_pracy_maks"] = tBezPracy.empty() ? 0 : 1000 * *std::max_element(tBezPracy.begin(), tBezPracy.end());
     if (APrzed && APrzedToEdycja) {
         const double e = Mediana(tPrzed);
         State.counters["ms_edycja"] = 1000 * e;
@@ -240,19 +257,27 @@ void SortowaniePoWyporze(benchmark::State& State) {
     }
 }
 
-// A setting of the optimisation tab (its combo box of object name AUstawienie) chosen through its
-// values in turn, the tab shown as when the user picks it; ADokument the same on the document.
-void UstawienieOptymalizacji(benchmark::State& State, const char* AUstawienie, const std::function<int(int)>& AWartosc,
+// A setting of the optimisation tab (its field of object name AUstawienie) given through its
+// values in turn by AWybierz, the tab shown as when the user picks it; ADokument the same on the document.
+template <class TPole>
+void UstawienieOptymalizacji(benchmark::State& State, const char* AUstawienie, const std::function<void(TPole&, int)>& AWybierz,
                              const std::function<void(TDokumentProjektu&, int)>& ADokument) {
     const QString nazwa = QString::fromLatin1(AUstawienie);
     Porownaj(
-        State, [&](TDokumentProjektu& D, int K) { ADokument(D, AWartosc(K)); },
-        [&](TProjektForm& O, int K) { Q_EMIT O.findChild<QComboBox*>(nazwa)->activated(AWartosc(K)); }, {}, true,
+        State, ADokument, [&](TProjektForm& O, int K) { AWybierz(*O.findChild<TPole*>(nazwa), K); }, {}, true,
         [&](TProjektForm& O) {
-            const QComboBox* c = O.findChild<QComboBox*>(nazwa);
+            const TPole* c = O.findChild<TPole*>(nazwa);
             for (int i = 0; i < O.Zakladki()->count(); ++i)
                 if (O.Zakladki()->widget(i)->isAncestorOf(c)) O.Zakladki()->setCurrentIndex(i);
         });
+}
+
+// A combo box of the tab through its values AWartosc(K) in turn.
+void UstawienieOptymalizacji(benchmark::State& State, const char* AUstawienie, const std::function<int(int)>& AWartosc,
+                             const std::function<void(TDokumentProjektu&, int)>& ADokument) {
+    UstawienieOptymalizacji<QComboBox>(
+        State, AUstawienie, [&](QComboBox& C, int K) { Q_EMIT C.activated(AWartosc(K)); },
+        [&](TDokumentProjektu& D, int K) { ADokument(D, AWartosc(K)); });
 }
 
 // Automatic, manual (every group), forced, off, and so on from the automatic default.
@@ -273,6 +298,25 @@ void AlgorytmOptymalizacji(benchmark::State& State) {
     static constexpr TWybranyAlgorytmObliczeniowy Algorytmy[] = {aoMalejacy, aoRosnacy, aoDoGranicy};
     UstawienieOptymalizacji(
         State, "Algorytm", [](int K) { return (K + 2) % 3; }, [](TDokumentProjektu& D, int V) { D.UstawAlgorytm(Algorytmy[V]); });
+}
+
+// The precision typed into its field and left, through 0.90, 1.00 and the default 0.95.
+void PrecyzjaOptymalizacji(benchmark::State& State) {
+    static constexpr double Wartosci[] = {0.9, 1.0, 0.95};
+    UstawienieOptymalizacji<QLineEdit>(
+        State, "Precyzja",
+        [](QLineEdit& E, int K) {
+            E.setText(QLocale().toString(Wartosci[K % 3], 'f', 2));
+            Q_EMIT E.editingFinished();
+        },
+        [](TDokumentProjektu& D, int K) { D.UstawDokladnoscAlgorytmu(Wartosci[K % 3]); });
+}
+
+// The undo of "Tryb" set to "Wyłączony" on the optimisation tab (the change untimed before it, ms_edycja).
+void CofniecieTrybu(benchmark::State& State) {
+    Porownaj(
+        State, [](TDokumentProjektu& D, int) { D.Cofnij(); }, [](TProjektForm& O, int) { O.Akcje().actCofnij->trigger(); },
+        [](TDokumentProjektu& D, int) { D.UstawTrybOptymalizacji(opWylaczona, true); });
 }
 
 // "Przelicz optymalizację" under the manual trigger: the forced run, in the window in a worker
@@ -323,5 +367,7 @@ BENCHMARK(SortowaniePoWyporze) KAMZAR_ROZMIARY;
 BENCHMARK(TrybOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(ObliczanieOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(AlgorytmOptymalizacji) KAMZAR_ROZMIARY;
+BENCHMARK(PrecyzjaOptymalizacji) KAMZAR_ROZMIARY;
+BENCHMARK(CofniecieTrybu) KAMZAR_ROZMIARY;
 BENCHMARK(PrzeliczenieOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(OtwarcieOkna)->ArgName("studnie")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);

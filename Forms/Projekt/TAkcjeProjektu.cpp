@@ -61,10 +61,10 @@ TAkcjeProjektu::TAkcjeProjektu(TProjektForm& Okno, TKontekstProjektu& Kontekst, 
     actWklej = akcja(QStringLiteral("Wklej"), NumeryIkon::Wklej, QKeySequence(Qt::CTRL | Qt::Key_V), [this] { WklejStudnie(false); });
     actWklejPonizej = akcja(QStringLiteral("Wklej poniżej"), NumeryIkon::Wklej, {}, [this] { WklejStudnie(true); });
     actCofnij = akcja(QStringLiteral("Cofnij"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
-        FKontekst.Polecenie("Cofnij", [&] { FKontekst.Dokument().Cofnij(); });
+        FKontekst.Polecenie("Cofnij", [&] { FKontekst.Dokument().Cofnij(WykonawcaDlaWielu()); });
     });
     actPonow = akcja(QStringLiteral("Ponów"), NumeryIkon::Cofnij, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
-        FKontekst.Polecenie("Ponow", [&] { FKontekst.Dokument().Ponow(); });
+        FKontekst.Polecenie("Ponow", [&] { FKontekst.Dokument().Ponow(WykonawcaDlaWielu()); });
     });
     UstawPonow(*actPonow, ik);
     actZapisz = akcja(QStringLiteral("Zapisz projekt"), NumeryIkon::Zapisz, QKeySequence(Qt::CTRL | Qt::Key_S), [o] { o->ZapiszProjekt(); });
@@ -376,14 +376,26 @@ void TAkcjeProjektu::EdytujFormularz(int Studnia, int Element) {
 }
 
 void TAkcjeProjektu::UstawTrybOptymalizacji(int Tryb, bool AWymuszona) {
-    FKontekst.Polecenie("UstawTryb", [&] { FKontekst.Dokument().UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(Tryb), AWymuszona); },
-                        TDokumentProjektu::TekstOptymalizacji);
+    UstawienieOptymalizacji("UstawTryb", [&](const TWykonawcaPracy& W) {
+        FKontekst.Dokument().UstawTrybOptymalizacji(static_cast<TTrybOptymalizacji>(Tryb), AWymuszona, W);
+    });
 }
 
 void TAkcjeProjektu::UstawWyzwalanieOptymalizacji(int Wyzwalanie, bool AWymuszona) {
-    FKontekst.Polecenie(
-        "UstawWyzwalanie", [&] { FKontekst.Dokument().UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(Wyzwalanie), AWymuszona); },
-        TDokumentProjektu::TekstOptymalizacji);
+    UstawienieOptymalizacji("UstawWyzwalanie", [&](const TWykonawcaPracy& W) {
+        FKontekst.Dokument().UstawWyzwalanieOptymalizacji(static_cast<TWyzwalanieOptymalizacji>(Wyzwalanie), AWymuszona, W);
+    });
+}
+
+TWykonawcaPracy TAkcjeProjektu::WykonawcaDlaWielu() const {
+    return FKontekst.Dokument().LiczbaStudni() > TDokumentProjektu::WieleStudni ? FKontekst.PasekPracy()->Wykonawca() : TWykonawcaPracy{};
+}
+
+void TAkcjeProjektu::UstawienieOptymalizacji(const char* Nazwa, const std::function<void(const TWykonawcaPracy&)>& Krok) {
+    if (const TWykonawcaPracy w = WykonawcaDlaWielu())
+        FKontekst.Polecenie(Nazwa, [&] { Krok(w); });
+    else
+        FKontekst.Polecenie(Nazwa, [&] { Krok({}); }, TDokumentProjektu::TekstOptymalizacji);
 }
 
 void TAkcjeProjektu::PrzelaczWidok() {

@@ -47,6 +47,9 @@ public:
     // AWymuszona: recalculated at once (the optimisation tab); the ribbon's choices are not.
     void UstawTrybOptymalizacji(int Tryb, bool AWymuszona = false);
     void UstawWyzwalanieOptymalizacji(int Wyzwalanie, bool AWymuszona = false);
+    // A change of an optimisation setting: in a large project the run after it goes to the worker
+    // (Krok gets the work bar's runner), in a small one it runs at once under the status text.
+    void UstawienieOptymalizacji(const char* Nazwa, const std::function<void(const TWykonawcaPracy&)>& Krok);
     // The optimised view on or off; on, it is recalculated first (forced) unless optimisation is
     // off. A run refused or stopped leaves the view as it was.
     void PrzelaczWidok();
@@ -70,6 +73,9 @@ protected:
     bool eventFilter(QObject* Obiekt, QEvent* E) override;
 
 private:
+    // The work bar's runner for work over every well of a large project; none for a small one,
+    // where a copy in a worker costs more than the wait it saves.
+    TWykonawcaPracy WykonawcaDlaWielu() const;
     void ZbudujPredef(TGrupaWstegi& Grupa);
     void ZbudujMenu();
     void PolePredefOpuszczone(QLineEdit* Pole);

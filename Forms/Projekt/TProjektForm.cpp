@@ -417,9 +417,8 @@ bool TProjektForm::Przebuduj(const char* Nazwa, const std::function<TDokumentPro
     if (!FSrodowisko.Interakcja->PytanieTakNie(Pytanie(n) + QLatin1Char(' ') + cena, QStringLiteral("Pytanie"))) return false;
     // Many wells go in through a copy of the project made in the worker; a few in place, at
     // less than the copy would cost.
-    constexpr int WieleStudni = 50;
     bool zrobione = false;
-    if (n > WieleStudni) {
+    if (n > TDokumentProjektu::WieleStudni) {
         Polecenie(Nazwa, [&] {
             FDokument->Przebuduj(*p, FPasekPracy->Wykonawca());
             zrobione = true;

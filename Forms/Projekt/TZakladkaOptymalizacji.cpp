@@ -90,17 +90,27 @@ TZakladkaOptymalizacji::TZakladkaOptymalizacji(TKontekstProjektu& Kontekst) : TZ
     konf->addStretch(1);
     pion->addLayout(konf);
 
-    connect(cbTrybOpt, &QComboBox::activated, this, [this](int i) { FKontekst.Akcje().UstawTrybOptymalizacji(i, true); });
-    connect(cbObliczanieOpt, &QComboBox::activated, this, [this](int i) { FKontekst.Akcje().UstawWyzwalanieOptymalizacji(i, true); });
+    // A change refused (the document busy) or stopped in the worker leaves the setting as it was:
+    // the choices show it again.
+    connect(cbTrybOpt, &QComboBox::activated, this, [this](int i) {
+        FKontekst.Akcje().UstawTrybOptymalizacji(i, true);
+        PokazUstawienia();
+    });
+    connect(cbObliczanieOpt, &QComboBox::activated, this, [this](int i) {
+        FKontekst.Akcje().UstawWyzwalanieOptymalizacji(i, true);
+        PokazUstawienia();
+    });
     connect(cbAlgorytm, &QComboBox::activated, this, [this](int i) {
-        FKontekst.Polecenie("UstawAlgorytm", [&] { Dokument().UstawAlgorytm(static_cast<TWybranyAlgorytmObliczeniowy>(cbAlgorytm->itemData(i).toInt())); },
-                        TDokumentProjektu::TekstOptymalizacji);
+        const auto a = static_cast<TWybranyAlgorytmObliczeniowy>(cbAlgorytm->itemData(i).toInt());
+        FKontekst.Akcje().UstawienieOptymalizacji("UstawAlgorytm", [&](const TWykonawcaPracy& W) { Dokument().UstawAlgorytm(a, W); });
+        PokazUstawienia();
     });
     connect(edPrecyzja, &QLineEdit::editingFinished, this, [this] {
         const auto v = CzytajMetry(edPrecyzja->text());
         // Other text is ignored and stays until the next refresh rewrites it.
         if (!v || !(*v > 0 && *v <= 1)) return;
-        FKontekst.Polecenie("UstawPrecyzje", [&] { Dokument().UstawDokladnoscAlgorytmu(*v); }, TDokumentProjektu::TekstOptymalizacji);
+        FKontekst.Akcje().UstawienieOptymalizacji("UstawPrecyzje", [&](const TWykonawcaPracy& W) { Dokument().UstawDokladnoscAlgorytmu(*v, W); });
+        PokazUstawienia();
     });
     connect(edPrecyzja, &QLineEdit::returnPressed, edPrecyzja, [this] {
         if (QWidget* n = edPrecyzja->nextInFocusChain()) n->setFocus(Qt::TabFocusReason);
@@ -111,7 +121,8 @@ TZakladkaOptymalizacji::TZakladkaOptymalizacji(TKontekstProjektu& Kontekst) : TZ
         for (int i = 0; i < 5; ++i)
             if (listaManualna->item(i + 1)->checkState() == Qt::Checked) t.Dodaj(RuryOptymalizacji[i]);
         const bool drabinki = listaManualna->item(0)->checkState() == Qt::Checked;
-        FKontekst.Polecenie("UstawManualna", [&] { Dokument().UstawManualnaOptymalizacja(t, drabinki); }, TDokumentProjektu::TekstOptymalizacji);
+        FKontekst.Akcje().UstawienieOptymalizacji("UstawManualna", [&](const TWykonawcaPracy& W) { Dokument().UstawManualnaOptymalizacja(t, drabinki, W); });
+        PokazUstawienia();
     });
 }
 
@@ -141,7 +152,7 @@ void TZakladkaOptymalizacji::OdswiezZalegle() {
     // that had pieces to cut; the total row adds nothing up across pipes and ladders.
     for (int r = 0; r < 7; ++r)
         for (int c = 6; c < 9; ++c) FTabela->setItem(r, c, nullptr);
-    for (const TPaskiGrupy& g : TOptymalizacja::DajPaskiIGranice(p)) {
+    for (const TPaskiGrupy& g : Dokument().PaskiGrup()) {
         const int r = WierszGrupyOptymalizacji(g.Grupa, g.Drabinki);
         if (r < 0) continue;
         const QString wartosci[] = {QString::number(g.Paski), QString::number(g.GranicaLP), g.Ocena()};
@@ -165,8 +176,11 @@ void TZakladkaOptymalizacji::NaZmiane(const TOpisZmiany& Zmiana) {
     lblCenaPoOpt->setText(p.OCenaStr() + QStringLiteral(" zł"));
     lblOszczednosc->setText((p.Cena() > 0 ? QLocale().toString(100 * p.ORoznica() / p.Cena(), 'f', 1) : QLocale().toString(0.0, 'f', 1)) +
                             QStringLiteral(" %"));
+    PokazUstawienia();
+}
 
-    const TKonfiguracjaOptymalizacji* k = p.KonfiguracjaOptymalizacji();
+void TZakladkaOptymalizacji::PokazUstawienia() {
+    const TKonfiguracjaOptymalizacji* k = Dokument().Projekt()->KonfiguracjaOptymalizacji();
     FWypelnianie = true;
     cbTrybOpt->setCurrentIndex(static_cast<int>(k->Tryb()));
     cbObliczanieOpt->setCurrentIndex(static_cast<int>(k->Wyzwalanie()));

@@ -28,5 +28,7 @@ protected:
     void OdswiezZalegle() override;
 
 private:
+    // The settings' choices as the project has them.
+    void PokazUstawienia();
     QTableWidget* FTabela = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Dokumenty/TBlokadaProjektu.h"
 #include "Dokumenty/TOperacjaDokumentu.h"
 #include "Dokumenty/TSchowekStudni.h"
+#include "Encje/Optymalizacja.h"
 #include "Encje/TBudowaZSieci.h"
 #include "Encje/TElement.h"
 #include "Encje/TKatalogModelu.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr double MaksWysokoscM = LimityProjektu::MaksWysokoscStudniM;
@@ -238,7 +240,8 @@ void TDokumentProjektu::Uzupelnij(TProjekt& p, bool ACzytajCeny, TPostepPracy* A
 
 TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, const QString& ATytul,
                                               const QString& AOpis, bool AWymuszona,
-                                              const std::function<void(TProjekt&, TPostepPracy&)>& AZmien, TStanProjektuPtr* AStanPo) {
+                                              const std::function<void(TProjekt&, TPostepPracy&)>& AZmien, TStanProjektuPtr* AStanPo,
+                                              QList<TPaskiGrupy>* APaski) {
     TOwned<TProjekt> kopia;
     // Unforced runs follow the project's own switch.
     const bool przeliczaj = FProjekt->OPrzeliczanie();
@@ -251,6 +254,7 @@ TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, con
         if (AZmien) AZmien(*kopia, P);
         // The snapshot's prices are the project's own: they stay.
         Uzupelnij(*kopia, false, &P, AWymuszona, przeliczaj);
+        if (APaski) *APaski = TOptymalizacja::DajPaskiIGranice(*kopia);
         if (AStanPo) {
             P.Etap(QStringLiteral("Przygotowanie historii zmian…"));
             migawki.Przejmij(*kopia, *AStan);
@@ -259,6 +263,30 @@ TOwned<TProjekt> TDokumentProjektu::KopiaWTle(const TStanProjektuPtr& AStan, con
     });
     if (AStanPo) FHistoria->Migawki() = std::move(migawki);
     return kopia;
+}
+
+void TDokumentProjektu::PrzeliczWKopii(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, bool AWymuszona,
+                                       const std::function<void(TKonfiguracjaOptymalizacji&)>& AUstaw, bool AZmieniony) {
+    // The packings hold lengths, no wells: the copy, of the same wells, finds again what the
+    // project packed already (an earlier setting's, for its undo) and starts from it as a run in
+    // place would.
+    auto pamiecRur = FProjekt->OPamiecRur;
+    auto pamiecDrab = FProjekt->OPamiecDrab;
+    QList<TPaskiGrupy> paski;
+    TOwned<TProjekt> kopia = KopiaWTle(
+        AStan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), AWymuszona,
+        [&](TProjekt& K, TPostepPracy&) {
+            if (AUstaw) AUstaw(*K.KonfiguracjaOptymalizacji());
+            K.OPamiecRur = std::move(pamiecRur);
+            K.OPamiecDrab = std::move(pamiecDrab);
+        },
+        nullptr, &paski);
+    // The copy's wells take their snapshots here, not in the worker: what the history keeps of
+    // every well is then the window thread's own memory, and freeing it at the next command does
+    // not make the allocator sweep the worker's.
+    Podmien(std::move(kopia), AStan.get(), AZmieniony);
+    FPaskiGrup = std::make_shared<const QList<TPaskiGrupy>>(std::move(paski));
+    FPochodneAktualne = true;
 }
 
 void TDokumentProjektu::Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony) {
@@ -310,6 +338,11 @@ TStudnia* TDokumentProjektu::Studnia(int AIndeks) const {
 
 QString TDokumentProjektu::NastepnaNazwaStudni() const { return FProjekt->StudList()->DajNazweNastepnejStudzienki().DajNazwe(); }
 
+const QList<TPaskiGrupy>& TDokumentProjektu::PaskiGrup() const {
+    if (!FPaskiGrup) FPaskiGrup = std::make_shared<const QList<TPaskiGrupy>>(TOptymalizacja::DajPaskiIGranice(*FProjekt));
+    return *FPaskiGrup;
+}
+
 bool TDokumentProjektu::BrakWynikuOptymalizacji() const {
     const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     return (k->Wyzwalanie() == owReczne && !FProjekt->OPrzeliczono()) || k->Tryb() == opWylaczona;
@@ -350,7 +383,10 @@ void TDokumentProjektu::Oglos(TOpisZmiany AZmiana) {
     // depends on the order of their connections. Only the summaries' inputs changing costs a pass.
     constexpr TZmianyDokumentu Pochodne{TZmianaDokumentu::Projekt, TZmianaDokumentu::Studnie, TZmianaDokumentu::Studnia,
                                         TZmianaDokumentu::Zestawienia, TZmianaDokumentu::Optymalizacja, TZmianaDokumentu::Upusty};
-    if (AZmiana.Rodzaje & Pochodne) UaktualnijPochodne(*FProjekt);
+    if (!std::exchange(FPochodneAktualne, false) && AZmiana.Rodzaje & Pochodne) {
+        UaktualnijPochodne(*FProjekt);
+        FPaskiGrup.reset();
+    }
     // A command on one well names it by its id too.
     if (AZmiana.Rodzaje & TZmianaDokumentu::Studnia && AZmiana.Studnie.isEmpty())
         if (const TStudnia* s = Studnia(AZmiana.Studnia)) AZmiana.Studnie = {s->Id()};
@@ -809,53 +845,68 @@ constexpr TZmianyDokumentu ZmianyOptymalizacji{TZmianaDokumentu::Studnie, TZmian
                                                TZmianaDokumentu::Optymalizacja};
 }
 
-void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona) {
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+void TDokumentProjektu::UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona, const TWykonawcaPracy& AWykonawca) {
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Tryb() == ATryb) return;
     // Unforced, as after any change, nothing is computed while the trigger is manual or the mode off.
-    Operacja("UstawTrybOptymalizacji", ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
-        k->UstawTryb(ATryb);
-        return true;
-    });
+    UstawOptymalizacje("UstawTrybOptymalizacji", AWymuszona, ATryb, k->Wyzwalanie(), [&](TKonfiguracjaOptymalizacji& K) { K.UstawTryb(ATryb); },
+                       AWykonawca);
 }
 
-void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona) {
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+void TDokumentProjektu::UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona, const TWykonawcaPracy& AWykonawca) {
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->Wyzwalanie() == AWyzwalanie) return;
-    Operacja("UstawWyzwalanieOptymalizacji", ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
-        k->UstawWyzwalanie(AWyzwalanie);
-        return true;
-    });
+    UstawOptymalizacje("UstawWyzwalanieOptymalizacji", AWymuszona, k->Tryb(), AWyzwalanie,
+                       [&](TKonfiguracjaOptymalizacji& K) { K.UstawWyzwalanie(AWyzwalanie); }, AWykonawca);
 }
 
-void TDokumentProjektu::UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm) {
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+void TDokumentProjektu::UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm, const TWykonawcaPracy& AWykonawca) {
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->WybranyAlgorytm() == AAlgorytm) return;
-    Operacja("UstawAlgorytm", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
-        k->UstawAlgorytm(AAlgorytm);
-        return true;
-    });
+    UstawOptymalizacje("UstawAlgorytm", false, k->Tryb(), k->Wyzwalanie(), [&](TKonfiguracjaOptymalizacji& K) { K.UstawAlgorytm(AAlgorytm); },
+                       AWykonawca);
 }
 
-void TDokumentProjektu::UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki) {
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+void TDokumentProjektu::UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki, const TWykonawcaPracy& AWykonawca) {
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->ManualnaRury().Bity() == ARury.Bity() && k->ManualnaDrabinki() == ADrabinki) return;
-    Operacja("UstawManualnaOptymalizacja", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
-        k->UstawManualnaRury(ARury);
-        k->UstawManualnaDrabinki(ADrabinki);
-        return true;
-    });
+    UstawOptymalizacje("UstawManualnaOptymalizacja", false, k->Tryb(), k->Wyzwalanie(),
+                       [&](TKonfiguracjaOptymalizacji& K) {
+                           K.UstawManualnaRury(ARury);
+                           K.UstawManualnaDrabinki(ADrabinki);
+                       },
+                       AWykonawca);
 }
 
-void TDokumentProjektu::UstawDokladnoscAlgorytmu(double AWartosc) {
+void TDokumentProjektu::UstawDokladnoscAlgorytmu(double AWartosc, const TWykonawcaPracy& AWykonawca) {
     if (!(AWartosc > 0 && AWartosc <= 1))
         throw EOdmowaDokumentu(QStringLiteral("Precyzja algorytmu musi być większa od 0 i nie większa od 1"));
-    TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
+    const TKonfiguracjaOptymalizacji* k = FProjekt->KonfiguracjaOptymalizacji();
     if (k->DokladnoscWsp() == AWartosc) return;
-    Operacja("UstawDokladnoscAlgorytmu", ZmianyOptymalizacji, -1, TPo::Nieforsowana, [&] {
-        k->UstawDokladnoscWsp(AWartosc);
-        return true;
-    });
+    UstawOptymalizacje("UstawDokladnoscAlgorytmu", false, k->Tryb(), k->Wyzwalanie(),
+                       [&](TKonfiguracjaOptymalizacji& K) { K.UstawDokladnoscWsp(AWartosc); }, AWykonawca);
+}
+
+void TDokumentProjektu::UstawOptymalizacje(const char* ANazwa, bool AWymuszona, TTrybOptymalizacji ATryb, TWyzwalanieOptymalizacji AWyzwalanie,
+                                           const std::function<void(TKonfiguracjaOptymalizacji&)>& AUstaw, const TWykonawcaPracy& AWykonawca) {
+    // As TProjekt::OPoliczOptymalizacje decides: without a run to follow the change costs little,
+    // and in place it keeps the result of the last run as it is.
+    const bool bieg = AWymuszona || (FProjekt->OPrzeliczanie() && ATryb != opWylaczona && AWyzwalanie != owReczne);
+    if (!AWykonawca || !bieg) {
+        Operacja(ANazwa, ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
+            AUstaw(*FProjekt->KonfiguracjaOptymalizacji());
+            return true;
+        });
+        return;
+    }
+    WymagajWolnego();
+    Loguj(ANazwa);
+    const QString plikPrzed = FProjekt->FileName();
+    const bool zmienionyPrzed = CzyZmieniono();
+    const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
+    PrzeliczWKopii(stan, AWykonawca, AWymuszona, AUstaw, true);
+    FHistoria->DodajStan(FHistoria->Migawki().Zrob(*FProjekt));
+    Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji}, zmienionyPrzed, plikPrzed);
 }
 
 bool TDokumentProjektu::EdytujFormularz(int AStudnia, int AElement, const std::function<bool(TElement&)>& AEdycja) {
@@ -887,9 +938,7 @@ void TDokumentProjektu::PrzeliczOptymalizacje(const TWykonawcaPracy& AWykonawca)
     }
     // The worker never touches the project the window shows: it reads a copy made from the
     // project's snapshots (those of unchanged wells are kept, so taking them costs little).
-    const TStanProjektuPtr stan = FHistoria->Migawki().Zrob(*FProjekt);
-    TOwned<TProjekt> kopia = KopiaWTle(stan, AWykonawca, QStringLiteral("Optymalizacja"), QStringLiteral("przeliczanie optymalizacji"), true, {}, nullptr);
-    Podmien(std::move(kopia), stan.get(), CzyZmieniono());
+    PrzeliczWKopii(FHistoria->Migawki().Zrob(*FProjekt), AWykonawca, true, {}, CzyZmieniono());
     Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | ZmianyOptymalizacji);
 }
 
@@ -946,7 +995,7 @@ void TDokumentProjektu::ZapiszJako(const QString& ASciezka) {
     Powiadom(TOpisZmiany{TZmianyDokumentu(TZmianaDokumentu::Plik) | TZmianaDokumentu::Opisy}, zmienionyPrzed, plikPrzed);
 }
 
-bool TDokumentProjektu::Cofnij() {
+bool TDokumentProjektu::Cofnij(const TWykonawcaPracy& AWykonawca) {
     WymagajWolnego();
     Loguj("Cofnij");
     // Put back before the newest state is dropped: a state that cannot be read costs nothing.
@@ -955,20 +1004,44 @@ bool TDokumentProjektu::Cofnij() {
         FHistoria->CofnijStan();
         return false;
     }
-    Przywroc(stan, QStringLiteral("Nie można odtworzyć poprzedniego stanu: "), [this] { FHistoria->CofnijStan(); });
+    Przywroc(stan, QStringLiteral("Nie można odtworzyć poprzedniego stanu: "), [this] { FHistoria->CofnijStan(); }, AWykonawca);
     return true;
 }
 
-bool TDokumentProjektu::Ponow() {
+bool TDokumentProjektu::Ponow(const TWykonawcaPracy& AWykonawca) {
     WymagajWolnego();
     Loguj("Ponow");
     const TStanProjektuPtr stan = FHistoria->NastepnyStan();
     if (!stan) return false;
-    Przywroc(stan, QStringLiteral("Nie można odtworzyć cofniętego stanu: "), [this] { FHistoria->PonowStan(); });
+    Przywroc(stan, QStringLiteral("Nie można odtworzyć cofniętego stanu: "), [this] { FHistoria->PonowStan(); }, AWykonawca);
     return true;
 }
 
-void TDokumentProjektu::Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria) {
+bool TDokumentProjektu::InneUstawienia(const TStanProjektu& AStan) {
+    if (FHistoria->Migawki().Zrob(*FProjekt)->Studnie != AStan.Studnie) return false;
+    try {
+        if (!FWlasneStanu) FWlasneStanu.reset(new TProjekt(nullptr));
+        FWlasneStanu->PrzywrocWlasne(qUncompress(AStan.Wlasne));
+        return ZapiszKomponent(FWlasneStanu->KonfiguracjaOptymalizacji()) != ZapiszKomponent(FProjekt->KonfiguracjaOptymalizacji());
+    } catch (const std::exception&) {
+        // Put back in place, which says what cannot be read.
+        return false;
+    }
+}
+
+void TDokumentProjektu::Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria,
+                                 const TWykonawcaPracy& AWykonawca) {
+    if (AWykonawca && InneUstawienia(*AStan)) {
+        try {
+            PrzeliczWKopii(AStan, AWykonawca, true, {}, true);
+        } catch (const EReadError& E) {
+            throw EReadError(ABlad + E.Message());
+        }
+        AHistoria();
+        // As in place: the project's own fields came back different.
+        Oglos(TZmianyDokumentu(TZmianaDokumentu::Projekt) | TZmianaDokumentu::Plik);
+        return;
+    }
     const QByteArray wlasnePrzed = FProjekt->DajStrumienWlasny();
     const QVector<quint64> idPrzed = IdStudni();
     QList<TStudnia*> wrocone;

@@ -25,7 +25,9 @@
 class TBlokadaProjektu;
 class TElement;
 class TInterakcja;
+class TKonfiguracjaOptymalizacji;
 class TProjekt;
+struct TPaskiGrupy;
 class TStudList;
 class TStudnia;
 class TWzorzecUpustow;
@@ -140,6 +142,9 @@ public:
     QString NastepnaNazwaStudni() const;
     // The project has no current optimisation result (manual trigger not yet recalculated, or off).
     bool BrakWynikuOptymalizacji() const;
+    // The stock bought per group with its bounds (TOptymalizacja::DajPaskiIGranice), made once
+    // per change; after a run on a copy in a worker, made there.
+    const QList<TPaskiGrupy>& PaskiGrup() const;
 
     // Wells. Indexes are positions in the project's well list.
     int DodajStudnie(const TStudnia& AKopia);
@@ -197,15 +202,22 @@ public:
     void UstawUpust(const QString& AKategoria, double AProcent);
     void ZastosujWzorzec(const TWzorzecUpustow& AWzorzec);
 
-    // Optimisation.
+    // Optimisation settings, each one undo step.
     // AWymuszona: the optimisation is recalculated at once (the optimisation tab's choices), so a
     // manual trigger chosen there keeps a current result; else as after any change.
-    void UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona = false);
-    void UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona = false);
-    void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm);
-    void UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki);
+    // AWykonawca: the run that follows the change goes on a copy of the project in a worker, which
+    // then takes the project's place (Zmieniono names Projekt), as the forced run with one does;
+    // a change no run follows (manual trigger, optimisation off) is made in place. Stopped by the
+    // user, nothing changes and EPracaPrzerwana goes on.
+    void UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona = false, const TWykonawcaPracy& AWykonawca = {});
+    void UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona = false, const TWykonawcaPracy& AWykonawca = {});
+    void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm, const TWykonawcaPracy& AWykonawca = {});
+    void UstawManualnaOptymalizacja(TTypyStudni ARury, bool ADrabinki, const TWykonawcaPracy& AWykonawca = {});
     // The algorithm's precision; refuses values outside (0, 1].
-    void UstawDokladnoscAlgorytmu(double AWartosc);
+    void UstawDokladnoscAlgorytmu(double AWartosc, const TWykonawcaPracy& AWykonawca = {});
+    // Above so many wells the window hands work over every well (a rebuild, a setting's
+    // optimisation run) to a worker; below it the copy costs more than the wait it saves.
+    static constexpr int WieleStudni = 50;
     // A forced run; results only, no undo state. With AWykonawca the run goes on a copy of the
     // project in a worker, the document refusing commands meanwhile, and the copy with its
     // result then takes the project's place (Zmieniono names Projekt); stopped by the user, the
@@ -243,10 +255,13 @@ public:
     void ZapiszJako(const QString& ASciezka);
 
     // The previous state; false when there is none.
-    bool Cofnij();
+    // AWykonawca: a state that differs in the optimisation settings alone is put back as a
+    // setting's change with one is made, its run on a copy in a worker (Zmieniono names Projekt);
+    // stopped by the user, nothing changes and EPracaPrzerwana goes on.
+    bool Cofnij(const TWykonawcaPracy& AWykonawca = {});
     // The state the last undo left, put back; false when there is none (any command since
-    // clears it).
-    bool Ponow();
+    // clears it). AWykonawca as for Cofnij.
+    bool Ponow(const TWykonawcaPracy& AWykonawca = {});
     // Recording starts from the current state when undo was switched on after the document was
     // made (the switch is off at every start until the options turn it on).
     void WlaczHistorie();
@@ -333,7 +348,13 @@ private:
     // project's place as one command of the history.
     TOwned<TProjekt> KopiaWTle(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, const QString& ATytul,
                                const QString& AOpis, bool AWymuszona, const std::function<void(TProjekt&, TPostepPracy&)>& AZmien,
-                               TStanProjektuPtr* AStanPo);
+                               TStanProjektuPtr* AStanPo, QList<TPaskiGrupy>* APaski = nullptr);
+    // The optimisation run (forced with AWymuszona) on a copy of the project made from AStan in a
+    // worker, AUstaw changing its settings first; the copy then takes the project's place, its
+    // wells keeping AStan's snapshots, and the notice that follows finds the summaries and the
+    // stock per group made in the worker.
+    void PrzeliczWKopii(const TStanProjektuPtr& AStan, const TWykonawcaPracy& AWykonawca, bool AWymuszona,
+                        const std::function<void(TKonfiguracjaOptymalizacji&)>& AUstaw, bool AZmieniony);
     // The copy takes the project's place: file, prices flag and saved state; its wells keep the
     // snapshots of AStan it was read from (none: the history has the copy's snapshots already).
     void Podmien(TOwned<TProjekt> AKopia, const TStanProjektu* AStan, bool AZmieniony);
@@ -348,7 +369,10 @@ private:
     // The project made a recorded state again, in place; the wells read back from it.
     QList<TStudnia*> Przywroc(const TStanProjektu& AStan);
     // Undo and redo: AStan put back, then told.
-    void Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria);
+    void Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria, const TWykonawcaPracy& AWykonawca);
+    // AStan has the project's wells and other optimisation settings: putting it back is a run
+    // of the optimisation and little else.
+    bool InneUstawienia(const TStanProjektu& AStan);
     void Powiadom(TOpisZmiany AZmiana, bool AZmienionyPrzed, const QString& APlikPrzed);
     // Every change notice goes out here, after the summaries and form tables were made current.
     void Oglos(TOpisZmiany AZmiana);
@@ -370,6 +394,10 @@ private:
     int ZmienWKopii(const QList<QPair<int, const TStudnia*>>& AZamiany, const QSet<int>& AUsun, const QList<const TStudnia*>& ANowe,
                     const TWykonawcaPracy& AWykonawca, const QString& ATytul, const QString& AOpis, const QString& AEtap);
     TPrzebudowa Przygotuj(const QList<int>& AIndeksy, bool ATylkoZSieci, const TZmianaParametrow& AZmiana, const TWykonawcaPracy& AWykonawca);
+    // One optimisation setting (ANazwa for the log) made by AUstaw with the run after it; ATryb and
+    // AWyzwalanie: the mode and trigger after the change, which decide whether an unforced run follows.
+    void UstawOptymalizacje(const char* ANazwa, bool AWymuszona, TTrybOptymalizacji ATryb, TWyzwalanieOptymalizacji AWyzwalanie,
+                            const std::function<void(TKonfiguracjaOptymalizacji&)>& AUstaw, const TWykonawcaPracy& AWykonawca);
 
     TOwned<TProjekt> FProjekt;
     std::unique_ptr<THistoria> FHistoria;
@@ -385,4 +413,11 @@ private:
     TOdciskPliku FOdcisk;
     // What long work runs on the project; empty when none.
     QString FPraca;
+    // Made by PaskiGrup, dropped by every notice of a change to what it counts.
+    mutable std::shared_ptr<const QList<TPaskiGrupy>> FPaskiGrup;
+    // The next notice finds the summaries and FPaskiGrup current (PrzeliczWKopii).
+    bool FPochodneAktualne = false;
+    // A project of no wells that InneUstawienia reads a state's own fields into; made once, as it
+    // reads the catalogue.
+    TOwned<TProjekt> FWlasneStanu;
 };

@@ -1,7 +1,12 @@
 #include "DokumentNaKatalogu.h"
 
 #include "Dokumenty/TDokumentStudni.h"
+#include "Encje/Optymalizacja.h"
 #include "Encje/TElemList.h"
+#include "Encje/TKonfiguracjaOptymalizacji.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -71,6 +76,107 @@ TEST_F(DokumentNaKatalogu, ALadderWithNothingToCutStaysInTheOptimisedView) {
         if (p.OZestawienie()->Items(i)->Indeks() == QLatin1String("3110400500")) drabiny += p.OZestawienie()->Items(i)->LSztuk();
     EXPECT_EQ(drabiny, 1);
     EXPECT_FALSE(d.Studnia(0)->Komunikaty()->JestSygnal(TTypyKomunikatow{tkBezOptymalizacji}));
+}
+
+}  // namespace
+
+namespace {
+
+// What a designer reads of the optimisation: the settings, whether a result is current, the
+// prices of the project and of every well, the stock bought per group and its bound.
+QString WynikOptymalizacji(const TDokumentProjektu& D) {
+    const TProjekt& p = *D.Projekt();
+    const TKonfiguracjaOptymalizacji& k = *p.KonfiguracjaOptymalizacji();
+    QStringList w{QStringLiteral("tryb %1 wyzwalanie %2 algorytm %3 precyzja %4 manualna %5/%6 brak %7")
+                      .arg(k.Tryb())
+                      .arg(k.Wyzwalanie())
+                      .arg(k.WybranyAlgorytm())
+                      .arg(k.DokladnoscWsp())
+                      .arg(k.ManualnaRury().Bity())
+                      .arg(k.ManualnaDrabinki())
+                      .arg(D.BrakWynikuOptymalizacji()),
+                  p.CenaStr() + QLatin1Char('/') + p.OCenaStr()};
+    for (int i = 0; i < p.StudList()->Count(); ++i) w << p.StudList()->Items(i)->DajOCeneStr();
+    for (const TPaskiGrupy& g : TOptymalizacja::DajPaskiIGranice(p))
+        w << QStringLiteral("grupa %1%2: %3 >= %4").arg(g.Grupa).arg(g.Drabinki ? QStringLiteral(" drabinki") : QString()).arg(g.Paski).arg(g.GranicaLP);
+    return w.join(QLatin1Char('\n'));
+}
+
+// A setting changed on a large project with a worker: the run goes to a copy in the worker, which
+// takes the project's place, and ends as the same change made in place ends; one that starts no
+// run (a manual trigger) is made in place. Undo puts back each earlier setting with its result,
+// through the worker too.
+TEST_F(DokumentNaKatalogu, ASettingsRunInTheWorkerEndsAsInPlaceAndUndoesToTheSettingBefore) {
+    QVector<TParametryStudni> studnie;
+    const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315, stR1000};
+    for (int i = 0; i <= TDokumentProjektu::WieleStudni; ++i)
+        studnie << Parametry(qPrintable(QStringLiteral("S%1").arg(i + 1)), typy[i % 8], 1.7 + 0.37 * (i % 17));
+    TDokumentProjektu wMiejscu, wTle;
+    wMiejscu.DodajStudniePredef(studnie);
+    wTle.DodajStudniePredef(studnie);
+    QStringList tytuly;
+    const TWykonawcaPracy wykonawca = [&](const QString& T, const std::function<void(TPostepPracy&)>& P) {
+        tytuly << T;
+        WykonajNaMiejscu(T, P);
+    };
+    QVector<TZmianyDokumentu> zmiany;
+    QObject::connect(&wTle, &TDokumentProjektu::Zmieniono, [&](const TOpisZmiany& Z) { zmiany << Z.Rodzaje; });
+    TTypyStudni r600;
+    r600.Dodaj(stR600);
+    struct TKrok {
+        const char* Nazwa;
+        std::function<void(TDokumentProjektu&, const TWykonawcaPracy&)> Zmiana;
+        bool WTle;
+    };
+    const std::vector<TKrok> kroki{
+        {"algorytm do granicy", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawAlgorytm(aoDoGranicy, W); }, true},
+        {"precyzja 0,8", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawDokladnoscAlgorytmu(0.8, W); }, true},
+        {"tryb wylaczony", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawTrybOptymalizacji(opWylaczona, true, W); }, true},
+        {"tryb manualny", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawTrybOptymalizacji(opManualna, true, W); }, true},
+        {"manualnie R600", [&](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawManualnaOptymalizacja(r600, true, W); }, true},
+        {"obliczanie reczne", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawWyzwalanieOptymalizacji(owReczne, false, W); }, false},
+        {"tryb wymuszony przy recznym", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawTrybOptymalizacji(opWymuszona, false, W); }, false},
+        {"obliczanie automatyczne", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawWyzwalanieOptymalizacji(owAutomatyczne, false, W); }, true},
+    };
+    QStringList przed;
+    for (const TKrok& k : kroki) {
+        SCOPED_TRACE(k.Nazwa);
+        przed << WynikOptymalizacji(wTle);
+        tytuly.clear();
+        zmiany.clear();
+        const int krokiHistorii = wTle.Historia().LiczbaKrokow();
+        k.Zmiana(wMiejscu, {});
+        k.Zmiana(wTle, wykonawca);
+        EXPECT_EQ(tytuly, k.WTle ? QStringList{QStringLiteral("Optymalizacja")} : QStringList{});
+        ASSERT_EQ(zmiany.size(), 1);
+        EXPECT_EQ(bool(zmiany[0] & TZmianaDokumentu::Projekt), k.WTle);
+        EXPECT_EQ(wTle.Historia().LiczbaKrokow(), krokiHistorii + 1);
+        EXPECT_TRUE(wTle.CzyZmieniono());
+        EXPECT_EQ(WynikOptymalizacji(wTle), WynikOptymalizacji(wMiejscu));
+        EXPECT_NE(WynikOptymalizacji(wTle), przed.back());
+    }
+    // Every step changed a setting alone: its undo is a run in the worker too.
+    for (int i = static_cast<int>(kroki.size()) - 1; i >= 0; --i) {
+        SCOPED_TRACE(kroki[static_cast<size_t>(i)].Nazwa);
+        tytuly.clear();
+        ASSERT_TRUE(wTle.Cofnij(wykonawca));
+        ASSERT_TRUE(wMiejscu.Cofnij());
+        EXPECT_EQ(tytuly, QStringList{QStringLiteral("Optymalizacja")});
+        EXPECT_EQ(WynikOptymalizacji(wTle), WynikOptymalizacji(wMiejscu));
+        // An undo runs the optimisation: a state left without a current result comes back with one.
+        if (!przed[i].contains(QStringLiteral("brak 1"))) EXPECT_EQ(WynikOptymalizacji(wTle), przed[i]);
+        EXPECT_EQ(WynikOptymalizacji(wTle).section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(" brak"), 0, 0),
+                  przed[i].section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(" brak"), 0, 0));
+    }
+    ASSERT_TRUE(wTle.Ponow(wykonawca));
+    ASSERT_TRUE(wMiejscu.Ponow());
+    EXPECT_EQ(WynikOptymalizacji(wTle), WynikOptymalizacji(wMiejscu));
+    EXPECT_EQ(wTle.Projekt()->KonfiguracjaOptymalizacji()->WybranyAlgorytm(), aoDoGranicy);
+    // A change of wells is put back in place.
+    wTle.UstawWysokoscStudni(3, 2.9);
+    tytuly.clear();
+    ASSERT_TRUE(wTle.Cofnij(wykonawca));
+    EXPECT_TRUE(tytuly.isEmpty());
 }
 
 }  // namespace

@@ -1761,6 +1761,67 @@ TEST_F(OknoProjektu, AForcedRunInTheWorkerGivesTheResultOfARunInPlaceAndUndoGoes
     EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
 }
 
+// A setting chosen on the optimisation tab of a large project runs in the worker: stopped, the
+// choice goes back to the project's setting; done, the tab and the ribbon show what the change
+// made in place gives; undone, the earlier choice and prices come back.
+TEST_F(OknoProjektu, ASettingOfALargeProjectRunsInTheWorkerAndTheTabFollowsTheProject) {
+    QVector<TParametryStudni> studnie;
+    const TTypStudni typy[] = {stR1000NG, stR600, stJ400, stR425, stJ315};
+    for (int i = 0; i <= TDokumentProjektu::WieleStudni; ++i)
+        studnie << Parametry(qPrintable(QStringLiteral("S%1").arg(i + 1)), typy[i % 5], 1.7 + 0.41 * (i % 13));
+    TDokumentProjektu wzor;
+    wzor.DodajStudniePredef(studnie);
+    auto d = std::make_unique<TDokumentProjektu>();
+    d->DodajStudniePredef(studnie);
+    TProjektForm& o = Okno(std::move(d));
+    o.resize(1366, 768);
+    o.show();
+    TZakladkaOptymalizacji* z = Optymalizacja(o);
+    o.Zakladki()->setCurrentWidget(z);
+    const auto wybierz = [](QComboBox* C, int AIndeks) {
+        C->setCurrentIndex(AIndeks);
+        Q_EMIT C->activated(AIndeks);
+    };
+    const auto tabela = [&] {
+        QStringList w{z->lblCenaPoOpt->text()};
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 9; ++c) w << (z->Tabela()->item(r, c) ? z->Tabela()->item(r, c)->text() : QString());
+        return w;
+    };
+    const QByteArray przed = o.Dokument().Projekt()->DajStrumien();
+    const int kroki = o.Dokument().Historia().LiczbaKrokow();
+    const QStringList tabelaPrzed = tabela();
+    {
+        const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
+            EXPECT_TRUE(PasekPracy(o)->isVisible());
+            QTest::mouseClick(PasekPracy(o)->PrzyciskAnuluj(), Qt::LeftButton);
+        });
+        wybierz(z->cbTrybOpt, opWylaczona);
+        ASSERT_TRUE(w.Wykonane());
+    }
+    EXPECT_EQ(z->cbTrybOpt->currentIndex(), static_cast<int>(opAutomatyczna));
+    EXPECT_EQ(o.Akcje().cbTryb->currentIndex(), static_cast<int>(opAutomatyczna));
+    EXPECT_EQ(o.Dokument().Projekt()->DajStrumien(), przed);
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki);
+    EXPECT_EQ(StatusPracy(o)->text(), QStringLiteral("Przerwano, projekt bez zmian"));
+
+    wzor.UstawTrybOptymalizacji(opWylaczona, true);
+    wybierz(z->cbTrybOpt, opWylaczona);
+    EXPECT_FALSE(PasekPracy(o)->isVisible());
+    EXPECT_EQ(o.Akcje().cbTryb->currentIndex(), static_cast<int>(opWylaczona));
+    EXPECT_EQ(o.Dokument().Historia().LiczbaKrokow(), kroki + 1);
+    EXPECT_EQ(z->lblCenaPoOpt->text(), wzor.Projekt()->OCenaStr() + QStringLiteral(" zł"));
+    // Off: nothing computed is shown.
+    ASSERT_NE(z->Tabela()->item(6, 1), nullptr);
+    EXPECT_EQ(z->Tabela()->item(6, 1)->text(), QStringLiteral("-"));
+    EXPECT_NE(tabela(), tabelaPrzed);
+
+    o.Akcje().actCofnij->trigger();
+    EXPECT_EQ(z->cbTrybOpt->currentIndex(), static_cast<int>(opAutomatyczna));
+    EXPECT_EQ(o.Akcje().cbTryb->currentIndex(), static_cast<int>(opAutomatyczna));
+    EXPECT_EQ(tabela(), tabelaPrzed);
+}
+
 // The batch tool writes the project while the window has it open (no lock on this share): the
 // window's save asks instead of writing over the well the batch tool added.
 TEST_F(OknoProjektu, ASaveOverAFileTheBatchToolChangedAsksFirst) {
