@@ -892,7 +892,11 @@ void TDokumentProjektu::UstawOptymalizacje(const char* ANazwa, bool AWymuszona, 
     // As TProjekt::OPoliczOptymalizacje decides: without a run to follow the change costs little,
     // and in place it keeps the result of the last run as it is.
     const bool bieg = AWymuszona || (FProjekt->OPrzeliczanie() && ATryb != opWylaczona && AWyzwalanie != owReczne);
-    if (!AWykonawca || !bieg) {
+    // Only a run that builds or drops every well's optimised lists (the optimisation switched on or
+    // off, or a result the project has not got) is worth the copy and the wait for the worker;
+    // other settings repack the groups in place in less time than the copy takes.
+    const bool kazdaStudnia = BrakWynikuOptymalizacji() || ATryb == opWylaczona;
+    if (!AWykonawca || !bieg || !kazdaStudnia) {
         Operacja(ANazwa, ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
             AUstaw(*FProjekt->KonfiguracjaOptymalizacji());
             return true;
@@ -1022,7 +1026,10 @@ bool TDokumentProjektu::InneUstawienia(const TStanProjektu& AStan) {
     try {
         if (!FWlasneStanu) FWlasneStanu.reset(new TProjekt(nullptr));
         FWlasneStanu->PrzywrocWlasne(qUncompress(AStan.Wlasne));
-        return ZapiszKomponent(FWlasneStanu->KonfiguracjaOptymalizacji()) != ZapiszKomponent(FProjekt->KonfiguracjaOptymalizacji());
+        const TKonfiguracjaOptymalizacji* k = FWlasneStanu->KonfiguracjaOptymalizacji();
+        // As for a setting's change: the worker only for a run over every well.
+        if (!BrakWynikuOptymalizacji() && k->Tryb() != opWylaczona) return false;
+        return ZapiszKomponent(k) != ZapiszKomponent(FProjekt->KonfiguracjaOptymalizacji());
     } catch (const std::exception&) {
         // Put back in place, which says what cannot be read.
         return false;

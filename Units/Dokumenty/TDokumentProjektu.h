@@ -206,9 +206,10 @@ public:
     // AWymuszona: the optimisation is recalculated at once (the optimisation tab's choices), so a
     // manual trigger chosen there keeps a current result; else as after any change.
     // AWykonawca: the run that follows the change goes on a copy of the project in a worker, which
-    // then takes the project's place (Zmieniono names Projekt), as the forced run with one does;
-    // a change no run follows (manual trigger, optimisation off) is made in place. Stopped by the
-    // user, nothing changes and EPracaPrzerwana goes on.
+    // then takes the project's place (Zmieniono names Projekt), as the forced run with one does,
+    // when that run builds or drops every well's optimised lists (the optimisation switched on or
+    // off, or a result the project has not got); any other change is made in place. Stopped by
+    // the user, nothing changes and EPracaPrzerwana goes on.
     void UstawTrybOptymalizacji(TTrybOptymalizacji ATryb, bool AWymuszona = false, const TWykonawcaPracy& AWykonawca = {});
     void UstawWyzwalanieOptymalizacji(TWyzwalanieOptymalizacji AWyzwalanie, bool AWymuszona = false, const TWykonawcaPracy& AWykonawca = {});
     void UstawAlgorytm(TWybranyAlgorytmObliczeniowy AAlgorytm, const TWykonawcaPracy& AWykonawca = {});
@@ -370,8 +371,9 @@ private:
     QList<TStudnia*> Przywroc(const TStanProjektu& AStan);
     // Undo and redo: AStan put back, then told.
     void Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria, const TWykonawcaPracy& AWykonawca);
-    // AStan has the project's wells and other optimisation settings: putting it back is a run
-    // of the optimisation and little else.
+    // AStan has the project's wells and other optimisation settings, and putting it back builds or
+    // drops every well's optimised lists (the optimisation switched on or off, or a result that is
+    // not there): a run of the optimisation worth a worker, and little else.
     bool InneUstawienia(const TStanProjektu& AStan);
     void Powiadom(TOpisZmiany AZmiana, bool AZmienionyPrzed, const QString& APlikPrzed);
     // Every change notice goes out here, after the summaries and form tables were made current.

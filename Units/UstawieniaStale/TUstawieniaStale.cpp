@@ -30,6 +30,13 @@ TUstawieniaStale::TUstawieniaStale(const QString& sciezkaProgramu, const QString
         throw Exception(QStringLiteral("Brak pliku ini : ") + QLatin1String(NazwaPlikuIni));
     if (!IniFileStale.Load(plik))
         throw Exception(QStringLiteral("Nie można odczytać pliku ini : ") + QLatin1String(NazwaPlikuIni));
+    // Checks ask for a text per message of every well: looked up by key, not by a walk over the section.
+    const auto wczytaj = [this](const QString& ASekcja, QHash<QString, QString>& ATeksty) {
+        for (const QString& k : IniFileStale.ReadSection(ASekcja))
+            if (const QString klucz = k.toCaseFolded(); !ATeksty.contains(klucz)) ATeksty.insert(klucz, IniFileStale.ReadString(ASekcja, k));
+    };
+    wczytaj(QStringLiteral("Ostrzezenia"), FOstrzezenia);
+    wczytaj(QStringLiteral("Status studni"), FStatusy);
 }
 
 TUstawieniaStale::~TUstawieniaStale() {
@@ -103,11 +110,7 @@ QString TUstawieniaStale::DajWersjeProgramuStr() {
 
 QString TUstawieniaStale::CzytajWersjeZZasobu() const { return QStringLiteral(KAMZAR_WERSJA); }
 
-QString TUstawieniaStale::DajOstrzezenie(const QString& klucz) const {
-    return IniFileStale.ReadString(QStringLiteral("Ostrzezenia"), klucz);
-}
+QString TUstawieniaStale::DajOstrzezenie(const QString& klucz) const { return FOstrzezenia.value(klucz.toCaseFolded()); }
 
-QString TUstawieniaStale::DajStatusStudni(const QString& klucz) const {
-    return IniFileStale.ReadString(QStringLiteral("Status studni"), klucz);
-}
+QString TUstawieniaStale::DajStatusStudni(const QString& klucz) const { return FStatusy.value(klucz.toCaseFolded()); }
 

@@ -5,6 +5,7 @@
 #include "Platforma/IniFile.h"
 #include "Platforma/TComponent.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -66,6 +67,8 @@ protected:
     virtual QString CzytajWersjeZZasobu() const;
 
 private:
+    // The message texts by key (case folded), read once with the file.
+    QHash<QString, QString> FOstrzezenia, FStatusy;
     QString FWersja;
 };
 
