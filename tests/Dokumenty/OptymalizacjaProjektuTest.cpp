@@ -102,10 +102,11 @@ QString WynikOptymalizacji(const TDokumentProjektu& D) {
     return w.join(QLatin1Char('\n'));
 }
 
-// A setting changed on a large project with a worker: the run goes to a copy in the worker, which
-// takes the project's place, and ends as the same change made in place ends; one that starts no
-// run (a manual trigger) is made in place. Undo puts back each earlier setting with its result,
-// through the worker too.
+// A setting changed on a large project with a worker: a run over every well (the optimisation
+// switched on or off, or a result not there) goes to a copy in the worker, which takes the
+// project's place, and ends as the same change made in place ends; other settings, and one that
+// starts no run (a manual trigger), are made in place. Undo puts back each earlier setting with
+// its result, through the worker by the same rule.
 TEST_F(DokumentNaKatalogu, ASettingsRunInTheWorkerEndsAsInPlaceAndUndoesToTheSettingBefore) {
     QVector<TParametryStudni> studnie;
     const TTypStudni typy[] = {stR1000NG, stR600, stJ600, stR425, stJ425, stJ400, stJ315, stR1000};
@@ -129,19 +130,21 @@ TEST_F(DokumentNaKatalogu, ASettingsRunInTheWorkerEndsAsInPlaceAndUndoesToTheSet
         bool WTle;
     };
     const std::vector<TKrok> kroki{
-        {"algorytm do granicy", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawAlgorytm(aoDoGranicy, W); }, true},
-        {"precyzja 0,8", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawDokladnoscAlgorytmu(0.8, W); }, true},
+        {"algorytm do granicy", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawAlgorytm(aoDoGranicy, W); }, false},
+        {"precyzja 0,8", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawDokladnoscAlgorytmu(0.8, W); }, false},
         {"tryb wylaczony", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawTrybOptymalizacji(opWylaczona, true, W); }, true},
         {"tryb manualny", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawTrybOptymalizacji(opManualna, true, W); }, true},
-        {"manualnie R600", [&](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawManualnaOptymalizacja(r600, true, W); }, true},
+        {"manualnie R600", [&](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawManualnaOptymalizacja(r600, true, W); }, false},
         {"obliczanie reczne", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawWyzwalanieOptymalizacji(owReczne, false, W); }, false},
         {"tryb wymuszony przy recznym", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawTrybOptymalizacji(opWymuszona, false, W); }, false},
         {"obliczanie automatyczne", [](TDokumentProjektu& D, const TWykonawcaPracy& W) { D.UstawWyzwalanieOptymalizacji(owAutomatyczne, false, W); }, true},
     };
     QStringList przed;
+    QVector<TTrybOptymalizacji> trybPrzed;
     for (const TKrok& k : kroki) {
         SCOPED_TRACE(k.Nazwa);
         przed << WynikOptymalizacji(wTle);
+        trybPrzed << wTle.Projekt()->KonfiguracjaOptymalizacji()->Tryb();
         tytuly.clear();
         zmiany.clear();
         const int krokiHistorii = wTle.Historia().LiczbaKrokow();
@@ -155,19 +158,23 @@ TEST_F(DokumentNaKatalogu, ASettingsRunInTheWorkerEndsAsInPlaceAndUndoesToTheSet
         EXPECT_EQ(WynikOptymalizacji(wTle), WynikOptymalizacji(wMiejscu));
         EXPECT_NE(WynikOptymalizacji(wTle), przed.back());
     }
-    // Every step changed a setting alone: its undo is a run in the worker too.
+    // Every step changed a setting alone: its undo goes to the worker when it runs over every well.
+    int wTleCofniete = 0;
     for (int i = static_cast<int>(kroki.size()) - 1; i >= 0; --i) {
         SCOPED_TRACE(kroki[static_cast<size_t>(i)].Nazwa);
         tytuly.clear();
+        const bool wTleOczekiwane = wTle.BrakWynikuOptymalizacji() || trybPrzed[i] == opWylaczona;
+        wTleCofniete += wTleOczekiwane ? 1 : 0;
         ASSERT_TRUE(wTle.Cofnij(wykonawca));
         ASSERT_TRUE(wMiejscu.Cofnij());
-        EXPECT_EQ(tytuly, QStringList{QStringLiteral("Optymalizacja")});
+        EXPECT_EQ(tytuly, wTleOczekiwane ? QStringList{QStringLiteral("Optymalizacja")} : QStringList{});
         EXPECT_EQ(WynikOptymalizacji(wTle), WynikOptymalizacji(wMiejscu));
         // An undo runs the optimisation: a state left without a current result comes back with one.
         if (!przed[i].contains(QStringLiteral("brak 1"))) EXPECT_EQ(WynikOptymalizacji(wTle), przed[i]);
         EXPECT_EQ(WynikOptymalizacji(wTle).section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(" brak"), 0, 0),
                   przed[i].section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(" brak"), 0, 0));
     }
+    EXPECT_GE(wTleCofniete, 2);
     ASSERT_TRUE(wTle.Ponow(wykonawca));
     ASSERT_TRUE(wMiejscu.Ponow());
     EXPECT_EQ(WynikOptymalizacji(wTle), WynikOptymalizacji(wMiejscu));
