@@ -10,7 +10,6 @@
 
 namespace {
 std::atomic<quint64> gRewizje{0};
-std::atomic<quint64> gZmianyCzytanych{1};
 }  // namespace
 
 TKamzarComponent::TKamzarComponent(TComponent* AOwner, bool AZapisywalny, const char* AClassName)
@@ -21,17 +20,7 @@ TKamzarComponent::TKamzarComponent(TComponent* AOwner, bool AZapisywalny, const 
 
 TKamzarComponent::~TKamzarComponent() { Log().AddDeleteComponent(this, ClassName(), FNazwa); }
 
-quint64 TKamzarComponent::NowaRewizja() { return ++gRewizje; }
-
-quint64 TKamzarComponent::ZmianyCzytanych() { return gZmianyCzytanych.load(std::memory_order_relaxed); }
-
-void TKamzarComponent::Dotknij() {
-    FRewizja = NowaRewizja();
-    if (FCzytana) {
-        FCzytana = false;
-        ++gZmianyCzytanych;
-    }
-}
+quint64 TRewizja::Nowa() { return ++gRewizje; }
 
 void TKamzarComponent::Zmieniono() {
     Dotknij();

@@ -3,8 +3,11 @@
 //
 // A change marks only the object changed: its own mark and its own revision. Whoever holds parts
 // reads them when asked (a well its lists, a list its items), nothing is told upwards.
+#include "Encje/TRewizja.h"
 #include "Encje/TypyProste.h"
 #include "Platforma/TComponent.h"
+
+#include <atomic>
 
 class TKamzarComponent : public TComponent {
 public:
@@ -26,13 +29,10 @@ public:
     // Clears the marks of the object and of its parts.
     virtual void Zapisano() { FZmieniono = false; }
     // Moves on at every change of the object itself to a number no object had before.
-    void Dotknij();
-    quint64 RewizjaWlasna() const { return FRewizja; }
-    // The next number of the one counter every revision of the model is taken from.
-    static quint64 NowaRewizja();
+    void Dotknij() { FRewizja.Dotknij(FZmianyCzytanych); }
     // Moves on when an object whose revision was read with CzytajRewizje changes: while it stays,
     // a revision computed from such reads still holds (TElemList keeps its elements' newest).
-    static quint64 ZmianyCzytanych();
+    static quint64 ZmianyCzytanych() { return FZmianyCzytanych.load(std::memory_order_relaxed); }
 
     // Price text with two decimals and the locale's decimal separator, no grouping.
     static QString FormatujCene(double val);
@@ -46,14 +46,12 @@ protected:
     void NadajNazwe(const QString& Value);
     // The own revision for a reader that keeps it: the object's next change is counted by
     // ZmianyCzytanych. Objects nobody keeps (optimised lists, summaries) count nothing.
-    quint64 CzytajRewizje() const {
-        if (!FCzytana) FCzytana = true;
-        return FRewizja;
-    }
+    quint64 CzytajRewizje() const { return FRewizja.Czytaj(); }
+
+    static inline std::atomic<quint64> FZmianyCzytanych{1};
 
     bool FZmieniono = false;
     bool FZapisywalny = true;
-    mutable bool FCzytana = false;
-    quint64 FRewizja = 0;
+    TRewizja FRewizja;
     QString FNazwa;
 };

@@ -6,8 +6,6 @@
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 
-#include <atomic>
-
 TListaPamietana::TListaPamietana(TComponent* AOwner, bool AZapisywalna, const char* AClassName)
     : TComponent(AOwner, AClassName), FZapisywalna(AZapisywalna) {
     Zmieniono();
@@ -88,19 +86,9 @@ void TListaPamietana::Assign(const TComponent* Source) {
     Zmieniono();
 }
 
-namespace {
-std::atomic<quint64> gZmianyCzytanych{1};
-}
-
-quint64 TListaPamietana::ZmianyCzytanych() { return gZmianyCzytanych.load(std::memory_order_relaxed); }
-
 void TListaPamietana::Dotknij() {
-    FRewizja = TKamzarComponent::NowaRewizja();
+    FRewizja.Dotknij(FZmianyCzytanych);
     FSkladnikiPrzy = 0;
-    if (FCzytana) {
-        FCzytana = false;
-        ++gZmianyCzytanych;
-    }
 }
 
 void TListaPamietana::Zmieniono() {

@@ -2,8 +2,11 @@
 // Owning list of model objects that remembers whether it changed since it was last saved.
 // Every altering operation calls Zmieniono afterwards, which marks the list alone; the list reads
 // as changed also when an item does. An untracked list never reads as changed.
+#include "Encje/TRewizja.h"
 #include "Encje/TypyProste.h"
 #include "Platforma/TComponent.h"
+
+#include <atomic>
 
 class TKamzarComponent;
 
@@ -41,11 +44,9 @@ public:
     void Zmieniono();
     // Clears the list's mark and, when tracked, its items'.
     void Zapisano();
-    // Moves on whenever the list itself changes: an item added, removed, moved or freed.
-    quint64 RewizjaWlasna() const { return FRewizja; }
     // Moves on when a list whose revision was read with CzytajRewizje changes itself: while it
     // stays, a revision computed from such reads still holds (TStudnia keeps its lists' newest).
-    static quint64 ZmianyCzytanych();
+    static quint64 ZmianyCzytanych() { return FZmianyCzytanych.load(std::memory_order_relaxed); }
     virtual QString AsString() const;
 
     void WriteProperties(TWriter& W) const override;
@@ -58,11 +59,9 @@ protected:
     void DodajBezPowiadomienia(TComponent* AComponent) { FList.Add(AComponent); }
     // The item at AIndex as a model object, for the marks.
     virtual TKamzarComponent* Skladnik(int AIndex) const;
-    // The own revision for a reader that keeps it: the list's next change is counted by ZmianyCzytanych.
-    quint64 CzytajRewizje() const {
-        if (!FCzytana) FCzytana = true;
-        return FRewizja;
-    }
+    // The own revision, moved on whenever the list itself changes (an item added, removed, moved or
+    // freed), for a reader that keeps it: the list's next change is counted by ZmianyCzytanych.
+    quint64 CzytajRewizje() const { return FRewizja.Czytaj(); }
 
     // An item freed by whoever owns it leaves the list: the list changed.
     class TSkladniki : public TComponentList {
@@ -76,9 +75,10 @@ protected:
         TListaPamietana& FLista;
     };
 
+    static inline std::atomic<quint64> FZmianyCzytanych{1};
+
     bool FZmieniono = false;
-    mutable bool FCzytana = false;
-    quint64 FRewizja = 0;
+    TRewizja FRewizja;
     // What a subclass computed from its items (TElemList: their newest revision) and the
     // ZmianyCzytanych it holds at; forgotten when the list itself changes.
     mutable quint64 FRewizjaSkladnikow = 0;

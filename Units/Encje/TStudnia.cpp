@@ -25,16 +25,12 @@ constexpr int DlugoscDrabinyPonadTrzon = 386;
 std::atomic<quint64> gIdentyfikatory{0};
 }  // namespace
 
-quint64 TStudnia::Rewizja() const {
-    // The lists' part is kept while no list or element read for it changed: readers ask every
-    // well several times per command, and a command changes few of them.
-    const quint64 e = TKamzarComponent::ZmianyCzytanych();
-    const quint64 l = TListaPamietana::ZmianyCzytanych();
-    if (FListyPrzy != std::pair{e, l}) {
-        FRewizjaList = std::max(FElementy->Rewizja(), FDodatki->Rewizja());
-        FListyPrzy = {e, l};
-    }
-    return std::max(FRewizja, FRewizjaList);
+void TStudnia::CzytajRewizjeList() const {
+    // Kept while no list or element read for it changed: readers ask every well several times per
+    // command, and a command changes few of them. The counts are taken before the reads.
+    const std::pair przy{TKamzarComponent::ZmianyCzytanych(), TListaPamietana::ZmianyCzytanych()};
+    FRewizjaList = std::max(FElementy->Rewizja(), FDodatki->Rewizja());
+    FListyPrzy = przy;
 }
 
 bool TStudnia::CzyZmieniono() const {

@@ -7,6 +7,7 @@
 #include "Encje/TRysunek.h"
 #include "Encje/TWezelSieci.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -28,7 +29,10 @@ public:
     // and accessories), also from every other well's: an unchanged revision means the undo
     // snapshot taken at it still holds. The newest of the well's own revision and its element
     // and accessory lists', read when asked; the optimised lists are not streamed and not read.
-    quint64 Rewizja() const;
+    quint64 Rewizja() const {
+        if (FListyPrzy != std::pair{TKamzarComponent::ZmianyCzytanych(), TListaPamietana::ZmianyCzytanych()}) CzytajRewizjeList();
+        return std::max(FRewizja.Numer(), FRewizjaList);
+    }
     // The well as views know it: a new well gets a number no other well of the run has, a well
     // put back from an undo state or read into a worker's copy keeps the one it had, so a view
     // shows it as the same row. Not stored in the file; Assign keeps the receiver's.
@@ -189,8 +193,12 @@ protected:
 
 private:
     std::unique_ptr<TComponentList> ListaKopii(const TElemList* AZrodlo);
+    void CzytajRewizjeList() const;
 
     quint64 FId;
+    // The newest revision of the lists and the counts of read changes it holds at (Rewizja).
+    mutable quint64 FRewizjaList = 0;
+    mutable std::pair<quint64, quint64> FListyPrzy{0, 0};
 
     double FRzTerenuM = 0;
     double FRzDnaM = 0;
@@ -202,9 +210,6 @@ private:
     TElemList* FOElementy = nullptr;
     TElemList* FODodatki = nullptr;
     std::unique_ptr<TKomunikaty> FKomunikaty = std::make_unique<TKomunikaty>();
-    // The newest revision of the lists and the counts of read changes it holds at (Rewizja).
-    mutable quint64 FRewizjaList = 0;
-    mutable std::pair<quint64, quint64> FListyPrzy{0, 0};
     mutable double FHRur = 0;
     // The revision FHRur was computed at; 0, which no revision is, before the first computation.
     mutable quint64 FRewizjaHRur = 0;
