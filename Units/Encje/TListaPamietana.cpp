@@ -87,7 +87,7 @@ void TListaPamietana::Assign(const TComponent* Source) {
 }
 
 void TListaPamietana::Dotknij() {
-    FRewizja.Dotknij(FZmianyCzytanych);
+    FRewizja.Dotknij(ZmianyGrupy(this));
     FSkladnikiPrzy = 0;
 }
 

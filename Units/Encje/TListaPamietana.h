@@ -6,6 +6,7 @@
 #include "Encje/TypyProste.h"
 #include "Platforma/TComponent.h"
 
+#include <array>
 #include <atomic>
 
 class TKamzarComponent;
@@ -44,9 +45,11 @@ public:
     void Zmieniono();
     // Clears the list's mark and, when tracked, its items'.
     void Zapisano();
-    // Moves on when a list whose revision was read with CzytajRewizje changes itself: while it
-    // stays, a revision computed from such reads still holds (TStudnia keeps its lists' newest).
-    static quint64 ZmianyCzytanych() { return FZmianyCzytanych.load(std::memory_order_relaxed); }
+    // Moves on when a list at AAdres whose revision was read with CzytajRewizje changes itself:
+    // while it stays, a revision computed from such reads still holds (TStudnia keeps its lists'
+    // newest). Counted apart for a few groups of addresses, so that a list changed makes only the
+    // readers of lists of its group read again; the address is only a number here.
+    static quint64 ZmianyCzytanych(const void* AAdres) { return ZmianyGrupy(AAdres).load(std::memory_order_relaxed); }
     virtual QString AsString() const;
 
     void WriteProperties(TWriter& W) const override;
@@ -75,7 +78,10 @@ protected:
         TListaPamietana& FLista;
     };
 
-    static inline std::atomic<quint64> FZmianyCzytanych{1};
+    static std::atomic<quint64>& ZmianyGrupy(const void* AAdres) {
+        return FZmianyCzytanych[(reinterpret_cast<quintptr>(AAdres) * 0x9E3779B97F4A7C15ull) >> 58];
+    }
+    static inline std::array<std::atomic<quint64>, 64> FZmianyCzytanych{};
 
     bool FZmieniono = false;
     TRewizja FRewizja;

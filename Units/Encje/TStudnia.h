@@ -8,6 +8,7 @@
 #include "Encje/TWezelSieci.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ public:
     // snapshot taken at it still holds. The newest of the well's own revision and its element
     // and accessory lists', read when asked; the optimised lists are not streamed and not read.
     quint64 Rewizja() const {
-        if (FListyPrzy != std::pair{TKamzarComponent::ZmianyCzytanych(), TListaPamietana::ZmianyCzytanych()}) CzytajRewizjeList();
+        if (FListyPrzy != StanCzytanych()) CzytajRewizjeList();
         return std::max(FRewizja.Numer(), FRewizjaList);
     }
     // The well as views know it: a new well gets a number no other well of the run has, a well
@@ -194,11 +195,15 @@ protected:
 private:
     std::unique_ptr<TComponentList> ListaKopii(const TElemList* AZrodlo);
     void CzytajRewizjeList() const;
+    // The counts of read changes the kept revision of the lists depends on.
+    std::array<quint64, 3> StanCzytanych() const {
+        return {TKamzarComponent::ZmianyCzytanych(), TListaPamietana::ZmianyCzytanych(FElementy), TListaPamietana::ZmianyCzytanych(FDodatki)};
+    }
 
     quint64 FId;
     // The newest revision of the lists and the counts of read changes it holds at (Rewizja).
     mutable quint64 FRewizjaList = 0;
-    mutable std::pair<quint64, quint64> FListyPrzy{0, 0};
+    mutable std::array<quint64, 3> FListyPrzy{};
 
     double FRzTerenuM = 0;
     double FRzDnaM = 0;
