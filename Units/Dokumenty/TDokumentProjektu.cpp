@@ -91,8 +91,6 @@ void TDokumentProjektu::DokonczMigawki() {
 
 void TDokumentProjektu::ZwolnijProjekt(TOwned<TProjekt> AProjekt) {
     if (!AProjekt) return;
-    // Freed apart from the document: it must tell nobody of its end.
-    AProjekt->UstawOnZmieniono({});
     TProjekt* p = AProjekt.release();
     ZwolnijWTle([p] { TComponentFree()(p); });
 }

@@ -1,8 +1,9 @@
 #include "Encje/TElemList.h"
 
 #include "Encje/TRelacje.h"
-#include "Encje/TStudnia.h"
 #include "Platforma/Wyjatek.h"
+
+#include <algorithm>
 
 namespace {
 TRejestracjaKlasy<TElemList> rejestracja("TElemList");
@@ -64,6 +65,19 @@ void TElemList::OAssign(const TElemList* Source) {
         DodajBezPowiadomienia(e);
     }
     Zmieniono();
+}
+
+quint64 TElemList::Rewizja() const {
+    // Kept while no element read here changed and the list itself stayed: a project's wells are
+    // read many times per command, their elements seldom change.
+    const quint64 z = TKamzarComponent::ZmianyCzytanych();
+    if (FSkladnikiPrzy != z) {
+        quint64 r = 0;
+        for (int i = 0; i < Count(); ++i) r = std::max(r, Element(i)->Rewizja());
+        FRewizjaSkladnikow = r;
+        FSkladnikiPrzy = z;
+    }
+    return std::max(CzytajRewizje(), FRewizjaSkladnikow);
 }
 
 void TElemList::Clear(TTypyElementow Typy) {

@@ -20,6 +20,8 @@ public:
     void SortujInteligetnie();
     // Copies of Source's elements that the optimisation leaves alone, appended in order.
     void OAssign(const TElemList* Source);
+    // The newest of the list's own revision and its elements'.
+    quint64 Rewizja() const;
 
     using TListaPamietana::Clear;
     using TListaPamietana::Count;
@@ -42,6 +44,9 @@ public:
     TElement* DajPierwszyElement(TTypyElementow ATypy) const;
     TElement* DajPierwszyElement(TRelTypy ARelTypy) const;
     TElement* DajPierwszeZwienczenieTypu(TTypyZwienczenia ATypy) const;
+
+protected:
+    TKamzarComponent* Skladnik(int AIndex) const override { return Element(AIndex); }
 
 private:
     TElement* Element(int AIndex) const { return static_cast<TElement*>(TListaPamietana::Items(AIndex)); }

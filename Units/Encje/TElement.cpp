@@ -4,7 +4,6 @@
 
 #include "Encje/TElemList.h"
 #include "Encje/TProjektModelu.h"
-#include "Encje/TStudnia.h"
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 
@@ -66,8 +65,6 @@ TElement::TElement(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOw
     UstawLSztuk(1);
 }
 
-TElement::~TElement() { TStudnia::DotknijStudnie(this); }
-
 TElement* TElement::CreateVirtual(const TElement* Wzorzec, TComponent* AOwner, double wysokosc) {
     const long h = std::lround(wysokosc);
     int n = 16;
@@ -96,15 +93,18 @@ TElement* TElement::CreateVirtual(const TElement* Wzorzec, TComponent* AOwner, d
 
 void TElement::SetNazwa(const QString& Value) { NadajNazwe(Value); }
 
-void TElement::Zmieniono() {
-    TStudnia::DotknijStudnie(this);
-    if (!FZapisywalny) return;
-    FZmieniono = true;
-    if (auto* e = dynamic_cast<TElement*>(Owner()))
-        e->Zmieniono();
-    else if (auto* l = dynamic_cast<TElemList*>(Owner()))
-        l->Zmieniono();
-    PowiadomOZmianie();
+bool TElement::CzyZmieniono() const {
+    return FZmieniono || (FZapisywalny && FKinetaNaZamowienie && FKinetaNaZamowienie->CzyZmieniono());
+}
+
+void TElement::Zapisano() {
+    FZmieniono = false;
+    if (FKinetaNaZamowienie) FKinetaNaZamowienie->Zapisano();
+}
+
+quint64 TElement::Rewizja() const {
+    const quint64 r = CzytajRewizje();
+    return FKinetaNaZamowienie ? std::max(r, FKinetaNaZamowienie->Rewizja()) : r;
 }
 
 void TElement::UstawIndeks(const QString& Value) {
@@ -144,22 +144,22 @@ double TElement::DajHMax() const {
 
 void TElement::UstawWirtualny(bool Value) {
     FWirtualny = Value;
-    TStudnia::DotknijStudnie(this);
+    Dotknij();
 }
 
 void TElement::UstawHZlaczki(double Value) {
     FHZlaczki = Value;
-    TStudnia::DotknijStudnie(this);
+    Dotknij();
 }
 
 void TElement::UstawCenaJednostkowaBezUpustu(double Value) {
     FCena = Value;
-    TStudnia::DotknijStudnie(this);
+    Dotknij();
 }
 
 void TElement::UstawKinetaNaZamowienie(TElement* Value) {
     if (Value == FKinetaNaZamowienie) return;
-    TStudnia::DotknijStudnie(this);
+    Dotknij();
     TElement* stara = FKinetaNaZamowienie;
     FKinetaNaZamowienie = Value;
     if (Value) {
@@ -173,7 +173,9 @@ void TElement::UstawKinetaNaZamowienie(TElement* Value) {
 }
 
 void TElement::Notification(TComponent* AComponent) {
-    if (AComponent == FKinetaNaZamowienie) FKinetaNaZamowienie = nullptr;
+    if (AComponent != FKinetaNaZamowienie) return;
+    FKinetaNaZamowienie = nullptr;
+    Dotknij();
 }
 
 QString TElement::DajNazweRozszerzona() const {

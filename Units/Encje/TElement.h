@@ -44,13 +44,15 @@ struct TParametryNaZamowienie {
 class TElement : public TKamzarComponent {
 public:
     explicit TElement(TComponent* AOwner, bool AZapisywalny = true);
-    // A well losing an element changes, whoever frees it.
-    ~TElement() override;
     // Cut piece of Wzorzec, wysokosc millimetres long, untracked.
     static TElement* CreateVirtual(const TElement* Wzorzec, TComponent* AOwner, double wysokosc);
 
     void SetNazwa(const QString& Value) override;
-    void Zmieniono() override;
+    // With its custom-order base channel: a change of the channel is a change of the element.
+    bool CzyZmieniono() const override;
+    void Zapisano() override;
+    // The newest of its own revision and its base channel's. Read for a list that keeps it.
+    quint64 Rewizja() const;
     // Copy of another element; anything else is ignored.
     void Assign(const TComponent* Source);
     QString AsString() const override;

@@ -6,27 +6,38 @@
 #include "Platforma/Strumien.h"
 
 #include <QLocale>
+#include <atomic>
+
+namespace {
+std::atomic<quint64> gRewizje{0};
+}  // namespace
 
 TKamzarComponent::TKamzarComponent(TComponent* AOwner, bool AZapisywalny, const char* AClassName)
     : TComponent(AOwner, AClassName), FZapisywalny(AZapisywalny) {
-    TKamzarComponent::Zmieniono();
+    Zmieniono();
     Log().AddCreateComponent(this, ClassName(), FNazwa);
 }
 
 TKamzarComponent::~TKamzarComponent() { Log().AddDeleteComponent(this, ClassName(), FNazwa); }
 
+quint64 TRewizja::Nowa() { return ++gRewizje; }
+
 void TKamzarComponent::Zmieniono() {
+    Dotknij();
     if (FZapisywalny) FZmieniono = true;
+}
+
+void TKamzarComponent::UstawCzyZmieniono(bool Value) {
+    if (Value)
+        FZmieniono = true;
+    else
+        Zapisano();
 }
 
 void TKamzarComponent::NadajNazwe(const QString& Value) {
     FNazwa = TekstyModelu::CzystaNazwa(Value);
     Zmieniono();
     Log().AddSetNazwaComponent(this, ClassName(), FNazwa);
-}
-
-void TKamzarComponent::PowiadomOZmianie() {
-    if (FOnZmieniono) FOnZmieniono(this);
 }
 
 QString TKamzarComponent::FormatujCene(double val) {

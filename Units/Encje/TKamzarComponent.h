@@ -1,7 +1,13 @@
 #pragma once
 // Named model object that remembers whether it changed since it was last saved.
+//
+// A change marks only the object changed: its own mark and its own revision. Whoever holds parts
+// reads them when asked (a well its lists, a list its items), nothing is told upwards.
+#include "Encje/TRewizja.h"
 #include "Encje/TypyProste.h"
 #include "Platforma/TComponent.h"
+
+#include <atomic>
 
 class TKamzarComponent : public TComponent {
 public:
@@ -12,14 +18,21 @@ public:
     // Every concrete class stores the name, marks itself changed and logs the renaming.
     virtual void SetNazwa(const QString& Value) = 0;
 
-    bool CzyZmieniono() const { return FZmieniono; }
-    void UstawCzyZmieniono(bool Value) { FZmieniono = Value; }
+    // Changed since saved: its own mark or, for an object made of parts, any part's.
+    virtual bool CzyZmieniono() const { return FZmieniono; }
+    // True marks the object itself; false is Zapisano, so that nothing below reads changed either.
+    void UstawCzyZmieniono(bool Value);
     bool Zapisywalny() const { return FZapisywalny; }
-    const THistoriaEvent& OnZmieniono() const { return FOnZmieniono; }
-    void UstawOnZmieniono(THistoriaEvent Value) { FOnZmieniono = std::move(Value); }
 
-    virtual void Zmieniono();
-    void Zapisano() { FZmieniono = false; }
+    // The object's own change: a new revision, and the mark when it is tracked.
+    void Zmieniono();
+    // Clears the marks of the object and of its parts.
+    virtual void Zapisano() { FZmieniono = false; }
+    // Moves on at every change of the object itself to a number no object had before.
+    void Dotknij() { FRewizja.Dotknij(FZmianyCzytanych); }
+    // Moves on when an object whose revision was read with CzytajRewizje changes: while it stays,
+    // a revision computed from such reads still holds (TElemList keeps its elements' newest).
+    static quint64 ZmianyCzytanych() { return FZmianyCzytanych.load(std::memory_order_relaxed); }
 
     // Price text with two decimals and the locale's decimal separator, no grouping.
     static QString FormatujCene(double val);
@@ -31,10 +44,14 @@ public:
 protected:
     // Stores the name, marks changed and logs it: the common body of SetNazwa.
     void NadajNazwe(const QString& Value);
-    void PowiadomOZmianie();
+    // The own revision for a reader that keeps it: the object's next change is counted by
+    // ZmianyCzytanych. Objects nobody keeps (optimised lists, summaries) count nothing.
+    quint64 CzytajRewizje() const { return FRewizja.Czytaj(); }
+
+    static inline std::atomic<quint64> FZmianyCzytanych{1};
 
     bool FZmieniono = false;
     bool FZapisywalny = true;
-    THistoriaEvent FOnZmieniono;
+    TRewizja FRewizja;
     QString FNazwa;
 };

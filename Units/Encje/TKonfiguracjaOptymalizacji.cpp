@@ -29,10 +29,6 @@ void TKonfiguracjaOptymalizacji::PrzywrocDomyslne() {
     UstawWspOdpadow(0.05);
 }
 
-void TKonfiguracjaOptymalizacji::Zmieniono() {
-    if (auto* p = dynamic_cast<TProjektModelu*>(Owner())) p->Zmieniono();
-}
-
 void TKonfiguracjaOptymalizacji::UstawDokladnoscWsp(double Value) {
     FDokladnoscWsp = Value;
     FDokladnoscH = Value * DlugoscOdniesienia;

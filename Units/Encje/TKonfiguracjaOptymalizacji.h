@@ -104,8 +104,14 @@ public:
     void WriteProperties(TWriter& W) const override;
     bool ReadProperty(const QString& APropName, TReader& R) override;
 
+    // Changed since the project was saved; the project reads it.
+    bool CzyZmieniono() const { return FZmieniono; }
+    void Zapisano() { FZmieniono = false; }
+
 private:
-    void Zmieniono();
+    void Zmieniono() { FZmieniono = true; }
+
+    bool FZmieniono = false;
 
     TWybranyAlgorytmObliczeniowy FWybranyAlgorytm = aoRosnacy;
     double FDokladnoscH = -1;

@@ -1,7 +1,6 @@
 #include "Encje/TListaPamietana.h"
 
 #include "Encje/TElemList.h"
-#include "Encje/TProjektModelu.h"
 #include "Encje/TStudList.h"
 #include "Encje/TStudnia.h"
 #include "Logi/TLog.h"
@@ -9,7 +8,7 @@
 
 TListaPamietana::TListaPamietana(TComponent* AOwner, bool AZapisywalna, const char* AClassName)
     : TComponent(AOwner, AClassName), FZapisywalna(AZapisywalna) {
-    TListaPamietana::Zmieniono();
+    Zmieniono();
 }
 
 TListaPamietana::~TListaPamietana() { FList.Clear(); }
@@ -87,14 +86,44 @@ void TListaPamietana::Assign(const TComponent* Source) {
     Zmieniono();
 }
 
+void TListaPamietana::Dotknij() {
+    FRewizja.Dotknij(ZmianyGrupy(this));
+    FSkladnikiPrzy = 0;
+}
+
 void TListaPamietana::Zmieniono() {
-    TStudnia::DotknijStudnie(this);
+    Dotknij();
+    if (FZapisywalna) FZmieniono = true;
+}
+
+bool TListaPamietana::CzyZmieniono() const {
+    if (FZmieniono) return true;
+    if (!FZapisywalna) return false;
+    for (int i = 0; i < Count(); ++i)
+        if (const TKamzarComponent* k = Skladnik(i); k && k->CzyZmieniono()) return true;
+    return false;
+}
+
+void TListaPamietana::UstawCzyZmieniono(bool Value) {
+    if (Value)
+        FZmieniono = true;
+    else
+        Zapisano();
+}
+
+void TListaPamietana::Zapisano() {
+    FZmieniono = false;
+    // An untracked list may only refer to items that belong to others.
     if (!FZapisywalna) return;
-    FZmieniono = true;
-    if (auto* s = dynamic_cast<TStudnia*>(Owner()))
-        s->Zmieniono();
-    else if (auto* p = dynamic_cast<TProjektModelu*>(Owner()))
-        p->Zmieniono();
+    for (int i = 0; i < Count(); ++i)
+        if (TKamzarComponent* k = Skladnik(i)) k->Zapisano();
+}
+
+TKamzarComponent* TListaPamietana::Skladnik(int AIndex) const { return dynamic_cast<TKamzarComponent*>(Items(AIndex)); }
+
+void TListaPamietana::TSkladniki::ComponentFreed(TComponent* AComponent) {
+    TComponentList::ComponentFreed(AComponent);
+    FLista.Dotknij();
 }
 
 QString TListaPamietana::AsString() const {

@@ -1,8 +1,15 @@
 #pragma once
 // Owning list of model objects that remembers whether it changed since it was last saved.
-// Every altering operation calls Zmieniono afterwards; an untracked list never changes or notifies.
+// Every altering operation calls Zmieniono afterwards, which marks the list alone; the list reads
+// as changed also when an item does. An untracked list never reads as changed.
+#include "Encje/TRewizja.h"
 #include "Encje/TypyProste.h"
 #include "Platforma/TComponent.h"
+
+#include <array>
+#include <atomic>
+
+class TKamzarComponent;
 
 class TListaPamietana : public TComponent {
 public:
@@ -19,31 +26,69 @@ public:
     void Delete(int Index);
     TComponent* Extract(TComponent* Item);
     void Clear();
-    // The items become ANowe, with one change notice (see TComponentList::Zastap).
+    // The items become ANowe, as one change of the list (see TComponentList::Zastap).
     void Zastap(const QList<TComponent*>& ANowe);
     int IndexOf(const TComponent* AComponent) const { return FList.IndexOf(AComponent); }
     // Copies of the wells or elements of Source, owned by this list.
     virtual void Assign(const TComponent* Source);
 
-    bool CzyZmieniono() const { return FZmieniono; }
-    void UstawCzyZmieniono(bool Value) { FZmieniono = Value; }
+    // Its own mark or, when tracked, any item's.
+    bool CzyZmieniono() const;
+    // True marks the list itself; false is Zapisano.
+    void UstawCzyZmieniono(bool Value);
     bool OwnObjects() const { return FList.OwnsObjects(); }
     void UstawOwnObjects(bool Value);
     const TComponentList& List() const { return FList; }
     bool Zapisywalna() const { return FZapisywalna; }
 
-    virtual void Zmieniono();
-    void Zapisano() { FZmieniono = false; }
+    // The list's own change: a new revision (also untracked) and its mark (tracked only).
+    void Zmieniono();
+    // Clears the list's mark and, when tracked, its items'.
+    void Zapisano();
+    // Moves on when a list at AAdres whose revision was read with CzytajRewizje changes itself:
+    // while it stays, a revision computed from such reads still holds (TStudnia keeps its lists'
+    // newest). Counted apart for a few groups of addresses, so that a list changed makes only the
+    // readers of lists of its group read again; the address is only a number here.
+    static quint64 ZmianyCzytanych(const void* AAdres) { return ZmianyGrupy(AAdres).load(std::memory_order_relaxed); }
     virtual QString AsString() const;
 
     void WriteProperties(TWriter& W) const override;
     bool ReadProperty(const QString& APropName, TReader& R) override;
 
 protected:
-    // Appends to the inner list only: no ownership change, no notice.
+    // A new own revision; what was computed from the items is forgotten.
+    void Dotknij();
+    // Appends to the inner list only: no ownership change, no mark.
     void DodajBezPowiadomienia(TComponent* AComponent) { FList.Add(AComponent); }
+    // The item at AIndex as a model object, for the marks.
+    virtual TKamzarComponent* Skladnik(int AIndex) const;
+    // The own revision, moved on whenever the list itself changes (an item added, removed, moved or
+    // freed), for a reader that keeps it: the list's next change is counted by ZmianyCzytanych.
+    quint64 CzytajRewizje() const { return FRewizja.Czytaj(); }
+
+    // An item freed by whoever owns it leaves the list: the list changed.
+    class TSkladniki : public TComponentList {
+    public:
+        explicit TSkladniki(TListaPamietana& ALista) : FLista(ALista) {}
+
+    protected:
+        void ComponentFreed(TComponent* AComponent) override;
+
+    private:
+        TListaPamietana& FLista;
+    };
+
+    static std::atomic<quint64>& ZmianyGrupy(const void* AAdres) {
+        return FZmianyCzytanych[(reinterpret_cast<quintptr>(AAdres) * 0x9E3779B97F4A7C15ull) >> 58];
+    }
+    static inline std::array<std::atomic<quint64>, 64> FZmianyCzytanych{};
 
     bool FZmieniono = false;
-    TComponentList FList;
+    TRewizja FRewizja;
+    // What a subclass computed from its items (TElemList: their newest revision) and the
+    // ZmianyCzytanych it holds at; forgotten when the list itself changes.
+    mutable quint64 FRewizjaSkladnikow = 0;
+    mutable quint64 FSkladnikiPrzy = 0;
+    TSkladniki FList{*this};
     bool FZapisywalna = true;
 };

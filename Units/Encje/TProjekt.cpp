@@ -93,7 +93,7 @@ TProjekt::TProjekt(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOw
 }
 
 TProjekt::~TProjekt() {
-    // The wells go first, while their notices still reach a whole project.
+    // The wells go first, while what their elements read of the project is still whole.
     FStudList->Free();
 }
 
@@ -151,10 +151,14 @@ void TProjekt::CzytajDaneOptymalizacji() {
 
 void TProjekt::SetNazwa(const QString& Value) { NadajNazwe(Value); }
 
-void TProjekt::Zmieniono() {
-    if (!FZapisywalny) return;
-    FZmieniono = true;
-    PowiadomOZmianie();
+bool TProjekt::CzyZmieniono() const {
+    return FZmieniono || (FZapisywalny && (FKonfiguracjaOptymalizacji->CzyZmieniono() || FStudList->CzyZmieniono()));
+}
+
+void TProjekt::Zapisano() {
+    FZmieniono = false;
+    FKonfiguracjaOptymalizacji->Zapisano();
+    FStudList->Zapisano();
 }
 
 void TProjekt::UstawTekst(QString& APole, const QString& Value) {

@@ -35,7 +35,9 @@ public:
     ~TProjekt() override;
 
     void SetNazwa(const QString& Value) override;
-    void Zmieniono() override;
+    // Its own mark, its wells' (through the well list) or its optimisation settings'.
+    bool CzyZmieniono() const override;
+    void Zapisano() override;
     QString AsString() const override;
     // Copies name, file name, descriptions, discount percentages and a copy of the wells.
     void Assign(const TProjekt* Source);

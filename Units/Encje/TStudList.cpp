@@ -20,7 +20,7 @@ void TStudList::UstawItems(int AIndex, TStudnia* AStudnia) {
 int TStudList::Add(TStudnia* AStudnia) {
     // An owner-less well joins the owner chain, or its elements would find no project to price them.
     if (AStudnia && !AStudnia->Owner()) InsertComponent(AStudnia);
-    // Remembered before the change notice, so the undo snapshot it triggers carries the name.
+    // Remembered with the well, so that an undo snapshot of the list carries the name.
     FOstatnioDodanaNazwaStudzienki = AStudnia->Nazwa();
     return TListaPamietana::Add(AStudnia);
 }

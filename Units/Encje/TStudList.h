@@ -26,6 +26,9 @@ public:
     void WriteProperties(TWriter& W) const override;
     bool ReadProperty(const QString& APropName, TReader& R) override;
 
+protected:
+    TKamzarComponent* Skladnik(int AIndex) const override { return Items(AIndex); }
+
 private:
     TAutoNazwa FAutoNazwa;
     QString FOstatnioDodanaNazwaStudzienki;

@@ -13,30 +13,34 @@
 #include "Platforma/Strumien.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
 namespace {
 TRejestracjaKlasy<TStudnia> rejestracja("TStudnia");
 
-constexpr double HRurNieznane = -10000;
 constexpr int DlugoscDrabinyPonadTrzon = 386;
 
-std::atomic<quint64> gRewizje{0};
 std::atomic<quint64> gIdentyfikatory{0};
 }  // namespace
 
-void TStudnia::Dotknij() { FRewizja = ++gRewizje; }
+void TStudnia::CzytajRewizjeList() const {
+    // Kept while no list or element read for it changed: readers ask every well several times per
+    // command, and a command changes few of them. The counts are taken before the reads.
+    const std::array<quint64, 3> przy = StanCzytanych();
+    FRewizjaList = std::max(FElementy->Rewizja(), FDodatki->Rewizja());
+    FListyPrzy = przy;
+}
 
-void TStudnia::DotknijStudnie(const TComponent* AComponent) {
-    // element -> base channel's element -> element list -> well; the optimised lists are not
-    // streamed, so their changes (every optimisation run) leave the revision as it is.
-    const TComponent* lista = nullptr;
-    for (int i = 0; AComponent && i < 4; ++i, lista = AComponent, AComponent = AComponent->Owner())
-        if (auto* s = dynamic_cast<const TStudnia*>(AComponent)) {
-            if (!lista || lista == s->FElementy || lista == s->FDodatki) const_cast<TStudnia*>(s)->Dotknij();
-            return;
-        }
+bool TStudnia::CzyZmieniono() const {
+    return FZmieniono || (FZapisywalny && (FElementy->CzyZmieniono() || FDodatki->CzyZmieniono()));
+}
+
+void TStudnia::Zapisano() {
+    FZmieniono = false;
+    FElementy->Zapisano();
+    FDodatki->Zapisano();
 }
 
 TStudnia::TStudnia(TComponent* AOwner, bool AZapisywalny) : TKamzarComponent(AOwner, AZapisywalny, "TStudnia"), FId(++gIdentyfikatory) {
@@ -73,15 +77,6 @@ TStudnia::~TStudnia() {
 
 void TStudnia::SetNazwa(const QString& Value) { NadajNazwe(Value); }
 
-void TStudnia::Zmieniono() {
-    FHRur = HRurNieznane;
-    Dotknij();
-    if (!FZapisywalny) return;
-    FZmieniono = true;
-    if (auto* l = dynamic_cast<TStudList*>(Owner())) l->Zmieniono();
-    PowiadomOZmianie();
-}
-
 void TStudnia::SetLiczbaSztuk(int v) {
     FLiczbaSztuk = std::clamp(v, 0, LimityProjektu::MaksSztuk);
     Zmieniono();
@@ -107,9 +102,8 @@ void TStudnia::SetHStudniM(double x) {
     TRzedneStudni r{FRzTerenuM, FRzDnaM};
     r.UstawWysokosc(x);
     FRzDnaM = r.DnoM;
+    // No change mark here; the new revision is enough for the cached shaft length.
     Dotknij();
-    // No change notice here, but the cached shaft length depends on the height.
-    FHRur = HRurNieznane;
 }
 
 int TStudnia::GetHStudni() const {
@@ -120,10 +114,12 @@ int TStudnia::GetHStudni() const {
 double TStudnia::GetHStudniM() const { return FRzTerenuM > FRzDnaM ? FRzTerenuM - FRzDnaM : 0.0; }
 
 double TStudnia::GetHRur() const {
-    if (FHRur == HRurNieznane) {
+    const quint64 r = Rewizja();
+    if (FRewizjaHRur != r) {
         const double a = Hmax(TTypyElementow{elKineta, elZwienczenie});
         const double b = Hmax(TRelTypy{rtInnyPrZwie});
         FHRur = GetHStudni() - a - b;
+        FRewizjaHRur = r;
     }
     return FHRur;
 }
@@ -176,8 +172,8 @@ void TStudnia::OdseparujDodatkiOdElementow() {
 }
 
 void TStudnia::UpdateOwners() {
-    // Each element goes to its own list, as the project does it: owned by the well directly, an
-    // edited element would no longer tell the well and the project that it changed.
+    // Each element goes to its own list, as the project does it: what an element reaches through
+    // its owners (the project's prices and discounts) must be there.
     for (TElemList* l : {FElementy, FDodatki})
         for (int i = 0; i < l->Count(); ++i) {
             TElement* e = l->Items(i);

@@ -7,10 +7,13 @@
 #include "Encje/TRysunek.h"
 #include "Encje/TWezelSieci.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class TProjektModelu;
 
@@ -20,20 +23,22 @@ public:
     ~TStudnia() override;
 
     void SetNazwa(const QString& Value) override;
-    void Zmieniono() override;
+    // Its own mark or its elements' or accessories'.
+    bool CzyZmieniono() const override;
+    void Zapisano() override;
     // A number that differs after any change of what the well streams (its own fields, elements
     // and accessories), also from every other well's: an unchanged revision means the undo
-    // snapshot taken at it still holds. Notified or not, every change moves it on.
-    quint64 Rewizja() const { return FRewizja; }
+    // snapshot taken at it still holds. The newest of the well's own revision and its element
+    // and accessory lists', read when asked; the optimised lists are not streamed and not read.
+    quint64 Rewizja() const {
+        if (FListyPrzy != StanCzytanych()) CzytajRewizjeList();
+        return std::max(FRewizja.Numer(), FRewizjaList);
+    }
     // The well as views know it: a new well gets a number no other well of the run has, a well
     // put back from an undo state or read into a worker's copy keeps the one it had, so a view
     // shows it as the same row. Not stored in the file; Assign keeps the receiver's.
     quint64 Id() const { return FId; }
     void UstawId(quint64 AId) { FId = AId; }
-    void Dotknij();
-    // The well AComponent belongs to through its elements or accessories (itself, or an owner up
-    // to an element's base channel), touched.
-    static void DotknijStudnie(const TComponent* AComponent);
     // Copy of another well, then in every case the full check and a change mark.
     void Assign(const TComponent* Source);
     QString AsString() const override;
@@ -79,7 +84,7 @@ public:
     int GetHStudni() const;
     double GetHStudniM() const;
     void SetHStudniM(double x);
-    // Shaft length still to be filled (mm, may be negative), cached until the next change.
+    // Shaft length still to be filled (mm, may be negative), kept while the revision stays.
     double HRur() const { return GetHRur(); }
     double HRurM() const { return GetHRur() / 1000.0; }
     double HDrab() const { return GetHRur() + 386; }
@@ -189,9 +194,16 @@ protected:
 
 private:
     std::unique_ptr<TComponentList> ListaKopii(const TElemList* AZrodlo);
+    void CzytajRewizjeList() const;
+    // The counts of read changes the kept revision of the lists depends on.
+    std::array<quint64, 3> StanCzytanych() const {
+        return {TKamzarComponent::ZmianyCzytanych(), TListaPamietana::ZmianyCzytanych(FElementy), TListaPamietana::ZmianyCzytanych(FDodatki)};
+    }
 
-    quint64 FRewizja = 0;
     quint64 FId;
+    // The newest revision of the lists and the counts of read changes it holds at (Rewizja).
+    mutable quint64 FRewizjaList = 0;
+    mutable std::array<quint64, 3> FListyPrzy{};
 
     double FRzTerenuM = 0;
     double FRzDnaM = 0;
@@ -203,7 +215,9 @@ private:
     TElemList* FOElementy = nullptr;
     TElemList* FODodatki = nullptr;
     std::unique_ptr<TKomunikaty> FKomunikaty = std::make_unique<TKomunikaty>();
-    mutable double FHRur = -10000;
+    mutable double FHRur = 0;
+    // The revision FHRur was computed at; 0, which no revision is, before the first computation.
+    mutable quint64 FRewizjaHRur = 0;
     std::optional<TWezelSieci> FWezelSieci;
     std::optional<double> FRzWodyM;
     std::function<const TProjektModelu*()> FKontekstProjektu;

@@ -208,9 +208,6 @@ struct TAktualizacjaElementu {
     QString Wartosc;
 };
 
-// Change notification; the argument is the changed component.
-using THistoriaEvent = std::function<void(TComponent* Component)>;
-
 // Per-kind counts of a well's elements, each element once whatever its quantity.
 struct TStatystykaStudni {
     std::array<int, 40> RelTypy{};

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 
 THistoria::THistoria()
-    : DlugoscKolejki(THistoriaUstawienia::DlugoscKolejki), BudzetBajtow(THistoriaUstawienia::BudzetBajtow), FZywa(std::make_shared<THistoria*>(this)) {}
+    : DlugoscKolejki(THistoriaUstawienia::DlugoscKolejki), BudzetBajtow(THistoriaUstawienia::BudzetBajtow) {}
 
 bool THistoria::Wlaczona() { return THistoriaUstawienia::Wlaczona; }
 
@@ -174,10 +174,4 @@ void THistoria::Zatrzymaj() {
 
 void THistoria::Wznow() {
     if (Wlaczona()) FAktywna = true;
-}
-
-THistoriaEvent THistoria::Zdarzenie() {
-    return [zywa = std::weak_ptr<THistoria*>(FZywa)](TComponent* Component) {
-        if (const auto h = zywa.lock()) (*h)->DodajStan(Component);
-    };
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Undo history of one edited object (a project, a well or an element): a queue of snapshots,
-// oldest first. Every change adds one; undo drops the newest and rebuilds the object from the one
+// oldest first. Every change recorded (DodajStan) adds one; undo drops the newest and rebuilds the object from the one
 // before. The on/off switch of THistoriaUstawienia is read at every call, so the options window
 // acts at once; the queue length is taken when the history is made. The queue is also bounded by the
 // bytes its snapshots hold: past the budget the oldest go, but the newest two always stay, so the
@@ -69,10 +69,6 @@ public:
     TMigawkiProjektu& Migawki() { return FMigawki; }
     const TMigawkiProjektu& Migawki() const { return FMigawki; }
 
-    // DodajStan as a change event for OnZmieniono. It outlives the history safely: a model object
-    // that still fires it after the history is gone records nothing.
-    THistoriaEvent Zdarzenie();
-
     static void UstawDomyslne();
 
     const int DlugoscKolejki;
@@ -95,5 +91,4 @@ private:
     bool FAktywna = false;
     THistTypOperacji FOstatniaOpearcja = htStworzenie;
     TMigawkiProjektu FMigawki;
-    std::shared_ptr<THistoria*> FZywa;
 };

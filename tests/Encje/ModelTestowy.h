@@ -17,16 +17,17 @@ public:
     TTypyElementow TypyLiczonychCen() const override { return Liczone; }
     bool UpustyDzialaja() const override { return Upusty; }
     double DajUpust(const QString& Kategoria) const override { return Upusty ? Procenty.value(Kategoria) : 0; }
-    void Zmieniono() override {
-        TKamzarComponent::Zmieniono();
-        ++LiczbaZmian;
+    // As the project: its own mark or its wells'.
+    bool CzyZmieniono() const override { return FZmieniono || Studnie->CzyZmieniono(); }
+    void Zapisano() override {
+        FZmieniono = false;
+        Studnie->Zapisano();
     }
 
     TStudList* Studnie = nullptr;
     TTypyElementow Liczone = TTypyElementow::Wszystkie();
     bool Upusty = false;
     QHash<QString, double> Procenty;
-    int LiczbaZmian = 0;
 };
 
 inline TElement* NowyElement(TComponent* AOwner, const QString& ANazwa, TRelTyp ARelTyp, TTypElementu ATyp, double AHmin, double AHmax,

@@ -5,13 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-struct Zmiany {
-    int Studnia = 0;
-    int Element = 0;
-};
-}  // namespace
-
 TEST(TElemList, FreeingAnElementRemovesItFromOwningAndReferringLists) {
     TStudnia s(nullptr);
     auto* a = NowyElement(nullptr, QStringLiteral("A"), rtRura, elTrzon, 1, 1);
@@ -35,34 +28,30 @@ TEST(TElemList, FreeingAnElementRemovesItFromOwningAndReferringLists) {
     EXPECT_EQ(widok.Count(), 0);
 }
 
-TEST(TElemList, ChangesTravelUpOnlyThroughTrackedObjects) {
+// A change marks only the object changed; the list, the well and the project read it from their
+// parts. The optimised lists and untracked objects are never read that way.
+TEST(TElemList, ChangesAreReadUpOnlyThroughTrackedObjects) {
     TProjektTestowy p;
     auto* s = new TStudnia(p.Studnie);
     p.Studnie->Add(s);
-    Zmiany z;
-    s->UstawOnZmieniono([&](TComponent* c) {
-        EXPECT_EQ(c, s);
-        ++z.Studnia;
-    });
     auto* e = NowyElement(nullptr, QStringLiteral("R"), rtRura, elTrzon, 1000, 2000);
     s->Elementy()->Add(e);
-    e->UstawOnZmieniono([&](TComponent*) { ++z.Element; });
-    for (auto* o : std::initializer_list<TKamzarComponent*>{&p, s, e}) o->Zapisano();
-    s->Elementy()->Zapisano();
-    p.LiczbaZmian = 0;
+    p.Zapisano();
+    for (auto* o : std::initializer_list<TKamzarComponent*>{&p, s, e}) EXPECT_FALSE(o->CzyZmieniono());
+    EXPECT_FALSE(s->Elementy()->CzyZmieniono());
+    quint64 rewizja = s->Rewizja();
 
     e->UstawLSztuk(3);
     EXPECT_TRUE(e->CzyZmieniono());
     EXPECT_TRUE(s->Elementy()->CzyZmieniono());
     EXPECT_TRUE(s->CzyZmieniono());
-    EXPECT_GE(p.LiczbaZmian, 1);
-    EXPECT_EQ(z.Element, 1);
-    EXPECT_GE(z.Studnia, 1);
+    EXPECT_TRUE(p.CzyZmieniono());
+    EXPECT_NE(s->Rewizja(), rewizja);
+    EXPECT_EQ(s->Rewizja(), e->Rewizja());
 
     // Optimised lists do not track: editing them never reaches the well or the project.
-    s->Zapisano();
-    p.LiczbaZmian = 0;
-    z = {};
+    p.Zapisano();
+    rewizja = s->Rewizja();
     auto* o = NowyElement(nullptr, QStringLiteral("O"), rtRura, elTrzon, 1, 1);
     s->OElementy()->Add(o);
     o->UstawLSztuk(5);
@@ -70,10 +59,10 @@ TEST(TElemList, ChangesTravelUpOnlyThroughTrackedObjects) {
     s->OElementy()->Clear();
     EXPECT_FALSE(s->OElementy()->CzyZmieniono());
     EXPECT_FALSE(s->CzyZmieniono());
-    EXPECT_EQ(p.LiczbaZmian, 0);
-    EXPECT_EQ(z.Studnia, 0);
+    EXPECT_FALSE(p.CzyZmieniono());
+    EXPECT_EQ(s->Rewizja(), rewizja);
 
-    // Untracked elements do not notify either.
+    // Untracked elements do not mark either.
     TElement wirtualny(s->Elementy(), false);
     wirtualny.UstawLSztuk(4);
     EXPECT_FALSE(s->CzyZmieniono());

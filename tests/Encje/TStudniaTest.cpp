@@ -5,8 +5,10 @@
 #include "ModelTestowy.h"
 #include "Platforma/Strumien.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 TEST(TStudnia, NewWellTakesTheDefaults) {
@@ -197,6 +199,59 @@ TEST(TStudnia, AssignCopiesTheWellAndAlwaysRunsTheCheck) {
     EXPECT_TRUE(s.CzyZmieniono());
 }
 
+// A well's revision is read from its lists and elements and kept between reads: after a read,
+// every kind of change still moves it, to a number not seen before, and the shaft length kept at
+// a revision is what a fresh computation gives.
+TEST(TStudnia, RevisionFollowsEveryChangeAfterARead) {
+    TProjektTestowy p;
+    auto* s = new TStudnia(p.Studnie);
+    p.Studnie->Add(s);
+    s->SetRzTerenuM(104);
+    s->SetRzDnaM(100);
+    auto* rura = NowyElement(nullptr, QStringLiteral("R"), rtRura, elTrzon, 250, 2000);
+    auto* kineta = NowyElement(nullptr, QStringLiteral("K"), rtKineta, elKineta, 500, 500);
+    s->Elementy()->Add(rura);
+    s->Elementy()->Add(kineta);
+    auto* drabina = NowyElement(nullptr, QStringLiteral("D"), rtDrabinka, elDodatek, 300, 3000);
+    s->Dodatki()->Add(drabina);
+    TElement* nowy = nullptr;
+    const auto element = [](const char* ANazwa) { return NowyElement(nullptr, QString::fromLatin1(ANazwa), rtRura, elTrzon, 1, 1); };
+    const struct {
+        const char* Opis;
+        std::function<void()> Zmiana;
+        bool Rusza;
+    } kroki[] = {
+        {"liczba_elementu", [&] { rura->UstawLSztuk(2); }, true},
+        {"znowu_ten_sam_element", [&] { rura->UstawLSztuk(3); }, true},
+        {"dwie_zmiany_bez_odczytu", [&] { rura->UstawLSztuk(4); rura->UstawHmax(2100); }, true},
+        {"wysokosc_kinety", [&] { kineta->UstawHmax(600); }, true},
+        {"dodatek", [&] { drabina->UstawHmax(3500); }, true},
+        {"element_dodany", [&] { s->Elementy()->Add(nowy = element("N")); }, true},
+        {"dodany_zmieniony", [&] { nowy->UstawHmax(1500); }, true},
+        {"element_zwolniony", [&] { nowy->Free(); }, true},
+        {"przestawienie", [&] { s->Elementy()->Move(0, 1); }, true},
+        {"kineta_bazowa", [&] { rura->UstawKinetaNaZamowienie(element("B")); }, true},
+        {"kineta_bazowa_zmieniona", [&] { rura->KinetaNaZamowienie()->UstawHmax(200); }, true},
+        {"kineta_bazowa_zwolniona", [&] { rura->KinetaNaZamowienie()->Free(); }, true},
+        {"wysokosc_studni", [&] { s->SetHStudniM(3.5); }, true},
+        {"cena", [&] { kineta->UstawCenaJednostkowaBezUpustu(99); }, true},
+        {"lista_optymalizowana", [&] { s->OElementy()->Add(element("O")); s->OElementy()->Items(0)->UstawLSztuk(4); }, false},
+        {"tylko_odczyt", [] {}, false},
+    };
+    QSet<quint64> widziane{s->Rewizja()};
+    for (const auto& k : kroki) {
+        SCOPED_TRACE(k.Opis);
+        const quint64 przed = s->Rewizja();
+        (void)s->HRur();
+        k.Zmiana();
+        const quint64 po = s->Rewizja();
+        EXPECT_EQ(po != przed, k.Rusza);
+        if (k.Rusza) EXPECT_FALSE(widziane.contains(po));
+        widziane.insert(po);
+        EXPECT_DOUBLE_EQ(s->HRur(), s->HStudni() - s->Hmax(TTypyElementow{elKineta, elZwienczenie}) - s->Hmax(TRelTypy{rtInnyPrZwie}));
+    }
+}
+
 TEST(TStudnia, OptimisedViewsPerCopyReferToTheOptimisedElements) {
     TProjektTestowy p;
     auto* s = new TStudnia(p.Studnie);
@@ -209,12 +264,11 @@ TEST(TStudnia, OptimisedViewsPerCopyReferToTheOptimisedElements) {
     }
     p.Zapisano();
     s->Zapisano();
-    p.LiczbaZmian = 0;
     auto widoki = s->DajListeElementowStudniOptymalizowanych();
     ASSERT_EQ(widoki->Count(), 2);
     EXPECT_EQ(static_cast<TElemList*>(widoki->Items(0))->Count(), 2);
     EXPECT_EQ(static_cast<TElemList*>(widoki->Items(1))->Count(), 3);
-    EXPECT_EQ(p.LiczbaZmian, 0);
+    EXPECT_FALSE(p.CzyZmieniono());
     EXPECT_FALSE(s->CzyZmieniono());
     // The views only refer: freeing them leaves the optimised elements in place.
     widoki.reset();
@@ -294,27 +348,17 @@ TEST(TStudList, FirstNameAndLastAddedName) {
     EXPECT_EQ(l.OstatnioDodanaNazwaStudzienki(), QStringLiteral("S1"));
 }
 
-namespace {
-// Takes a snapshot of its wells on every change, as the undo history does.
-class TProjektZeZrzutem : public TProjektTestowy {
-public:
-    void Zmieniono() override {
-        TProjektTestowy::Zmieniono();
-        if (Studnie) Zrzut = ZapiszKomponent(Studnie);
-    }
-    QByteArray Zrzut;
-};
-}  // namespace
-
 TEST(TStudList, UndoSnapshotKeepsTheNameSequence) {
-    TProjektZeZrzutem p;
+    TProjektTestowy p;
+    QByteArray zrzut;
     for (const char* n : {"K-4", "K-5"}) {
         auto* s = new TStudnia(nullptr);
         s->SetNazwa(QString::fromLatin1(n));
         p.Studnie->Add(s);
+        zrzut = ZapiszKomponent(p.Studnie);
     }
-    // The snapshot taken by the adding itself already knows the new well's name.
-    TOwned<TStudList> r(dynamic_cast<TStudList*>(CzytajKomponent(p.Zrzut, nullptr)));
+    // The snapshot taken right after the adding already knows the new well's name.
+    TOwned<TStudList> r(dynamic_cast<TStudList*>(CzytajKomponent(zrzut, nullptr)));
     ASSERT_TRUE(r);
     ASSERT_EQ(r->Count(), 2);
     EXPECT_EQ(r->DajNazweNastepnejStudzienki().DajNazwe(), QStringLiteral("K-6"));

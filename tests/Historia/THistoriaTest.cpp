@@ -46,8 +46,8 @@ protected:
         ProjektNaKatalogu::TearDown();
     }
 
-    // The project window's undo: the returned project replaces the current one, is completed from
-    // the catalogue without new prices and recorded into again.
+    // The project window's undo: the returned project replaces the current one and is completed
+    // from the catalogue without new prices.
     bool Cofnij(THistoria& H, TOwned<TProjekt>& P) {
         TOwned<TComponent> c = H.Cofnij();
         if (!c) return false;
@@ -58,11 +58,10 @@ protected:
         nowy->UpdateOwners();
         P.reset(nowy);
         FDane.CzytajElementyProjektu(P->StudList(), false);
-        P->UstawOnZmieniono(H.Zdarzenie());
         return true;
     }
 
-    // One change of several steps, recorded as one state (as the windows do).
+    // One change of several steps, recorded as one state (as the documents' commands do).
     template <typename F>
     void Zmiana(THistoria& H, TProjekt& P, F AKroki) {
         H.Zatrzymaj();
@@ -82,7 +81,6 @@ TEST_F(HistoriaTest, ProjektWracaKrokPoKrokuZCenamiIUpustami) {
 
     THistoria h;
     h.Aktywuj(p.get());
-    p->UstawOnZmieniono(h.Zdarzenie());
     EXPECT_EQ(h.OstatniaOperacja(), htStart);
     QStringList stany{Opis(*p)};
 
@@ -125,8 +123,9 @@ TEST_F(HistoriaTest, ProjektWracaKrokPoKrokuZCenamiIUpustami) {
     EXPECT_NE(stany[0].indexOf(QStringLiteral("S2 R600 101.5/99.25 x3")), -1);
     EXPECT_NE(stany[0].indexOf(QStringLiteral("|DNx1@700,00|")), -1);
 
-    // A project restored by undo records its own changes again, one state per change.
+    // A project restored by undo is recorded into again, one state per change.
     p->StudList()->Items(1)->SetNazwa(QStringLiteral("S2a"));
+    h.DodajStan(p.get());
     EXPECT_EQ(h.LiczbaKrokow(), 2);
     ASSERT_TRUE(Cofnij(h, p));
     EXPECT_EQ(Opis(*p), stany[0]);
@@ -137,19 +136,22 @@ TEST_F(HistoriaTest, KazdaZmianaModeluToJedenStanAZatrzymanieZostawiaJeden) {
     DodajStudnie(*p, "S1", stR1000NG, 1, {{"KN", 1}, {"RN", 1}});
     THistoria h;
     h.Aktywuj(p.get());
-    p->UstawOnZmieniono(h.Zdarzenie());
     ASSERT_EQ(h.LiczbaKrokow(), 1);
 
-    // Changes deep inside the project bubble up to one state each.
+    // Changes deep inside the project, each recorded: one state each.
     p->StudList()->Items(0)->Elementy()->Items(1)->UstawLSztuk(3);
+    h.DodajStan(p.get());
     EXPECT_EQ(h.LiczbaKrokow(), 2);
     p->StudList()->Items(0)->SetRzTerenuM(120);
+    h.DodajStan(p.get());
     EXPECT_EQ(h.LiczbaKrokow(), 3);
 
     h.Zatrzymaj();
     EXPECT_FALSE(h.Aktywna());
     DodajStudnie(*p, "S2", stR600, 2, {{"K6", 1}, {"R6", 1}, {"Z6", 1}});
+    h.DodajStan(p.get());
     p->SetNazwa(QStringLiteral("Po generacji"));
+    h.DodajStan(p.get());
     EXPECT_EQ(h.LiczbaKrokow(), 3);
     EXPECT_EQ(h.Cofnij(), nullptr);  // nothing to undo while stopped
     EXPECT_EQ(h.LiczbaKrokow(), 3);
@@ -264,7 +266,6 @@ TEST_F(HistoriaTest, WylacznikCzytanyPrzyKazdymWywolaniu) {
     THistoriaUstawienia::Wlaczona = false;
     THistoria h;
     h.Aktywuj(p.get());
-    p->UstawOnZmieniono(h.Zdarzenie());
     p->SetNazwa(QStringLiteral("A"));
     h.DodajStan(p.get());
     EXPECT_FALSE(h.Aktywna());
@@ -275,11 +276,13 @@ TEST_F(HistoriaTest, WylacznikCzytanyPrzyKazdymWywolaniu) {
     THistoriaUstawienia::Wlaczona = true;
     h.Aktywuj(p.get());
     p->SetNazwa(QStringLiteral("B"));
+    h.DodajStan(p.get());
     ASSERT_EQ(h.LiczbaKrokow(), 2);
 
     // Switched off in the options window: nothing recorded, nothing undone, nothing lost.
     THistoriaUstawienia::Wlaczona = false;
     p->SetNazwa(QStringLiteral("C"));
+    h.DodajStan(p.get());
     h.Zatrzymaj();
     h.Wyczysc();
     EXPECT_EQ(h.Cofnij(), nullptr);
@@ -317,9 +320,10 @@ TEST_F(HistoriaTest, StudniaIElementWracajaInneKomponentyDajaPustaMigawke) {
     s->AddElementAlboDodatek(Element("DN", 2));
     THistoria hs;
     hs.Aktywuj(s.get());
-    s->UstawOnZmieniono(hs.Zdarzenie());
     s->SetRzTerenuM(55.5);
+    hs.DodajStan(s.get());
     s->ClearElementyIDodatki();
+    hs.DodajStan(s.get());
     ASSERT_GE(hs.LiczbaKrokow(), 3);
     TOwned<TComponent> c;
     while (TOwned<TComponent> n = hs.Cofnij()) c = std::move(n);
@@ -360,11 +364,12 @@ TEST_F(HistoriaTest, UszkodzonaMigawkaZglaszaBladINicNieGubi) {
     TStudnia* s = DodajStudnie(*p, "S1", stR1000NG, 1, {{"KN", 1}});
     THistoria h;
     h.Aktywuj(p.get());
-    p->UstawOnZmieniono(h.Zdarzenie());
     auto* zly = new TElementUszkodzony(nullptr);
     FDane.CzytajElement(zly, QStringLiteral("RN"));
     s->AddElementAlboDodatek(zly);
+    h.DodajStan(p.get());
     s->SetNazwa(QStringLiteral("S1a"));
+    h.DodajStan(p.get());
     ASSERT_EQ(h.LiczbaKrokow(), 3);
 
     try {
@@ -386,19 +391,18 @@ TEST_F(HistoriaTest, ProjektZwolnionyPoCofnieciuAniHistoriaZwolnionaPrzedProjekt
     {
         THistoria h;
         h.Aktywuj(p.get());
-        p->UstawOnZmieniono(h.Zdarzenie());
         p->SetNazwa(QStringLiteral("Nowa"));
+        h.DodajStan(p.get());
         ASSERT_EQ(h.LiczbaKrokow(), 2);
-        // The window frees the project it replaces while that one is still bound to the history.
+        // The window frees the project it replaces; freeing a project records nothing.
         ASSERT_TRUE(Cofnij(h, p));
         EXPECT_EQ(h.LiczbaKrokow(), 1);
         TOwned<TProjekt> drugi(new TProjekt(nullptr));
         DodajStudnie(*drugi, "S9", stR600, 1, {{"K6", 1}});
-        drugi->UstawOnZmieniono(h.Zdarzenie());
         drugi.reset();
         EXPECT_EQ(h.LiczbaKrokow(), 1);
     }
-    // The history closed before its project: later changes reach nothing.
+    // The history closed before its project: later changes of the project are no concern of it.
     p->SetNazwa(QStringLiteral("Po zamknięciu"));
     p.reset();
 }
@@ -416,7 +420,6 @@ TEST_F(HistoriaTest, OdlozoneMigawkiPierwszegoStanuDochodzaPrzedKolejnymStanem) 
     {
         THistoria h;
         h.Aktywuj(h.Migawki().Odloz(*p));
-        p->UstawOnZmieniono(h.Zdarzenie());
         EXPECT_EQ(h.Migawki().Odlozone(), 3);
         EXPECT_FALSE(h.Migawki().Dokoncz(1));
         EXPECT_EQ(h.Migawki().Odlozone(), 2);
@@ -429,7 +432,6 @@ TEST_F(HistoriaTest, OdlozoneMigawkiPierwszegoStanuDochodzaPrzedKolejnymStanem) 
         EXPECT_EQ(h.Bajty(), h.Krok(0).Bajty() + h.Krok(1).Bajty());
         ASSERT_TRUE(Cofnij(h, p));
         EXPECT_EQ(Opis(*p), otwarty);
-        p->UstawOnZmieniono({});
     }
 
     THistoria h;

@@ -5,7 +5,11 @@
 #include "Platforma/Strumien.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -193,27 +197,161 @@ TEST_F(ProjektTest, ZestawieniaFormularzyOdnosząSieDoElementowStudni) {
 TEST_F(ProjektTest, ZmianyWStudniachDochodzaDoProjektuAPrzeliczeniaNie) {
     TProjekt p(nullptr);
     TStudnia* s = DodajStudnie(p, "S1", stR1000NG, 1, {{"KN", 1}, {"RN", 1}});
-    int zmiany = 0;
-    p.UstawOnZmieniono([&](TComponent* c) {
-        EXPECT_EQ(c, &p);
-        ++zmiany;
-    });
     p.Zapisano();
     p.PrzeliczZestawienia();
     p.PrzeliczZestawienieFormularzy();
     EXPECT_FALSE(p.CzyZmieniono());
-    EXPECT_EQ(zmiany, 0);
+    const quint64 rewizja = s->Rewizja();
 
     s->Elementy()->Items(1)->UstawLSztuk(3);
     EXPECT_TRUE(p.CzyZmieniono());
-    EXPECT_GE(zmiany, 1);
+    EXPECT_NE(s->Rewizja(), rewizja);
 
     p.Zapisano();
-    zmiany = 0;
     p.KonfiguracjaOptymalizacji()->UstawTryb(opManualna);
     EXPECT_TRUE(p.CzyZmieniono());
-    EXPECT_EQ(zmiany, 1);
+    EXPECT_TRUE(p.KonfiguracjaOptymalizacji()->CzyZmieniono());
 }
+
+// Every kind of edit is read from above: the project reads changed (what the "unsaved changes"
+// question asks), the wells' revisions move exactly for the wells edited, the incremental summary
+// follows, and a save leaves nothing reading changed until the next edit of an element.
+class EdycjaProjektu;
+
+struct TPrzypadekEdycji {
+    const char* Nazwa;
+    // The edit; gives the well whose revision must move, or null when no kept well's may.
+    std::function<TStudnia*(TProjekt&, EdycjaProjektu&)> Edycja;
+};
+
+class EdycjaProjektu : public ProjektNaKatalogu, public ::testing::WithParamInterface<TPrzypadekEdycji> {
+public:
+    TElement* NowyElement(const char* AIndeks) { return Element(AIndeks); }
+};
+
+QStringList CoZmienione(const TProjekt& P) {
+    QStringList w;
+    if (P.CzyZmieniono()) w << QStringLiteral("projekt");
+    if (P.StudList()->CzyZmieniono()) w << QStringLiteral("lista studni");
+    for (int i = 0; i < P.StudList()->Count(); ++i) {
+        const TStudnia* s = P.StudList()->Items(i);
+        if (s->CzyZmieniono()) w << s->Nazwa();
+        for (const TElemList* l : {s->Elementy(), s->Dodatki()}) {
+            if (l->CzyZmieniono()) w << s->Nazwa() + QStringLiteral(" lista");
+            for (int j = 0; j < l->Count(); ++j)
+                if (l->Items(j)->CzyZmieniono()) w << s->Nazwa() + QLatin1Char('/') + l->Items(j)->Indeks();
+        }
+    }
+    return w;
+}
+
+TEST_P(EdycjaProjektu, RuszaRewizjeIZnacznikAZapisCzysci) {
+    TProjekt p(nullptr);
+    DodajStudnie(p, "S1", stR1000NG, 2, {{"KN", 1}, {"RN", 1}, {"DN", 1}});
+    DodajStudnie(p, "S2", stR1000NG, 1, {{"KN", 1}, {"RN", 2}});
+    p.Zapisano();
+    ASSERT_EQ(CoZmienione(p), QStringList{});
+    p.PrzeliczZestawienia();
+    QHash<const TStudnia*, quint64> przed;
+    QSet<quint64> dotad;
+    for (int i = 0; i < p.StudList()->Count(); ++i) {
+        przed.insert(p.StudList()->Items(i), p.StudList()->Items(i)->Rewizja());
+        dotad.insert(p.StudList()->Items(i)->Rewizja());
+    }
+
+    TStudnia* edytowana = GetParam().Edycja(p, *this);
+    EXPECT_TRUE(p.CzyZmieniono());
+    for (int i = 0; i < p.StudList()->Count(); ++i) {
+        const TStudnia* s = p.StudList()->Items(i);
+        if (s == edytowana)
+            EXPECT_FALSE(dotad.contains(s->Rewizja())) << s->Nazwa().toStdString();
+        else
+            EXPECT_EQ(s->Rewizja(), przed.value(s)) << s->Nazwa().toStdString();
+    }
+    // The summary kept between calls sees the edit as a build from nothing does.
+    p.PrzeliczZestawienia();
+    const QStringList przyrostowe = Indeksy(p.Zestawienie);
+    p.ZapomnijZestawienia();
+    p.PrzeliczZestawienia();
+    EXPECT_EQ(przyrostowe, Indeksy(p.Zestawienie));
+
+    p.Zapisano();
+    EXPECT_EQ(CoZmienione(p), QStringList{});
+    // Data safety: an element edited after the save makes the project read changed again.
+    TStudnia* s = p.StudList()->Items(p.StudList()->Count() - 1);
+    const quint64 r = s->Rewizja();
+    s->Elementy()->Items(0)->UstawLSztuk(s->Elementy()->Items(0)->LSztuk() + 1);
+    EXPECT_TRUE(p.CzyZmieniono());
+    EXPECT_NE(s->Rewizja(), r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProjektTest, EdycjaProjektu,
+    ::testing::Values(
+        TPrzypadekEdycji{"element",
+                         [](TProjekt& P, EdycjaProjektu&) {
+                             TStudnia* s = P.StudList()->Items(0);
+                             s->Elementy()->Items(1)->UstawLSztuk(3);
+                             return s;
+                         }},
+        TPrzypadekEdycji{"dodatek",
+                         [](TProjekt& P, EdycjaProjektu&) {
+                             TStudnia* s = P.StudList()->Items(0);
+                             s->Dodatki()->Items(0)->UstawHmax(4000);
+                             return s;
+                         }},
+        TPrzypadekEdycji{"kineta_bazowa",
+                         [](TProjekt& P, EdycjaProjektu&) {
+                             TStudnia* s = P.StudList()->Items(1);
+                             TElement* k = new TElement(nullptr);
+                             k->Assign(s->Elementy()->Items(0));
+                             s->Elementy()->Items(0)->UstawKinetaNaZamowienie(k);
+                             (void)s->Rewizja();
+                             k->UstawHmax(650);
+                             return s;
+                         }},
+        TPrzypadekEdycji{"element_dodany",
+                         [](TProjekt& P, EdycjaProjektu& T) {
+                             TStudnia* s = P.StudList()->Items(1);
+                             s->AddElementAlboDodatek(T.NowyElement("WN"));
+                             return s;
+                         }},
+        TPrzypadekEdycji{"element_usuniety",
+                         [](TProjekt& P, EdycjaProjektu&) {
+                             TStudnia* s = P.StudList()->Items(0);
+                             s->Elementy()->Delete(1);
+                             return s;
+                         }},
+        TPrzypadekEdycji{"pole_studni",
+                         [](TProjekt& P, EdycjaProjektu&) {
+                             TStudnia* s = P.StudList()->Items(1);
+                             s->SetRzDnaM(s->RzDnaM() - 0.5);
+                             return s;
+                         }},
+        TPrzypadekEdycji{"studnia_dodana",
+                         [](TProjekt& P, EdycjaProjektu& T) {
+                             auto* s = new TStudnia(nullptr);
+                             s->SetNazwa(QStringLiteral("S3"));
+                             s->AddElementAlboDodatek(T.NowyElement("KN"));
+                             P.StudList()->Add(s);
+                             return s;
+                         }},
+        TPrzypadekEdycji{"studnia_usunieta",
+                         [](TProjekt& P, EdycjaProjektu&) -> TStudnia* {
+                             P.StudList()->Delete(0);
+                             return nullptr;
+                         }},
+        TPrzypadekEdycji{"pole_projektu",
+                         [](TProjekt& P, EdycjaProjektu&) -> TStudnia* {
+                             P.UstawUwagi(QStringLiteral("Uwagi po zapisie"));
+                             return nullptr;
+                         }},
+        TPrzypadekEdycji{"ustawienie_optymalizacji",
+                         [](TProjekt& P, EdycjaProjektu&) -> TStudnia* {
+                             P.KonfiguracjaOptymalizacji()->UstawTryb(opManualna);
+                             return nullptr;
+                         }}),
+    [](const ::testing::TestParamInfo<TPrzypadekEdycji>& i) { return std::string(i.param.Nazwa); });
 
 struct TPrzypadekOptymalizacji {
     bool Start;
