@@ -17,6 +17,7 @@
 #include "Logi/TLog.h"
 #include "Platforma/Strumien.h"
 #include "Encje/LimityProjektu.h"
+#include "WeWy/TArchiwumZip.h"
 #include "WeWy/TWeWy.h"
 
 #include <QCryptographicHash>
@@ -200,7 +201,14 @@ TDokumentProjektu::TOdciskPliku TDokumentProjektu::Odcisk(const QString& ASciezk
     QFile f(ASciezka);
     if (!f.open(QIODevice::ReadOnly)) return o;
     QCryptographicHash skrot(QCryptographicHash::Sha256);
-    if (!skrot.addData(&f)) return o;
+    // No further than the reader goes: a device or a pipe never ends, and a longer file is refused.
+    for (qint64 zostalo = ArchiwumZip::MaksRozmiarArchiwum + 1; zostalo > 0;) {
+        const QByteArray porcja = f.read(std::min<qint64>(zostalo, qint64{1} << 20));
+        if (porcja.isEmpty()) break;
+        skrot.addData(porcja);
+        zostalo -= porcja.size();
+    }
+    if (f.error() != QFileDevice::NoError) return o;
     o.Rozmiar = f.size();
     o.Czas = QFileInfo(ASciezka).lastModified();
     o.Skrot = skrot.result();

@@ -6,6 +6,7 @@
 
 #include "Dokumenty/TBlokadaProjektu.h"
 #include "Dokumenty/TKopieRatunkowe.h"
+#include "WeWy/TArchiwumZip.h"
 #include "Helpers/TInterakcja.h"
 
 #include <QCoreApplication>
@@ -234,6 +235,18 @@ TEST_F(BlokadaProjektu, AFileChangedOnDiskIsToldFromOneOnlyTouched) {
 
 // On a full disk the copy and its note are refused together: a copy is never offered without the
 // file it belongs to.
+// A file that never ends (a device) is refused as too large, not read for ever.
+TEST_F(DokumentNaKatalogu, AFileThatNeverEndsIsRefusedAsTooLarge) {
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero"))) GTEST_SKIP() << "no /dev/zero here";
+    TInterakcjaSkryptowa tak(true);
+    try {
+        TDokumentProjektu::Otworz(QStringLiteral("/dev/zero"), tak);
+        ADD_FAILURE() << "opened /dev/zero";
+    } catch (const EPlikProjektu& E) {
+        EXPECT_TRUE(E.Message().endsWith(QStringLiteral("jest za duży."))) << E.Message().toStdString();
+    }
+}
+
 TEST_F(DokumentNaKatalogu, ARecoveryCopyOnAFullDiskFailsAloudAndLeavesNothingHalfWritten) {
     TMalyDysk dysk;
     if (!dysk.Gotowy()) GTEST_SKIP() << dysk.Powod().toStdString();
