@@ -344,6 +344,8 @@ TStudnia* TDokumentProjektu::Studnia(int AIndeks) const {
 
 QString TDokumentProjektu::NastepnaNazwaStudni() const { return FProjekt->StudList()->DajNazweNastepnejStudzienki().DajNazwe(); }
 
+bool TDokumentProjektu::BiegKazdejStudni(TTrybOptymalizacji ATrybPo) const { return BrakWynikuOptymalizacji() || ATrybPo == opWylaczona; }
+
 const QList<TPaskiGrupy>& TDokumentProjektu::PaskiGrup() const {
     if (!FPaskiGrup) FPaskiGrup = std::make_shared<const QList<TPaskiGrupy>>(TOptymalizacja::DajPaskiIGranice(*FProjekt));
     return *FPaskiGrup;
@@ -898,11 +900,7 @@ void TDokumentProjektu::UstawOptymalizacje(const char* ANazwa, bool AWymuszona, 
     // As TProjekt::OPoliczOptymalizacje decides: without a run to follow the change costs little,
     // and in place it keeps the result of the last run as it is.
     const bool bieg = AWymuszona || (FProjekt->OPrzeliczanie() && ATryb != opWylaczona && AWyzwalanie != owReczne);
-    // Only a run that builds or drops every well's optimised lists (the optimisation switched on or
-    // off, or a result the project has not got) is worth the copy and the wait for the worker;
-    // other settings repack the groups in place in less time than the copy takes.
-    const bool kazdaStudnia = BrakWynikuOptymalizacji() || ATryb == opWylaczona;
-    if (!AWykonawca || !bieg || !kazdaStudnia) {
+    if (!AWykonawca || !bieg || !BiegKazdejStudni(ATryb)) {
         Operacja(ANazwa, ZmianyOptymalizacji, -1, AWymuszona ? TPo::Wymuszona : TPo::Nieforsowana, [&] {
             AUstaw(*FProjekt->KonfiguracjaOptymalizacji());
             return true;
@@ -1028,18 +1026,17 @@ bool TDokumentProjektu::Ponow(const TWykonawcaPracy& AWykonawca) {
 }
 
 bool TDokumentProjektu::InneUstawienia(const TStanProjektu& AStan) {
-    if (FHistoria->Migawki().Zrob(*FProjekt)->Studnie != AStan.Studnie) return false;
     try {
         if (!FWlasneStanu) FWlasneStanu.reset(new TProjekt(nullptr));
         FWlasneStanu->PrzywrocWlasne(qUncompress(AStan.Wlasne));
         const TKonfiguracjaOptymalizacji* k = FWlasneStanu->KonfiguracjaOptymalizacji();
-        // As for a setting's change: the worker only for a run over every well.
-        if (!BrakWynikuOptymalizacji() && k->Tryb() != opWylaczona) return false;
-        return ZapiszKomponent(k) != ZapiszKomponent(FProjekt->KonfiguracjaOptymalizacji());
+        // The cheap questions first: most undos go in place without a look at the wells.
+        if (!BiegKazdejStudni(k->Tryb()) || ZapiszKomponent(k) == ZapiszKomponent(FProjekt->KonfiguracjaOptymalizacji())) return false;
     } catch (const std::exception&) {
         // Put back in place, which says what cannot be read.
         return false;
     }
+    return FHistoria->Migawki().Zrob(*FProjekt)->Studnie == AStan.Studnie;
 }
 
 void TDokumentProjektu::Przywroc(const TStanProjektuPtr& AStan, const QString& ABlad, const std::function<void()>& AHistoria,

@@ -375,6 +375,10 @@ private:
     // drops every well's optimised lists (the optimisation switched on or off, or a result that is
     // not there): a run of the optimisation worth a worker, and little else.
     bool InneUstawienia(const TStanProjektu& AStan);
+    // The run after the optimisation's mode becomes ATrybPo builds or drops every well's optimised
+    // lists (switched on or off, or a result the project has not got): only such a run is worth
+    // the copy and the wait for a worker; other settings repack in place quicker than the copy.
+    bool BiegKazdejStudni(TTrybOptymalizacji ATrybPo) const;
     void Powiadom(TOpisZmiany AZmiana, bool AZmienionyPrzed, const QString& APlikPrzed);
     // Every change notice goes out here, after the summaries and form tables were made current.
     void Oglos(TOpisZmiany AZmiana);
