@@ -70,10 +70,10 @@ void TElemList::OAssign(const TElemList* Source) {
 quint64 TElemList::Rewizja() const {
     // Kept while no element read here changed and the list itself stayed: a project's wells are
     // read many times per command, their elements seldom change.
-    const quint64 z = TKamzarComponent::ZmianyCzytanych();
+    const quint64 z = ZmianyCzytanych(this);
     if (FSkladnikiPrzy != z) {
         quint64 r = 0;
-        for (int i = 0; i < Count(); ++i) r = std::max(r, Element(i)->Rewizja());
+        for (int i = 0; i < Count(); ++i) r = std::max(r, Element(i)->Rewizja(this));
         FRewizjaSkladnikow = r;
         FSkladnikiPrzy = z;
     }

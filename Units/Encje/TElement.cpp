@@ -102,9 +102,9 @@ void TElement::Zapisano() {
     if (FKinetaNaZamowienie) FKinetaNaZamowienie->Zapisano();
 }
 
-quint64 TElement::Rewizja() const {
-    const quint64 r = CzytajRewizje();
-    return FKinetaNaZamowienie ? std::max(r, FKinetaNaZamowienie->Rewizja()) : r;
+quint64 TElement::Rewizja(const void* ACzytelnik) const {
+    const quint64 r = CzytajRewizje(ACzytelnik);
+    return FKinetaNaZamowienie ? std::max(r, FKinetaNaZamowienie->Rewizja(ACzytelnik)) : r;
 }
 
 void TElement::UstawIndeks(const QString& Value) {

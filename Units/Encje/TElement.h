@@ -51,8 +51,9 @@ public:
     // With its custom-order base channel: a change of the channel is a change of the element.
     bool CzyZmieniono() const override;
     void Zapisano() override;
-    // The newest of its own revision and its base channel's. Read for a list that keeps it.
-    quint64 Rewizja() const;
+    // The newest of its own revision and its base channel's, read for ACzytelnik (the list that
+    // keeps it): a change of either moves TRewizja::Zmiany(ACzytelnik) on.
+    quint64 Rewizja(const void* ACzytelnik) const;
     // Copy of another element; anything else is ignored.
     void Assign(const TComponent* Source);
     QString AsString() const override;

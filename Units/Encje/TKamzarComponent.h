@@ -7,8 +7,6 @@
 #include "Encje/TypyProste.h"
 #include "Platforma/TComponent.h"
 
-#include <atomic>
-
 class TKamzarComponent : public TComponent {
 public:
     explicit TKamzarComponent(TComponent* AOwner, bool AZapisywalny = true, const char* AClassName = "TKamzarComponent");
@@ -29,10 +27,7 @@ public:
     // Clears the marks of the object and of its parts.
     virtual void Zapisano() { FZmieniono = false; }
     // Moves on at every change of the object itself to a number no object had before.
-    void Dotknij() { FRewizja.Dotknij(FZmianyCzytanych); }
-    // Moves on when an object whose revision was read with CzytajRewizje changes: while it stays,
-    // a revision computed from such reads still holds (TElemList keeps its elements' newest).
-    static quint64 ZmianyCzytanych() { return FZmianyCzytanych.load(std::memory_order_relaxed); }
+    void Dotknij() { FRewizja.Dotknij(); }
 
     // Price text with two decimals and the locale's decimal separator, no grouping.
     static QString FormatujCene(double val);
@@ -44,11 +39,10 @@ public:
 protected:
     // Stores the name, marks changed and logs it: the common body of SetNazwa.
     void NadajNazwe(const QString& Value);
-    // The own revision for a reader that keeps it: the object's next change is counted by
-    // ZmianyCzytanych. Objects nobody keeps (optimised lists, summaries) count nothing.
-    quint64 CzytajRewizje() const { return FRewizja.Czytaj(); }
-
-    static inline std::atomic<quint64> FZmianyCzytanych{1};
+    // The own revision for ACzytelnik, who keeps what it computed from it: the object's next change
+    // moves TRewizja::Zmiany(ACzytelnik) on (TElemList keeps its elements' newest). Objects nobody
+    // keeps (optimised lists, summaries) count nothing.
+    quint64 CzytajRewizje(const void* ACzytelnik) const { return FRewizja.Czytaj(ACzytelnik); }
 
     bool FZmieniono = false;
     bool FZapisywalny = true;

@@ -87,7 +87,7 @@ void TListaPamietana::Assign(const TComponent* Source) {
 }
 
 void TListaPamietana::Dotknij() {
-    FRewizja.Dotknij(ZmianyGrupy(this));
+    FRewizja.Dotknij();
     FSkladnikiPrzy = 0;
 }
 

@@ -6,9 +6,6 @@
 #include "Encje/TypyProste.h"
 #include "Platforma/TComponent.h"
 
-#include <array>
-#include <atomic>
-
 class TKamzarComponent;
 
 class TListaPamietana : public TComponent {
@@ -45,11 +42,10 @@ public:
     void Zmieniono();
     // Clears the list's mark and, when tracked, its items'.
     void Zapisano();
-    // Moves on when a list at AAdres whose revision was read with CzytajRewizje changes itself:
-    // while it stays, a revision computed from such reads still holds (TStudnia keeps its lists'
-    // newest). Counted apart for a few groups of addresses, so that a list changed makes only the
-    // readers of lists of its group read again; the address is only a number here.
-    static quint64 ZmianyCzytanych(const void* AAdres) { return ZmianyGrupy(AAdres).load(std::memory_order_relaxed); }
+    // Moves on when the list at AAdres changes itself after its revision was read, or when an item
+    // whose revision the list read changes: while it stays, a revision computed from such reads
+    // still holds (TStudnia keeps its lists' newest, TElemList its elements').
+    static quint64 ZmianyCzytanych(const void* AAdres) { return TRewizja::Zmiany(AAdres); }
     virtual QString AsString() const;
 
     void WriteProperties(TWriter& W) const override;
@@ -64,7 +60,7 @@ protected:
     virtual TKamzarComponent* Skladnik(int AIndex) const;
     // The own revision, moved on whenever the list itself changes (an item added, removed, moved or
     // freed), for a reader that keeps it: the list's next change is counted by ZmianyCzytanych.
-    quint64 CzytajRewizje() const { return FRewizja.Czytaj(); }
+    quint64 CzytajRewizje() const { return FRewizja.Czytaj(this); }
 
     // An item freed by whoever owns it leaves the list: the list changed.
     class TSkladniki : public TComponentList {
@@ -77,11 +73,6 @@ protected:
     private:
         TListaPamietana& FLista;
     };
-
-    static std::atomic<quint64>& ZmianyGrupy(const void* AAdres) {
-        return FZmianyCzytanych[(reinterpret_cast<quintptr>(AAdres) * 0x9E3779B97F4A7C15ull) >> 58];
-    }
-    static inline std::array<std::atomic<quint64>, 64> FZmianyCzytanych{};
 
     bool FZmieniono = false;
     TRewizja FRewizja;

@@ -28,7 +28,7 @@ std::atomic<quint64> gIdentyfikatory{0};
 void TStudnia::CzytajRewizjeList() const {
     // Kept while no list or element read for it changed: readers ask every well several times per
     // command, and a command changes few of them. The counts are taken before the reads.
-    const std::array<quint64, 3> przy = StanCzytanych();
+    const std::array<quint64, 2> przy = StanCzytanych();
     FRewizjaList = std::max(FElementy->Rewizja(), FDodatki->Rewizja());
     FListyPrzy = przy;
 }

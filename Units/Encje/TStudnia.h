@@ -196,14 +196,14 @@ private:
     std::unique_ptr<TComponentList> ListaKopii(const TElemList* AZrodlo);
     void CzytajRewizjeList() const;
     // The counts of read changes the kept revision of the lists depends on.
-    std::array<quint64, 3> StanCzytanych() const {
-        return {TKamzarComponent::ZmianyCzytanych(), TListaPamietana::ZmianyCzytanych(FElementy), TListaPamietana::ZmianyCzytanych(FDodatki)};
+    std::array<quint64, 2> StanCzytanych() const {
+        return {TListaPamietana::ZmianyCzytanych(FElementy), TListaPamietana::ZmianyCzytanych(FDodatki)};
     }
 
     quint64 FId;
     // The newest revision of the lists and the counts of read changes it holds at (Rewizja).
     mutable quint64 FRewizjaList = 0;
-    mutable std::array<quint64, 3> FListyPrzy{};
+    mutable std::array<quint64, 2> FListyPrzy{};
 
     double FRzTerenuM = 0;
     double FRzDnaM = 0;

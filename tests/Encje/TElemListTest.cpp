@@ -47,7 +47,7 @@ TEST(TElemList, ChangesAreReadUpOnlyThroughTrackedObjects) {
     EXPECT_TRUE(s->CzyZmieniono());
     EXPECT_TRUE(p.CzyZmieniono());
     EXPECT_NE(s->Rewizja(), rewizja);
-    EXPECT_EQ(s->Rewizja(), e->Rewizja());
+    EXPECT_EQ(s->Rewizja(), e->Rewizja(s->Elementy()));
 
     // Optimised lists do not track: editing them never reaches the well or the project.
     p.Zapisano();

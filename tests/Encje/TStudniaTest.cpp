@@ -252,6 +252,32 @@ TEST(TStudnia, RevisionFollowsEveryChangeAfterARead) {
     }
 }
 
+// Kept revisions are told apart by a few groups of readers: across enough wells to fill every
+// group, a change read anywhere moves exactly its own well, the others keep theirs.
+TEST(TStudnia, AChangeMovesOnlyItsOwnWellsRevision) {
+    TProjektTestowy p;
+    QVector<TElement*> elementy;
+    for (int i = 0; i < 200; ++i) {
+        auto* s = new TStudnia(p.Studnie);
+        p.Studnie->Add(s);
+        auto* e = NowyElement(nullptr, QStringLiteral("R"), rtRura, elTrzon, 250, 2000);
+        (i % 2 ? s->Dodatki() : s->Elementy())->Add(e);
+        elementy.append(e);
+    }
+    const auto rewizje = [&] {
+        QVector<quint64> r;
+        for (int i = 0; i < p.Studnie->Count(); ++i) r.append(p.Studnie->Items(i)->Rewizja());
+        return r;
+    };
+    for (int zmieniana : {0, 1, 77, 199, 0}) {
+        SCOPED_TRACE(zmieniana);
+        const QVector<quint64> przed = rewizje();
+        elementy[zmieniana]->UstawLSztuk(elementy[zmieniana]->LSztuk() + 1);
+        const QVector<quint64> po = rewizje();
+        for (int i = 0; i < po.size(); ++i) EXPECT_EQ(po[i] != przed[i], i == zmieniana) << i;
+    }
+}
+
 TEST(TStudnia, OptimisedViewsPerCopyReferToTheOptimisedElements) {
     TProjektTestowy p;
     auto* s = new TStudnia(p.Studnie);
