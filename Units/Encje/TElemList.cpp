@@ -112,17 +112,38 @@ double TElemList::Hmin(TTypyElementow Typy) const {
 double TElemList::Hmax(TTypyElementow Typy) const {
     return Suma([Typy](const TElement& e) { return Typy.Zawiera(e.TypElementu()) ? e.DajHMax() : 0.0; });
 }
+template <typename F>
+double TElemList::SumaCen(F AWartosc) const {
+    // Most elements are owned by the list: their project is found once.
+    const TProjektModelu* projektListy = nullptr;
+    bool znany = false;
+    double s = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const TElement& e = *Element(i);
+        if (e.Owner() != this) {
+            s += AWartosc(e, e.DajProjekt());
+            continue;
+        }
+        if (!znany) {
+            projektListy = TElement::ProjektElementowListy(this);
+            znany = true;
+        }
+        s += AWartosc(e, projektListy);
+    }
+    return s;
+}
+
 double TElemList::Cena() const {
-    return Suma([](const TElement& e) { return e.GetCena(); });
+    return SumaCen([](const TElement& e, const TProjektModelu* p) { return e.CenaW(p); });
 }
 double TElemList::Cena(TRelTypy ARelTypy) const {
-    return Suma([ARelTypy](const TElement& e) { return ARelTypy.Zawiera(e.RelTyp()) ? e.GetCena() : 0.0; });
+    return SumaCen([ARelTypy](const TElement& e, const TProjektModelu* p) { return ARelTypy.Zawiera(e.RelTyp()) ? e.CenaW(p) : 0.0; });
 }
 double TElemList::CenaBezUpustu() const {
-    return Suma([](const TElement& e) { return e.GetCenaBezUpustu(); });
+    return SumaCen([](const TElement& e, const TProjektModelu* p) { return e.CenaBezUpustuW(p); });
 }
 double TElemList::CenaBezUpustu(TRelTypy ARelTypy) const {
-    return Suma([ARelTypy](const TElement& e) { return ARelTypy.Zawiera(e.RelTyp()) ? e.GetCenaBezUpustu() : 0.0; });
+    return SumaCen([ARelTypy](const TElement& e, const TProjektModelu* p) { return ARelTypy.Zawiera(e.RelTyp()) ? e.CenaBezUpustuW(p) : 0.0; });
 }
 
 template <typename F>

@@ -52,6 +52,9 @@ private:
     TElement* Element(int AIndex) const { return static_cast<TElement*>(TListaPamietana::Items(AIndex)); }
     template <typename F>
     double Suma(F AWartosc) const;
+    // AWartosc(element, its project) summed over the elements.
+    template <typename F>
+    double SumaCen(F AWartosc) const;
     template <typename F>
     TElement* Ostatni(F AWarunek) const;
 };

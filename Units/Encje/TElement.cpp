@@ -236,29 +236,35 @@ void TElement::Assign(const TComponent* Source) {
     }
 }
 
-TProjektModelu* TElement::DajProjekt() const {
-    const TComponent* c = this;
-    for (int krok = 0; c && krok <= MaksKrokowDoProjektu; ++krok) {
+TProjektModelu* TElement::ProjektNad(const TComponent* AOd, int AKroki) {
+    const TComponent* c = AOd;
+    for (int krok = 0; c && krok <= AKroki; ++krok) {
         if (auto* p = dynamic_cast<const TProjektModelu*>(c)) return const_cast<TProjektModelu*>(p);
         c = c->Owner();
     }
     return nullptr;
 }
 
-double TElement::GetCenaJednostkowa() const {
-    const TProjektModelu* p = DajProjekt();
-    if (!p || !p->TypyLiczonychCen().Zawiera(FTyp)) return 0;
-    if (p->UpustyDzialaja()) return FCena - FCena * (p->DajUpust(FKategoriaUpustu) / 100.0);
+TProjektModelu* TElement::DajProjekt() const { return ProjektNad(this, MaksKrokowDoProjektu); }
+
+TProjektModelu* TElement::ProjektElementowListy(const TComponent* ALista) { return ProjektNad(ALista, MaksKrokowDoProjektu - 1); }
+
+double TElement::CenaJednostkowaW(const TProjektModelu* AProjekt) const {
+    if (!AProjekt || !AProjekt->TypyLiczonychCen().Zawiera(FTyp)) return 0;
+    if (AProjekt->UpustyDzialaja()) return FCena - FCena * (AProjekt->DajUpust(FKategoriaUpustu) / 100.0);
     return FCena;
 }
 
-double TElement::GetCena() const { return GetCenaJednostkowa() * FLSztuk; }
-
-double TElement::GetCenaBezUpustu() const {
-    const TProjektModelu* p = DajProjekt();
-    if (!p || !p->TypyLiczonychCen().Zawiera(FTyp)) return 0;
+double TElement::CenaBezUpustuW(const TProjektModelu* AProjekt) const {
+    if (!AProjekt || !AProjekt->TypyLiczonychCen().Zawiera(FTyp)) return 0;
     return FCena * FLSztuk;
 }
+
+double TElement::GetCenaJednostkowa() const { return CenaJednostkowaW(DajProjekt()); }
+
+double TElement::GetCena() const { return GetCenaJednostkowa() * FLSztuk; }
+
+double TElement::GetCenaBezUpustu() const { return CenaBezUpustuW(DajProjekt()); }
 
 double TElement::DajNajblizszaWysokoscCiecia(TRelTyp ARelTyp, double wysokosc) {
     if (ARelTyp != rtDrabinka) return -1;

@@ -145,6 +145,13 @@ public:
     QString CenaJednostkowaBezUpustuStr() const { return FormatujCene(GetCenaJednostkowaBezUpustu()); }
     // The project found by walking up the owners (at most five steps), or none.
     TProjektModelu* DajProjekt() const;
+    // The project of an element owned by the list AListaWlasciciel: a list that prices all its
+    // elements looks it up once, not once per element.
+    static TProjektModelu* ProjektElementowListy(const TComponent* AListaWlasciciel);
+    // Prices in the project AProjekt (DajProjekt, or ProjektElementowListy of its owner).
+    double CenaJednostkowaW(const TProjektModelu* AProjekt) const;
+    double CenaW(const TProjektModelu* AProjekt) const { return CenaJednostkowaW(AProjekt) * FLSztuk; }
+    double CenaBezUpustuW(const TProjektModelu* AProjekt) const;
 
     // Ladder cut height for a shaft height; -1 for anything but a ladder.
     static double DajNajblizszaWysokoscCiecia(TRelTyp ARelTyp, double wysokosc);
@@ -164,6 +171,7 @@ public:
     bool ReadProperty(const QString& APropName, TReader& R) override;
 
 private:
+    static TProjektModelu* ProjektNad(const TComponent* AOd, int AKroki);
     QString FIndeks;
     QString FSAP;
     double FHmin = 0;

@@ -78,6 +78,22 @@ TEST(TElement, PricesNeedAProjectFoundThroughTheOwners) {
     EXPECT_DOUBLE_EQ(kineta->CenaJednostkowa(), 750);
     EXPECT_DOUBLE_EQ(kineta->Cena(), 1500);
     EXPECT_DOUBLE_EQ(kineta->CenaBezUpustu(), 2000);
+    // A list's sum prices its own elements in the list's project and any other element through
+    // that element's own owners: here one outside every project, which costs nothing.
+    TElemList widok(nullptr, false);
+    widok.UstawOwnObjects(false);
+    TElement* wlasny = wolny.release();
+    s->Elementy()->Add(wlasny);
+    widok.Add(kineta);
+    widok.Add(wlasny);
+    EXPECT_DOUBLE_EQ(s->Elementy()->Cena(), 1500 + 300);
+    EXPECT_DOUBLE_EQ(widok.Cena(), 1500 + 300);
+    TElemList obcaLista(nullptr);
+    auto* obcy = NowyElement(nullptr, QStringLiteral("O"), rtRura, elTrzon, 1000, 1000, 300);
+    obcaLista.Add(obcy);
+    widok.Add(obcy);
+    EXPECT_DOUBLE_EQ(widok.Cena(), 1500 + 300);
+    EXPECT_DOUBLE_EQ(widok.CenaBezUpustu(), 2000 + 300);
     p.Liczone = {elTrzon};
     EXPECT_EQ(kineta->Cena(), 0);
     EXPECT_EQ(kineta->CenaBezUpustu(), 0);
