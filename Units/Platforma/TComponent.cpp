@@ -117,10 +117,7 @@ bool TComponent::ReadProperty(const QString&, TReader&) { return false; }
 
 TComponentList::~TComponentList() { Clear(); }
 
-int TComponentList::SprawdzIndeks(int AIndex, int AGranica) {
-    if (AIndex < 0 || AIndex >= AGranica) throw EListError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(AIndex));
-    return AIndex;
-}
+void TComponentList::PozaZakresem(int AIndex) { throw EListError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(AIndex)); }
 
 void TComponentList::Porzuc(TComponent* AComponent) {
     if (AComponent && !FItems.contains(AComponent)) Unwatch(AComponent);

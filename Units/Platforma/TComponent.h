@@ -130,7 +130,12 @@ protected:
     void ComponentFreed(TComponent* AComponent) override;
 
 private:
-    static int SprawdzIndeks(int AIndex, int AGranica);
+    static int SprawdzIndeks(int AIndex, int AGranica) {
+        if (AIndex < 0 || AIndex >= AGranica) [[unlikely]]
+            PozaZakresem(AIndex);
+        return AIndex;
+    }
+    [[noreturn]] static void PozaZakresem(int AIndex);
     void Zwolnij(TComponent* AComponent);
     void Porzuc(TComponent* AComponent);
     QList<TComponent*> FItems;
