@@ -618,6 +618,45 @@ int GranicaL2(const std::vector<double>& H, const std::vector<int>& ALiczba, dou
     return najlepsza;
 }
 
+// Fekete and Schepers' dual feasible functions u_k after the large-piece function of L2: pieces
+// shorter than e count nothing, longer than C - e a whole stock length, the rest u_k of their share
+// of it. Any such sum over the pieces is a bound; it often proves a packing L2 leaves one above,
+// for microseconds where the LP costs milliseconds. Distinct lengths ascending, with counts.
+int GranicaDFF(const std::vector<double>& H, const std::vector<int>& ALiczba, double AC) {
+    constexpr int MaksK = 20;
+    const size_t m = H.size();
+    // Per k, the sums of u_k over the lengths below each index; then every e is two look-ups.
+    std::vector<double> sumy((MaksK + 1) * (m + 1), 0);
+    std::vector<long long> sztuki(m + 1, 0);
+    for (size_t i = 0; i < m; ++i) sztuki[i + 1] = sztuki[i] + ALiczba[i];
+    for (int k = 1; k <= MaksK; ++k) {
+        double* s = &sumy[static_cast<size_t>(k) * (m + 1)];
+        for (size_t i = 0; i < m; ++i) {
+            const double x = H[i] / AC;
+            const double v = (k + 1) * x;
+            // A whole (k + 1) x keeps x, the smaller value: a rounding error never overstates it.
+            const double u = std::abs(v - std::round(v)) < 1e-9 ? x : std::floor(v) / k;
+            s[i + 1] = s[i] + u * ALiczba[i];
+        }
+    }
+    int najlepsza = 0;
+    std::vector<double> progi{0};
+    for (double x : H)
+        if (x <= AC / 2) progi.push_back(x);
+    for (double e : progi) {
+        // [od, doI) the lengths kept as they are; from doI on every piece fills a stock length.
+        const size_t od = static_cast<size_t>(std::lower_bound(H.begin(), H.end(), e) - H.begin());
+        const size_t dlugie = static_cast<size_t>(std::upper_bound(H.begin(), H.end(), AC - e) - H.begin());
+        const size_t doI = std::max(od, dlugie);
+        const long long cale = sztuki[m] - sztuki[doI];
+        for (int k = 1; k <= MaksK; ++k) {
+            const double* s = &sumy[static_cast<size_t>(k) * (m + 1)];
+            najlepsza = std::max(najlepsza, static_cast<int>(cale + static_cast<long long>(std::ceil(s[doI] - s[od] - 1e-6))));
+        }
+    }
+    return najlepsza;
+}
+
 // The completion recurses once per length per stock length: kept well inside any stack.
 constexpr long long MaksGlebokoscDopelniania = 5000;
 
@@ -711,6 +750,48 @@ std::vector<std::vector<int>> ZCalychLP(const TCiecieLP& ALP, const std::vector<
     if (r.empty()) return {};
     cale.insert(cale.end(), r.begin(), r.end());
     return cale;
+}
+
+
+// AIle stock lengths from a packing in hand: its fullest ones kept as they are, the pieces of the
+// emptiest few packed again by bin completion into one fewer. Where first fit or the search ends
+// one above the bound, this mostly reaches it for a small part of an LP's cost; empty when not.
+std::vector<std::vector<int>> PrzepakowanePaski(const std::vector<std::vector<int>>& APaski, const std::vector<double>& h,
+                                                const std::vector<int>& ALiczba, double ALimit, int AIle) {
+    constexpr int MaksDopelnianych = 12;
+    std::vector<std::pair<double, const std::vector<int>*>> paski;  // room left, stock length
+    for (const std::vector<int>& p : APaski)
+        if (!(p.size() == 1 && p.front() < 0)) paski.emplace_back(ALimit - Suma(h, p), &p);
+    std::stable_sort(paski.begin(), paski.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> reszta = ALiczba;
+    double wReszcie = 0;
+    for (size_t i = 0; i < h.size(); ++i) wReszcie += h[i] * reszta[i];
+    const int zostawione = std::min(AIle, static_cast<int>(paski.size()));
+    for (int j = 0; j < zostawione; ++j)
+        for (int i : *paski[static_cast<size_t>(j)].second) {
+            --reszta[static_cast<size_t>(i)];
+            wReszcie -= h[static_cast<size_t>(i)];
+        }
+    if (std::any_of(reszta.begin(), reszta.end(), [](int n) { return n < 0; })) return {};
+    // One stock length fewer kept each step, its pieces packed again with the others.
+    for (int cel = AIle - zostawione; cel <= MaksDopelnianych && cel <= AIle; ++cel) {
+        const int trzymane = AIle - cel;
+        if (trzymane < zostawione)
+            for (int i : *paski[static_cast<size_t>(trzymane)].second) {
+                ++reszta[static_cast<size_t>(i)];
+                wReszcie += h[static_cast<size_t>(i)];
+            }
+        if (cel <= 0 || wReszcie > cel * ALimit ||
+            static_cast<long long>(cel + 1) * static_cast<long long>(h.size() + 1) > MaksGlebokoscDopelniania)
+            continue;
+        std::vector<std::vector<int>> r = TDopelnianie(h, reszta, ALimit, TOptymalizacja::BudzetDowodu).Pakuj(cel);
+        if (r.empty()) continue;
+        std::vector<std::vector<int>> w;
+        for (int j = 0; j < trzymane; ++j) w.push_back(*paski[static_cast<size_t>(j)].second);
+        w.insert(w.end(), r.begin(), r.end());
+        return w;
+    }
+    return {};
 }
 
 }  // namespace
@@ -855,6 +936,10 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
             TDopelnianie poczatek(h, zostalo, ALimit, std::min(budzet, BudzetDowodu));
             std::vector<std::vector<int>> w = poczatek.Pakuj(ile);
             if (!w.empty() || !poczatek.Wyczerpany() || budzet <= BudzetDowodu) return w;
+            if (ile < GranicaDFF(h, zostalo, ALimit)) return w;
+            if (std::vector<std::vector<int>> z = PrzepakowanePaski(PierwszyPasujacyMalejaco(h, zostalo, ALimit), h, zostalo, ALimit, ile);
+                !z.empty())
+                return z;
             if (granicaLP < 0) {
                 // Seeded with first fit decreasing's stock lengths; kept for the bound below.
                 lpPoczatku = std::make_unique<TCiecieLP>(h, zostalo, ALimit);
@@ -944,8 +1029,8 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         paski = std::move(ADokladne);
     };
     if (APoprzednia) wez(NaprawionePaski(*APoprzednia, h, doCiecia, ALimit));
-    const int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
-    AGranica = std::min(kupione, GranicaL2(h, doCiecia, ALimit));
+    int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
+    AGranica = std::min(kupione, std::max(GranicaL2(h, doCiecia, ALimit), GranicaDFF(h, doCiecia, ALimit)));
     if (kupione <= AGranica) return paski;
     // The LP from the start of the search serves when it is of the same pieces and its bound is
     // the LP's own or proves the packing in hand (it may have stopped at a lower target).
@@ -984,6 +1069,20 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         AGranica = std::max(AGranica, lp.GranicaZDuali(std::move(y), kupione));
         if (kupione <= AGranica) return paski;
     }
+    // The packing in hand one stock length fewer, as long as that works, before any LP; first fit
+    // decreasing's keeps other pieces together, so it is tried too.
+    while (kupione > AGranica) {
+        wez(PrzepakowanePaski(paski, h, doCiecia, ALimit, kupione - 1));
+        int teraz = static_cast<int>(koszt(paski.begin(), paski.end()).first);
+        if (teraz == kupione && ffd != paski && static_cast<int>(koszt(ffd.begin(), ffd.end()).first) == kupione) {
+            wez(PrzepakowanePaski(ffd, h, doCiecia, ALimit, kupione - 1));
+            teraz = static_cast<int>(koszt(paski.begin(), paski.end()).first);
+        }
+        if (teraz == kupione) break;
+        kupione = teraz;
+        if (lpNowe) lpNowe->DodajWzorce(Wzorce(h.size(), paski));
+    }
+    if (kupione <= AGranica) return paski;
     const auto zapamietajWzorce = [&] {
         ADuale.clear();
         for (size_t i = 0; i < lp.Duale().size(); ++i)
