@@ -753,63 +753,88 @@ std::vector<std::vector<int>> ZCalychLP(const TCiecieLP& ALP, const std::vector<
 }
 
 
-// AIle stock lengths from a packing in hand: its fullest ones kept as they are, the pieces of the
-// emptiest few packed again by bin completion into one fewer. Where first fit or the search ends
-// one above the bound, this mostly reaches it for a small part of an LP's cost; empty when not.
-std::vector<std::vector<int>> PrzepakowanePaski(const std::vector<std::vector<int>>& APaski, const std::vector<double>& h,
-                                                const std::vector<int>& ALiczba, double ALimit, int AIle) {
+// AIle stock lengths from packings in hand: the fullest ones of a packing kept as they are, the
+// pieces of its emptiest few packed again by bin completion into one fewer. Where first fit or the
+// search ends one above the bound, this mostly reaches it for a small part of an LP's cost; empty
+// when it does not. The packings take turns, fewest stock lengths opened first: a packing whose
+// fullest lengths hold pieces the others need fails at every count, another may succeed early.
+std::vector<std::vector<int>> PrzepakowanePaski(const std::vector<const std::vector<std::vector<int>>*>& APakowania,
+                                                const std::vector<double>& h, const std::vector<int>& ALiczba, double ALimit,
+                                                int AIle) {
     constexpr int MaksDopelnianych = 12;
-    std::vector<std::pair<double, const std::vector<int>*>> paski;  // room left, stock length
-    for (const std::vector<int>& p : APaski)
-        if (!(p.size() == 1 && p.front() < 0)) paski.emplace_back(ALimit - Suma(h, p), &p);
-    std::stable_sort(paski.begin(), paski.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int> reszta = ALiczba;
-    double wReszcie = 0;
-    for (size_t i = 0; i < h.size(); ++i) wReszcie += h[i] * reszta[i];
-    const int zostawione = std::min(AIle, static_cast<int>(paski.size()));
-    for (int j = 0; j < zostawione; ++j)
-        for (int i : *paski[static_cast<size_t>(j)].second) {
-            --reszta[static_cast<size_t>(i)];
-            wReszcie -= h[static_cast<size_t>(i)];
-        }
-    if (std::any_of(reszta.begin(), reszta.end(), [](int n) { return n < 0; })) return {};
-    // One stock length fewer kept each step, its pieces packed again with the others.
-    for (int cel = AIle - zostawione; cel <= MaksDopelnianych && cel <= AIle; ++cel) {
-        const int trzymane = AIle - cel;
-        if (trzymane < zostawione)
-            for (int i : *paski[static_cast<size_t>(trzymane)].second) {
-                ++reszta[static_cast<size_t>(i)];
-                wReszcie += h[static_cast<size_t>(i)];
+    struct TStan {
+        std::vector<const std::vector<int>*> Paski;  // fullest first
+        std::vector<int> Reszta;                     // pieces of the lengths not kept
+        double WReszcie = 0;
+        int Trzymane = 0;
+    };
+    std::vector<TStan> stany;
+    for (const std::vector<std::vector<int>>* pakowanie : APakowania) {
+        TStan st;
+        std::vector<std::pair<double, const std::vector<int>*>> paski;  // room left, stock length
+        for (const std::vector<int>& p : *pakowanie)
+            if (!(p.size() == 1 && p.front() < 0)) paski.emplace_back(ALimit - Suma(h, p), &p);
+        std::stable_sort(paski.begin(), paski.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& p : paski) st.Paski.push_back(p.second);
+        st.Reszta = ALiczba;
+        for (size_t i = 0; i < h.size(); ++i) st.WReszcie += h[i] * st.Reszta[i];
+        st.Trzymane = std::min(AIle, static_cast<int>(st.Paski.size()));
+        for (int j = 0; j < st.Trzymane; ++j)
+            for (int i : *st.Paski[static_cast<size_t>(j)]) {
+                --st.Reszta[static_cast<size_t>(i)];
+                st.WReszcie -= h[static_cast<size_t>(i)];
             }
-        if (cel <= 0 || wReszcie > cel * ALimit ||
-            static_cast<long long>(cel + 1) * static_cast<long long>(h.size() + 1) > MaksGlebokoscDopelniania)
-            continue;
-        std::vector<std::vector<int>> r = TDopelnianie(h, reszta, ALimit, TOptymalizacja::BudzetDowodu).Pakuj(cel);
-        if (r.empty()) continue;
-        std::vector<std::vector<int>> w;
-        for (int j = 0; j < trzymane; ++j) w.push_back(*paski[static_cast<size_t>(j)].second);
-        w.insert(w.end(), r.begin(), r.end());
-        return w;
+        if (std::all_of(st.Reszta.begin(), st.Reszta.end(), [](int n) { return n >= 0; })) stany.push_back(std::move(st));
+    }
+    for (int cel = 1; cel <= std::min(MaksDopelnianych, AIle); ++cel) {
+        if (static_cast<long long>(cel + 1) * static_cast<long long>(h.size() + 1) > MaksGlebokoscDopelniania) break;
+        for (TStan& st : stany) {
+            // One stock length fewer kept each step, its pieces packed again with the others.
+            for (; st.Trzymane > AIle - cel; --st.Trzymane)
+                for (int i : *st.Paski[static_cast<size_t>(st.Trzymane - 1)]) {
+                    ++st.Reszta[static_cast<size_t>(i)];
+                    st.WReszcie += h[static_cast<size_t>(i)];
+                }
+            if (st.WReszcie > cel * ALimit) continue;
+            std::vector<std::vector<int>> r = TDopelnianie(h, st.Reszta, ALimit, TOptymalizacja::BudzetDowodu).Pakuj(cel);
+            if (r.empty()) continue;
+            std::vector<std::vector<int>> w;
+            for (int j = 0; j < st.Trzymane; ++j) w.push_back(*st.Paski[static_cast<size_t>(j)]);
+            w.insert(w.end(), r.begin(), r.end());
+            return w;
+        }
     }
     return {};
 }
 
 }  // namespace
 
-int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
+namespace {
+// Distinct lengths of the pieces, ascending, and the pieces of each.
+std::pair<std::vector<double>, std::vector<int>> Dlugosci(const QList<TStudniaElem>& AL) {
     std::vector<double> w;
     for (const TStudniaElem& e : AL) w.push_back(e.HElem);
     std::sort(w.begin(), w.end());
-    std::vector<double> h;
-    std::vector<int> liczba;
+    std::pair<std::vector<double>, std::vector<int>> d;
     for (double x : w) {
-        if (h.empty() || x != h.back()) {
-            h.push_back(x);
-            liczba.push_back(0);
+        if (d.first.empty() || x != d.first.back()) {
+            d.first.push_back(x);
+            d.second.push_back(0);
         }
-        ++liczba.back();
+        ++d.second.back();
     }
+    return d;
+}
+}  // namespace
+
+int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
+    const auto [h, liczba] = Dlugosci(AL);
     return GranicaL2(h, liczba, AC);
+}
+
+int TOptymalizacja::DolnaGranicaDFF(const QList<TStudniaElem>& AL, double AC) {
+    const auto [h, liczba] = Dlugosci(AL);
+    return GranicaDFF(h, liczba, AC);
 }
 
 QList<TPaskiGrupy> TOptymalizacja::DajPaskiIGranice(const TProjekt& P) {
@@ -937,9 +962,8 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
             std::vector<std::vector<int>> w = poczatek.Pakuj(ile);
             if (!w.empty() || !poczatek.Wyczerpany() || budzet <= BudzetDowodu) return w;
             if (ile < GranicaDFF(h, zostalo, ALimit)) return w;
-            if (std::vector<std::vector<int>> z = PrzepakowanePaski(PierwszyPasujacyMalejaco(h, zostalo, ALimit), h, zostalo, ALimit, ile);
-                !z.empty())
-                return z;
+            const std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, zostalo, ALimit);
+            if (std::vector<std::vector<int>> z = PrzepakowanePaski({&ffd}, h, zostalo, ALimit, ile); !z.empty()) return z;
             if (granicaLP < 0) {
                 // Seeded with first fit decreasing's stock lengths; kept for the bound below.
                 lpPoczatku = std::make_unique<TCiecieLP>(h, zostalo, ALimit);
@@ -1032,6 +1056,27 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
     AGranica = std::min(kupione, std::max(GranicaL2(h, doCiecia, ALimit), GranicaDFF(h, doCiecia, ALimit)));
     if (kupione <= AGranica) return paski;
+    // The group's last duals first: an edit's packing at their bound needs no LP.
+    if (!ADuale.empty()) {
+        std::vector<double> y(h.size(), 0);
+        for (const auto& [dlugosc, dual] : ADuale) {
+            const auto it = std::lower_bound(h.begin(), h.end(), dlugosc);
+            if (it != h.end() && *it == dlugosc) y[static_cast<size_t>(it - h.begin())] = dual;
+        }
+        AGranica = std::max(AGranica, TCiecieLP(h, doCiecia, ALimit).GranicaZDuali(std::move(y), kupione));
+        if (kupione <= AGranica) return paski;
+    }
+    // The packing in hand one stock length fewer, as long as that works, before any LP; first fit
+    // decreasing's keeps other pieces together, so it is tried too.
+    while (kupione > AGranica) {
+        std::vector<const std::vector<std::vector<int>>*> pakowania{&paski};
+        if (ffd != paski && static_cast<int>(koszt(ffd.begin(), ffd.end()).first) == kupione) pakowania.push_back(&ffd);
+        wez(PrzepakowanePaski(pakowania, h, doCiecia, ALimit, kupione - 1));
+        const int teraz = static_cast<int>(koszt(paski.begin(), paski.end()).first);
+        if (teraz == kupione) break;
+        kupione = teraz;
+    }
+    if (kupione <= AGranica) return paski;
     // The LP from the start of the search serves when it is of the same pieces and its bound is
     // the LP's own or proves the packing in hand (it may have stopped at a lower target).
     std::unique_ptr<TCiecieLP> lpNowe;
@@ -1059,30 +1104,6 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         lpNowe->DodajWzorce(wzorce);
     }
     TCiecieLP& lp = lpNowe ? *lpNowe : *lpPoczatku;
-    // The group's last duals first: an edit's packing at their bound needs no LP.
-    if (!ADuale.empty()) {
-        std::vector<double> y(h.size(), 0);
-        for (const auto& [dlugosc, dual] : ADuale) {
-            const auto it = std::lower_bound(h.begin(), h.end(), dlugosc);
-            if (it != h.end() && *it == dlugosc) y[static_cast<size_t>(it - h.begin())] = dual;
-        }
-        AGranica = std::max(AGranica, lp.GranicaZDuali(std::move(y), kupione));
-        if (kupione <= AGranica) return paski;
-    }
-    // The packing in hand one stock length fewer, as long as that works, before any LP; first fit
-    // decreasing's keeps other pieces together, so it is tried too.
-    while (kupione > AGranica) {
-        wez(PrzepakowanePaski(paski, h, doCiecia, ALimit, kupione - 1));
-        int teraz = static_cast<int>(koszt(paski.begin(), paski.end()).first);
-        if (teraz == kupione && ffd != paski && static_cast<int>(koszt(ffd.begin(), ffd.end()).first) == kupione) {
-            wez(PrzepakowanePaski(ffd, h, doCiecia, ALimit, kupione - 1));
-            teraz = static_cast<int>(koszt(paski.begin(), paski.end()).first);
-        }
-        if (teraz == kupione) break;
-        kupione = teraz;
-        if (lpNowe) lpNowe->DodajWzorce(Wzorce(h.size(), paski));
-    }
-    if (kupione <= AGranica) return paski;
     const auto zapamietajWzorce = [&] {
         ADuale.clear();
         for (size_t i = 0; i < lp.Duale().size(); ++i)
