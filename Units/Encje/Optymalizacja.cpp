@@ -955,19 +955,21 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         // Fewer stock lengths than the LP bound cannot hold the pieces, so a start that ran out
         // asks the bound (cheap with few lengths) before the whole budget is spent in vain.
         int granicaLP = -1;
+        // No count below this bound can hold the pieces: the completion is not asked.
+        const int dff = GranicaDFF(h, zostalo, ALimit);
         const auto dopelnij = [&](int ile) {
+            if (ile < dff) return std::vector<std::vector<int>>{};
             const long long budzet = BudzetDowodu * (ile + 1);
             if (h.back() > ALimit) return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
             TDopelnianie poczatek(h, zostalo, ALimit, std::min(budzet, BudzetDowodu));
             std::vector<std::vector<int>> w = poczatek.Pakuj(ile);
             if (!w.empty() || !poczatek.Wyczerpany() || budzet <= BudzetDowodu) return w;
-            if (ile < GranicaDFF(h, zostalo, ALimit)) return w;
             const std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, zostalo, ALimit);
             if (std::vector<std::vector<int>> z = PrzepakowanePaski({&ffd}, h, zostalo, ALimit, ile); !z.empty()) return z;
             if (granicaLP < 0) {
                 // Seeded with first fit decreasing's stock lengths; kept for the bound below.
                 lpPoczatku = std::make_unique<TCiecieLP>(h, zostalo, ALimit);
-                lpPoczatku->DodajWzorce(Wzorce(h.size(), PierwszyPasujacyMalejaco(h, zostalo, ALimit)));
+                lpPoczatku->DodajWzorce(Wzorce(h.size(), ffd));
                 granicaLP = lpPoczatku->Granica(l2 + 2);
             }
             if (ile < granicaLP) return w;
