@@ -762,6 +762,9 @@ std::vector<std::vector<int>> PrzepakowanePaski(const std::vector<const std::vec
                                                 const std::vector<double>& h, const std::vector<int>& ALiczba, double ALimit,
                                                 int AIle) {
     constexpr int MaksDopelnianych = 12;
+    // A filling that exists is mostly found in a few dozen steps; one that does not costs the whole
+    // budget at every count, so the budget is kept small.
+    constexpr long long BudzetProby = TOptymalizacja::BudzetDowodu / 4;
     struct TStan {
         std::vector<const std::vector<int>*> Paski;  // fullest first
         std::vector<int> Reszta;                     // pieces of the lengths not kept
@@ -796,7 +799,7 @@ std::vector<std::vector<int>> PrzepakowanePaski(const std::vector<const std::vec
                     st.WReszcie += h[static_cast<size_t>(i)];
                 }
             if (st.WReszcie > cel * ALimit) continue;
-            std::vector<std::vector<int>> r = TDopelnianie(h, st.Reszta, ALimit, TOptymalizacja::BudzetDowodu).Pakuj(cel);
+            std::vector<std::vector<int>> r = TDopelnianie(h, st.Reszta, ALimit, BudzetProby).Pakuj(cel);
             if (r.empty()) continue;
             std::vector<std::vector<int>> w;
             for (int j = 0; j < st.Trzymane; ++j) w.push_back(*st.Paski[static_cast<size_t>(j)]);
