@@ -878,8 +878,10 @@ QList<TPaskiGrupy> TOptymalizacja::DajPaskiIGranice(const TProjekt& P) {
         }
         const int l2 = GranicaL2(h, liczba, ALimit);
         int lp = APamiec.GranicaLP;
-        if (APamiec.H != h || APamiec.Liczba != liczba || APamiec.Limit != ALimit)
-            lp = APaski <= l2 ? l2 : std::max(l2, TCiecieLP(h, liczba, ALimit).Granica(APaski));
+        if (APamiec.H != h || APamiec.Liczba != liczba || APamiec.Limit != ALimit) {
+            const int bezLP = std::max(l2, GranicaDFF(h, liczba, ALimit));
+            lp = APaski <= bezLP ? bezLP : std::max(bezLP, TCiecieLP(h, liczba, ALimit).Granica(APaski));
+        }
         return TPaskiGrupy{AGrupa, ADrabinki, APaski, l2, std::min(APaski, lp)};
     };
     QList<TPaskiGrupy> wynik;
