@@ -632,10 +632,20 @@ int GranicaDFF(const std::vector<double>& H, const std::vector<int>& ALiczba, do
     for (int k = 1; k <= MaksK; ++k) {
         double* s = &sumy[static_cast<size_t>(k) * (m + 1)];
         for (size_t i = 0; i < m; ++i) {
-            const double x = H[i] / AC;
-            const double v = (k + 1) * x;
-            // A whole (k + 1) x keeps x, the smaller value: a rounding error never overstates it.
-            const double u = std::abs(v - std::round(v)) < 1e-9 ? x : std::floor(v) / k;
+            // (k + 1) x = p / C, its whole part and whether it is whole taken from the exact
+            // remainder (p is exact for lengths in millimetres): a quotient rounded onto a whole
+            // number must not lift a piece just below a step to the step.
+            const double p = (k + 1) * H[i];
+            double j = std::floor(p / AC);
+            double r = std::fma(-j, AC, p);
+            if (r < 0) {
+                j -= 1;
+                r += AC;
+            } else if (r >= AC) {
+                j += 1;
+                r -= AC;
+            }
+            const double u = r == 0 ? H[i] / AC : j / k;
             s[i + 1] = s[i] + u * ALiczba[i];
         }
     }
@@ -752,7 +762,6 @@ std::vector<std::vector<int>> ZCalychLP(const TCiecieLP& ALP, const std::vector<
     return cale;
 }
 
-
 // AIle stock lengths from packings in hand: the fullest ones of a packing kept as they are, the
 // pieces of its emptiest few packed again by bin completion into one fewer. Where first fit or the
 // search ends one above the bound, this mostly reaches it for a small part of an LP's cost; empty
@@ -810,9 +819,6 @@ std::vector<std::vector<int>> PrzepakowanePaski(const std::vector<const std::vec
     return {};
 }
 
-}  // namespace
-
-namespace {
 // Distinct lengths of the pieces, ascending, and the pieces of each.
 std::pair<std::vector<double>, std::vector<int>> Dlugosci(const QList<TStudniaElem>& AL) {
     std::vector<double> w;
@@ -828,6 +834,7 @@ std::pair<std::vector<double>, std::vector<int>> Dlugosci(const QList<TStudniaEl
     }
     return d;
 }
+
 }  // namespace
 
 int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
