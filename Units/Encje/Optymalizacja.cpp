@@ -629,23 +629,34 @@ int GranicaDFF(const std::vector<double>& H, const std::vector<int>& ALiczba, do
     std::vector<double> sumy((MaksK + 1) * (m + 1), 0);
     std::vector<long long> sztuki(m + 1, 0);
     for (size_t i = 0; i < m; ++i) sztuki[i + 1] = sztuki[i] + ALiczba[i];
-    for (int k = 1; k <= MaksK; ++k) {
-        double* s = &sumy[static_cast<size_t>(k) * (m + 1)];
-        for (size_t i = 0; i < m; ++i) {
-            // (k + 1) x = p / C, its whole part and whether it is whole taken from the exact
-            // remainder (p is exact for lengths in millimetres): a quotient rounded onto a whole
-            // number must not lift a piece just below a step to the step.
-            const double p = (k + 1) * H[i];
-            double j = std::floor(p / AC);
-            double r = std::fma(-j, AC, p);
-            if (r < 0) {
-                j -= 1;
-                r += AC;
-            } else if (r >= AC) {
-                j += 1;
-                r -= AC;
+    // (k + 1) x = p / C: its whole part j, and whether it is whole, must be exact, or a quotient
+    // rounded onto a whole number lifts a piece just below a step to the step. Whole millimetres
+    // (as lengths are as a rule) step p and j C by sums, which are exact; other lengths take j
+    // from the exact remainder of one division.
+    const bool calkowite =
+        AC == std::floor(AC) && AC < 1e12 && std::all_of(H.begin(), H.end(), [](double x) { return x == std::floor(x) && x < 1e12; });
+    for (size_t i = 0; i < m; ++i) {
+        double p = H[i];
+        double j = 0;
+        double jC = 0;
+        for (int k = 1; k <= MaksK; ++k) {
+            p += H[i];
+            if (calkowite) {
+                while (jC + AC <= p) {
+                    jC += AC;
+                    ++j;
+                }
+            } else {
+                j = std::floor(p / AC);
+                const double r = std::fma(-j, AC, p);
+                if (r < 0)
+                    j -= 1;
+                else if (r >= AC)
+                    j += 1;
+                jC = std::fma(-j, AC, p) == 0 ? p : -1;
             }
-            const double u = r == 0 ? H[i] / AC : j / k;
+            const double u = jC == p ? H[i] / AC : j / k;
+            double* s = &sumy[static_cast<size_t>(k) * (m + 1)];
             s[i + 1] = s[i] + u * ALiczba[i];
         }
     }
@@ -659,10 +670,12 @@ int GranicaDFF(const std::vector<double>& H, const std::vector<int>& ALiczba, do
         const size_t dlugie = static_cast<size_t>(std::upper_bound(H.begin(), H.end(), AC - e) - H.begin());
         const size_t doI = std::max(od, dlugie);
         const long long cale = sztuki[m] - sztuki[doI];
+        double reszta = 0;
         for (int k = 1; k <= MaksK; ++k) {
             const double* s = &sumy[static_cast<size_t>(k) * (m + 1)];
-            najlepsza = std::max(najlepsza, static_cast<int>(cale + static_cast<long long>(std::ceil(s[doI] - s[od] - 1e-6))));
+            reszta = std::max(reszta, s[doI] - s[od]);
         }
+        najlepsza = std::max(najlepsza, static_cast<int>(cale + static_cast<long long>(std::ceil(reszta - 1e-6))));
     }
     return najlepsza;
 }
@@ -967,15 +980,16 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         // Fewer stock lengths than the LP bound cannot hold the pieces, so a start that ran out
         // asks the bound (cheap with few lengths) before the whole budget is spent in vain.
         int granicaLP = -1;
-        // No count below this bound can hold the pieces: the completion is not asked.
-        const int dff = GranicaDFF(h, zostalo, ALimit);
+        // Asked only when a start runs out: no count below it can hold the pieces.
+        int dff = -1;
         const auto dopelnij = [&](int ile) {
-            if (ile < dff) return std::vector<std::vector<int>>{};
             const long long budzet = BudzetDowodu * (ile + 1);
             if (h.back() > ALimit) return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
             TDopelnianie poczatek(h, zostalo, ALimit, std::min(budzet, BudzetDowodu));
             std::vector<std::vector<int>> w = poczatek.Pakuj(ile);
             if (!w.empty() || !poczatek.Wyczerpany() || budzet <= BudzetDowodu) return w;
+            if (dff < 0) dff = GranicaDFF(h, zostalo, ALimit);
+            if (ile < dff) return w;
             const std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, zostalo, ALimit);
             if (std::vector<std::vector<int>> z = PrzepakowanePaski({&ffd}, h, zostalo, ALimit, ile); !z.empty()) return z;
             if (granicaLP < 0) {
@@ -1068,7 +1082,9 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
     };
     if (APoprzednia) wez(NaprawionePaski(*APoprzednia, h, doCiecia, ALimit));
     int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
-    AGranica = std::min(kupione, std::max(GranicaL2(h, doCiecia, ALimit), GranicaDFF(h, doCiecia, ALimit)));
+    AGranica = std::min(kupione, GranicaL2(h, doCiecia, ALimit));
+    if (kupione <= AGranica) return paski;
+    AGranica = std::min(kupione, std::max(AGranica, GranicaDFF(h, doCiecia, ALimit)));
     if (kupione <= AGranica) return paski;
     // The group's last duals first: an edit's packing at their bound needs no LP.
     if (!ADuale.empty()) {
