@@ -618,6 +618,68 @@ int GranicaL2(const std::vector<double>& H, const std::vector<int>& ALiczba, dou
     return najlepsza;
 }
 
+// Fekete and Schepers' dual feasible functions u_k after the large-piece function of L2: pieces
+// shorter than e count nothing, longer than C - e a whole stock length, the rest u_k of their share
+// of it. Any such sum over the pieces is a bound; it often proves a packing L2 leaves one above,
+// for microseconds where the LP costs milliseconds. Distinct lengths ascending, with counts.
+int GranicaDFF(const std::vector<double>& H, const std::vector<int>& ALiczba, double AC) {
+    constexpr int MaksK = 20;
+    const size_t m = H.size();
+    // Per k, the sums of u_k over the lengths below each index; then every e is two look-ups.
+    std::vector<double> sumy((MaksK + 1) * (m + 1), 0);
+    std::vector<long long> sztuki(m + 1, 0);
+    for (size_t i = 0; i < m; ++i) sztuki[i + 1] = sztuki[i] + ALiczba[i];
+    // (k + 1) x = p / C: its whole part j, and whether it is whole, must be exact, or a quotient
+    // rounded onto a whole number lifts a piece just below a step to the step. Whole millimetres
+    // (as lengths are as a rule) step p and j C by sums, which are exact; other lengths take j
+    // from the exact remainder of one division.
+    const bool calkowite =
+        AC == std::floor(AC) && AC < 1e12 && std::all_of(H.begin(), H.end(), [](double x) { return x == std::floor(x) && x < 1e12; });
+    for (size_t i = 0; i < m; ++i) {
+        double p = H[i];
+        double j = 0;
+        double jC = 0;
+        for (int k = 1; k <= MaksK; ++k) {
+            p += H[i];
+            if (calkowite) {
+                while (jC + AC <= p) {
+                    jC += AC;
+                    ++j;
+                }
+            } else {
+                j = std::floor(p / AC);
+                const double r = std::fma(-j, AC, p);
+                if (r < 0)
+                    j -= 1;
+                else if (r >= AC)
+                    j += 1;
+                jC = std::fma(-j, AC, p) == 0 ? p : -1;
+            }
+            const double u = jC == p ? H[i] / AC : j / k;
+            double* s = &sumy[static_cast<size_t>(k) * (m + 1)];
+            s[i + 1] = s[i] + u * ALiczba[i];
+        }
+    }
+    int najlepsza = 0;
+    std::vector<double> progi{0};
+    for (double x : H)
+        if (x <= AC / 2) progi.push_back(x);
+    for (double e : progi) {
+        // [od, doI) the lengths kept as they are; from doI on every piece fills a stock length.
+        const size_t od = static_cast<size_t>(std::lower_bound(H.begin(), H.end(), e) - H.begin());
+        const size_t dlugie = static_cast<size_t>(std::upper_bound(H.begin(), H.end(), AC - e) - H.begin());
+        const size_t doI = std::max(od, dlugie);
+        const long long cale = sztuki[m] - sztuki[doI];
+        double reszta = 0;
+        for (int k = 1; k <= MaksK; ++k) {
+            const double* s = &sumy[static_cast<size_t>(k) * (m + 1)];
+            reszta = std::max(reszta, s[doI] - s[od]);
+        }
+        najlepsza = std::max(najlepsza, static_cast<int>(cale + static_cast<long long>(std::ceil(reszta - 1e-6))));
+    }
+    return najlepsza;
+}
+
 // The completion recurses once per length per stock length: kept well inside any stack.
 constexpr long long MaksGlebokoscDopelniania = 5000;
 
@@ -713,22 +775,89 @@ std::vector<std::vector<int>> ZCalychLP(const TCiecieLP& ALP, const std::vector<
     return cale;
 }
 
-}  // namespace
+// AIle stock lengths from packings in hand: the fullest ones of a packing kept as they are, the
+// pieces of its emptiest few packed again by bin completion into one fewer. Where first fit or the
+// search ends one above the bound, this mostly reaches it for a small part of an LP's cost; empty
+// when it does not. The packings take turns, fewest stock lengths opened first: a packing whose
+// fullest lengths hold pieces the others need fails at every count, another may succeed early.
+std::vector<std::vector<int>> PrzepakowanePaski(const std::vector<const std::vector<std::vector<int>>*>& APakowania,
+                                                const std::vector<double>& h, const std::vector<int>& ALiczba, double ALimit,
+                                                int AIle) {
+    constexpr int MaksDopelnianych = 12;
+    // A filling that exists is mostly found in a few dozen steps; one that does not costs the whole
+    // budget at every count, so the budget is kept small.
+    constexpr long long BudzetProby = TOptymalizacja::BudzetDowodu / 4;
+    struct TStan {
+        std::vector<const std::vector<int>*> Paski;  // fullest first
+        std::vector<int> Reszta;                     // pieces of the lengths not kept
+        double WReszcie = 0;
+        int Trzymane = 0;
+    };
+    std::vector<TStan> stany;
+    for (const std::vector<std::vector<int>>* pakowanie : APakowania) {
+        TStan st;
+        std::vector<std::pair<double, const std::vector<int>*>> paski;  // room left, stock length
+        for (const std::vector<int>& p : *pakowanie)
+            if (!(p.size() == 1 && p.front() < 0)) paski.emplace_back(ALimit - Suma(h, p), &p);
+        std::stable_sort(paski.begin(), paski.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& p : paski) st.Paski.push_back(p.second);
+        st.Reszta = ALiczba;
+        for (size_t i = 0; i < h.size(); ++i) st.WReszcie += h[i] * st.Reszta[i];
+        st.Trzymane = std::min(AIle, static_cast<int>(st.Paski.size()));
+        for (int j = 0; j < st.Trzymane; ++j)
+            for (int i : *st.Paski[static_cast<size_t>(j)]) {
+                --st.Reszta[static_cast<size_t>(i)];
+                st.WReszcie -= h[static_cast<size_t>(i)];
+            }
+        if (std::all_of(st.Reszta.begin(), st.Reszta.end(), [](int n) { return n >= 0; })) stany.push_back(std::move(st));
+    }
+    for (int cel = 1; cel <= std::min(MaksDopelnianych, AIle); ++cel) {
+        if (static_cast<long long>(cel + 1) * static_cast<long long>(h.size() + 1) > MaksGlebokoscDopelniania) break;
+        for (TStan& st : stany) {
+            // One stock length fewer kept each step, its pieces packed again with the others.
+            for (; st.Trzymane > AIle - cel; --st.Trzymane)
+                for (int i : *st.Paski[static_cast<size_t>(st.Trzymane - 1)]) {
+                    ++st.Reszta[static_cast<size_t>(i)];
+                    st.WReszcie += h[static_cast<size_t>(i)];
+                }
+            if (st.WReszcie > cel * ALimit) continue;
+            std::vector<std::vector<int>> r = TDopelnianie(h, st.Reszta, ALimit, BudzetProby).Pakuj(cel);
+            if (r.empty()) continue;
+            std::vector<std::vector<int>> w;
+            for (int j = 0; j < st.Trzymane; ++j) w.push_back(*st.Paski[static_cast<size_t>(j)]);
+            w.insert(w.end(), r.begin(), r.end());
+            return w;
+        }
+    }
+    return {};
+}
 
-int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
+// Distinct lengths of the pieces, ascending, and the pieces of each.
+std::pair<std::vector<double>, std::vector<int>> Dlugosci(const QList<TStudniaElem>& AL) {
     std::vector<double> w;
     for (const TStudniaElem& e : AL) w.push_back(e.HElem);
     std::sort(w.begin(), w.end());
-    std::vector<double> h;
-    std::vector<int> liczba;
+    std::pair<std::vector<double>, std::vector<int>> d;
     for (double x : w) {
-        if (h.empty() || x != h.back()) {
-            h.push_back(x);
-            liczba.push_back(0);
+        if (d.first.empty() || x != d.first.back()) {
+            d.first.push_back(x);
+            d.second.push_back(0);
         }
-        ++liczba.back();
+        ++d.second.back();
     }
+    return d;
+}
+
+}  // namespace
+
+int TOptymalizacja::DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC) {
+    const auto [h, liczba] = Dlugosci(AL);
     return GranicaL2(h, liczba, AC);
+}
+
+int TOptymalizacja::DolnaGranicaDFF(const QList<TStudniaElem>& AL, double AC) {
+    const auto [h, liczba] = Dlugosci(AL);
+    return GranicaDFF(h, liczba, AC);
 }
 
 QList<TPaskiGrupy> TOptymalizacja::DajPaskiIGranice(const TProjekt& P) {
@@ -769,8 +898,10 @@ QList<TPaskiGrupy> TOptymalizacja::DajPaskiIGranice(const TProjekt& P) {
         }
         const int l2 = GranicaL2(h, liczba, ALimit);
         int lp = APamiec.GranicaLP;
-        if (APamiec.H != h || APamiec.Liczba != liczba || APamiec.Limit != ALimit)
-            lp = APaski <= l2 ? l2 : std::max(l2, TCiecieLP(h, liczba, ALimit).Granica(APaski));
+        if (APamiec.H != h || APamiec.Liczba != liczba || APamiec.Limit != ALimit) {
+            const int bezLP = std::max(l2, GranicaDFF(h, liczba, ALimit));
+            lp = APaski <= bezLP ? bezLP : std::max(bezLP, TCiecieLP(h, liczba, ALimit).Granica(APaski));
+        }
         return TPaskiGrupy{AGrupa, ADrabinki, APaski, l2, std::min(APaski, lp)};
     };
     QList<TPaskiGrupy> wynik;
@@ -849,16 +980,22 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         // Fewer stock lengths than the LP bound cannot hold the pieces, so a start that ran out
         // asks the bound (cheap with few lengths) before the whole budget is spent in vain.
         int granicaLP = -1;
+        // Asked only when a start runs out: no count below it can hold the pieces.
+        int dff = -1;
         const auto dopelnij = [&](int ile) {
             const long long budzet = BudzetDowodu * (ile + 1);
             if (h.back() > ALimit) return TDopelnianie(h, zostalo, ALimit, budzet).Pakuj(ile);
             TDopelnianie poczatek(h, zostalo, ALimit, std::min(budzet, BudzetDowodu));
             std::vector<std::vector<int>> w = poczatek.Pakuj(ile);
             if (!w.empty() || !poczatek.Wyczerpany() || budzet <= BudzetDowodu) return w;
+            if (dff < 0) dff = GranicaDFF(h, zostalo, ALimit);
+            if (ile < dff) return w;
+            const std::vector<std::vector<int>> ffd = PierwszyPasujacyMalejaco(h, zostalo, ALimit);
+            if (std::vector<std::vector<int>> z = PrzepakowanePaski({&ffd}, h, zostalo, ALimit, ile); !z.empty()) return z;
             if (granicaLP < 0) {
                 // Seeded with first fit decreasing's stock lengths; kept for the bound below.
                 lpPoczatku = std::make_unique<TCiecieLP>(h, zostalo, ALimit);
-                lpPoczatku->DodajWzorce(Wzorce(h.size(), PierwszyPasujacyMalejaco(h, zostalo, ALimit)));
+                lpPoczatku->DodajWzorce(Wzorce(h.size(), ffd));
                 granicaLP = lpPoczatku->Granica(l2 + 2);
             }
             if (ile < granicaLP) return w;
@@ -944,8 +1081,31 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         paski = std::move(ADokladne);
     };
     if (APoprzednia) wez(NaprawionePaski(*APoprzednia, h, doCiecia, ALimit));
-    const int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
+    int kupione = static_cast<int>(koszt(paski.begin(), paski.end()).first);
     AGranica = std::min(kupione, GranicaL2(h, doCiecia, ALimit));
+    if (kupione <= AGranica) return paski;
+    AGranica = std::min(kupione, std::max(AGranica, GranicaDFF(h, doCiecia, ALimit)));
+    if (kupione <= AGranica) return paski;
+    // The group's last duals first: an edit's packing at their bound needs no LP.
+    if (!ADuale.empty()) {
+        std::vector<double> y(h.size(), 0);
+        for (const auto& [dlugosc, dual] : ADuale) {
+            const auto it = std::lower_bound(h.begin(), h.end(), dlugosc);
+            if (it != h.end() && *it == dlugosc) y[static_cast<size_t>(it - h.begin())] = dual;
+        }
+        AGranica = std::max(AGranica, TCiecieLP(h, doCiecia, ALimit).GranicaZDuali(std::move(y), kupione));
+        if (kupione <= AGranica) return paski;
+    }
+    // The packing in hand one stock length fewer, as long as that works, before any LP; first fit
+    // decreasing's keeps other pieces together, so it is tried too.
+    while (kupione > AGranica) {
+        std::vector<const std::vector<std::vector<int>>*> pakowania{&paski};
+        if (ffd != paski && static_cast<int>(koszt(ffd.begin(), ffd.end()).first) == kupione) pakowania.push_back(&ffd);
+        wez(PrzepakowanePaski(pakowania, h, doCiecia, ALimit, kupione - 1));
+        const int teraz = static_cast<int>(koszt(paski.begin(), paski.end()).first);
+        if (teraz == kupione) break;
+        kupione = teraz;
+    }
     if (kupione <= AGranica) return paski;
     // The LP from the start of the search serves when it is of the same pieces and its bound is
     // the LP's own or proves the packing in hand (it may have stopped at a lower target).
@@ -974,16 +1134,6 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         lpNowe->DodajWzorce(wzorce);
     }
     TCiecieLP& lp = lpNowe ? *lpNowe : *lpPoczatku;
-    // The group's last duals first: an edit's packing at their bound needs no LP.
-    if (!ADuale.empty()) {
-        std::vector<double> y(h.size(), 0);
-        for (const auto& [dlugosc, dual] : ADuale) {
-            const auto it = std::lower_bound(h.begin(), h.end(), dlugosc);
-            if (it != h.end() && *it == dlugosc) y[static_cast<size_t>(it - h.begin())] = dual;
-        }
-        AGranica = std::max(AGranica, lp.GranicaZDuali(std::move(y), kupione));
-        if (kupione <= AGranica) return paski;
-    }
     const auto zapamietajWzorce = [&] {
         ADuale.clear();
         for (size_t i = 0; i < lp.Duale().size(); ++i)

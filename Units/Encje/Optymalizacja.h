@@ -55,6 +55,9 @@ public:
     static int PaskiPierwszyPasujacyMalejaco(const QList<TStudniaElem>& AL, double AC);
     // Martello and Toth's lower bound L2 on the stock lengths of capacity AC the pieces need.
     static int DolnaGranicaL2(const QList<TStudniaElem>& AL, double AC);
+    // Fekete and Schepers' bound over the same pieces (their dual feasible functions after L2's
+    // long-piece rule): often one above L2, never above the LP bound.
+    static int DolnaGranicaDFF(const QList<TStudniaElem>& AL, double AC);
     // Per pipe group in packing order, then the ladders: the stock lengths of the last run and the
     // bound L2 over the pieces cut from them. Groups without pieces are left out.
     static QList<TPaskiGrupy> DajPaskiIGranice(const TProjekt& P);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -29,6 +30,18 @@ std::vector<double> PelnePaski(int AIle, int APoIle, quint32 AZiarno) {
 }
 
 std::vector<double> Razy(double AH, int ALiczba) { return std::vector<double>(ALiczba, AH); }
+
+std::vector<double> Kawalki(const std::vector<std::pair<double, int>>& ADlugosci) {
+    std::vector<double> w;
+    for (const auto& [h, n] : ADlugosci) w.insert(w.end(), n, h);
+    return w;
+}
+
+QList<TStudniaElem> Elementy(const std::vector<double>& AKawalki) {
+    QList<TStudniaElem> w;
+    for (double h : AKawalki) w.append(TStudniaElem{false, h, nullptr, 0});
+    return w;
+}
 
 struct TGrupaZOptimum {
     const char* Opis;
@@ -62,6 +75,16 @@ std::vector<TGrupaZOptimum> GrupyZOptimum() {
              w.insert(w.end(), k.begin(), k.end());
              return w;
          }(), 4},
+        // A J400 group of the generated 200-well project: first fit decreasing and the searches buy
+        // 54, L2 proves 53 and some packing reaches it.
+        {"generowane 117 kawalkow",
+         Kawalki({{475, 2}, {500, 3}, {715, 2}, {735, 1}, {805, 3}, {825, 2}, {850, 3}, {1065, 2}, {1085, 1}, {1155, 3},
+                  {1175, 2}, {1290, 1}, {1415, 2}, {1435, 1}, {1525, 2}, {1550, 3}, {1640, 1}, {1765, 2}, {1785, 1}, {1900, 3},
+                  {1990, 1}, {2135, 1}, {2205, 3}, {2250, 3}, {2340, 1}, {2465, 2}, {2555, 3}, {2575, 2}, {2600, 3}, {2690, 1},
+                  {2815, 2}, {2905, 3}, {2925, 2}, {2950, 3}, {3165, 2}, {3185, 1}, {3255, 3}, {3275, 2}, {3390, 1}, {3515, 2},
+                  {3535, 1}, {3605, 3}, {3625, 2}, {3740, 1}, {3865, 2}, {3885, 1}, {3975, 2}, {4000, 3}, {4090, 1}, {4235, 1},
+                  {4305, 3}, {4350, 3}, {4440, 1}, {4655, 3}, {4700, 3}, {4790, 1}, {4915, 2}, {5005, 3}}),
+         53},
     };
 }
 
@@ -104,6 +127,40 @@ TEST(CiecieLP, GranicaLPPonadL2) {
     EXPECT_TRUE(lp.Zbiezne());
     EXPECT_NEAR(lp.WartoscLP(), 5.0, 1e-6);
     EXPECT_EQ(TOptymalizacja::DolnaGranicaL2(QList<TStudniaElem>(10, TStudniaElem{false, 2100, nullptr, 0}), 6000), 4);
+}
+
+// Fekete and Schepers' bound never passes the LP bound, also where pieces are whole fractions of
+// the length, and proves what L2 leaves one below.
+TEST(CiecieLP, GranicaDFFNigdyPonadLP) {
+    struct TGrupa {
+        std::string Opis;
+        std::vector<double> Kawalki;
+        double C;
+    };
+    std::vector<TGrupa> grupy;
+    for (const TGrupaZOptimum& g : GrupyZOptimum()) grupy.push_back({g.Opis, g.Kawalki, 6000});
+    // Ladders of the generated 200-well project on 5.23 m: L2 15, the LP 16.
+    const std::vector<double> drabiny = Kawalki({{886, 2}, {1186, 5}, {1486, 2}, {1786, 3}, {2086, 4}, {2386, 3}, {2686, 4}, {2986, 5}, {3286, 6}});
+    grupy.push_back({"drabiny", drabiny, 5230});
+    QRandomGenerator los(3);
+    for (int i = 0; i < 40; ++i) {
+        std::vector<double> k;
+        const int n = 4 + static_cast<int>(los.bounded(40));
+        for (int j = 0; j < n; ++j)
+            // Half the groups of whole fractions of 6 m, where the functions meet their edge cases.
+            k.push_back(i % 2 ? 6000.0 / (2 + los.bounded(6)) * (1 + los.bounded(2)) : 300 + 10 * los.bounded(560));
+        grupy.push_back({"losowa " + std::to_string(i), k, 6000});
+    }
+    for (const TGrupa& g : grupy) {
+        SCOPED_TRACE(g.Opis);
+        const QList<TStudniaElem> l = Elementy(g.Kawalki);
+        const auto [h, liczba] = TGrupaZOptimum{g.Opis.c_str(), g.Kawalki, 0}.Dlugosci();
+        const int dff = TOptymalizacja::DolnaGranicaDFF(l, g.C);
+        EXPECT_LE(dff, TCiecieLP(h, liczba, g.C).Granica());
+        if (g.Opis == "drabiny" || g.Opis == "po dwa na pasek") {
+            EXPECT_EQ(dff, TOptymalizacja::DolnaGranicaL2(l, g.C) + 1);
+        }
+    }
 }
 
 // On generated projects every group buys at least its bound and never more than first fit
