@@ -58,10 +58,13 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownoleg
     QHash<const TStudnia*, TZnana> znane;
     znane.reserve(n);
     std::vector<std::pair<const TStudnia*, TMigawkaStudni*>> nowe;
+    // Read once: a well's revision is a walk over what it read last.
+    std::vector<quint64> rewizje(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const TStudnia* s = l->Items(i);
         const TZnana z = FZnane.value(s);
-        if (z.Migawka && z.Rewizja == s->Rewizja()) {
+        rewizje[static_cast<std::size_t>(i)] = s->Rewizja();
+        if (z.Migawka && z.Rewizja == rewizje[static_cast<std::size_t>(i)]) {
             stan->Studnie[static_cast<std::size_t>(i)] = z.Migawka;
         } else {
             auto m = std::make_shared<TMigawkaStudni>();
@@ -73,7 +76,7 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownoleg
     Strumieniuj(nowe, ARownolegle);
     for (int i = 0; i < n; ++i) {
         const TStudnia* s = l->Items(i);
-        znane.insert(s, TZnana{stan->Studnie[static_cast<std::size_t>(i)], s->Rewizja()});
+        znane.insert(s, TZnana{stan->Studnie[static_cast<std::size_t>(i)], rewizje[static_cast<std::size_t>(i)]});
     }
     FZnane.swap(znane);
     return stan;
@@ -122,11 +125,12 @@ TStanProjektuPtr TMigawkiProjektu::Odloz(const TProjekt& AProjekt) {
     for (int i = 0; i < n; ++i) {
         const TStudnia* s = l->Items(i);
         TZnana z = FZnane.value(s);
-        if (!z.Migawka || z.Rewizja != s->Rewizja()) {
+        const quint64 r = s->Rewizja();
+        if (!z.Migawka || z.Rewizja != r) {
             auto m = std::make_shared<TMigawkaStudni>();
             m->Id = s->Id();
-            odlozone.push_back({s, i, s->Rewizja(), m});
-            z = TZnana{std::move(m), s->Rewizja()};
+            odlozone.push_back({s, i, r, m});
+            z = TZnana{std::move(m), r};
         }
         stan->Studnie[static_cast<std::size_t>(i)] = z.Migawka;
         znane.insert(s, z);
