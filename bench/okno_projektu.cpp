@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -327,6 +328,73 @@ void PrzeliczenieOptymalizacji(benchmark::State& State) {
         true, [](TProjektForm& O) { O.Dokument().UstawWyzwalanieOptymalizacji(owReczne); });
 }
 
+// The work bar alone: a worker of about 0.4 s in three stages (one of them counted, a step every
+// 0.1 ms), run through the project window's bar. ms_watek_okna is what the window's thread spends
+// meanwhile (painting the bar, its texts, the event loop), ms_watek_okna_maks the largest run.
+void PasekPracy(benchmark::State& State) {
+    Porownaj(
+        State, [](TDokumentProjektu&, int) {},
+        [](TProjektForm& O, int) {
+            O.Kontekst().PasekPracy()->Wykonaj(QStringLiteral("Praca"), [](TPostepPracy& P) {
+                const auto czekaj = [](double ASekundy) {
+                    const double t0 = CzasWatku();
+                    while (CzasWatku() - t0 < ASekundy) {
+                    }
+                };
+                P.Etap(QStringLiteral("Pierwszy etap…"));
+                czekaj(0.1);
+                P.Etap(QStringLiteral("Liczony etap…"), 2000);
+                for (int i = 0; i < 2000; ++i) {
+                    czekaj(0.0001);
+                    P.Krok(i + 1);
+                }
+                P.Etap(QStringLiteral("Ostatni etap…"));
+                czekaj(0.1);
+            });
+        });
+}
+
+// A height typed into the grid right after the project was opened, before the first undo
+// snapshots taken after the window shows are done (ms_watek_okna); then its undo (ms_cofniecie),
+// which puts the opened state back.
+void EdycjaPoOtwarciu(benchmark::State& State) {
+    TSrodowisko& s = Srodowisko();
+    if (!s.Gotowe) {
+        State.SkipWithError("no catalogue");
+        return;
+    }
+    const int n = static_cast<int>(State.range(0));
+    TSrodowiskoProjektu sp;
+    sp.Interakcja = &s.Pytania;
+    sp.Ikony = s.Ikony.get();
+    std::vector<double> tEdycja, tCofniecie;
+    for (auto _ : State) {
+        State.PauseTiming();
+        // Opened from its file: the first state's snapshots are deferred.
+        const QString plik = s.Tmp.filePath(QStringLiteral("po_otwarciu_%1.prjx").arg(n));
+        if (!QFileInfo::exists(plik)) s.Projekt(n)->ZapiszJako(plik);
+        auto okno = std::make_unique<TProjektForm>(TDokumentProjektu::Otworz(plik, s.Pytania), sp, *s.Komendy);
+        okno->resize(1400, 900);
+        okno->show();
+        State.ResumeTiming();
+        const double w0 = CzasWatku();
+        QAbstractItemModel* m = okno->Kontekst().SiatkaStudni()->model();
+        m->setData(m->index(0, 3), QLocale().toString(3.33, 'f', 2), Qt::EditRole);
+        const double w1 = CzasWatku();
+        okno->Akcje().actCofnij->trigger();
+        tEdycja.push_back(w1 - w0);
+        tCofniecie.push_back(CzasWatku() - w1);
+        State.PauseTiming();
+        QApplication::processEvents();
+        okno.reset();
+        State.ResumeTiming();
+    }
+    CzekajNaZwolnienie();
+    State.counters["ms_watek_okna"] = 1000 * Mediana(tEdycja);
+    State.counters["ms_watek_okna_maks"] = tEdycja.empty() ? 0 : 1000 * *std::max_element(tEdycja.begin(), tEdycja.end());
+    State.counters["ms_cofniecie"] = 1000 * Mediana(tCofniecie);
+}
+
 // A window opened over a project already read: built, shown and painted once.
 void OtwarcieOkna(benchmark::State& State) {
     TSrodowisko& s = Srodowisko();
@@ -370,4 +438,6 @@ BENCHMARK(AlgorytmOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(PrecyzjaOptymalizacji) KAMZAR_ROZMIARY;
 BENCHMARK(CofniecieTrybu) KAMZAR_ROZMIARY;
 BENCHMARK(PrzeliczenieOptymalizacji) KAMZAR_ROZMIARY;
+BENCHMARK(PasekPracy)->ArgName("studnie")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(EdycjaPoOtwarciu)->ArgName("studnie")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OtwarcieOkna)->ArgName("studnie")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);

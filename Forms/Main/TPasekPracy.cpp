@@ -3,6 +3,8 @@
 #include "Logi/TLog.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +12,27 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+
+namespace {
+// The bar's look at no more frames than the eye needs: the style moves the busy bar by the time
+// elapsed, so fewer frames show the same motion, and each frame is a repaint of the window's thread.
+class TPostepPaska : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    bool event(QEvent* E) override {
+        if (E->type() == QEvent::StyleAnimationUpdate) {
+            if (FKlatka.isValid() && FKlatka.elapsed() < TPasekPracy::OdstepKlatekMs) return true;
+            FKlatka.start();
+        }
+        return QProgressBar::event(E);
+    }
+
+private:
+    QElapsedTimer FKlatka;
+};
+}  // namespace
 
 TPasekPracy::TPasekPracy(QWidget* ARodzic) : QWidget(ARodzic) {
     setObjectName(QStringLiteral("PasekPracy"));
@@ -20,7 +43,7 @@ TPasekPracy::TPasekPracy(QWidget* ARodzic) : QWidget(ARodzic) {
     // Wide enough for the longest stage from the start: a status bar widens a panel only at its
     // next layout pass, and the stages change faster.
     FOpis->setMinimumWidth(FOpis->fontMetrics().horizontalAdvance(QStringLiteral("Otwieranie projektu: Uzupełnianie elementów z bazy danych…")) + 8);
-    FPasek = new QProgressBar(this);
+    FPasek = new TPostepPaska(this);
     FPasek->setObjectName(QStringLiteral("PostepPracy"));
     FPasek->setFixedWidth(200);
     FPasek->setTextVisible(false);
@@ -83,7 +106,18 @@ void TPasekPracy::Wykonaj(const QString& ATytul, const std::function<void(TPoste
     auto postep = std::make_shared<TPostepPracy>();
     auto blad = std::make_shared<std::exception_ptr>();
     // The destructor waits for the worker: the window outlives every call from it.
-    postep->NowyEtap = [this] { QMetaObject::invokeMethod(this, &TPasekPracy::Pokaz, Qt::QueuedConnection); };
+    // One showing queued at a time, however fast the stages come.
+    auto czeka = std::make_shared<std::atomic_bool>(false);
+    postep->NowyEtap = [this, czeka] {
+        if (czeka->exchange(true)) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, czeka] {
+                *czeka = false;
+                Pokaz();
+            },
+            Qt::QueuedConnection);
+    };
     FPostep = postep;
     FTytul = ATytul;
     FPowiadomienieDo = 0;
@@ -106,7 +140,7 @@ void TPasekPracy::Wykonaj(const QString& ATytul, const std::function<void(TPoste
     QEventLoop petla;
     connect(watek, &QThread::finished, &petla, &QEventLoop::quit);
     QTimer zegar;
-    zegar.setInterval(100);
+    zegar.setInterval(OdstepKlatekMs * 2);
     connect(&zegar, &QTimer::timeout, this, &TPasekPracy::Pokaz);
     zegar.start();
     watek->start();

@@ -34,6 +34,9 @@ public:
     // A word to the user (a command refused meanwhile) in place of the stage for a few seconds.
     void Powiadom(const QString& ATekst);
 
+    // The shortest time between two frames of the bar (the busy bar's motion, the steps done).
+    static constexpr int OdstepKlatekMs = 50;
+
     QProgressBar* Pasek() const { return FPasek; }
     QPushButton* PrzyciskAnuluj() const { return FAnuluj; }
     QLabel* Opis() const { return FOpis; }

@@ -10,6 +10,7 @@
 #include "Helpers/TListyIkon.h"
 #include "Logi/TLog.h"
 #include "Main/TPasekMenu.h"
+#include "Main/TEtykietaStatusu.h"
 #include "Main/TPasekPracy.h"
 #include "Platforma/Wyjatek.h"
 #include "Projekt/SiatkiProjektu.h"
@@ -106,11 +107,13 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
 
     auto* status = new QStatusBar(tresc);
     status->setObjectName(QStringLiteral("Status"));
-    FStatusLewy = new QLabel(status);
+    // The prices share what the notices and the work bar leave; in less room than they need their
+    // words are shortened before their figures, and never widen the window.
+    FStatusLewy = new TEtykietaStatusu(status, true);
     FStatusLewy->setObjectName(QStringLiteral("StatusCeny"));
-    FStatusSrodek = new QLabel(status);
+    FStatusSrodek = new TEtykietaStatusu(status, true);
     FStatusSrodek->setObjectName(QStringLiteral("StatusCenyBezRabatu"));
-    FStatusPrawy = new QLabel(status);
+    FStatusPrawy = new TEtykietaStatusu(status);
     FStatusPrawy->setObjectName(QStringLiteral("StatusPracy"));
     status->addWidget(FStatusLewy, 1);
     status->addWidget(FStatusSrodek, 1);
@@ -127,6 +130,9 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     });
     // Wide enough for the work and notice texts before the layout could widen it.
     FStatusPrawy->setMinimumWidth(FStatusPrawy->fontMetrics().horizontalAdvance(QStringLiteral("Wysokość ograniczona do 10 m")) + 24);
+    // As tall as the work bar that takes its place: the status bar keeps its height when work
+    // begins and ends, so the tabs above are not laid out and painted again for it.
+    FStatusPrawy->setMinimumHeight(FPasekPracy->sizeHint().height());
     pion->addWidget(status);
     setWidget(tresc);
 

@@ -402,14 +402,20 @@ void TDokumentProjektu::Oglos(TOpisZmiany AZmiana) {
 }
 
 void TDokumentProjektu::Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
-                                 const std::function<bool()>& AKroki, TPolaZmiany APola) {
-    Operacja(ANazwa, TOpisZmiany{AZmiany, AStudnia, {}, APola}, AOptymalizacja, AKroki);
+                                 const std::function<bool()>& AKroki, TPolaZmiany APola, TZmieniane AZmieniane) {
+    if (const TStudnia* s = Studnia(AStudnia); s && !AZmieniane) AZmieniane = QList<const TStudnia*>{s};
+    Operacja(ANazwa, TOpisZmiany{AZmiany, AStudnia, {}, APola}, AOptymalizacja, AKroki, std::move(AZmieniane));
 }
 
-void TDokumentProjektu::Operacja(const char* ANazwa, TOpisZmiany AZmiana, TPo AOptymalizacja, const std::function<bool()>& AKroki) {
+void TDokumentProjektu::Operacja(const char* ANazwa, TOpisZmiany AZmiana, TPo AOptymalizacja, const std::function<bool()>& AKroki,
+                                 TZmieniane AZmieniane) {
     WymagajWolnego();
-    // The state before, for a rollback: wells unchanged since the last command share their snapshots.
-    const TStanProjektuPtr przed = FHistoria->Migawki().Zrob(*FProjekt);
+    // The state before, for a rollback: wells unchanged since the last command share their
+    // snapshots. Right after opening only the wells named are streamed now.
+    TMigawkiProjektu& migawki = FHistoria->Migawki();
+    if (AZmieniane) migawki.Wyprzedz(*AZmieniane);
+    const bool zostaw = AZmieniane.has_value();
+    const TStanProjektuPtr przed = migawki.Zrob(*FProjekt, false, zostaw);
     const bool zmienionyPrzed = CzyZmieniono();
     const QString plikPrzed = FProjekt->FileName();
     const bool aktualnePrzed = FProjekt->AktualneCeny;
@@ -430,7 +436,7 @@ void TDokumentProjektu::Operacja(const char* ANazwa, TOpisZmiany AZmiana, TPo AO
     });
     if (!zmiana) return;
     // Also with undo off: the next command's rollback state then costs what this one changed.
-    TStanProjektuPtr po = FHistoria->Migawki().Zrob(*FProjekt);
+    TStanProjektuPtr po = migawki.Zrob(*FProjekt, false, zostaw);
     FHistoria->DodajStan(std::move(po));
     Powiadom(std::move(AZmiana), zmienionyPrzed, plikPrzed);
 }
@@ -455,11 +461,14 @@ TStudnia* TDokumentProjektu::NowaStudnia(TStudList& ALista, const TStudnia& AKop
 
 int TDokumentProjektu::DodajStudnie(const TStudnia& AKopia) {
     int i = -1;
-    Operacja("NowaStudnia", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        NowaStudnia(AKopia, -1);
-        i = LiczbaStudni() - 1;
-        return true;
-    });
+    Operacja(
+        "NowaStudnia", ZmianyStudni, -1, TPo::Nieforsowana,
+        [&] {
+            NowaStudnia(AKopia, -1);
+            i = LiczbaStudni() - 1;
+            return true;
+        },
+        TPoleZmiany::Wszystkie, ZadnaStudnia);
     return i;
 }
 
@@ -506,10 +515,13 @@ int TDokumentProjektu::DodajStudnie(const QList<const TStudnia*>& AKopie, const 
     if (AKopie.isEmpty()) return -1;
     SprawdzMiejsce(static_cast<int>(AKopie.size()));
     const int pierwsza = LiczbaStudni();
-    Operacja(ANazwa, ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        for (const TStudnia* s : AKopie) NowaStudnia(*s, -1);
-        return true;
-    });
+    Operacja(
+        ANazwa, ZmianyStudni, -1, TPo::Nieforsowana,
+        [&] {
+            for (const TStudnia* s : AKopie) NowaStudnia(*s, -1);
+            return true;
+        },
+        TPoleZmiany::Wszystkie, ZadnaStudnia);
     return pierwsza;
 }
 
@@ -533,16 +545,21 @@ int TDokumentProjektu::ZmienStudnie(const QList<QPair<int, const TStudnia*>>& AZ
     if (zamiany.isEmpty() && usun.isEmpty() && ANowe.isEmpty()) return -1;
     SprawdzMiejsce(static_cast<int>(ANowe.size() - usun.size()));
     int pierwsza = -1;
-    Operacja("ZmienStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        for (const auto& [s, kopia] : zamiany) {
-            s->Assign(kopia);
-            WykonajSprawdzenia(s, false);
-        }
-        for (TStudnia* s : usun) s->Free();
-        if (!ANowe.isEmpty()) pierwsza = LiczbaStudni();
-        for (const TStudnia* s : ANowe) NowaStudnia(*s, -1);
-        return true;
-    });
+    QList<const TStudnia*> zmieniane(usun.cbegin(), usun.cend());
+    for (const auto& z : zamiany) zmieniane.append(z.first);
+    Operacja(
+        "ZmienStudnie", ZmianyStudni, -1, TPo::Nieforsowana,
+        [&] {
+            for (const auto& [s, kopia] : zamiany) {
+                s->Assign(kopia);
+                WykonajSprawdzenia(s, false);
+            }
+            for (TStudnia* s : usun) s->Free();
+            if (!ANowe.isEmpty()) pierwsza = LiczbaStudni();
+            for (const TStudnia* s : ANowe) NowaStudnia(*s, -1);
+            return true;
+        },
+        TPoleZmiany::Wszystkie, zmieniane);
     return pierwsza;
 }
 
@@ -621,10 +638,13 @@ void TDokumentProjektu::KasujStudnie(const QList<int>& AIndeksy) {
     for (int i : AIndeksy)
         if (TStudnia* s = Studnia(i); s && !studnie.contains(s)) studnie.append(s);
     if (studnie.isEmpty()) return;
-    Operacja("KasujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        for (TStudnia* s : studnie) s->Free();
-        return true;
-    });
+    Operacja(
+        "KasujStudnie", ZmianyStudni, -1, TPo::Nieforsowana,
+        [&] {
+            for (TStudnia* s : studnie) s->Free();
+            return true;
+        },
+        TPoleZmiany::Wszystkie, QList<const TStudnia*>(studnie.cbegin(), studnie.cend()));
 }
 
 void TDokumentProjektu::KasujWszystkieStudnie() {
@@ -639,10 +659,13 @@ int TDokumentProjektu::DuplikujStudnie(int AIndeks) {
     const TStudnia& s = Wymagaj(AIndeks);
     // Two wells of one name would be told apart by nobody: the copy gets a free one.
     const QString nazwa = FProjekt->StudList()->DajWolnaNazweKopii(s.Nazwa());
-    Operacja("DuplikujStudnie", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        NowaStudnia(s, AIndeks)->SetNazwa(nazwa);
-        return true;
-    });
+    Operacja(
+        "DuplikujStudnie", ZmianyStudni, -1, TPo::Nieforsowana,
+        [&] {
+            NowaStudnia(s, AIndeks)->SetNazwa(nazwa);
+            return true;
+        },
+        TPoleZmiany::Wszystkie, ZadnaStudnia);
     return AIndeks;
 }
 
@@ -655,10 +678,13 @@ int TDokumentProjektu::WklejZeSchowka(int ABiezaca, bool APonizej) {
     const TStudnia* wzor = SchowekStudni().Schowek();
     if (!wzor) return -1;
     const int poz = LiczbaStudni() == 0 ? 0 : std::clamp(ABiezaca + (APonizej ? 1 : 0), 0, LiczbaStudni());
-    Operacja("WklejZeSchowka", ZmianyStudni, -1, TPo::Nieforsowana, [&] {
-        NowaStudnia(*wzor, poz);
-        return true;
-    });
+    Operacja(
+        "WklejZeSchowka", ZmianyStudni, -1, TPo::Nieforsowana,
+        [&] {
+            NowaStudnia(*wzor, poz);
+            return true;
+        },
+        TPoleZmiany::Wszystkie, ZadnaStudnia);
     return poz;
 }
 
@@ -779,10 +805,13 @@ void TDokumentProjektu::UstawOpis(TPoleOpisu APole, const QString& ATekst) {
     case TPoleOpisu::Miejscowosc: obecny = &p.Miejscowosc(); ustaw = [&] { p.UstawMiejscowosc(ATekst); }; break;
     }
     if (!obecny || *obecny == ATekst) return;
-    Operacja("UstawOpis", TZmianaDokumentu::Opisy, -1, TPo::Nic, [&] {
-        ustaw();
-        return true;
-    });
+    Operacja(
+        "UstawOpis", TZmianaDokumentu::Opisy, -1, TPo::Nic,
+        [&] {
+            ustaw();
+            return true;
+        },
+        TPoleZmiany::Wszystkie, ZadnaStudnia);
 }
 
 void TDokumentProjektu::UstawUkladWspolrzednych(int AEpsg) {
@@ -1220,13 +1249,18 @@ void TDokumentProjektu::Przebuduj(TPrzebudowa& APrzebudowa, const TWykonawcaPrac
     // Rebuilt in place: the rows stay, the notice names them.
     TOpisZmiany zmiana{TZmianyDokumentu(TZmianaDokumentu::Studnia) | TZmianaDokumentu::Zestawienia | TZmianaDokumentu::Optymalizacja};
     for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe) zmiana.Studnie.append(Studnia(n.Indeks)->Id());
-    Operacja("PrzebudujStudnie", std::move(zmiana), TPo::Nieforsowana, [&] {
-        for (TPrzebudowa::TNowa& n : APrzebudowa.FNowe) {
-            TStudnia* s = Studnia(n.Indeks);
-            s->Assign(n.Studnia.get());
-            WykonajSprawdzenia(s, false);
-        }
-        return true;
-    });
+    QList<const TStudnia*> zmieniane;
+    for (const TPrzebudowa::TNowa& n : APrzebudowa.FNowe) zmieniane.append(Studnia(n.Indeks));
+    Operacja(
+        "PrzebudujStudnie", std::move(zmiana), TPo::Nieforsowana,
+        [&] {
+            for (TPrzebudowa::TNowa& n : APrzebudowa.FNowe) {
+                TStudnia* s = Studnia(n.Indeks);
+                s->Assign(n.Studnia.get());
+                WykonajSprawdzenia(s, false);
+            }
+            return true;
+        },
+        zmieniane);
     APrzebudowa.FNowe.clear();
 }

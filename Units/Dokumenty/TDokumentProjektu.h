@@ -330,11 +330,19 @@ private:
     TDokumentProjektu(TOwned<TProjekt> AProjekt, bool AOdlozMigawki, QObject* AParent);
     void DokonczMigawki();
     enum class TPo { Nic, Nieforsowana, Wymuszona };
+    // The wells a command's steps change or free, named before they run: of the first snapshots
+    // an opening left to be taken, only theirs are taken before the change, the rest stay for
+    // DokonczMigawki. Nothing named: any well may change, and every snapshot is taken first.
+    using TZmieniane = std::optional<QList<const TStudnia*>>;
+    // No well changes: wells added, the project's own fields.
+    static inline const TZmieniane ZadnaStudnia = QList<const TStudnia*>{};
     // Runs one command; AKroki returns false when it found nothing to change.
-    // AStudnia: the one well changed (its fields APola), -1 for none or many.
+    // AStudnia: the one well changed (its fields APola), the only one AKroki changes; -1 for none
+    // or many, AZmieniane then naming them.
     void Operacja(const char* ANazwa, TZmianyDokumentu AZmiany, int AStudnia, TPo AOptymalizacja,
-                  const std::function<bool()>& AKroki, TPolaZmiany APola = TPoleZmiany::Wszystkie);
-    void Operacja(const char* ANazwa, TOpisZmiany AZmiana, TPo AOptymalizacja, const std::function<bool()>& AKroki);
+                  const std::function<bool()>& AKroki, TPolaZmiany APola = TPoleZmiany::Wszystkie, TZmieniane AZmieniane = {});
+    void Operacja(const char* ANazwa, TOpisZmiany AZmiana, TPo AOptymalizacja, const std::function<bool()>& AKroki,
+                  TZmieniane AZmieniane = {});
     // Completes a project read from a stream or a file: owners, catalogue data, accessories, the
     // optimisation routine, the checks and a forced optimisation. Touches nothing else: runs in
     // a worker on a project no window sees yet.

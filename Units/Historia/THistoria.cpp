@@ -60,9 +60,9 @@ void THistoria::DodajStan(TStanProjektuPtr AStan) {
 void THistoria::Dolacz(TKrok AKrok) {
     // A new change: what was undone can no longer be redone on top of it.
     FCofniete.clear();
-    // A first state whose wells were streamed after it was recorded (TMigawkiProjektu::Odloz)
-    // holds their bytes by now.
-    if (FKolejka.size() == 1 && FKolejka.front().Stan()) {
+    // A first state whose wells are streamed after it was recorded (TMigawkiProjektu::Odloz),
+    // also after later states, holds more of their bytes by now.
+    if (!FKolejka.empty() && FKolejka.front().Stan()) {
         FBajty -= FKolejka.front().Bajty();
         FKolejka.front().PoczatekKolejki();
         FBajty += FKolejka.front().Bajty();

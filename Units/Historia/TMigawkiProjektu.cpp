@@ -43,25 +43,28 @@ qint64 TStanProjektu::BajtyNowe(const TStanProjektu* APoprzedni) const {
     return n;
 }
 
-std::shared_ptr<TStanProjektu> TMigawkiProjektu::NowyStan(const TProjekt& AProjekt) {
-    Dokoncz();
+std::shared_ptr<TStanProjektu> TMigawkiProjektu::NowyStan(const TProjekt& AProjekt, bool ADokoncz) {
+    if (ADokoncz) Dokoncz();
     auto stan = std::make_shared<TStanProjektu>();
     stan->Wlasne = qCompress(AProjekt.DajStrumienWlasny(), StopienKompresji);
     stan->Studnie.resize(static_cast<std::size_t>(AProjekt.StudList()->Count()));
     return stan;
 }
 
-TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownolegle) {
-    auto stan = NowyStan(AProjekt);
+TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownolegle, bool AZostawOdlozone) {
+    auto stan = NowyStan(AProjekt, !AZostawOdlozone);
     const TStudList* l = AProjekt.StudList();
     const int n = l->Count();
     QHash<const TStudnia*, TZnana> znane;
     znane.reserve(n);
     std::vector<std::pair<const TStudnia*, TMigawkaStudni*>> nowe;
+    // Read once: a well's revision is a walk over what it read last.
+    std::vector<quint64> rewizje(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const TStudnia* s = l->Items(i);
         const TZnana z = FZnane.value(s);
-        if (z.Migawka && z.Rewizja == s->Rewizja()) {
+        rewizje[static_cast<std::size_t>(i)] = s->Rewizja();
+        if (z.Migawka && z.Rewizja == rewizje[static_cast<std::size_t>(i)]) {
             stan->Studnie[static_cast<std::size_t>(i)] = z.Migawka;
         } else {
             auto m = std::make_shared<TMigawkaStudni>();
@@ -73,7 +76,7 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownoleg
     Strumieniuj(nowe, ARownolegle);
     for (int i = 0; i < n; ++i) {
         const TStudnia* s = l->Items(i);
-        znane.insert(s, TZnana{stan->Studnie[static_cast<std::size_t>(i)], s->Rewizja()});
+        znane.insert(s, TZnana{stan->Studnie[static_cast<std::size_t>(i)], rewizje[static_cast<std::size_t>(i)]});
     }
     FZnane.swap(znane);
     return stan;
@@ -122,50 +125,93 @@ TStanProjektuPtr TMigawkiProjektu::Odloz(const TProjekt& AProjekt) {
     for (int i = 0; i < n; ++i) {
         const TStudnia* s = l->Items(i);
         TZnana z = FZnane.value(s);
-        if (!z.Migawka || z.Rewizja != s->Rewizja()) {
+        const quint64 r = s->Rewizja();
+        if (!z.Migawka || z.Rewizja != r) {
             auto m = std::make_shared<TMigawkaStudni>();
             m->Id = s->Id();
-            odlozone.push_back({s, i, s->Rewizja(), m});
-            z = TZnana{std::move(m), s->Rewizja()};
+            odlozone.push_back({s, i, r, m});
+            z = TZnana{std::move(m), r};
         }
         stan->Studnie[static_cast<std::size_t>(i)] = z.Migawka;
         znane.insert(s, z);
     }
     FZnane.swap(znane);
+    WyczyscOdlozone();
     FOdlozone.swap(odlozone);
-    FNastepna = 0;
+    FZostalo = static_cast<int>(FOdlozone.size());
+    FMiejsceOdlozonej.reserve(FZostalo);
+    for (std::size_t k = 0; k < FOdlozone.size(); ++k) FMiejsceOdlozonej.insert(FOdlozone[k].Studnia, k);
     FOdlozonyProjekt = FOdlozone.empty() ? nullptr : &AProjekt;
     return stan;
 }
 
+void TMigawkiProjektu::WyczyscOdlozone() {
+    FOdlozone.clear();
+    FMiejsceOdlozonej.clear();
+    FNastepna = 0;
+    FZostalo = 0;
+    FOdlozonyProjekt = nullptr;
+}
+
+void TMigawkiProjektu::Strumieniuj(const std::vector<std::size_t>& AIndeksy, bool ARownolegle) {
+    std::vector<std::pair<const TStudnia*, TMigawkaStudni*>> doStrumienia;
+    doStrumienia.reserve(AIndeksy.size());
+    for (std::size_t k : AIndeksy) {
+        const TOdlozona& o = FOdlozone[k];
+        if (o.Studnia->Rewizja() == o.Rewizja)
+            doStrumienia.emplace_back(o.Studnia, o.Migawka.get());
+        else
+            Log().AddError(QStringLiteral("Migawka studzienki zmienionej przed jej zrobieniem: cofnięcie do otwartego projektu niemożliwe"));
+    }
+    Strumieniuj(doStrumienia, ARownolegle);
+    for (std::size_t k : AIndeksy) FOdlozone[k].Studnia = nullptr;
+    FZostalo -= static_cast<int>(AIndeksy.size());
+}
+
+void TMigawkiProjektu::Wyprzedz(const QList<const TStudnia*>& AStudnie) {
+    if (FZostalo == 0) return;
+    std::vector<std::size_t> teraz;
+    for (const TStudnia* s : AStudnie) {
+        const auto it = FMiejsceOdlozonej.constFind(s);
+        if (it == FMiejsceOdlozonej.constEnd() || FOdlozone[*it].Studnia != s) continue;
+        if (std::find(teraz.begin(), teraz.end(), *it) == teraz.end()) teraz.push_back(*it);
+    }
+    Strumieniuj(teraz, false);
+}
+
 bool TMigawkiProjektu::Dokoncz(int AIle, bool ARownolegle) {
-    if (FNastepna >= FOdlozone.size()) return true;
-    const std::size_t koniec = AIle < 0 ? FOdlozone.size() : std::min(FOdlozone.size(), FNastepna + static_cast<std::size_t>(AIle));
+    if (FZostalo == 0) {
+        WyczyscOdlozone();
+        return true;
+    }
     const TStudList* l = FOdlozonyProjekt->StudList();
     // A well is looked up by its place, the whole list only when wells moved: a freed one is
     // never touched.
     QSet<const TStudnia*> wLiscie;
-    std::vector<std::pair<const TStudnia*, TMigawkaStudni*>> doStrumienia;
-    doStrumienia.reserve(koniec - FNastepna);
-    for (std::size_t k = FNastepna; k < koniec; ++k) {
-        const TOdlozona& o = FOdlozone[k];
+    std::vector<std::size_t> wziete;
+    std::size_t k = FNastepna;
+    for (; k < FOdlozone.size() && (AIle < 0 || static_cast<int>(wziete.size()) < AIle); ++k) {
+        TOdlozona& o = FOdlozone[k];
+        // Streamed already before its well changed.
+        if (!o.Studnia) continue;
         bool jest = o.Indeks < l->Count() && l->Items(o.Indeks) == o.Studnia;
         if (!jest) {
             if (wLiscie.isEmpty())
                 for (int i = 0; i < l->Count(); ++i) wLiscie.insert(l->Items(i));
             jest = wLiscie.contains(o.Studnia);
         }
-        if (jest && o.Studnia->Rewizja() == o.Rewizja)
-            doStrumienia.emplace_back(o.Studnia, o.Migawka.get());
-        else
+        if (jest) {
+            wziete.push_back(k);
+        } else {
             Log().AddError(QStringLiteral("Migawka studzienki zmienionej przed jej zrobieniem: cofnięcie do otwartego projektu niemożliwe"));
+            o.Studnia = nullptr;
+            --FZostalo;
+        }
     }
-    Strumieniuj(doStrumienia, ARownolegle);
-    FNastepna = koniec;
-    if (FNastepna < FOdlozone.size()) return false;
-    FOdlozone.clear();
-    FNastepna = 0;
-    FOdlozonyProjekt = nullptr;
+    Strumieniuj(wziete, ARownolegle);
+    FNastepna = k;
+    if (FZostalo > 0) return false;
+    WyczyscOdlozone();
     return true;
 }
 
@@ -194,8 +240,9 @@ TStudnia* TMigawkiProjektu::CzytajStudnie(const TMigawkaStudni& AMigawka) {
 
 QList<TStudnia*> TMigawkiProjektu::Przywroc(TProjekt& AProjekt, const TStanProjektu& AStan, const std::function<void(TStudnia*)>& AUzupelnij,
                                             const std::function<void(TStudnia*)>& APoWstawieniu) {
-    Dokoncz();
     // Everything is read before the project is touched: a snapshot that fails changes nothing.
+    // Snapshots left by Odloz belong to unchanged wells, which stay: they are taken only when one
+    // must be read.
     const QByteArray wlasne = Rozpakuj(AStan.Wlasne);
     TStudList* l = AProjekt.StudList();
     QMultiHash<const TMigawkaStudni*, TStudnia*> zywe;
@@ -216,6 +263,7 @@ QList<TStudnia*> TMigawkiProjektu::Przywroc(TProjekt& AProjekt, const TStanProje
                 zywe.erase(it);
                 continue;
             }
+            if (m->Bin.isEmpty() && FZostalo > 0) Dokoncz();
             TStudnia* s = CzytajStudnie(*m);
             nowe.append(s);
             migawkiNowych.push_back(m);
@@ -225,6 +273,12 @@ QList<TStudnia*> TMigawkiProjektu::Przywroc(TProjekt& AProjekt, const TStanProje
     } catch (...) {
         for (TStudnia* s : nowe) s->Free();
         throw;
+    }
+    if (FZostalo > 0) {
+        // A well left out is freed: a snapshot still left of it is taken first.
+        QList<const TStudnia*> wychodza;
+        for (auto it = zywe.cbegin(); it != zywe.cend(); ++it) wychodza.append(it.value());
+        Wyprzedz(wychodza);
     }
     AProjekt.PrzywrocWlasne(wlasne);
     l->UstawStudnie(studnie);

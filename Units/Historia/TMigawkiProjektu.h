@@ -3,9 +3,11 @@
 // shares its snapshot with it, so a state costs what changed since the one before, and putting a
 // state back replaces only the wells that differ.
 //
-// The first state of an opened project may leave its wells' snapshots to be taken later (Odloz):
-// every call here that records, reads or puts back a state streams them first, so a well that only
-// changes after such a call is always streamed before its change.
+// The first state of an opened project may leave its wells' snapshots to be taken later (Odloz).
+// A command that names the wells it changes streams only theirs before the change (Wyprzedz) and
+// records its states sharing the others, still left (Zrob with AZostawOdlozone); every other call
+// here that records, reads or puts back a state streams them all first, so a well is always
+// streamed before its change.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -42,7 +44,13 @@ public:
     // keeps that snapshot; the others are streamed.
     // ARownolegle: many wells are streamed on all cores (a worker's first state; never with a
     // window reading the same project meanwhile).
-    TStanProjektuPtr Zrob(const TProjekt& AProjekt, bool ARownolegle = false);
+    // AZostawOdlozone: the snapshots Odloz left stay left, shared by the state as they are (they
+    // hold their bytes once Dokoncz streams them); only for a project whose wells changed since
+    // only after Wyprzedz.
+    TStanProjektuPtr Zrob(const TProjekt& AProjekt, bool ARownolegle = false, bool AZostawOdlozone = false);
+    // The snapshots Odloz left of AStudnie, wells about to change, streamed now from their state
+    // as it is; the other wells' stay left.
+    void Wyprzedz(const QList<const TStudnia*>& AStudnie);
     // The state of AProjekt now for the cost of its own fields: the snapshots of its wells are
     // taken by Dokoncz, at the latest by the next call that records, reads or puts back a state.
     TStanProjektuPtr Odloz(const TProjekt& AProjekt);
@@ -53,7 +61,7 @@ public:
     // waiting and no other thread reading the project meanwhile.
     bool Dokoncz(int AIle = -1, bool ARownolegle = true);
     // Snapshots left by Odloz not yet streamed.
-    int Odlozone() const { return static_cast<int>(FOdlozone.size() - FNastepna); }
+    int Odlozone() const { return FZostalo; }
     // AProjekt made AStan in place: its own fields read back; its wells are those whose snapshot
     // is the state's (kept as they are, with their checks and optimised lists) and wells read from
     // the other snapshots. AUzupelnij completes each well read while it is still apart (owners,
@@ -77,9 +85,9 @@ public:
 
 private:
     static TStudnia* CzytajStudnie(const TMigawkaStudni& AMigawka);
-    // A state with AProjekt's own fields and a place for each well, after the deferred
-    // snapshots were taken.
-    std::shared_ptr<TStanProjektu> NowyStan(const TProjekt& AProjekt);
+    // A state with AProjekt's own fields and a place for each well, with ADokoncz after the
+    // deferred snapshots were taken.
+    std::shared_ptr<TStanProjektu> NowyStan(const TProjekt& AProjekt, bool ADokoncz = true);
     // Each well's stream into its snapshot, on all cores with ARownolegle and many wells.
     static void Strumieniuj(const std::vector<std::pair<const TStudnia*, TMigawkaStudni*>>& AStudnie, bool ARownolegle);
     struct TZnana {
@@ -88,7 +96,8 @@ private:
     };
     // The snapshot each well of the project had at the last state, with the revision it was taken at.
     QHash<const TStudnia*, TZnana> FZnane;
-    // A well of FOdlozonyProjekt whose snapshot Odloz left empty, with its place and revision then.
+    // A well of FOdlozonyProjekt whose snapshot Odloz left empty, with its place and revision then;
+    // no well once streamed.
     struct TOdlozona {
         const TStudnia* Studnia;
         int Indeks;
@@ -97,5 +106,12 @@ private:
     };
     std::vector<TOdlozona> FOdlozone;
     std::size_t FNastepna = 0;
+    // Of FOdlozone not yet streamed; the place of each well's in FOdlozone.
+    int FZostalo = 0;
+    QHash<const TStudnia*, std::size_t> FMiejsceOdlozonej;
+    // Streams the left snapshots at AIndeksy of FOdlozone whose wells are as Odloz found them (a
+    // well changed meanwhile is logged: its snapshot is lost); those of AJest are in the project.
+    void Strumieniuj(const std::vector<std::size_t>& AIndeksy, bool ARownolegle);
+    void WyczyscOdlozone();
     const TProjekt* FOdlozonyProjekt = nullptr;
 };

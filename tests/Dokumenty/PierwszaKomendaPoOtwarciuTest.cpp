@@ -11,6 +11,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Historia/THistoria.h"
 #include "Import/TStudnieZSieci.h"
+#include "Platforma/Strumien.h"
 
 #include <QCoreApplication>
 
@@ -42,15 +43,48 @@ QByteArray Siec(bool ARewizja) {
 struct TPierwszaKomenda {
     const char* Nazwa;
     std::function<void(TDokumentProjektu&)> Wykonaj;
+    // Snapshots a command at once leaves to the deferred work: those of the wells it does not
+    // change when it names the ones it changes, none otherwise.
+    int Zostaje = 0;
 };
 
 // The wells: N1..N4 of the network, then S1..S4 of the project's own.
 std::vector<TPierwszaKomenda> Komendy() {
     return {
-        {"height edit of one well", [](TDokumentProjektu& D) { D.UstawWysokoscStudni(5, 3.7); }},
-        {"delete of many wells", [](TDokumentProjektu& D) { D.KasujStudnie({0, 2, 6, 7}); }},
+        {"height edit of one well", [](TDokumentProjektu& D) { D.UstawWysokoscStudni(5, 3.7); }, 7},
+        {"delete of many wells", [](TDokumentProjektu& D) { D.KasujStudnie({0, 2, 6, 7}); }, 4},
         {"Kasuj wszystkie", [](TDokumentProjektu& D) { D.KasujWszystkieStudnie(); }},
-        {"rebuild of network and own wells", [](TDokumentProjektu& D) { D.PrzebudujStudnie({1, 4, 6}); }},
+        {"rebuild of network and own wells", [](TDokumentProjektu& D) { D.PrzebudujStudnie({1, 4, 6}); }, 5},
+        {"type and class of many wells",
+         [](TDokumentProjektu& D) {
+             TDokumentProjektu::TPrzebudowa p = D.PrzygotujZmiane({0, 5, 7}, {stR600, kzD400, std::nullopt});
+             D.Przebuduj(p);
+         },
+         5},
+        {"count of many wells",
+         [](TDokumentProjektu& D) {
+             TDokumentProjektu::TPrzebudowa p = D.PrzygotujZmiane({2, 3}, {std::nullopt, std::nullopt, 4});
+             D.Przebuduj(p);
+         },
+         6},
+        {"editor save of one well",
+         [](TDokumentProjektu& D) {
+             TOwned<TStudnia> kopia(new TStudnia(nullptr));
+             kopia->Assign(D.Studnia(4));
+             kopia->SetNazwa(QStringLiteral("Zapisana"));
+             kopia->SetLiczbaSztuk(5);
+             D.ZapiszStudnie(4, *kopia);
+         },
+         7},
+        {"quick-add", [](TDokumentProjektu& D) { D.DodajStudniePredef(TParametryStudni{QStringLiteral("Q1"), stR600, kzB125, 102.4, 100, 1}); }, 8},
+        {"duplicate", [](TDokumentProjektu& D) { D.DuplikujStudnie(2); }, 8},
+        {"two commands",
+         [](TDokumentProjektu& D) {
+             D.UstawIloscStudni(1, 6);
+             D.KasujStudnie({6});
+             D.UstawWysokoscStudni(1, 2.9);
+         },
+         6},
         {"rebuild through the worker",
          [](TDokumentProjektu& D) {
              TDokumentProjektu::TPrzebudowa p = D.PrzygotujZmiane({1, 6}, {std::nullopt, kzD400, std::nullopt}, WykonajNaMiejscu);
@@ -60,7 +94,8 @@ std::vector<TPierwszaKomenda> Komendy() {
          [](TDokumentProjektu& D) {
              TWynikSieci w = TStudnieZSieci().Generuj(TImportSieci::Czytaj(Siec(true)), TRegulySieci::Domyslne());
              ZastosujSiec(D, TPorownanieSieci::Porownaj(*D.Projekt(), w), w, TRegulySieci::Domyslne());
-         }},
+         },
+         5},
         {"wells added through the worker",
          [](TDokumentProjektu& D) {
              TParametryStudni p;
@@ -78,7 +113,7 @@ std::vector<TPierwszaKomenda> Komendy() {
              D.PrzeliczOptymalizacje(WykonajNaMiejscu);
              D.UstawIloscStudni(2, 3);
          }},
-        {"project name only", [](TDokumentProjektu& D) { D.UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle Ł")); }},
+        {"project name only", [](TDokumentProjektu& D) { D.UstawOpis(TPoleOpisu::Nazwa, QStringLiteral("Osiedle Ł")); }, 8},
     };
 }
 
@@ -105,6 +140,12 @@ protected:
     }
 
     static int Odlozone(const TDokumentProjektu& D) { return D.Historia().Migawki().Odlozone(); }
+    // Every well's own stream, in the project's order.
+    static QList<QByteArray> Studnie(const TDokumentProjektu& D) {
+        QList<QByteArray> w;
+        for (int i = 0; i < D.LiczbaStudni(); ++i) w.append(ZapiszKomponent(D.Studnia(i)));
+        return w;
+    }
 };
 
 TEST_P(PierwszaKomendaPoOtwarciu, UndoesToTheOpenedProjectAndRedoesByteForByte) {
@@ -116,20 +157,27 @@ TEST_P(PierwszaKomendaPoOtwarciu, UndoesToTheOpenedProjectAndRedoesByteForByte) 
         if (poOknie)
             while (Odlozone(*d) > 0) QCoreApplication::processEvents();
         const QByteArray otwarty = d->Projekt()->DajStrumien();
+        const QList<QByteArray> studnieOtwarte = Studnie(*d);
         EXPECT_FALSE(d->MoznaCofnac());
 
+        const int kroki = d->Historia().LiczbaKrokow();
         GetParam().Wykonaj(*d);
         const QByteArray po = d->Projekt()->DajStrumien();
         ASSERT_TRUE(d->MoznaCofnac());
-        EXPECT_EQ(Odlozone(*d), 0);
+        EXPECT_EQ(Odlozone(*d), poOknie ? 0 : GetParam().Zostaje);
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
-            ASSERT_TRUE(d->Cofnij());
+            // Back to the opened state by as many undos as commands, the deferred snapshots
+            // still left on the first pass.
+            for (int k = d->Historia().LiczbaKrokow(); k > kroki; --k) ASSERT_TRUE(d->Cofnij());
+            ASSERT_EQ(Studnie(*d), studnieOtwarte);
             ASSERT_EQ(d->Projekt()->DajStrumien(), otwarty);
             EXPECT_FALSE(d->MoznaCofnac());
             EXPECT_TRUE(d->Projekt()->OPrzeliczono());
-            ASSERT_TRUE(d->Ponow());
+            while (d->MoznaPonowic()) ASSERT_TRUE(d->Ponow());
             ASSERT_EQ(d->Projekt()->DajStrumien(), po);
+            // The second pass after the deferred work has ended.
+            while (Odlozone(*d) > 0) QCoreApplication::processEvents();
         }
     }
 }

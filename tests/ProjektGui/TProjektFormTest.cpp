@@ -13,6 +13,7 @@
 #include "Helpers/TInterakcja.h"
 #include "Helpers/TListyIkon.h"
 #include "Wstega/TKomendyProgramu.h"
+#include "Main/TEtykietaStatusu.h"
 #include "Main/TPasekPracy.h"
 #include "Modele/TModelSortowany.h"
 #include "Projekt/TProjektForm.h"
@@ -724,6 +725,86 @@ TEST_F(OknoProjektu, CustomOrdersShowInTheirPanelsAndEditAsOneUndoStep) {
 }  // namespace
 
 namespace {
+
+// A status text in less room than it needs: a price's words go before its figures, below the
+// figures everything is shortened; the whole text stays the label's and is its tooltip.
+TEST(EtykietaStatusu, ShortensTheWordsBeforeTheFigures) {
+    const QString opis = QStringLiteral("Cena net. z rabatem (norm - opt = różn)");
+    const QString liczby = QStringLiteral(" : 27076830,00 zł - 26206730,00 zł = 870100,00 zł");
+    TEtykietaStatusu e(nullptr, true);
+    e.setText(opis + liczby);
+    const QFontMetrics fm = e.fontMetrics();
+    const int cala = fm.horizontalAdvance(e.text()), sameLiczby = fm.horizontalAdvance(liczby);
+    EXPECT_EQ(e.Widoczny(cala), e.text());
+    for (const int w : {cala - 1, sameLiczby + fm.horizontalAdvance(QStringLiteral("Ce…")), sameLiczby + fm.horizontalAdvance(QStringLiteral("C…"))}) {
+        SCOPED_TRACE(w);
+        const QString v = e.Widoczny(w);
+        EXPECT_TRUE(v.endsWith(QStringLiteral("…") + liczby)) << v.toStdString();
+        EXPECT_TRUE(opis.startsWith(v.left(v.size() - liczby.size() - 1))) << v.toStdString();
+        EXPECT_LE(fm.horizontalAdvance(v), w);
+    }
+    // Not even the figures fit: the end goes.
+    const QString v = e.Widoczny(sameLiczby);
+    EXPECT_TRUE(v.startsWith(QStringLiteral("Cena")) && v.endsWith(QStringLiteral("…"))) << v.toStdString();
+    EXPECT_LE(fm.horizontalAdvance(v), sameLiczby);
+    // Never wider than "…" at least: the window is not widened by it.
+    EXPECT_LT(e.minimumSizeHint().width(), fm.horizontalAdvance(QStringLiteral("Cena…")));
+
+    e.resize(sameLiczby, e.sizeHint().height());
+    e.grab();
+    EXPECT_EQ(e.toolTip(), e.text());
+    EXPECT_EQ(e.text(), opis + liczby);
+    e.resize(cala + 10, e.sizeHint().height());
+    e.grab();
+    EXPECT_TRUE(e.toolTip().isEmpty());
+}
+
+// While work runs in the worker the window keeps its width (it fits a 1366-pixel screen) and its
+// status bar's height; the stage and "Anuluj" can be read, and the prices keep their figures
+// whole as long as the figures fit, their words shortened first.
+TEST_F(OknoProjektu, StatusBarKeepsTheWindowOnTheScreenWhileWorkRuns) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    d->UstawWyzwalanieOptymalizacji(owReczne);
+    TProjektForm& o = Okno(std::move(d));
+    o.resize(1366, 768);
+    o.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+    const QList<TEtykietaStatusu*> ceny{o.findChild<TEtykietaStatusu*>(QStringLiteral("StatusCeny")),
+                                        o.findChild<TEtykietaStatusu*>(QStringLiteral("StatusCenyBezRabatu"))};
+    ASSERT_FALSE(ceny.contains(nullptr));
+    const QWidget* status = PasekPracy(o)->parentWidget();
+    const int szerokosc = o.width(), wysokosc = status->height();
+    EXPECT_LE(o.minimumSizeHint().width(), 1366);
+    const auto czytelne = [&] {
+        for (TEtykietaStatusu* c : ceny) {
+            const QString liczby = c->text().mid(c->text().lastIndexOf(QStringLiteral(" : ")));
+            const int w = c->contentsRect().width();
+            const QString widoczny = c->Widoczny(w);
+            EXPECT_LE(c->fontMetrics().horizontalAdvance(widoczny), w);
+            if (w >= c->fontMetrics().horizontalAdvance(QStringLiteral("C…") + liczby)) EXPECT_TRUE(widoczny.endsWith(liczby)) << widoczny.toStdString();
+            c->grab();
+            EXPECT_EQ(c->toolTip(), widoczny == c->text() ? QString() : c->text());
+        }
+    };
+    const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
+        QApplication::processEvents();
+        EXPECT_LE(o.minimumSizeHint().width(), 1366);
+        EXPECT_EQ(o.width(), szerokosc);
+        EXPECT_EQ(status->height(), wysokosc);
+        const QLabel* opis = PasekPracy(o)->Opis();
+        EXPECT_GE(opis->contentsRect().width(), opis->fontMetrics().horizontalAdvance(opis->text()));
+        const QWidget* anuluj = PasekPracy(o)->PrzyciskAnuluj();
+        EXPECT_LE(anuluj->mapTo(&o, QPoint(anuluj->width(), 0)).x(), o.width());
+        czytelne();
+    });
+    o.Akcje().actPrzelicz->trigger();
+    ASSERT_TRUE(w.Wykonane());
+    QApplication::processEvents();
+    EXPECT_EQ(o.width(), szerokosc);
+    EXPECT_EQ(status->height(), wysokosc);
+    czytelne();
+}
 
 // What the user sees while the window works: the wait cursor and the status text, both before
 // the work ends; afterwards the cursor and the panel are back.
