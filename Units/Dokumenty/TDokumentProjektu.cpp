@@ -312,6 +312,10 @@ QList<TStudnia*> TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
     // window's session, not to a state); only the wells that differ from the state are replaced,
     // the others keep their checks and optimised lists.
     TProjekt& p = *FProjekt;
+    // The checks of a kept well read the project's water table and frost zone: when those come
+    // back different, every well is checked again, not only the wells put back.
+    const auto grunt = [&p] { return std::make_pair(p.RzWodyGruntowejM(), p.StrefaPrzemarzania()); };
+    const auto gruntPrzed = grunt();
     QList<TStudnia*> wrocone;
     {
         TWstrzymanieHistorii historia(*FHistoria);
@@ -325,6 +329,11 @@ QList<TStudnia*> TDokumentProjektu::Przywroc(const TStanProjektu& AStan) {
                 s->OdseparujDodatkiOdElementow();
             },
             [](TStudnia* s) { WykonajSprawdzenia(s, false); });
+    }
+    if (grunt() != gruntPrzed) {
+        const QSet<const TStudnia*> sprawdzone(wrocone.cbegin(), wrocone.cend());
+        for (int i = 0; i < p.StudList()->Count(); ++i)
+            if (TStudnia* s = p.StudList()->Items(i); !sprawdzone.contains(s)) WykonajSprawdzenia(s, false);
     }
     p.OPoliczOptymalizacje(true);
     return wrocone;

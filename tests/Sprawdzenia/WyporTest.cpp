@@ -10,6 +10,7 @@
 #include "NazwaTestu.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -142,6 +143,39 @@ const TPrzypadekGruntu PrzypadkiGruntu[] = {
     {"HighWaterFloatsTheChamber", 3.0, 0, 2.5, {"OST_WYPOR"}},
     {"WaterBelowTheBottomNoUplift", 3.0, 0, -0.5, {}},
 };
+
+class GruntCofniecie : public DokumentNaKatalogu {};
+
+// The wells do not change with the project's water table or frost zone, their checks do: undo
+// and redo of either leave every well's warnings as a fresh check finds them.
+TEST_F(GruntCofniecie, UndoAndRedoOfGroundFieldsCheckTheWellsAgain) {
+    const struct {
+        const char* Opis;
+        double H;
+        const char* Klucz;
+        std::function<void(TDokumentProjektu&)> Zmien;
+    } przypadki[] = {
+        {"woda", 3.0, "OST_WYPOR", [](TDokumentProjektu& D) { D.UstawRzWodyGruntowej(102.5); }},
+        {"strefa", 1.59, "OST_PRZEMARZANIE", [](TDokumentProjektu& D) { D.UstawStrefePrzemarzania(4); }},
+    };
+    const auto ma = [](const TStudnia* S, const char* AKlucz) {
+        for (const TKomunikat& k : *S->Komunikaty())
+            if (k.Klucz == QLatin1String(AKlucz)) return true;
+        return false;
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        TDokumentProjektu d;
+        d.DodajStudniePredef(Parametry("S1", stR1000NG, p.H));
+        d.DodajStudniePredef(Parametry("S2", stR1000NG, p.H));
+        p.Zmien(d);
+        for (int i = 0; i < 2; ++i) EXPECT_TRUE(ma(d.Studnia(i), p.Klucz));
+        ASSERT_TRUE(d.Cofnij());
+        for (int i = 0; i < 2; ++i) EXPECT_FALSE(ma(d.Studnia(i), p.Klucz));
+        ASSERT_TRUE(d.Ponow());
+        for (int i = 0; i < 2; ++i) EXPECT_TRUE(ma(d.Studnia(i), p.Klucz));
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, Grunt, ::testing::ValuesIn(PrzypadkiGruntu),
                          [](const ::testing::TestParamInfo<TPrzypadekGruntu>& i) { return NazwaTestu(i.param.Nazwa); });
