@@ -46,7 +46,12 @@ qint64 TStanProjektu::BajtyNowe(const TStanProjektu* APoprzedni) const {
 std::shared_ptr<TStanProjektu> TMigawkiProjektu::NowyStan(const TProjekt& AProjekt, bool ADokoncz) {
     if (ADokoncz) Dokoncz();
     auto stan = std::make_shared<TStanProjektu>();
-    stan->Wlasne = qCompress(AProjekt.DajStrumienWlasny(), StopienKompresji);
+    QByteArray wlasne = AProjekt.DajStrumienWlasny();
+    if (FWlasneBin.isEmpty() || wlasne != FWlasne) {
+        FWlasneBin = qCompress(wlasne, StopienKompresji);
+        FWlasne = std::move(wlasne);
+    }
+    stan->Wlasne = FWlasneBin;
     stan->Studnie.resize(static_cast<std::size_t>(AProjekt.StudList()->Count()));
     return stan;
 }
@@ -55,8 +60,6 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownoleg
     auto stan = NowyStan(AProjekt, !AZostawOdlozone);
     const TStudList* l = AProjekt.StudList();
     const int n = l->Count();
-    QHash<const TStudnia*, TZnana> znane;
-    znane.reserve(n);
     std::vector<std::pair<const TStudnia*, TMigawkaStudni*>> nowe;
     // Read once: a well's revision is a walk over what it read last.
     std::vector<quint64> rewizje(static_cast<std::size_t>(n));
@@ -74,11 +77,20 @@ TStanProjektuPtr TMigawkiProjektu::Zrob(const TProjekt& AProjekt, bool ARownoleg
         }
     }
     Strumieniuj(nowe, ARownolegle);
+    // Updated in place, as a command changes few wells; made anew when wells went away, so that
+    // no snapshot of a freed well stays held.
     for (int i = 0; i < n; ++i) {
-        const TStudnia* s = l->Items(i);
-        znane.insert(s, TZnana{stan->Studnie[static_cast<std::size_t>(i)], rewizje[static_cast<std::size_t>(i)]});
+        const auto k = static_cast<std::size_t>(i);
+        TZnana& z = FZnane[l->Items(i)];
+        if (z.Migawka != stan->Studnie[k]) z.Migawka = stan->Studnie[k];
+        z.Rewizja = rewizje[k];
     }
-    FZnane.swap(znane);
+    if (FZnane.size() > n) {
+        QHash<const TStudnia*, TZnana> znane;
+        znane.reserve(n);
+        for (int i = 0; i < n; ++i) znane.insert(l->Items(i), FZnane.value(l->Items(i)));
+        FZnane.swap(znane);
+    }
     return stan;
 }
 

@@ -96,6 +96,10 @@ private:
     };
     // The snapshot each well of the project had at the last state, with the revision it was taken at.
     QHash<const TStudnia*, TZnana> FZnane;
+    // The project's own fields as last streamed, and compressed: most commands leave them as they
+    // were, and the states then share one copy.
+    QByteArray FWlasne;
+    QByteArray FWlasneBin;
     // A well of FOdlozonyProjekt whose snapshot Odloz left empty, with its place and revision then;
     // no well once streamed.
     struct TOdlozona {

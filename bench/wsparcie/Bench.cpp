@@ -4,6 +4,7 @@
 
 #include "Dane/TDane.h"
 #include "Logi/TLog.h"
+#include "Platforma/JezykProgramu.h"
 #include "UstawieniaStale/TUstawieniaStale.h"
 
 #include <QApplication>
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
     // serves them all.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Numbers and texts in the program's language, as the program itself sets it: the system's
+    // locale is asked on every number, which no user's session pays.
+    UstawJezykProgramu();
     // The message texts the program reads from its folder: checks then write their messages as
     // in the program, instead of filling empty templates.
     std::unique_ptr<TUstawieniaStale> stale;
