@@ -1,5 +1,6 @@
 #include "Main/TEtykietaStatusu.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -14,6 +15,19 @@ QSize TEtykietaStatusu::minimumSizeHint() const {
 
 QString TEtykietaStatusu::Widoczny(int ASzerokosc) const {
     const QString t = text();
+    if (ASzerokosc == FSkracanyDo && t == FSkracany) return FSkrocony;
+    FSkrocony = Skroc(t, ASzerokosc);
+    FSkracany = t;
+    FSkracanyDo = ASzerokosc;
+    return FSkrocony;
+}
+
+void TEtykietaStatusu::changeEvent(QEvent* AZdarzenie) {
+    if (AZdarzenie->type() == QEvent::FontChange || AZdarzenie->type() == QEvent::StyleChange) FSkracanyDo = -1;
+    QLabel::changeEvent(AZdarzenie);
+}
+
+QString TEtykietaStatusu::Skroc(const QString& t, int ASzerokosc) const {
     const QFontMetrics fm = fontMetrics();
     if (fm.horizontalAdvance(t) <= ASzerokosc) return t;
     if (FOpisPrzedLiczbami) {

@@ -17,9 +17,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* AZdarzenie) override;
+    void changeEvent(QEvent* AZdarzenie) override;
 
 private:
+    QString Skroc(const QString& ATekst, int ASzerokosc) const;
+
     bool FOpisPrzedLiczbami;
     // The tooltip was set here, to say the text shortened.
     bool FPodpowiedzSkrotu = false;
+    // The text last shortened, for the width it was shortened to: the bar's animation repaints
+    // the status bar many times over one text. Forgotten when the font changes.
+    mutable QString FSkracany;
+    mutable int FSkracanyDo = -1;
+    mutable QString FSkrocony;
 };

@@ -757,6 +757,14 @@ TEST(EtykietaStatusu, ShortensTheWordsBeforeTheFigures) {
     e.resize(cala + 10, e.sizeHint().height());
     e.grab();
     EXPECT_TRUE(e.toolTip().isEmpty());
+
+    // A larger font in the same width is shortened anew, not shown as the smaller one was.
+    EXPECT_EQ(e.Widoczny(cala), e.text());
+    QFont wieksza = e.font();
+    wieksza.setPointSizeF(wieksza.pointSizeF() * 1.5);
+    e.setFont(wieksza);
+    EXPECT_NE(e.Widoczny(cala), e.text());
+    EXPECT_LE(e.fontMetrics().horizontalAdvance(e.Widoczny(cala)), cala);
 }
 
 // While work runs in the worker the window keeps its width (it fits a 1366-pixel screen) and its
