@@ -775,17 +775,20 @@ std::vector<std::vector<int>> ZCalychLP(const TCiecieLP& ALP, const std::vector<
     return cale;
 }
 
+// The most stock lengths PrzepakowanePaski packs into: in a larger group the few emptiest seldom
+// fit into one fewer, and the tries cost more than the LP they would save.
+constexpr int MaksPaskowPrzepakowania = 255;
+
 // AIle stock lengths from packings in hand: the fullest ones of a packing kept as they are, the
 // pieces of its emptiest few packed again by bin completion into one fewer. Where first fit or the
 // search ends one above the bound, this mostly reaches it for a small part of an LP's cost; empty
-// when it does not. The packings take turns, fewest stock lengths opened first: a packing whose
-// fullest lengths hold pieces the others need fails at every count, another may succeed early.
-// The largest packing PrzepakowanePaski is asked to repack.
-constexpr int MaksPaskowPrzepakowania = 256;
-
+// when it does not, or for more than MaksPaskowPrzepakowania. The packings take turns, fewest stock
+// lengths opened first: a packing whose fullest lengths hold pieces the others need fails at every
+// count, another may succeed early.
 std::vector<std::vector<int>> PrzepakowanePaski(const std::vector<const std::vector<std::vector<int>>*>& APakowania,
                                                 const std::vector<double>& h, const std::vector<int>& ALiczba, double ALimit,
                                                 int AIle) {
+    if (AIle > MaksPaskowPrzepakowania) return {};
     constexpr int MaksDopelnianych = 12;
     // A filling that exists is mostly found in a few dozen steps; one that does not costs the whole
     // budget at every count, so the budget is kept small.
@@ -1100,10 +1103,8 @@ std::vector<std::vector<int>> TOptymalizacja::Paski(const std::vector<double>& h
         if (kupione <= AGranica) return paski;
     }
     // The packing in hand one stock length fewer, as long as that works, before any LP; first fit
-    // decreasing's keeps other pieces together, so it is tried too. Only in a group of a few stock
-    // lengths: in a large one the few emptiest seldom fit into one fewer, and the tries cost more
-    // than the LP saves.
-    while (kupione > AGranica && kupione <= MaksPaskowPrzepakowania) {
+    // decreasing's keeps other pieces together, so it is tried too.
+    while (kupione > AGranica) {
         std::vector<const std::vector<std::vector<int>>*> pakowania{&paski};
         if (ffd != paski && static_cast<int>(koszt(ffd.begin(), ffd.end()).first) == kupione) pakowania.push_back(&ffd);
         wez(PrzepakowanePaski(pakowania, h, doCiecia, ALimit, kupione - 1));

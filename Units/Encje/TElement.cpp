@@ -262,7 +262,7 @@ double TElement::CenaBezUpustuW(const TProjektModelu* AProjekt) const {
 
 double TElement::GetCenaJednostkowa() const { return CenaJednostkowaW(DajProjekt()); }
 
-double TElement::GetCena() const { return GetCenaJednostkowa() * FLSztuk; }
+double TElement::GetCena() const { return CenaW(DajProjekt()); }
 
 double TElement::GetCenaBezUpustu() const { return CenaBezUpustuW(DajProjekt()); }
 
