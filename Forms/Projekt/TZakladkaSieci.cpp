@@ -217,7 +217,7 @@ void TZakladkaSieci::UstawWidocznosc() {
     bool siec = false;
     for (int i = 0; i < Dokument().LiczbaStudni() && !siec; ++i) siec = Dokument().Studnia(i)->WezelSieci().has_value();
     if (!siec && z->currentIndex() == nr) z->setCurrentIndex(0);
-    z->setTabVisible(nr, siec);
+    if (z->isTabVisible(nr) != siec) z->setTabVisible(nr, siec);
 }
 
 void TZakladkaSieci::Synchronizuj() {
