@@ -138,7 +138,7 @@ TFormMain::TFormMain(TSrodowiskoOknaGlownego Srodowisko, std::unique_ptr<TFabryk
     FPasekPracy = new TPasekPracy(statusBar());
     statusBar()->addPermanentWidget(FPasekPracy, 1);
     statusBar()->setVisible(false);
-    connect(FPasekPracy, &TPasekPracy::Zmieniona, statusBar(), &QWidget::setVisible);
+    connect(FPasekPracy, &TPasekPracy::Widoczny, statusBar(), &QWidget::setVisible);
     FFabryka->PracaWTle = FPasekPracy->Wykonawca();
 
     connect(FKomendy->actNowyProjekt, &QAction::triggered, this, [this] {

@@ -54,6 +54,10 @@ TPasekPracy::TPasekPracy(QWidget* ARodzic) : QWidget(ARodzic) {
     poziom->addWidget(FPasek);
     poziom->addWidget(FAnuluj);
     connect(FAnuluj, &QPushButton::clicked, this, &TPasekPracy::Anuluj);
+    FPokazanie = new QTimer(this);
+    FPokazanie->setSingleShot(true);
+    FPokazanie->setInterval(OpoznienieMs);
+    connect(FPokazanie, &QTimer::timeout, this, &TPasekPracy::PokazPasek);
     setVisible(false);
 }
 
@@ -73,6 +77,7 @@ TWykonawcaPracy TPasekPracy::Wykonawca() {
 void TPasekPracy::Anuluj() {
     if (!FWatek || FPostep->Przerwana()) return;
     Log().Add(QStringLiteral("Anulowano: ") + FTytul);
+    PokazPasek();
     FPostep->Przerwij();
     FAnuluj->setEnabled(false);
     UstawOpis(QStringLiteral("Anulowanie…"));
@@ -86,6 +91,7 @@ void TPasekPracy::UstawOpis(const QString& ATekst) {
 
 void TPasekPracy::Powiadom(const QString& ATekst) {
     if (!FWatek) return;
+    PokazPasek();
     UstawOpis(ATekst);
     FPowiadomienieDo = QDateTime::currentMSecsSinceEpoch() + 4000;
 }
@@ -99,6 +105,13 @@ void TPasekPracy::Pokaz() {
     // Stages without counted steps show the moving bar.
     if (FPasek->maximum() != kroki) FPasek->setRange(0, kroki);
     if (kroki > 0) FPasek->setValue(FPostep->Zrobione());
+}
+
+void TPasekPracy::PokazPasek() {
+    if (!FWatek || !isHidden()) return;
+    FPokazanie->stop();
+    setVisible(true);
+    Q_EMIT Widoczny(true);
 }
 
 void TPasekPracy::Wykonaj(const QString& ATytul, const std::function<void(TPostepPracy&)>& APraca) {
@@ -133,8 +146,8 @@ void TPasekPracy::Wykonaj(const QString& ATytul, const std::function<void(TPoste
     FWatek = watek;
     FAnuluj->setEnabled(true);
     FPasek->setRange(0, 0);
-    setVisible(true);
     UstawOpis(ATytul);
+    FPokazanie->start();
     Q_EMIT Zmieniona(true);
     const QPointer<TPasekPracy> ten(this);
     QEventLoop petla;
@@ -152,7 +165,11 @@ void TPasekPracy::Wykonaj(const QString& ATytul, const std::function<void(TPoste
     if (ten) {
         FWatek = nullptr;
         FPostep.reset();
-        setVisible(false);
+        FPokazanie->stop();
+        if (!isHidden()) {
+            setVisible(false);
+            Q_EMIT Widoczny(false);
+        }
         Q_EMIT Zmieniona(false);
     }
     if (*blad) std::rethrow_exception(*blad);

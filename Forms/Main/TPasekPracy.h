@@ -1,6 +1,6 @@
 #pragma once
 // Long work of a window in a worker thread, shown in the window's status bar: what it does, a
-// progress bar and "Anuluj". The window keeps painting and answering while the worker runs;
+// progress bar and "Anuluj", once the work has lasted OpoznienieMs (or has something to say). The window keeps painting and answering while the worker runs;
 // Wykonaj returns when the worker has ended, so a command reads as one sequence of steps.
 #include "Praca/TPracaWTle.h"
 
@@ -14,6 +14,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QThread;
+class QTimer;
 
 class TPasekPracy : public QWidget {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     // A word to the user (a command refused meanwhile) in place of the stage for a few seconds.
     void Powiadom(const QString& ATekst);
 
+    // Work that ends sooner is never shown: the status bar does not flash and is not laid out
+    // twice for an undo of a few milliseconds.
+    static constexpr int OpoznienieMs = 200;
     // The shortest time between two frames of the bar (the busy bar's motion, the steps done).
     static constexpr int OdstepKlatekMs = 50;
 
@@ -44,15 +48,19 @@ public:
 Q_SIGNALS:
     // The work began or ended (the window enables its commands again).
     void Zmieniona(bool ATrwa);
+    // The bar came into view or went: the window gives it the place of its notices.
+    void Widoczny(bool AWidac);
 
 private:
     void Pokaz();
+    void PokazPasek();
     void UstawOpis(const QString& ATekst);
 
     QLabel* FOpis = nullptr;
     QProgressBar* FPasek = nullptr;
     QPushButton* FAnuluj = nullptr;
     QThread* FWatek = nullptr;
+    QTimer* FPokazanie = nullptr;
     std::shared_ptr<TPostepPracy> FPostep;
     QString FTytul;
     qint64 FPowiadomienieDo = 0;

@@ -121,11 +121,13 @@ TProjektForm::TProjektForm(std::unique_ptr<TDokumentProjektu> Dokument, TSrodowi
     FPasekPracy = new TPasekPracy(status);
     status->addPermanentWidget(FPasekPracy);
     FKontekst->UstawStatus(FStatusPrawy, FPasekPracy);
+    connect(FPasekPracy, &TPasekPracy::Widoczny, this, [this](bool Widac) {
+        // The work's panel stands in the notices' place meanwhile and takes their words.
+        FStatusPrawy->setVisible(!Widac);
+    });
     connect(FPasekPracy, &TPasekPracy::Zmieniona, this, [this](bool Trwa) {
-        // The work's panel stands in the notices' place meanwhile and takes their words; a
-        // refusal said meanwhile is over with the work.
+        // A refusal said meanwhile is over with the work.
         FStatusPrawy->clear();
-        FStatusPrawy->setVisible(!Trwa);
         if (!Trwa && FZamknijPoPracy) QTimer::singleShot(0, this, &QWidget::close);
     });
     // Wide enough for the work and notice texts before the layout could widen it.

@@ -113,7 +113,9 @@ TEST_F(ProjektWOknieGlownym, OpeningThroughTheWorkerEndsWithTheProjectADirectOpe
     }
     bool widac = false;
     const TWstrzymaniePracy w(QStringLiteral("Sprawdzanie studzienek…"), [&] {
-        widac = FOkno->statusBar()->isVisible() && FOkno->PasekPracy()->isVisible() && FOkno->PasekPracy()->PrzyciskAnuluj()->isEnabled();
+        // The bar shows once the opening has lasted a moment.
+        widac = QTest::qWaitFor([&] { return FOkno->statusBar()->isVisible() && FOkno->PasekPracy()->isVisible(); }, 5000) &&
+                FOkno->PasekPracy()->PrzyciskAnuluj()->isEnabled();
         EXPECT_EQ(FOkno->PasekPracy()->Opis()->text(), QStringLiteral("Otwieranie projektu Miasto.prjx: Sprawdzanie studzienek…"));
         EXPECT_FALSE(FOkno->OtworzProjekt(plik));
         EXPECT_EQ(FOkno->statusBar()->currentMessage(), QStringLiteral("Trwa otwieranie projektu, poczekaj na koniec albo anuluj."));

@@ -56,12 +56,15 @@
 #include <QTableView>
 #include <QStyle>
 #include <QSet>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <atomic>
 #include <map>
 #include <tuple>
 
@@ -796,6 +799,7 @@ TEST_F(OknoProjektu, StatusBarKeepsTheWindowOnTheScreenWhileWorkRuns) {
         }
     };
     const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
+        ASSERT_TRUE(PasekPracyWidac(o));
         QApplication::processEvents();
         EXPECT_LE(o.minimumSizeHint().width(), 1366);
         EXPECT_EQ(o.width(), szerokosc);
@@ -841,9 +845,9 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     // names the stage, wide enough to read, with the progress bar and "Anuluj".
     {
         const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
+            EXPECT_TRUE(PasekPracyWidac(o));
             stany.push_back({QApplication::overrideCursor() != nullptr, PasekPracy(o)->Opis()->text(),
                              PasekPracy(o)->Opis()->contentsRect().width() >= PasekPracy(o)->Opis()->fontMetrics().horizontalAdvance(PasekPracy(o)->Opis()->text())});
-            EXPECT_TRUE(PasekPracy(o)->isVisible());
             EXPECT_TRUE(PasekPracy(o)->PrzyciskAnuluj()->isVisible());
             EXPECT_TRUE(PasekPracy(o)->PrzyciskAnuluj()->isEnabled());
         });
@@ -873,6 +877,53 @@ TEST_F(OknoProjektu, OptimisationAndReportsShowThatTheyAreWorking) {
     EXPECT_EQ(stany[0].Tekst, QString());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(StatusPracy(*FOkno)->text().isEmpty());
+}
+
+// Work of a few milliseconds leaves the status bar as it was; longer work shows its bar, and a
+// word to the user (a refused command) shows it at once.
+TEST_F(OknoProjektu, TheWorkBarShowsOnlyForWorkThatLasts) {
+    auto d = std::make_unique<TDokumentProjektu>();
+    TrzyStudnie(*d);
+    TProjektForm& o = Okno(std::move(d));
+    o.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+    TPasekPracy* pasek = PasekPracy(o);
+    QSignalSpy widoczny(pasek, &TPasekPracy::Widoczny);
+
+    QElapsedTimer czas;
+    czas.start();
+    pasek->Wykonaj(QStringLiteral("Krótka"), [](TPostepPracy&) {});
+    // A machine too slow to end it within the delay would show the bar, as it should.
+    if (czas.elapsed() < TPasekPracy::OpoznienieMs) {
+        EXPECT_EQ(widoczny.count(), 0);
+        EXPECT_TRUE(StatusPracy(o)->isVisible());
+    }
+
+    for (const bool powiadom : {false, true}) {
+        SCOPED_TRACE(powiadom ? "word to the user" : "long work");
+        widoczny.clear();
+        std::atomic_bool dalej{false};
+        bool widac = false;
+        QTimer::singleShot(0, &o, [&] {
+            if (powiadom) {
+                pasek->Powiadom(QStringLiteral("Trwa praca"));
+                widac = pasek->isVisible() && pasek->Opis()->text() == QStringLiteral("Trwa praca");
+            } else {
+                widac = PasekPracyWidac(o);
+            }
+            widac = widac && !StatusPracy(o)->isVisible();
+            dalej = true;
+        });
+        pasek->Wykonaj(QStringLiteral("Długa"), [&](TPostepPracy&) {
+            while (!dalej) QThread::msleep(1);
+        });
+        EXPECT_TRUE(widac);
+        EXPECT_FALSE(pasek->isVisible());
+        EXPECT_TRUE(StatusPracy(o)->isVisible());
+        ASSERT_EQ(widoczny.count(), 2);
+        EXPECT_TRUE(widoczny[0][0].toBool());
+        EXPECT_FALSE(widoczny[1][0].toBool());
+    }
 }
 
 }  // namespace
@@ -1763,7 +1814,7 @@ TEST_P(PracaOkna, CommandsMeanwhileAreRefusedAndCancellingLeavesTheProjectAsItWa
     const std::size_t pytania = FPytania.Wpisy.size();
     const QString odmowa = QStringLiteral("Trwa ") + GetParam().Trwa + QStringLiteral(", poczekaj na koniec albo anuluj.");
     const TWstrzymaniePracy w(GetParam().Etap, [&] {
-        EXPECT_TRUE(PasekPracy(o)->isVisible());
+        EXPECT_TRUE(PasekPracyWidac(o));
         o.UstawBiezacaStudnie(0);
         o.Akcje().actDuplikuj->trigger();
         EXPECT_EQ(StatusPracy(o)->text(), odmowa);
@@ -1882,7 +1933,7 @@ TEST_F(OknoProjektu, ASettingOfALargeProjectRunsInTheWorkerAndTheTabFollowsThePr
     const QStringList tabelaPrzed = tabela();
     {
         const TWstrzymaniePracy w(TDokumentProjektu::TekstOptymalizacji, [&] {
-            EXPECT_TRUE(PasekPracy(o)->isVisible());
+            EXPECT_TRUE(PasekPracyWidac(o));
             QTest::mouseClick(PasekPracy(o)->PrzyciskAnuluj(), Qt::LeftButton);
         });
         wybierz(z->cbTrybOpt, opWylaczona);

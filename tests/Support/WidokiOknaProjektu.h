@@ -16,6 +16,7 @@
 #include "Projekt/TZakladkaZestawienia.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 
 template <class T>
@@ -54,4 +55,8 @@ inline QLabel* StatusCeny(const TProjektForm& O, bool BezRabatu) {
 }
 inline QLabel* StatusPracy(const TProjektForm& O) { return O.Kontekst().StatusPracy(); }
 inline TPasekPracy* PasekPracy(const TProjektForm& O) { return O.Kontekst().PasekPracy(); }
+// The work bar in view: it shows once a work has lasted a moment.
+inline bool PasekPracyWidac(const TProjektForm& O) {
+    return QTest::qWaitFor([&O] { return PasekPracy(O)->isVisible(); }, 5000);
+}
 inline bool WidokOptymalizowany(const TProjektForm& O) { return O.Kontekst().WidokOptymalizowany(); }
