@@ -1,7 +1,8 @@
 #pragma once
-// Long work of a window in a worker thread, shown in the window's status bar: what it does, a
-// progress bar and "Anuluj", once the work has lasted OpoznienieMs (or has something to say). The window keeps painting and answering while the worker runs;
-// Wykonaj returns when the worker has ended, so a command reads as one sequence of steps.
+// Long work of a window in a worker thread, shown in the window's status bar once it has lasted
+// OpoznienieMs (or has something to say): what it does, a progress bar and "Anuluj". The window
+// keeps painting and answering while the worker runs; Wykonaj returns when the worker has ended,
+// so a command reads as one sequence of steps.
 #include "Praca/TPracaWTle.h"
 
 #include <QPointer>
