@@ -264,7 +264,8 @@ void BM_KosztLogu(benchmark::State& state) {
         state.SkipWithError("the log is on already (KAMZAR_BENCH_LOG)");
         return;
     }
-    // Both measures over the same repetitions, log off then on.
+    // Both measures over the same repetitions, log off then on in every iteration: the heap a
+    // run leaves makes the next one slower, whether it logs or not.
     const auto mierz = [&](int APowtorzenia) {
         const double w = CzasWatku(), c = czasProcesu();
         for (int i = 0; i < APowtorzenia; ++i) praca();
@@ -272,20 +273,23 @@ void BM_KosztLogu(benchmark::State& state) {
     };
     praca();
     const int powtorzenia = std::max(3, static_cast<int>(1.0 / std::max(1e-3, mierz(1).first)));
-    const auto [bezWatek, bezProces] = mierz(powtorzenia);
     log.UstawLimity(TLimityLogu{});
-    log.Start(k.Tmp.path() + QStringLiteral("/kamzar_%data%.log"));
-    double watek = 0, proces = 0;
+    double watek = 0, proces = 0, bezWatek = 0, bezProces = 0, bajty = 0;
     for (auto _ : state) {
+        const auto [bw, bc] = mierz(powtorzenia);
+        bezWatek += bw;
+        bezProces += bc;
+        log.Start(k.Tmp.path() + QStringLiteral("/kamzar_%data%.log"));
         const auto [w, c] = mierz(powtorzenia);
+        log.Stop();
         watek += w;
         proces += c;
+        bajty += static_cast<double>(QFileInfo(log.Sciezka()).size());
     }
-    log.Stop();
     const auto n = static_cast<double>(state.iterations());
-    state.counters["x_log"] = watek / n / bezWatek;
-    state.counters["x_log_proces"] = proces / n / bezProces;
-    state.counters["MB_logu"] = static_cast<double>(QFileInfo(log.Sciezka()).size()) / (1024 * 1024) / (n * powtorzenia);
+    state.counters["x_log"] = watek / bezWatek;
+    state.counters["x_log_proces"] = proces / bezProces;
+    state.counters["MB_logu"] = bajty / (1024 * 1024) / (n * powtorzenia);
 }
 BENCHMARK(BM_KosztLogu)->ArgsProduct({{aoMalejacy}, {200, 2000}})->ArgNames({"alg", "studnie"})->Iterations(3)->Unit(benchmark::kMillisecond);
 
