@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "NazwaTestu.h"
@@ -84,6 +85,40 @@ TEST(Log, HeaderRecordsAndOneClosingLine) {
     EXPECT_EQ(tresc(l[14]), QStringLiteral("*** Zamykanie logu"));
     // The record's time is the local time (the date part; the run does not cross midnight).
     EXPECT_EQ(l[14].mid(1, 8), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd")));
+}
+
+// Every text reaches the file as the UTF-8 encoder makes it: plain, two- and three-byte
+// characters, pairs of surrogates, and halves of pairs that must not spill into the next line.
+TEST(Log, TextsAreWrittenAsTheirUtf8) {
+    const QString teksty[] = {
+        QStringLiteral("S1"),
+        QStringLiteral("Stożek R1000NG DN1000/600"),
+        QStringLiteral("∅1000 – 2,5 m…"),
+        QStringLiteral("\U0001F600 a"),
+        QStringLiteral("koniec ") + QChar(0xD83D),
+        QStringLiteral("a") + QChar(0xDE00) + QStringLiteral("b"),
+    };
+    QTemporaryDir d;
+    TLog log;
+    log.Start(d.path() + QStringLiteral("/u.log"));
+    int obiekt = 0;
+    for (const QString& t : teksty) {
+        log.Add(t);
+        log.AddSetNazwaComponent(&obiekt, t, t);
+    }
+    log.Stop();
+    QFile f(log.Sciezka());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> wiersze = f.readAll().split('\n');
+    ASSERT_EQ(wiersze.size(), 3 + 2 * std::size(teksty) + 2);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    for (std::size_t i = 0; i < std::size(teksty); ++i) {
+        const QByteArray t = utf8.encode(teksty[i]);
+        const QByteArray& zwykly = wiersze[3 + 2 * i];
+        const QByteArray& obiektu = wiersze[4 + 2 * i];
+        EXPECT_TRUE(zwykly.endsWith("] " + t + '\r')) << i;
+        EXPECT_TRUE(obiektu.endsWith("Nadanie nazwy dla komponentu: " + t + ':' + t + '\r')) << i;
+    }
 }
 
 TEST(Log, DatePlaceholderGivesOneFilePerRun) {
