@@ -237,9 +237,9 @@ BENCHMARK(BM_Optymalizacja)
     ->Unit(benchmark::kMillisecond);
 
 // A whole run and an opening with the log as shipped (active, default limits) against the same
-// work with the log off, in the same run. x_log: the one over the other in CPU time of the
-// calling thread (the log makes its lines on a thread of its own); x_log_proces: in CPU time of
-// the whole process, that thread included.
+// work with the log off, in the same run; each iteration logs to a file of its own, so the run's
+// limit never drops records. x_log: the one over the other in CPU time of the calling thread;
+// x_log_proces: in CPU time of the whole process.
 void BM_KosztLogu(benchmark::State& state) {
     TKatalog k;
     if (!k.Otworz(state)) return;
