@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <limits>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -236,9 +237,9 @@ BENCHMARK(BM_Optymalizacja)
     ->ArgNames({"alg", "studnie"})
     ->Unit(benchmark::kMillisecond);
 
-// A whole run and an opening with the log as shipped (active, default limits) against the same
-// work with the log off, in the same run; each iteration logs to a file of its own, so the run's
-// limit never drops records. x_log: the one over the other in CPU time of the calling thread;
+// A whole run and an opening with the log as shipped (active, default limits but the run's size)
+// against the same work with the log off, in the same run; each iteration logs to a file of its
+// own, without the limit on a run's bytes, so no record is dropped. x_log: the one over the other in CPU time of the calling thread;
 // x_log_proces: in CPU time of the whole process.
 void BM_KosztLogu(benchmark::State& state) {
     TKatalog k;
@@ -273,7 +274,10 @@ void BM_KosztLogu(benchmark::State& state) {
     };
     praca();
     const int powtorzenia = std::max(3, static_cast<int>(1.0 / std::max(1e-3, mierz(1).first)));
-    log.UstawLimity(TLimityLogu{});
+    // Every repetition logs in full: a run's limit would stop the records of the last ones.
+    TLimityLogu limity;
+    limity.MaksBajtowPrzebiegu = std::numeric_limits<qint64>::max() / 2;
+    log.UstawLimity(limity);
     double watek = 0, proces = 0, bezWatek = 0, bezProces = 0, bajty = 0;
     for (auto _ : state) {
         const auto [bw, bc] = mierz(powtorzenia);
