@@ -28,9 +28,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <limits>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -239,8 +239,8 @@ BENCHMARK(BM_Optymalizacja)
 
 // A whole run and an opening with the log as shipped (active, default limits but the run's size)
 // against the same work with the log off, in the same run; each iteration logs to a file of its
-// own, without the limit on a run's bytes, so no record is dropped. x_log: the one over the other in CPU time of the calling thread;
-// x_log_proces: in CPU time of the whole process.
+// own, without the limit on a run's bytes, so no record is dropped. x_log: the one over the other
+// in CPU time of the calling thread; x_log_proces: in CPU time of the whole process.
 void BM_KosztLogu(benchmark::State& state) {
     TKatalog k;
     if (!k.Otworz(state)) return;
