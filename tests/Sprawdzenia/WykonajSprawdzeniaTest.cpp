@@ -262,6 +262,30 @@ TEST_F(TestSprawdzen, CopiedWellCarriesFreshMessages) {
 
 TEST(Sprawdzenia, MissingWellIsNotOk) { EXPECT_FALSE(WykonajSprawdzenia(nullptr, false)); }
 
+// A check's text with its values is what arg() of one value after another gives, whatever the
+// installation's text: markers in any order, repeated, with a gap, %0, two digits, %L, values
+// holding a "%", fewer or more values than markers.
+TEST(Sprawdzenia, ValuesGoIntoATextAsArgOneAfterAnotherPutsThem) {
+    const QStringList przypadki[] = {
+        {QStringLiteral("Rura %1 na %2 m"), QStringLiteral("DN200"), QStringLiteral("1,50")},
+        {QStringLiteral("%2 przed %1, %1 znowu"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("z luką %1 i %3"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("zero %0 i %1"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("%1%2%3%4%5%6%7%8%9%10%11"), "1", "2", "3", "4", "5", "6"},
+        {QStringLiteral("%L1 i %2"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("%1 i %2"), QStringLiteral("100%2"), QStringLiteral("b")},
+        {QStringLiteral("%1, %2 i %3"), QStringLiteral("a")},
+        {QStringLiteral("tylko %1"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+        {QStringLiteral("bez znaczników 100%")},
+    };
+    for (const QStringList& p : przypadki) {
+        const QStringList wartosci = p.mid(1);
+        QString oczekiwany = p[0];
+        for (const QString& w : wartosci) oczekiwany = oczekiwany.arg(w);
+        EXPECT_EQ(WstawWartosci(p[0], wartosci), oczekiwany) << p[0].toStdString();
+    }
+}
+
 TEST_F(TestSprawdzen, HeightSetDirectlyIsSeenByTheShaftRule) {
     TOwned<TStudnia> s = Zbuduj({stR1000NG, kzA15, 2000, {Kin()}});
     ASSERT_DOUBLE_EQ(s->HRur(), 1500);

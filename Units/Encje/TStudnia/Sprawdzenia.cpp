@@ -291,27 +291,7 @@ private:
 
     // A text with the pipes, levels and heights put in for %1, %2 ...
     void DodajZ(const char* AKlucz, TTypKomunikatu ATyp, const QStringList& AWartosci) {
-        K.Add(Wstaw(TekstOstrzezenia(QLatin1String(AKlucz)), AWartosci), S.Nazwa(), ATyp, QLatin1String(AKlucz));
-    }
-
-    // ATekst.arg(w1).arg(w2)...: in one pass when no value holds a "%", which a later arg() would
-    // read as a place marker, so the text is the same either way; every well's checks write these.
-    static QString Wstaw(QString ATekst, const QStringList& W) {
-        const bool procent = std::any_of(W.cbegin(), W.cend(), [](const QString& w) { return w.contains(QLatin1Char('%')); });
-        if (!procent && !ATekst.contains(QLatin1String("%L"))) {
-            switch (W.size()) {
-            case 0: return ATekst;
-            case 1: return ATekst.arg(W[0]);
-            case 2: return ATekst.arg(W[0], W[1]);
-            case 3: return ATekst.arg(W[0], W[1], W[2]);
-            case 4: return ATekst.arg(W[0], W[1], W[2], W[3]);
-            case 5: return ATekst.arg(W[0], W[1], W[2], W[3], W[4]);
-            case 6: return ATekst.arg(W[0], W[1], W[2], W[3], W[4], W[5]);
-            default: break;
-            }
-        }
-        for (const QString& w : W) ATekst = ATekst.arg(w);
-        return ATekst;
+        K.Add(WstawWartosci(TekstOstrzezenia(QLatin1String(AKlucz)), AWartosci), S.Nazwa(), ATyp, QLatin1String(AKlucz));
     }
 
     void SprawdzPolaczeniaSieci() {
@@ -449,4 +429,22 @@ private:
 bool WykonajSprawdzenia(TStudnia* AStudnia, bool AUproszczone) {
     if (!AStudnia) return false;
     return TSprawdzanie(*AStudnia).Wykonaj(AUproszczone);
+}
+
+QString WstawWartosci(QString ATekst, const QStringList& W) {
+    const bool procent = std::any_of(W.cbegin(), W.cend(), [](const QString& w) { return w.contains(QLatin1Char('%')); });
+    if (!procent && !ATekst.contains(QLatin1String("%L"))) {
+        switch (W.size()) {
+        case 0: return ATekst;
+        case 1: return ATekst.arg(W[0]);
+        case 2: return ATekst.arg(W[0], W[1]);
+        case 3: return ATekst.arg(W[0], W[1], W[2]);
+        case 4: return ATekst.arg(W[0], W[1], W[2], W[3]);
+        case 5: return ATekst.arg(W[0], W[1], W[2], W[3], W[4]);
+        case 6: return ATekst.arg(W[0], W[1], W[2], W[3], W[4], W[5]);
+        default: break;
+        }
+    }
+    for (const QString& w : W) ATekst = ATekst.arg(w);
+    return ATekst;
 }
