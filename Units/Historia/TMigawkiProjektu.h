@@ -45,8 +45,8 @@ public:
     // ARownolegle: many wells are streamed on all cores (a worker's first state; never with a
     // window reading the same project meanwhile).
     // AZostawOdlozone: the snapshots Odloz left stay left, shared by the state as they are (they
-    // hold their bytes once Dokoncz streams them); only for a project whose wells changed since
-    // only after Wyprzedz.
+    // hold their bytes once Dokoncz streams them); only for a project none of whose wells changed
+    // since Odloz without Wyprzedz first.
     TStanProjektuPtr Zrob(const TProjekt& AProjekt, bool ARownolegle = false, bool AZostawOdlozone = false);
     // The snapshots Odloz left of AStudnie, wells about to change, streamed now from their state
     // as it is; the other wells' stay left.
@@ -114,7 +114,7 @@ private:
     int FZostalo = 0;
     QHash<const TStudnia*, std::size_t> FMiejsceOdlozonej;
     // Streams the left snapshots at AIndeksy of FOdlozone whose wells are as Odloz found them (a
-    // well changed meanwhile is logged: its snapshot is lost); those of AJest are in the project.
+    // well changed meanwhile is logged: its snapshot is lost) and marks them all streamed.
     void Strumieniuj(const std::vector<std::size_t>& AIndeksy, bool ARownolegle);
     void WyczyscOdlozone();
     const TProjekt* FOdlozonyProjekt = nullptr;
